@@ -1,0 +1,14 @@
+# One warning set for every target of the project.
+function(quobel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+endfunction()
+
+# A library of the project: sources given, warnings on, the project root and the target's own
+# folder on the include path (game code includes "framework/EventCenter.h" and the like).
+function(quobel_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  quobel_warnings(${name})
+endfunction()

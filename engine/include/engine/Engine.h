@@ -1,0 +1,198 @@
+#pragma once
+// The engine instance: owns the scene, the clocks, input, the main-thread queue, the
+// routines and the engine systems, and runs one frame per Step. One Engine runs at a time;
+// the static facades (Time, Input, MainThread, Destroy, FindObjectOfType) reach it.
+//
+// Frame order (docs/engine.md): main-thread queue, input, fixed steps, Start, Update,
+// routines, late systems (tweens, animators), LateUpdate, end of frame (delayed destroys,
+// freeing destroyed objects).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/MainThread.h"
+#include "engine/NativeDevice.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Scene;
+class RoutineRunner;
+
+// Engine-side services that run at fixed points of the frame (UI events, physics, tweens).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void OnInput() {}
+  virtual void OnFixedStep(float /*dt*/) {}
+  virtual void OnPostUpdate() {}  // after Update and routines, before LateUpdate
+  virtual void OnEndOfFrame() {}
+};
+
+struct EngineOptions {
+  std::filesystem::path dataDir;            // persistent data; created when missing
+  std::filesystem::path resourcesDir;       // built-in resources
+  std::filesystem::path streamingAssetsDir; // streaming assets (asset bundles)
+  ScreenSize screen;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+  static Engine& Get();
+
+  const EngineOptions& options() const { return options_; }
+
+  // --- start-up -------------------------------------------------------------------------
+  // Hooks that run once, in order, before the first scene loads (SDK start-up goes here).
+  void AddStartupHook(std::function<void()> hook);
+  // Runs the start-up hooks, then loads the first scene.
+  void Boot(const std::string& firstScene);
+  Scene& scene() { return *scene_; }
+
+  // --- frames ---------------------------------------------------------------------------
+  // One frame with `realDelta` seconds of real time since the previous one.
+  void Step(double realDelta);
+  // Frames of 1/targetFrameRate until `seconds` of real time passed (manual clock).
+  void RunFor(double seconds);
+  void RunFrames(int frames);
+
+  // --- focus and quit -------------------------------------------------------------------
+  void SetFocus(bool focused);
+  bool focused() const { return focused_; }
+  // Quitting goes through focus loss first, so whatever saves on focus loss saves.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+  // --- objects --------------------------------------------------------------------------
+  void Destroy(Object* object);
+  void Destroy(Object* object, float delaySeconds);
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  template <class T>
+  T* FindObjectOfType() const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && Findable(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && Findable(c)) out.push_back(t);
+    return out;
+  }
+
+  // --- systems --------------------------------------------------------------------------
+  template <class T>
+  T& System() {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    systems_.push_back(std::move(owned));
+    return ref;
+  }
+
+  InputState& input() { return input_; }
+  DeviceFacts& device() { return device_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+  RoutineRunner& routines() { return *routines_; }
+
+  // --- clocks ---------------------------------------------------------------------------
+  float deltaTime() const { return deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float time() const { return static_cast<float>(time_); }
+  float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+  double realtimeSinceStartup() const { return realtime_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  std::int64_t frameCount() const { return frameCount_; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  bool inFixedTimeStep() const { return inFixedStep_; }
+  static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+  // Runs `fn`, logging (not propagating) an exception: one failing callback must not stop
+  // the frame. Answers false when it threw.
+  static bool Guard(const char* where, const std::function<void()>& fn);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class ComponentLifecycle;
+  friend class Scene;
+
+  bool Findable(const Component* c) const;
+  void RegisterComponent(Component* c) { components_.push_back(c); }
+  void AdoptRoot(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
+  std::unique_ptr<GameObject> DetachRoot(GameObject* root);
+  void Bury(std::unique_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
+  void Bury(std::unique_ptr<Component> component) { componentGraveyard_.push_back(std::move(component)); }
+  void DestroyGameObject(GameObject* go);
+  void DestroyComponent(Component* c);
+  void RunStart();
+  void EndOfFrame();
+  void DestroyAll();
+
+  template <class F>
+  void ForEachLive(F&& f);
+
+  EngineOptions options_;
+  std::vector<std::function<void()>> startupHooks_;
+  bool booted_ = false;
+  std::unique_ptr<Scene> scene_;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> components_;  // creation order; destroyed ones compacted at frame end
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  struct DelayedDestroy {
+    ObjectId target;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  bool needsCompact_ = false;
+
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unique_ptr<RoutineRunner> routines_;
+  InputState input_;
+  DeviceFacts device_;
+  MainThreadQueue mainThread_;
+
+  float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+  double time_ = 0, unscaledTime_ = 0, realtime_ = 0, fixedAccumulator_ = 0;
+  std::int64_t frameCount_ = 0;
+  int targetFrameRate_ = 60;
+  bool inFixedStep_ = false;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+  bool shuttingDown_ = false;
+};
+
+// Facades over the running engine, in the style the game code expects.
+void Destroy(Object* object);
+void Destroy(Object* object, float delaySeconds);
+void DontDestroyOnLoad(GameObject* object);
+template <class T>
+T* FindObjectOfType() {
+  return Engine::Current() ? Engine::Current()->FindObjectOfType<T>() : nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  return Engine::Current() ? Engine::Current()->FindObjectsOfType<T>() : std::vector<T*>{};
+}
+
+}  // namespace engine

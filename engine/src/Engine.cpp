@@ -1,0 +1,308 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include "Lifecycle.h"
+#include "RoutineRunner.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+std::thread::id g_mainThread;
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()), routines_(std::make_unique<RoutineRunner>()) {
+  if (g_current) throw std::logic_error("Engine: only one engine runs at a time");
+  if (options_.dataDir.empty()) options_.dataDir = Paths::DefaultDataDir();
+  if (options_.resourcesDir.empty()) options_.resourcesDir = Paths::ExecutableDir() / "resources";
+  if (options_.streamingAssetsDir.empty()) options_.streamingAssetsDir = Paths::ExecutableDir() / "StreamingAssets";
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  if (ec) Log::Error("Engine: cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
+  device_ = NativeDevice::Load(options_.dataDir);
+  g_current = this;
+  g_mainThread = std::this_thread::get_id();
+}
+
+Engine::~Engine() {
+  shuttingDown_ = true;
+  DestroyAll();
+  routines_->Clear();
+  systems_.clear();
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+Engine& Engine::Get() {
+  if (!g_current) throw std::logic_error("Engine: no engine is running");
+  return *g_current;
+}
+
+bool Engine::Guard(const char* where, const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    Log::Exception(std::string(where) + ": " + e.what());
+  } catch (...) {
+    Log::Exception(std::string(where) + ": unknown exception");
+  }
+  return false;
+}
+
+void Engine::AddStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
+
+void Engine::Boot(const std::string& firstScene) {
+  if (!booted_) {
+    booted_ = true;
+    for (auto& hook : startupHooks_) Guard("start-up hook", hook);
+  }
+  scene_->Load(firstScene);
+}
+
+bool Engine::Findable(const Component* c) const {
+  return !c->IsDestroyed() && c->gameObject() && c->gameObject()->activeInHierarchy();
+}
+
+std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* root) {
+  for (auto it = roots_.begin(); it != roots_.end(); ++it)
+    if (it->get() == root) {
+      auto owned = std::move(*it);
+      roots_.erase(it);
+      return owned;
+    }
+  throw std::logic_error("Engine: \"" + root->name() + "\" is not a root");
+}
+
+template <class F>
+void Engine::ForEachLive(F&& f) {
+  // Components added during the walk are not visited: they have not started yet.
+  std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c->IsDestroyed()) f(c);
+  }
+}
+
+void Engine::RunStart() {
+  // Start may add components that are ready to start too; they start in this frame.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->IsDestroyed()) ComponentLifecycle::Start(c);
+  }
+}
+
+void Engine::Step(double realDelta) {
+  if (realDelta < 0) realDelta = 0;
+  ++frameCount_;
+  realtime_ += realDelta;
+  unscaledDeltaTime_ = static_cast<float>(std::min(realDelta, static_cast<double>(kMaximumDeltaTime)));
+  deltaTime_ = unscaledDeltaTime_ * timeScale_;
+  unscaledTime_ += unscaledDeltaTime_;
+  time_ += deltaTime_;
+
+  mainThread_.Drain();
+
+  input_.BeginFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("input", [&] { systems_[i]->OnInput(); });
+
+  fixedAccumulator_ += deltaTime_;
+  inFixedStep_ = true;
+  while (fixedAccumulator_ >= kFixedDeltaTime) {
+    fixedAccumulator_ -= kFixedDeltaTime;
+    RunStart();
+    ForEachLive([](Component* c) { ComponentLifecycle::FixedUpdate(c); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guard("fixed step", [&] { systems_[i]->OnFixedStep(kFixedDeltaTime); });
+  }
+  inFixedStep_ = false;
+
+  RunStart();
+  ForEachLive([](Component* c) { ComponentLifecycle::Update(c); });
+  routines_->Tick();
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("post-update", [&] { systems_[i]->OnPostUpdate(); });
+  ForEachLive([](Component* c) { ComponentLifecycle::LateUpdate(c); });
+  EndOfFrame();
+}
+
+void Engine::EndOfFrame() {
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("end of frame", [&] { systems_[i]->OnEndOfFrame(); });
+  if (!delayedDestroys_.empty()) {
+    std::vector<ObjectId> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+      if (d.at > time_) return false;
+      due.push_back(d.target);
+      return true;
+    });
+    for (ObjectId id : due) Destroy(Object::Resolve(id));
+  }
+  if (needsCompact_) {
+    std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
+    needsCompact_ = false;
+  }
+  // Freed last: everything that could still reach these objects this frame has returned.
+  graveyard_.clear();
+  componentGraveyard_.clear();
+}
+
+void Engine::RunFor(double seconds) {
+  double step = 1.0 / std::max(1, targetFrameRate_);
+  double elapsed = 0;
+  while (elapsed + 1e-9 < seconds && !quitRequested_) {
+    double dt = std::min(step, seconds - elapsed);
+    Step(dt);
+    elapsed += dt;
+  }
+}
+
+void Engine::RunFrames(int frames) {
+  double step = 1.0 / std::max(1, targetFrameRate_);
+  for (int i = 0; i < frames && !quitRequested_; ++i) Step(step);
+}
+
+void Engine::SetFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  ForEachLive([focused](Component* c) { ComponentLifecycle::Focus(c, focused); });
+}
+
+void Engine::Quit() {
+  if (quitRequested_) return;
+  SetFocus(false);
+  quitRequested_ = true;
+  ForEachLive([](Component* c) { ComponentLifecycle::Quit(c); });
+}
+
+void Engine::Destroy(Object* object) {
+  if (!object || object->IsDestroyed()) return;
+  if (auto* go = dynamic_cast<GameObject*>(object))
+    DestroyGameObject(go);
+  else if (auto* c = dynamic_cast<Component*>(object))
+    DestroyComponent(c);
+}
+
+void Engine::Destroy(Object* object, float delaySeconds) {
+  if (!object || object->IsDestroyed()) return;
+  if (delaySeconds <= 0) return Destroy(object);
+  delayedDestroys_.push_back({object->Id(), time_ + delaySeconds});
+}
+
+namespace {
+void MarkTree(GameObject* go, std::vector<Component*>& order) {
+  ComponentLifecycle::MarkDestroyed(go);
+  for (auto& c : go->components()) {
+    if (c->IsDestroyed()) continue;
+    order.push_back(c.get());
+  }
+  for (auto& child : go->children()) MarkTree(child.get(), order);
+}
+}  // namespace
+
+void Engine::DestroyGameObject(GameObject* go) {
+  // Detach first: from now on nothing finds it, and its handles read as null.
+  std::unique_ptr<GameObject> owned;
+  if (GameObject* parent = go->parent()) {
+    auto& list = parent->children_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->get() == go) {
+        owned = std::move(*it);
+        list.erase(it);
+        break;
+      }
+  } else {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it)
+      if (it->get() == go) {
+        owned = std::move(*it);
+        roots_.erase(it);
+        break;
+      }
+  }
+  std::vector<Component*> order;
+  MarkTree(go, order);
+  for (Component* c : order) ComponentLifecycle::MarkDestroyed(c);
+  needsCompact_ = true;
+  // Callbacks run after everything is marked: a dying component sees its whole subtree dead.
+  for (Component* c : order) ComponentLifecycle::DestroyCallbacks(c);
+  if (owned) graveyard_.push_back(std::move(owned));
+}
+
+void Engine::DestroyComponent(Component* c) {
+  GameObject* go = c->gameObject();
+  if (go && c == go->transform() && !go->IsDestroyed()) {
+    Log::Error("Destroying the Transform of \"" + go->name() + "\" is not allowed; destroy the GameObject");
+    return;
+  }
+  ComponentLifecycle::MarkDestroyed(c);
+  needsCompact_ = true;
+  ComponentLifecycle::DestroyCallbacks(c);
+  if (go) {
+    auto& list = go->components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->get() == c) {
+        componentGraveyard_.push_back(std::move(*it));
+        list.erase(it);
+        break;
+      }
+  }
+}
+
+void Engine::DestroyAll() {
+  while (!roots_.empty()) DestroyGameObject(roots_.back().get());
+  std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
+}
+
+void Destroy(Object* object) {
+  if (auto* e = Engine::Current()) e->Destroy(object);
+}
+void Destroy(Object* object, float delaySeconds) {
+  if (auto* e = Engine::Current()) e->Destroy(object, delaySeconds);
+}
+void DontDestroyOnLoad(GameObject* object) {
+  if (object) object->DontDestroyOnLoad();
+}
+
+// ---- facades --------------------------------------------------------------------------
+
+float Time::deltaTime() { return Engine::Get().deltaTime(); }
+float Time::unscaledDeltaTime() { return Engine::Get().unscaledDeltaTime(); }
+float Time::time() { return Engine::Get().time(); }
+float Time::unscaledTime() { return Engine::Get().unscaledTime(); }
+double Time::realtimeSinceStartup() { return Engine::Get().realtimeSinceStartup(); }
+float Time::timeScale() { return Engine::Get().timeScale(); }
+void Time::SetTimeScale(float scale) { Engine::Get().SetTimeScale(scale); }
+std::int64_t Time::frameCount() { return Engine::Get().frameCount(); }
+float Time::fixedDeltaTime() { return Engine::kFixedDeltaTime; }
+float Time::maximumDeltaTime() { return Engine::kMaximumDeltaTime; }
+int Time::targetFrameRate() { return Engine::Get().targetFrameRate(); }
+void Time::SetTargetFrameRate(int fps) { Engine::Get().SetTargetFrameRate(fps); }
+bool Time::inFixedTimeStep() { return Engine::Get().inFixedTimeStep(); }
+
+bool Input::GetMouseButtonDown(int b) { return Engine::Get().input().GetMouseButtonDown(b); }
+bool Input::GetMouseButton(int b) { return Engine::Get().input().GetMouseButton(b); }
+bool Input::GetMouseButtonUp(int b) { return Engine::Get().input().GetMouseButtonUp(b); }
+Vector2 Input::mousePosition() { return Engine::Get().input().mousePosition(); }
+int Input::touchCount() { return Engine::Get().input().touchCount(); }
+bool Input::multiTouchEnabled() { return Engine::Get().input().multiTouchEnabled(); }
+void Input::SetMultiTouchEnabled(bool on) { Engine::Get().input().SetMultiTouchEnabled(on); }
+
+int Screen::width() { return Engine::Get().options().screen.width; }
+int Screen::height() { return Engine::Get().options().screen.height; }
+
+void MainThread::Post(std::function<void()> fn) {
+  // The engine pointer is only read; the queue itself is locked.
+  if (auto* e = Engine::Current()) e->mainThread().Post(std::move(fn));
+}
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
+
+DeviceFacts& NativeDevice::Facts() { return Engine::Get().device(); }
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "EngineTest.h"
+
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("quobel-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+LogCapture::LogCapture() {
+  engine::Log::SetConsole(false);
+  id_ = engine::Log::AddCapture([this](const engine::LogRecord& r) { records_.push_back(r); });
+}
+
+LogCapture::~LogCapture() {
+  engine::Log::RemoveCapture(id_);
+  engine::Log::SetConsole(true);
+}
+
+bool LogCapture::Contains(engine::LogLevel level, const std::string& text) const {
+  for (auto& r : records_)
+    if (r.level == level && r.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int LogCapture::Count(engine::LogLevel level) const {
+  int n = 0;
+  for (auto& r : records_)
+    if (r.level == level) ++n;
+  return n;
+}
+
+EngineTest::EngineTest() {
+  engine::EngineOptions options;
+  options.dataDir = dataDir_.path();
+  engine_ = std::make_unique<engine::Engine>(options);
+}
+
+EngineTest::~EngineTest() { engine_.reset(); }
+
+}  // namespace testing_support

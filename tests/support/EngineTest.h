@@ -1,0 +1,56 @@
+#pragma once
+// A fresh engine per test with a private data folder, the console quiet and every log
+// record captured, so tests can assert on what was logged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace testing_support {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  const std::vector<engine::LogRecord>& records() const { return records_; }
+  bool Contains(engine::LogLevel level, const std::string& text) const;
+  int Count(engine::LogLevel level) const;
+  void Clear() { records_.clear(); }
+
+ private:
+  engine::Log::CaptureId id_;
+  std::vector<engine::LogRecord> records_;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  engine::Engine& engine() { return *engine_; }
+  // One 60 fps frame / several frames / `seconds` of frames.
+  void Frame() { engine_->Step(1.0 / 60.0); }
+  void Frames(int n) { engine_->RunFrames(n); }
+  void RunFor(double seconds) { engine_->RunFor(seconds); }
+
+  TempDir dataDir_;
+  LogCapture log_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
