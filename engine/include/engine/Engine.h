@@ -34,6 +34,10 @@ class EngineSystem {
   virtual void OnFixedStep(float /*dt*/) {}
   virtual void OnPostUpdate() {}  // after Update and routines, before LateUpdate
   virtual void OnEndOfFrame() {}
+  // After the components heard of it, so that what they store on focus loss or quit is
+  // included by the systems that write to storage (preferences).
+  virtual void OnFocusChanged(bool /*focused*/) {}
+  virtual void OnQuit() {}
 };
 
 struct EngineOptions {
