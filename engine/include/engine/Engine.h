@@ -45,6 +45,7 @@ struct EngineOptions {
   std::filesystem::path resourcesDir;       // built-in resources
   std::filesystem::path streamingAssetsDir; // streaming assets (asset bundles)
   ScreenSize screen;
+  bool audioDevice = false;  // play sounds on a sound device instead of recording them
 };
 
 class Engine {
