@@ -131,7 +131,10 @@ class EventCenter {
   template <class E>
   static int ListenerCount(E key) {
     auto it = Table().find(MakeKey(key));
-    return it == Table().end() ? 0 : static_cast<int>(it->second.entries.size());
+    if (it == Table().end()) return 0;
+    int live = 0;
+    for (auto& l : it->second.entries) live += l->Alive() ? 1 : 0;
+    return live;
   }
   // Empties the table. The game never does; test harnesses do between cases.
   static void Clear() { Table().clear(); }
