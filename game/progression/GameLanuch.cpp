@@ -63,7 +63,6 @@ void GameLanuch::OnApplicationFocus(bool focused) {
 
 void GameLanuch::OnDestroy() {
   EventCenter::RemoveListener(FrameEventType::FrameWorkInit, this, &GameLanuch::GameStart);
-  if (_instance.Get() == nullptr) _instance = nullptr;
 }
 
 void GameLanuch::RegisterComponent() {
