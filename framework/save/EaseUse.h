@@ -3,6 +3,7 @@
 // writes are dropped.
 #include <string>
 
+#include "framework/SingleTon.h"
 #include "framework/save/LocalDataManager.h"
 
 namespace KorvoSDK {
@@ -11,7 +12,7 @@ class EaseUse {
  public:
   template <class T>
   static T GetGlobleData(const std::string& key, T defaultValue) {
-    auto& store = LocalDataManager::Instance();
+    auto& store = SingleTon<LocalDataManager>::Instance();
     return store.isInit ? store.ReadGlobleData<T>(key, std::move(defaultValue)) : defaultValue;
   }
   static std::string GetGlobleData(const std::string& key, const char* defaultValue) {
@@ -19,7 +20,7 @@ class EaseUse {
   }
   template <class T>
   static void SetGlobleData(const std::string& key, const T& value) {
-    auto& store = LocalDataManager::Instance();
+    auto& store = SingleTon<LocalDataManager>::Instance();
     if (store.isInit) store.SaveGlobleData<T>(key, value);
   }
   static void SetGlobleData(const std::string& key, const char* value) { SetGlobleData<std::string>(key, value); }

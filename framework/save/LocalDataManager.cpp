@@ -14,24 +14,11 @@ namespace {
 constexpr char kMagic[4] = {'Q', 'L', 'D', '1'};
 constexpr std::size_t kLocalDataSize = sizeof kMagic + 4;
 
-std::unique_ptr<LocalDataManager>& Slot() {
-  static std::unique_ptr<LocalDataManager> instance;
-  return instance;
-}
-
 }  // namespace
 
 LocalDataManager::LocalDataManager() : globlePath("GlobleData/GlobleData") {
   fileSettings.location = engine::SaveLocation::File;
 }
-
-LocalDataManager& LocalDataManager::Instance() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<LocalDataManager>();
-  return *slot;
-}
-
-void LocalDataManager::ResetInstance() { Slot().reset(); }
 
 std::string LocalDataManager::FilePath(const std::string& name) {
   auto dot = name.find('.');
@@ -43,8 +30,12 @@ void LocalDataManager::init(std::optional<std::vector<std::string>> names) {
   cacheSettings.location = engine::SaveLocation::Cache;
 
   const std::string globleFilePath = FilePath(globlePath);
+  const bool firstLaunch = !engine::SaveSystem::FileExists(globleFilePath, fileSettings);
   engine::SaveSystem::Save<int>(kGlobleDataIdKey, kGlobleDataId, globleFilePath, fileSettings);
   globleFile = std::make_unique<engine::SaveFile>(engine::SaveFile::Open(engine::SaveSystem::Resolve(globleFilePath)));
+
+  engine::Log::Info((firstLaunch ? "save store: first launch, created " : "save store: opened ") +
+                    globleFile->path().string() + " (" + std::to_string(globleFile->size()) + " keys)");
 
   files.push_back(globlePath);
   for (const auto& name : files) {

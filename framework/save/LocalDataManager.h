@@ -2,6 +2,7 @@
 // The player's state between launches: one global save file "GlobleData/GlobleData" read
 // into memory at init and written back only by SyncGlobleData (on focus loss), plus named
 // data files through the save-file library's cache and a pair of binary object files.
+// A plain singleton: SingleTon<LocalDataManager>::Instance().
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,10 +21,6 @@ class LocalDataManager {
   static constexpr int kGlobleDataId = 111;
 
   LocalDataManager();
-
-  // Until the plain singleton lands: one instance per process, replaceable (tests restart).
-  static LocalDataManager& Instance();
-  static void ResetInstance();
 
   // A name without "." (or whose first "." is its first character) gets the file extension.
   static std::string FilePath(const std::string& name);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "EngineTest.h"
+#include "framework/SingleTon.h"
 #include "framework/save/EaseUse.h"
 #include "framework/save/GameSaveClass.h"
 #include "framework/save/LocalDataManager.h"
@@ -42,14 +43,14 @@ std::string ReadText(const std::filesystem::path& p) {
 
 class LocalDataManagerTest : public testing_support::EngineTest {
  protected:
-  LocalDataManagerTest() { LocalDataManager::ResetInstance(); }
-  ~LocalDataManagerTest() override { LocalDataManager::ResetInstance(); }
+  LocalDataManagerTest() { KorvoSDK::SingleTon<LocalDataManager>::SetInstance(nullptr); }
+  ~LocalDataManagerTest() override { KorvoSDK::SingleTon<LocalDataManager>::SetInstance(nullptr); }
 
-  LocalDataManager& Store() { return LocalDataManager::Instance(); }
+  LocalDataManager& Store() { return KorvoSDK::SingleTon<LocalDataManager>::Instance(); }
   std::filesystem::path GlobleFile() const { return dataDir_.path() / "GlobleData" / "GlobleData.sav"; }
   // The process ends (without losing focus) and the game starts again on the same folder.
   void Restart() {
-    LocalDataManager::ResetInstance();
+    KorvoSDK::SingleTon<LocalDataManager>::SetInstance(nullptr);
     engine_.reset();
     engine::EngineOptions options;
     options.dataDir = dataDir_.path();
