@@ -20,11 +20,6 @@ std::shared_ptr<Data> LoadTable(const tables::TableSource& source, const std::st
 
 }  // namespace
 
-GameTableManager& GameTableManager::Instance() {
-  static GameTableManager instance;
-  return instance;
-}
-
 void GameTableManager::Init() { Init(tables::BuiltinTableSource()); }
 
 void GameTableManager::Init(const tables::TableSource& source) {

@@ -8,6 +8,7 @@
 
 #include "config/TableAsset.h"
 #include "config/tables/AllTables.h"
+#include "framework/SingleTon.h"
 
 // A table asset that is missing, unreadable or repeats a key: start-up cannot go on with
 // half the tables. The message names the asset (and the key).
@@ -16,10 +17,8 @@ class TableLoadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class GameTableManager {
+class GameTableManager : public KorvoSDK::SingleTon<GameTableManager> {
  public:
-  static GameTableManager& Instance();
-
   std::shared_ptr<TeaStepExcelData> step1CupsConfig;
   std::shared_ptr<TeaStepExcelData> step2BobaConfig;
   std::shared_ptr<TeaStepExcelData> step3FruitConfig;

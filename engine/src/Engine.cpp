@@ -70,6 +70,8 @@ void Engine::Boot(const std::string& firstScene) {
   scene_->Load(firstScene);
 }
 
+std::size_t Engine::RoutineCount() const { return routines_->Count(); }
+
 bool Engine::Findable(const Component* c) const {
   return !c->IsDestroyed() && c->gameObject() && c->gameObject()->activeInHierarchy();
 }

@@ -9,11 +9,37 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
+namespace {
+// Engine components that data files may name.
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Register<Canvas>("Canvas", [](Component& c, const nlohmann::json& f) {
+    auto& canvas = static_cast<Canvas&>(c);
+    for (auto& [key, value] : f.items()) {
+      if (key == "sortingOrder") canvas.sortingOrder = value.get<int>();
+      else throw LayoutError("component \"Canvas\" has no field \"" + key + "\"");
+    }
+  });
+  registry.Register<CanvasScaler>("CanvasScaler", [](Component& c, const nlohmann::json& f) {
+    auto& scaler = static_cast<CanvasScaler&>(c);
+    for (auto& [key, value] : f.items()) {
+      if (key == "referenceResolution") scaler.referenceResolution = {value.at(0).get<float>(), value.at(1).get<float>()};
+      else if (key == "matchWidthOrHeight") scaler.matchWidthOrHeight = value.get<float>();
+      else throw LayoutError("component \"CanvasScaler\" has no field \"" + key + "\"");
+    }
+  });
+}
+}  // namespace
+
 ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
+  static ComponentRegistry registry = [] {
+    ComponentRegistry r;
+    RegisterEngineComponents(r);
+    return r;
+  }();
   return registry;
 }
 

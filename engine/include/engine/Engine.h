@@ -109,6 +109,7 @@ class Engine {
   DeviceFacts& device() { return device_; }
   MainThreadQueue& mainThread() { return mainThread_; }
   RoutineRunner& routines() { return *routines_; }
+  std::size_t RoutineCount() const;
 
   // --- clocks ---------------------------------------------------------------------------
   float deltaTime() const { return deltaTime_; }
