@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "framework/time/ListExtensions.h"
 #include "framework/time/TimeUtils.h"
@@ -68,8 +67,7 @@ TEST(TimeUtils, NowBasedAnswersAgreeWithTheClock) {
 
 TEST(ListExtensions, ShuffleMovesEveryElementAndEmptiesTheSource) {
   std::vector<int> source{1, 2, 3, 4, 5};
-  std::mt19937 random(7);
-  auto shuffled = KorvoSDK::ListExtensions::ShuffleList(source, random);
+  auto shuffled = KorvoSDK::ListExtensions::ShuffleList(source);
   EXPECT_TRUE(source.empty());
   std::vector<int> sorted = shuffled;
   std::sort(sorted.begin(), sorted.end());

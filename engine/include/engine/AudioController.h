@@ -17,7 +17,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -169,7 +168,6 @@ class AudioController : public EngineSystem {
   };
   std::vector<Voice> playing_;
   std::vector<std::pair<std::string, float>> clipLengths_;
-  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace engine

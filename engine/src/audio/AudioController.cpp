@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 
@@ -243,8 +244,7 @@ Handle<AudioObject> AudioController::Start(const Request& r) {
   o->length_ = length;
   o->startTime_ = std::clamp(r.startTime, 0.0f, length);
   o->delay_ = r.delay;
-  if (item->randomPitch > 0)
-    o->pitch_ = 1 + std::uniform_real_distribution<float>(-item->randomPitch, item->randomPitch)(random_);
+  if (item->randomPitch > 0) o->pitch_ = 1 + Random::Range(-item->randomPitch, item->randomPitch);
   if (r.fadeIn > 0) {
     o->fade_ = 0;
     o->FadeTo(1, r.fadeIn, AudioObject::AfterFade::Nothing);
