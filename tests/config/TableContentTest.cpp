@@ -300,7 +300,8 @@ TEST_F(TableContentTest, EveryDishSoundIsASoundItem) {
   auto text = engine::BuiltinResources::LoadText("Audio/AudioController");
   ASSERT_TRUE(text);
   std::set<std::string> sounds;
-  for (auto& category : nlohmann::json::parse(*text)["categories"])
+  auto items = nlohmann::json::parse(*text);
+  for (auto& category : items["categories"])
     for (auto& item : category["items"]) sounds.insert(item["id"].get<std::string>());
   for (auto& dish : t_.foodRestConfig->items) EXPECT_TRUE(sounds.count(dish->eatVideo)) << "dish " << dish->id << " plays \"" << dish->eatVideo << "\"";
 }
