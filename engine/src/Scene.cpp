@@ -10,6 +10,7 @@
 #include "engine/Paths.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "anim/MotionComponents.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
       else throw LayoutError("component \"CanvasScaler\" has no field \"" + key + "\"");
     }
   });
+  RegisterMotionComponents(registry);
 }
 }  // namespace
 

@@ -1,0 +1,33 @@
+#pragma once
+// Advances the enabled animators after Update (after the tweens made before it) and
+// remembers which missing event handlers it has already reported.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+
+namespace engine {
+
+class AnimatorSystem final : public EngineSystem {
+ public:
+  static AnimatorSystem& Get() { return Engine::Get().System<AnimatorSystem>(); }
+
+  void Add(Animator* animator);
+  void OnPostUpdate() override;
+  // True the first time this controller's event names no handler.
+  bool FirstMissing(const std::string& controller, const std::string& function) {
+    return reportedMissing_.insert(controller + "\n" + function).second;
+  }
+  // Controllers loaded from built-in resources, parsed once per engine.
+  std::shared_ptr<const AnimatorController> LoadBuiltin(const std::string& name);
+
+ private:
+  std::vector<Handle<Animator>> animators_;
+  std::set<std::string> reportedMissing_;
+  std::vector<std::pair<std::string, std::shared_ptr<const AnimatorController>>> builtins_;
+};
+
+}  // namespace engine
