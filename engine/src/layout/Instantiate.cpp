@@ -15,9 +15,12 @@ struct CopiedPair {
 };
 
 // Objects and components of the copy, inactive; fields are copied once all exist.
-GameObject* CopyTree(const GameObject& original, GameObject* parent, ObjectRemap& remap, std::vector<CopiedPair>& pairs) {
+GameObject* CopyTree(const GameObject& original, GameObject* parent, ObjectRemap& remap, std::vector<CopiedPair>& pairs, GameObject*& root) {
   GameObject* copy = GameObject::Create(original.name(), parent, original.rectTransform() != nullptr);
-  if (!parent) copy->SetActive(false);  // the root: nothing wakes before the whole copy exists
+  if (!parent) {
+    root = copy;
+    copy->SetActive(false);  // nothing wakes before the whole copy exists
+  }
   copy->SetLayer(original.layer());
   remap.Add(&original, copy);
   remap.Add(original.transform(), copy->transform());
@@ -31,7 +34,7 @@ GameObject* CopyTree(const GameObject& original, GameObject* parent, ObjectRemap
   }
   for (auto& child : original.children()) {
     if (child->IsDestroyed()) continue;
-    GameObject* childCopy = CopyTree(*child, copy, remap, pairs);
+    GameObject* childCopy = CopyTree(*child, copy, remap, pairs, root);
     Scene::SetPendingActive(childCopy, child->activeSelf());
   }
   return copy;
@@ -76,7 +79,7 @@ GameObject* CopyLive(const GameObject& original) {
   // its own original does not copy itself.
   GameObject* copy = nullptr;
   try {
-    copy = CopyTree(original, nullptr, remap, pairs);
+    CopyTree(original, nullptr, remap, pairs, copy);
     const auto& registry = ComponentRegistry::Instance();
     for (auto& p : pairs) registry.CopyState(*p.copy, *p.original, remap);
   } catch (...) {
