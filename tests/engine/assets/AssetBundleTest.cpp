@@ -114,7 +114,7 @@ TEST_F(AssetBundleTest, BadFilesAreErrorsNamingTheFile) {
       {"empty container", std::vector<std::uint8_t>(good.begin(), good.begin() + 8), "truncated"},
       {"wrong magic", [&] { auto b = good; b[8] = 'X'; return b; }(), "wrong magic"},
       {"entry count too large", [&] { auto b = good; b[8 + 8] = 0xFF; b[8 + 9] = 0xFF; return b; }(), "entry count"},
-      {"cut in the directory", std::vector<std::uint8_t>(good.begin(), good.begin() + 40), "truncated"},
+      {"cut in the directory", std::vector<std::uint8_t>(good.begin(), good.begin() + 50), "truncated"},
       {"data outside the file", std::vector<std::uint8_t>(good.begin(), good.end() - 1), "outside the file"},
   };
   for (auto& c : cases) {
