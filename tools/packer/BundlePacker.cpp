@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -171,6 +172,22 @@ PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::s
       if (BundleNameFor(ref) != BundleNameFor(path)) bundleDeps[BundleNameFor(path)].insert(BundleNameFor(ref));
     }
     references[path] = std::move(refs);
+  }
+  // Load order: what a dependency needs itself comes before it.
+  for (auto& [path, refs] : references) {
+    std::vector<std::string> order;
+    std::set<std::string> seen{path};
+    std::function<void(const std::string&)> visit = [&](const std::string& at) {
+      if (!seen.insert(at).second) return;
+      if (auto it = references.find(at); it != references.end())
+        for (auto& next : it->second) visit(next);
+      order.push_back(at);
+    };
+    std::vector<std::string> direct = refs;
+    std::sort(direct.begin(), direct.end());
+    for (auto& r : direct) visit(r);
+    std::erase_if(order, [&](const std::string& p) { return std::find(direct.begin(), direct.end(), p) == direct.end(); });
+    refs = std::move(order);
   }
 
   TableWriter resourceTable, bundleTable, dependencyTable;

@@ -8,8 +8,9 @@
 //                   "quobel_ui_main.ab"
 // Content bundles and manifest.ab start with `offset` filler bytes that readers skip.
 // Dependencies are the {"asset": "..."} references that layouts (.prefab) and materials
-// (.mat) make. Whatever would break the game is rejected with a PackError: a reference to a
-// missing asset, a duplicate path, a malformed layout or material, more than 65,535 paths.
+// (.mat) make, listed so that what a dependency needs itself loads before it. Whatever
+// would break the game is rejected with a PackError: a reference to a missing asset, a
+// duplicate path, a malformed layout or material, more than 65,535 paths.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -56,7 +57,7 @@ class BundlePacker {
 
   static engine::AssetType TypeFor(const std::string& path);
   static std::string BundleNameFor(const std::string& path);
-  // The assets a layout or material references, in first-mention order.
+  // The assets a layout or material references, each once.
   static std::vector<std::string> References(const std::string& path, const std::vector<std::uint8_t>& data);
 
  private:
