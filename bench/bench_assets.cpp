@@ -122,3 +122,5 @@ void BM_LayoutWarm(benchmark::State& state) {
 BENCHMARK(BM_LayoutWarm)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -70,6 +70,8 @@ void Engine::Boot(const std::string& firstScene) {
   scene_->Load(firstScene);
 }
 
+std::size_t Engine::RoutineCount() const { return routines_->Count(); }
+
 bool Engine::Findable(const Component* c) const {
   return !c->IsDestroyed() && c->gameObject() && c->gameObject()->activeInHierarchy();
 }
@@ -173,6 +175,7 @@ void Engine::SetFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
   ForEachLive([focused](Component* c) { ComponentLifecycle::Focus(c, focused); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("focus", [&] { systems_[i]->OnFocusChanged(focused); });
 }
 
 void Engine::Quit() {
@@ -180,6 +183,7 @@ void Engine::Quit() {
   SetFocus(false);
   quitRequested_ = true;
   ForEachLive([](Component* c) { ComponentLifecycle::Quit(c); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) Guard("quit", [&] { systems_[i]->OnQuit(); });
 }
 
 void Engine::Destroy(Object* object) {

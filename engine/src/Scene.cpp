@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 

@@ -34,6 +34,10 @@ class EngineSystem {
   virtual void OnFixedStep(float /*dt*/) {}
   virtual void OnPostUpdate() {}  // after Update and routines, before LateUpdate
   virtual void OnEndOfFrame() {}
+  // After the components heard of it, so that what they store on focus loss or quit is
+  // included by the systems that write to storage (preferences).
+  virtual void OnFocusChanged(bool /*focused*/) {}
+  virtual void OnQuit() {}
 };
 
 struct EngineOptions {
@@ -41,6 +45,7 @@ struct EngineOptions {
   std::filesystem::path resourcesDir;       // built-in resources
   std::filesystem::path streamingAssetsDir; // streaming assets (asset bundles)
   ScreenSize screen;
+  bool audioDevice = false;  // play sounds on a sound device instead of recording them
 };
 
 class Engine {
@@ -109,6 +114,7 @@ class Engine {
   DeviceFacts& device() { return device_; }
   MainThreadQueue& mainThread() { return mainThread_; }
   RoutineRunner& routines() { return *routines_; }
+  std::size_t RoutineCount() const;
 
   // --- clocks ---------------------------------------------------------------------------
   float deltaTime() const { return deltaTime_; }

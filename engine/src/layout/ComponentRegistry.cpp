@@ -1,11 +1,26 @@
 #include "engine/ComponentRegistry.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
+namespace {
+// Engine components that data files may name.
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+  registry.Register<CanvasScaler>("CanvasScaler")
+      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+}
+}  // namespace
+
 ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
+  static ComponentRegistry registry = [] {
+    ComponentRegistry r;
+    RegisterEngineComponents(r);
+    return r;
+  }();
   return registry;
 }
 

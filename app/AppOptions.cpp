@@ -1,0 +1,60 @@
+#include "AppOptions.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+double ParsePositive(const std::string& flag, const std::string& text) {
+  std::size_t used = 0;
+  double value = 0;
+  try {
+    value = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || !(value >= 0)) throw std::invalid_argument(flag + " needs a number of 0 or more, got \"" + text + "\"");
+  return value;
+}
+
+}  // namespace
+
+std::string AppUsage() {
+  return "usage: quobel [options]\n"
+         "  --headless          run without a window (the default where no display is present)\n"
+         "  --seconds S         run S seconds, then quit through the normal quit path\n"
+         "  --frames N          run N frames, then quit\n"
+         "  --fast              do not wait for real time between frames (with --seconds/--frames)\n"
+         "  --data-dir DIR      save data folder (default $XDG_DATA_HOME/quobel or ~/.local/share/quobel)\n"
+         "  --log-level L       info, warning, error or exception (default info)\n"
+         "  --dump-tree         at exit, print the active scene tree with component types\n"
+         "  --help              this text\n";
+}
+
+AppOptions ParseAppOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  o.headless = !((display && *display) || (wayland && *wayland));
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--seconds") o.seconds = ParsePositive(a, value());
+    else if (a == "--frames") o.frames = static_cast<long long>(ParsePositive(a, value()));
+    else if (a == "--fast") o.fast = true;
+    else if (a == "--data-dir") {
+      o.dataDir = value();
+      if (o.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
+    } else if (a == "--log-level") {
+      const std::string& level = value();
+      if (!engine::Log::ParseLevel(level, o.logLevel)) throw std::invalid_argument("--log-level must be info, warning, error or exception, got \"" + level + "\"");
+    } else if (a == "--dump-tree") o.dumpTree = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else throw std::invalid_argument("unknown option \"" + a + "\"");
+  }
+  return o;
+}

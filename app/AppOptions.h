@@ -1,0 +1,23 @@
+#pragma once
+// Command-line options of the quobel executable.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+struct AppOptions {
+  bool headless = true;
+  std::optional<double> seconds;
+  std::optional<long long> frames;
+  std::filesystem::path dataDir;  // empty: the default data folder
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+  bool dumpTree = false;
+  bool fast = false;  // step the clock without waiting for real time
+  bool help = false;
+};
+
+// Parses argv; throws std::invalid_argument with a message for the user on bad input.
+AppOptions ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();

@@ -1,0 +1,81 @@
+// quobel: boots the engine, loads the first scene and runs frames until told to stop.
+#include <csignal>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "AppOptions.h"
+#include "TreeDump.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/GameComponents.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+void OnStopSignal(int) { g_stopSignal = 1; }
+
+void RunLoop(engine::Engine& engine, const AppOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  double elapsed = 0;
+  long long frames = 0;
+  while (!engine.quitRequested() && !g_stopSignal) {
+    if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
+    if (options.frames && frames >= *options.frames) break;
+    double step = 1.0 / std::max(1, engine.targetFrameRate());
+    double dt;
+    if (options.fast) {
+      dt = step;
+    } else {
+      auto wake = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+      std::this_thread::sleep_until(wake);
+      auto now = Clock::now();
+      dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    engine.Step(dt);
+    elapsed += dt;
+    ++frames;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  try {
+    options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "quobel: %s\n%s", e.what(), AppUsage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(AppUsage().c_str(), stdout);
+    return 0;
+  }
+  engine::Log::SetFilter(options.logLevel);
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+
+  engine::EngineOptions engineOptions;
+  engineOptions.dataDir = options.dataDir;
+  // Headless runs record their sounds; others play them when a sound device opens.
+  engineOptions.audioDevice = !options.headless;
+  try {
+    engine::Engine engine(engineOptions);
+    if (!options.headless) engine::Log::Info("quobel: no window backend is built in; running headless");
+    RegisterGameComponents();
+    RegisterGameStartup(engine);
+    engine.Boot("Launch");
+    RunLoop(engine, options);
+    // Every way out (end of run, SIGINT, SIGTERM) quits through focus loss, which saves.
+    engine.Quit();
+    if (options.dumpTree) std::fputs(DumpActiveTree(engine).c_str(), stdout);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("quobel: ") + e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Base of every generated table row.
+
+class ExcelItemBase {
+ public:
+  virtual ~ExcelItemBase() = default;
+};

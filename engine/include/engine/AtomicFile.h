@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file writes that a crash cannot tear: the bytes go to a temporary file in the same
+// folder, are flushed and synced, and replace the old file by rename; the folder is synced
+// too, so the rename itself survives a power cut. A reader then sees the old file or the
+// new one, never a mix.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+class AtomicFile {
+ public:
+  // Creates missing folders. Throws std::system_error (naming the file) on failure; the
+  // old file is then left as it was and no temporary file stays behind.
+  static void Write(const std::filesystem::path& path, std::string_view bytes);
+
+  // The whole file; nothing when it does not exist. Throws std::system_error when it exists
+  // but cannot be read.
+  static std::optional<std::string> Read(const std::filesystem::path& path);
+
+  // Moves a file that cannot be used out of the way, under
+  // "<name>.unreadable-YYYYMMDD-HHMMSS" (with "-2", "-3"... when that name is taken), so it
+  // is kept for inspection and never overwritten. Answers the new path; throws
+  // std::system_error when the move fails.
+  static std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+  // The temporary files Write uses for `path` start with this (they are hidden files).
+  static std::string TempPrefix(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Where the audio toolkit's sounds go. The toolkit keeps time and volumes itself and tells
+// an output only to start, change, pause and stop voices, so both outputs behave alike:
+// the recording output keeps a list of what happened (the default headless and in tests),
+// the device output plays through SDL2_mixer.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+struct AudioVoiceRequest {
+  std::string audioId;
+  std::string category;
+  std::filesystem::path clip;  // the clip file
+  float volume = 1;            // effective: item, call, category, global and fade
+  float pitch = 1;
+  bool loop = false;
+  float startTime = 0;  // seconds into the clip
+  Vector3 position;
+};
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual std::string Name() const = 0;
+  // Answers the voice number (> 0), or 0 when it cannot play.
+  virtual int Start(const AudioVoiceRequest& request) = 0;
+  virtual void SetVolume(int voice, float volume) = 0;
+  virtual void Pause(int voice) = 0;
+  virtual void Resume(int voice) = 0;
+  virtual void Stop(int voice) = 0;
+};
+
+// One thing that happened to a voice of the recording output.
+struct AudioEvent {
+  enum class Kind { Start, Volume, Pause, Resume, Stop };
+  Kind kind;
+  double time;  // the engine's real time
+  int voice;
+  std::string audioId;
+  std::string category;
+  std::string clip;
+  float volume;
+  float pitch;
+  bool loop;
+  float startTime;
+  Vector3 position;
+};
+
+class RecordingAudioOutput : public AudioOutput {
+ public:
+  std::string Name() const override { return "recording"; }
+  int Start(const AudioVoiceRequest& request) override;
+  void SetVolume(int voice, float volume) override;
+  void Pause(int voice) override;
+  void Resume(int voice) override;
+  void Stop(int voice) override;
+
+  const std::vector<AudioEvent>& events() const { return events_; }
+  void Clear() { events_.clear(); }
+  // Events of one kind (and one audio id, when given).
+  std::vector<AudioEvent> Find(AudioEvent::Kind kind, const std::string& audioId = "") const;
+  // The latest volume sent to a voice.
+  float VolumeOf(int voice) const;
+
+ private:
+  AudioEvent& Add(AudioEvent::Kind kind, int voice);
+  std::vector<AudioEvent> events_;
+  int nextVoice_ = 1;
+};
+
+// The SDL2_mixer output, or nothing (logged) when no sound device can be opened.
+std::unique_ptr<AudioOutput> CreateDeviceAudioOutput();
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/SaveFile.h"
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+SaveFile SaveFile::Parse(std::string_view text) {
+  SaveJson root;
+  try {
+    root = SaveJson::parse(text.begin(), text.end());
+  } catch (const SaveJson::exception& e) {
+    throw SaveFormatError(std::string("not JSON: ") + e.what());
+  }
+  if (!root.is_object()) throw SaveFormatError("not a save file");
+  auto format = root.find("format");
+  if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat)
+    throw SaveFormatError("not a save file");
+  auto version = root.find("version");
+  if (version == root.end() || !version->is_number_integer() || version->get<std::int64_t>() != kVersion)
+    throw SaveFormatError("unknown save file version");
+  auto entries = root.find("entries");
+  if (entries == root.end() || !entries->is_object()) throw SaveFormatError("save file without entries");
+  for (auto& [key, entry] : entries->items()) {
+    if (!entry.is_object() || entry.size() != 2 || !entry.contains("type") || !entry["type"].is_string() ||
+        !entry.contains("value"))
+      throw SaveFormatError("malformed entry \"" + key + "\"");
+  }
+  SaveFile file;
+  file.entries_ = std::move(*entries);
+  return file;
+}
+
+std::string SaveFile::ToText() const {
+  SaveJson root = SaveJson::object();
+  root["format"] = kFormat;
+  root["version"] = kVersion;
+  root["entries"] = entries_;
+  // Replace invalid UTF-8 instead of throwing: a save must always be writable.
+  return root.dump(2, ' ', false, SaveJson::error_handler_t::replace) + "\n";
+}
+
+SaveFile SaveFile::Open(const std::filesystem::path& path) {
+  SaveFile file;
+  file.path_ = path;
+  std::string problem;
+  try {
+    auto text = AtomicFile::Read(path);
+    if (!text) return file;
+    SaveFile parsed = Parse(*text);
+    parsed.path_ = path;
+    return parsed;
+  } catch (const SaveFormatError& e) {
+    problem = e.what();
+  } catch (const std::system_error& e) {
+    problem = e.what();
+  }
+  try {
+    auto backup = AtomicFile::MoveAside(path);
+    Log::Error("save file " + path.string() + " is unreadable (" + problem + "); kept as " + backup.string() +
+               ", starting from defaults");
+  } catch (const std::system_error& e) {
+    file.storageBlocked_ = true;
+    Log::Error("save file " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" + e.what() +
+               "); starting from defaults and leaving it untouched");
+  }
+  return file;
+}
+
+std::string SaveFile::TypeOf(const std::string& key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? std::string() : (*it)["type"].get<std::string>();
+}
+
+bool SaveFile::DeleteKey(const std::string& key) { return entries_.erase(key) != 0; }
+
+std::vector<std::string> SaveFile::Keys() const {
+  std::vector<std::string> keys;
+  for (auto& [key, entry] : entries_.items()) keys.push_back(key);
+  return keys;
+}
+
+bool SaveFile::Sync() {
+  if (path_.empty()) {
+    Log::Error("save file without a path cannot be written");
+    return false;
+  }
+  if (storageBlocked_) {
+    Log::Error("save file " + path_.string() + " is not written: the unreadable file there is kept untouched");
+    return false;
+  }
+  try {
+    AtomicFile::Write(path_, ToText());
+    return true;
+  } catch (const std::system_error& e) {
+    Log::Error(std::string("save file not written: ") + e.what());
+    return false;
+  }
+}
+
+bool SaveFile::Sync(const std::filesystem::path& path) {
+  if (path != path_) storageBlocked_ = false;
+  path_ = path;
+  return Sync();
+}
+
+void SaveFile::WarnMismatch(const std::string& key, const std::string& stored, const std::string& wanted) const {
+  Log::Warning("save file " + path_.string() + ": key \"" + key + "\" holds " + stored + ", read as " + wanted +
+               "; answering the default");
+}
+
+void SaveFile::WarnMalformed(const std::string& key, const std::string& type, const char* why) const {
+  Log::Warning("save file " + path_.string() + ": key \"" + key + "\" is not a valid " + type + " (" + why +
+               "); answering the default");
+}
+
+}  // namespace engine

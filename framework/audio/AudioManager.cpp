@@ -1,0 +1,10 @@
+#include "framework/audio/AudioManager.h"
+
+namespace KorvoSDK {
+
+AudioManager& AudioManager::Instance() {
+  static AudioManager instance;
+  return instance;
+}
+
+}  // namespace KorvoSDK

@@ -1,0 +1,13 @@
+#include "game/GameComponents.h"
+
+#include "engine/Engine.h"
+#include "framework/SingleTon.h"
+#include "framework/save/LocalDataManager.h"
+#include "game/progression/GameLanuch.h"
+
+void RegisterGameComponents() { GameLanuch::RegisterComponent(); }
+
+void RegisterGameStartup(engine::Engine& engine) {
+  // The save store opens before anything reads it; the common start-up takes this over.
+  engine.AddStartupHook([] { KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().init(); });
+}
