@@ -7,6 +7,7 @@
 
 #include "EngineTest.h"
 #include "config/GameTableManager.h"
+#include "engine/Scene.h"
 #include "engine/SystemLanguage.h"
 #include "framework/StringUtility.h"
 
@@ -294,3 +295,13 @@ TEST_F(TableContentTest, EveryTextKeyIsListedForTranslation) {
 }
 
 }  // namespace
+
+TEST_F(TableContentTest, EveryDishSoundIsASoundItem) {
+  auto text = engine::BuiltinResources::LoadText("Audio/AudioController");
+  ASSERT_TRUE(text);
+  std::set<std::string> sounds;
+  auto items = nlohmann::json::parse(*text);
+  for (auto& category : items["categories"])
+    for (auto& item : category["items"]) sounds.insert(item["id"].get<std::string>());
+  for (auto& dish : t_.foodRestConfig->items) EXPECT_TRUE(sounds.count(dish->eatVideo)) << "dish " << dish->id << " plays \"" << dish->eatVideo << "\"";
+}
