@@ -8,7 +8,11 @@
 
 #include "EngineTest.h"
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/Instantiate.h"
+#include "engine/LayoutFields.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleFormat.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationEventHandlers.h"
 #include "engine/anim/Animator.h"
@@ -182,11 +186,42 @@ TEST_F(AnimatorTest, BadControllerDataIsRefusedWithItsReason) {
   }
 }
 
-TEST_F(AnimatorTest, LayoutsNameTheAnimatorAndParticleSystems) {
-  nlohmann::json node = {{"name", "fx"},
-                         {"components", {{{"type", "ParticleSystem"}, {"playOnAwake", false}}}},
-                         {"children", {{{"name", "sparks"}, {"components", {{{"type", "ParticleSystem"}}}}}}}};
-  GameObject* fx = Scene::Instantiate(node, nullptr, "fx layout");
+TEST_F(AnimatorTest, LayoutsNameTheAnimatorByItsAssetAndCopiesShareIt) {
+  std::string bad = R"({"states": [{"name": "A", "curves": [{"property": "wobble", "keys": [[0, 1]]}]}]})";
+  std::string good = kOverlay;
+  auto bundle = AssetBundle::LoadFromMemory(
+      bundle_format::Write({{"Assets/Test/Overlay.controller", AssetType::Animator, "", {good.begin(), good.end()}},
+                            {"Assets/Test/Bad.controller", AssetType::Animator, "", {bad.begin(), bad.end()}}},
+                           false),
+      "animators.ab");
+  auto layout = ObjectTemplate::Parse("Assets/Test/Overlay.prefab", R"({"name": "overlay", "children": [{"name": "img"}],
+      "components": [{"type": "Animator", "controller": {"asset": "Assets/Test/Overlay.controller"}}]})");
+  GameObject* a = Instantiate(*layout);
+  RunFor(0.5);
+  GameObject* b = Instantiate(*a);  // a live copy starts its own default state
+  auto* animatorA = a->GetComponent<Animator>();
+  auto* animatorB = b->GetComponent<Animator>();
+  EXPECT_EQ(animatorA->controller(), animatorB->controller());
+  Frame();
+  EXPECT_TRUE(animatorB->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+  EXPECT_LT(animatorB->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+  EXPECT_GT(animatorA->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f);
+
+  auto broken = ObjectTemplate::Parse("Assets/Test/Broken.prefab", R"({"name": "broken",
+      "components": [{"type": "Animator", "controller": {"asset": "Assets/Test/Bad.controller"}}]})");
+  try {
+    Instantiate(*broken);
+    ADD_FAILURE() << "a bad controller was taken";
+  } catch (const LayoutError& e) {
+    EXPECT_NE(std::string(e.what()).find("unknown property \"wobble\""), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(AnimatorTest, ParticleSystemsPlayAndStopWithTheirChildren) {
+  auto layout = ObjectTemplate::Parse("Assets/Test/Fx.prefab", R"({"name": "fx",
+      "components": [{"type": "ParticleSystem", "playOnAwake": false}],
+      "children": [{"name": "sparks", "components": [{"type": "ParticleSystem"}]}]})");
+  GameObject* fx = Instantiate(*layout);
   auto* root = fx->GetComponent<ParticleSystem>();
   auto* child = fx->Find("sparks")->GetComponent<ParticleSystem>();
   EXPECT_FALSE(root->isPlaying());
@@ -196,9 +231,6 @@ TEST_F(AnimatorTest, LayoutsNameTheAnimatorAndParticleSystems) {
   root->Play();
   EXPECT_TRUE(root->isPlaying());
   EXPECT_TRUE(child->isPlaying());
-
-  nlohmann::json bad = {{"name", "a"}, {"components", {{{"type", "Animator"}, {"controller", "Animators/None"}}}}};
-  EXPECT_THROW(Scene::Instantiate(bad, nullptr, "bad layout"), LayoutError);
 }
 
 }  // namespace

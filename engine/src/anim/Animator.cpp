@@ -5,7 +5,6 @@
 
 #include "AnimatorSystem.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/anim/AnimatedProperties.h"
 #include "engine/anim/AnimationEventHandlers.h"
 
@@ -29,13 +28,13 @@ void AnimatorSystem::OnPostUpdate() {
   std::erase_if(animators_, [](const Handle<Animator>& h) { return !h || !h->isActiveAndEnabled(); });
 }
 
-std::shared_ptr<const AnimatorController> AnimatorSystem::LoadBuiltin(const std::string& name) {
-  for (auto& [n, c] : builtins_)
-    if (n == name) return c;
-  auto text = BuiltinResources::LoadText(name);
-  if (!text) throw AnimatorDataError("animator data " + name + ": no such built-in resource");
-  auto controller = AnimatorController::Parse(*text, name);
-  builtins_.emplace_back(name, controller);
+std::shared_ptr<const AnimatorController> AnimatorSystem::Load(const AnimatorData& data) {
+  std::erase_if(parsed_, [](const auto& p) { return !p.first; });  // unloaded assets
+  for (auto& [asset, controller] : parsed_)
+    if (asset.Get() == &data) return controller;
+  const auto& bytes = data.bytes();
+  auto controller = AnimatorController::Parse(std::string(bytes.begin(), bytes.end()), data.name());
+  parsed_.emplace_back(Handle<AnimatorData>(const_cast<AnimatorData*>(&data)), controller);
   return controller;
 }
 
@@ -46,11 +45,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   ++generation_;
   layers_.clear();
   enteredDefaults_ = false;
-  if (controller_) layers_.resize(controller_->layers().size());
   if (isActiveAndEnabled()) OnEnable();
 }
 
+// Layouts write the controller straight into the field, before the animator wakes.
+void Animator::EnsureLayers() {
+  std::size_t count = controller_ ? controller_->layers().size() : 0;
+  if (layers_.size() != count) {
+    layers_.clear();
+    layers_.resize(count);
+  }
+}
+
 void Animator::OnEnable() {
+  EnsureLayers();
   if (controller_ && !enteredDefaults_) {
     enteredDefaults_ = true;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
@@ -64,6 +72,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {}
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+  EnsureLayers();
   if (controller_) {
     int count = static_cast<int>(layers_.size());
     for (int i = layer < 0 ? 0 : layer; i < count && (layer < 0 || i == layer); ++i) {

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetTypes.h"
 
 namespace engine {
 
@@ -21,13 +22,13 @@ class AnimatorSystem final : public EngineSystem {
   bool FirstMissing(const std::string& controller, const std::string& function) {
     return reportedMissing_.insert(controller + "\n" + function).second;
   }
-  // Controllers loaded from built-in resources, parsed once per engine.
-  std::shared_ptr<const AnimatorController> LoadBuiltin(const std::string& name);
+  // The controller of an animator asset, parsed once while the asset lives.
+  std::shared_ptr<const AnimatorController> Load(const AnimatorData& data);
 
  private:
   std::vector<Handle<Animator>> animators_;
   std::set<std::string> reportedMissing_;
-  std::vector<std::pair<std::string, std::shared_ptr<const AnimatorController>>> builtins_;
+  std::vector<std::pair<Handle<AnimatorData>, std::shared_ptr<const AnimatorController>>> parsed_;
 };
 
 }  // namespace engine

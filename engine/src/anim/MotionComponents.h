@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Scene.h"
+#include "engine/ComponentRegistry.h"
 
 namespace engine {
 // Adds the animator and the particle system to the registry data files name components by.

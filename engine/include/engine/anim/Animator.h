@@ -3,7 +3,8 @@
 // state whose curves drive properties of the object and its children and whose events go
 // to handlers on the object's components (AnimationEventHandlers). Animators advance on
 // game time in the post-update phase; a disabled animator (or one on an inactive object)
-// holds still. On first enabling, each layer enters its default state.
+// holds still. On first enabling, each layer enters its default state. Layouts give the
+// controller as an animator asset: "controller": {"asset": "Assets/....controller"}.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -23,6 +24,9 @@ struct AnimatorStateInfo {
   float normalizedTime = 0;  // 1 at the end of a single play; keeps growing while looping
   bool IsName(const std::string& state) const { return name == state; }
 };
+
+class ComponentRegistry;
+void RegisterMotionComponents(ComponentRegistry& registry);
 
 class Animator : public Component {
  public:
@@ -45,6 +49,7 @@ class Animator : public Component {
 
  private:
   friend class AnimatorSystem;
+  friend void RegisterMotionComponents(ComponentRegistry& registry);
   struct LayerState {
     const AnimatorState* state = nullptr;
     double time = 0;
@@ -52,6 +57,7 @@ class Animator : public Component {
     std::vector<Handle<GameObject>> targets;  // per curve
     std::uint64_t serial = 0;
   };
+  void EnsureLayers();
   void Enter(int layer, const AnimatorState& state, float normalizedTime);
   void Advance(float dt);
   void Sample(LayerState& layer);
