@@ -84,7 +84,8 @@ void ScrollRect::Clamp() {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content || !isActiveAndEnabled()) return;
   dragging_ = true;
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), e.position, startLocal_);
+  // From the press, so the content stays under the finger once the drag threshold is passed.
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), e.pressPosition, startLocal_);
   startContent_ = content->anchoredPosition();
 }
 
