@@ -129,7 +129,7 @@ void Image::Register(ComponentRegistry& registry) {
                                          }))
       .Field("sprite", &Image::sprite)
       .Field("overrideSprite", &Image::overrideSprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
