@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/UiComponents.h"
+#include "anim/MotionComponents.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
   RegisterUiComponents(registry);
+  RegisterMotionComponents(registry);
 }
 }  // namespace
 
