@@ -266,3 +266,24 @@ TEST_F(WidgetTest, ScreenPointHelpersFollowTheCanvasPlacement) {
 
 }  // namespace
 }  // namespace ui_test
+
+#include "engine/tween/WidgetTweens.h"
+
+namespace ui_test {
+namespace {
+
+TEST_F(WidgetTest, WidgetTweensDriveTheWidgets) {
+  auto* canvas = MakeCanvas("C", 0);
+  auto* image = MakeImage(canvas, "i", {0, 0}, {100, 100})->GetComponent<Image>();
+  auto* group = canvas->AddComponent<CanvasGroup>();
+  image->SetFillAmount(0);
+  DOFillAmount(image, 1.5f, 0.5f);  // past the end: the image keeps it at 1
+  DOFade(group, 0, 0.5f);
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(image->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(group->alpha, 0);
+  EXPECT_FALSE(image->DrawsAt(Screen({0, 0})));
+}
+
+}  // namespace
+}  // namespace ui_test
