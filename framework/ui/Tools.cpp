@@ -14,6 +14,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/resource/Loader.h"
 #include "framework/time/TimeUtils.h"
+#include "framework/ui/FlyCoinReceiver.h"
+#include "framework/ui/GameTips.h"
 
 namespace KorvoSDK {
 
@@ -58,10 +60,22 @@ engine::Tween* Tools::RepeatInterval(bool invokeFirst, int repeatCount, float in
   return tween;
 }
 
+void Tools::ShowGameTips(int key) {
+  engine::GameObject* layer = engine::GameObject::FindGlobal(kTipsLayerPath);
+  engine::GameObject* tip = ResourceFramework::Loader::Instantiate(kGameTipsPath, layer ? layer->transform() : nullptr);
+  if (auto* tips = tip->GetComponent<GameTips>()) tips->Init(key);
+}
+
+void Tools::ShowGameTips(int key, int number) {
+  engine::GameObject* layer = engine::GameObject::FindGlobal(kTipsLayerPath);
+  engine::GameObject* tip = ResourceFramework::Loader::Instantiate(kGameTipsPath, layer ? layer->transform() : nullptr);
+  if (auto* tips = tip->GetComponent<GameTips>()) tips->Init(key, number);
+}
+
 void Tools::ShowFlyCoin(int amount, std::optional<engine::Vector3> start, int coins) {
-  (void)amount;
-  (void)start;
-  (void)coins;
+  engine::GameObject* layer = engine::GameObject::FindGlobal(kTipsLayerPath);
+  engine::GameObject* panel = ResourceFramework::Loader::Instantiate(kFlyCoinPath, layer ? layer->transform() : nullptr);
+  if (auto* fly = panel->GetComponent<FlyCoinReceiver>()) fly->StartFlyCoin(amount, coins, start);
 }
 
 engine::Material* Tools::GetUIGray() {

@@ -8,7 +8,9 @@
 #include "framework/EventCenter.h"
 #include "framework/FrameEventType.h"
 #include "framework/SingleTon.h"
+#include "framework/panel/PanelController.h"
 #include "framework/save/LocalDataManager.h"
+#include "game/progression/LoadingPanel.h"
 
 using KorvoSDK::EventCenter;
 using KorvoSDK::FrameEventType;
@@ -32,6 +34,10 @@ void GameLanuch::ApplyCanvasMatch() {
 }
 
 void GameLanuch::RegisterFrameworkInit() {
+  // Reading the singleton here creates the panel controller; it hosts its delayed opens here.
+  auto& panels = KorvoSDK::PanelController::Instance();
+  panels.routineHost = this;
+  EventCenter::AddListener(FrameEventType::FrameWorkInit, &panels, &KorvoSDK::PanelController::Init);
   EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::GameStart);
 }
 
@@ -43,9 +49,13 @@ engine::Routine GameLanuch::LaunchRoutine() {
   co_await engine::WaitFrames{1};
 }
 
-void GameLanuch::GameStart() {}
+void GameLanuch::GameStart() { KorvoSDK::PanelController::Instance().Open<LoadingPanel>(); }
 
-void GameLanuch::LoadSene(const std::string& sceneName) { engine::Engine::Get().scene().Load(sceneName); }
+void GameLanuch::LoadSene(const std::string& sceneName) {
+  // Abandons the registry: the next scene's launch object makes a fresh controller.
+  KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
+  engine::Engine::Get().scene().Load(sceneName);
+}
 
 void GameLanuch::Update() {
   if (engine::Input::GetMouseButtonDown(0)) EventCenter::Broadcast(FrameEventType::OnMouseClickDown);

@@ -3,6 +3,7 @@
 #include "ui/UiComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -114,6 +115,15 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("preferredHeight", &LayoutElement::preferredHeight)
       .Field("flexibleWidth", &LayoutElement::flexibleWidth)
       .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+
+  // Animator curves fade a whole panel through its canvas group, else one graphic.
+  AnimatedProperties::Instance().Register("alpha", 1, [](GameObject& g, const float* v) {
+    if (auto* group = g.GetComponent<CanvasGroup>()) {
+      group->alpha = v[0];
+    } else if (auto* graphic = g.GetComponent<Graphic>()) {
+      graphic->color.a = v[0];
+    }
+  });
 }
 
 void Image::Register(ComponentRegistry& registry) {
