@@ -7,6 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "framework/EventCenter.h"
 #include "framework/FrameEventType.h"
+#include "framework/SingleTon.h"
+#include "framework/panel/PanelController.h"
+#include "framework/resource/Loader.h"
 #include "game/GameComponents.h"
 #include "game/progression/GameLanuch.h"
 
@@ -30,7 +33,10 @@ class GameLanuchTest : public EngineTest {
     RegisterGameComponents();
   }
   ~GameLanuchTest() override {
+    SingleTon<PanelController>::SetInstance(nullptr);
     engine_.reset();
+    ResourceFramework::ResourceManager::instance.Reset();
+    ResourceFramework::Loader::Reset();
     EventCenter::Clear();
   }
   GameLanuch* Boot() {
@@ -73,12 +79,25 @@ TEST_F(GameLanuchTest, CanvasMatchByDeviceAndMode) {
 TEST_F(GameLanuchTest, FrameworkInitIsBroadcastOnceOnTheFirstFrameAfterEarlierListeners) {
   auto* r = engine::GameObject::Create("recorder")->AddComponent<Recorder>();
   r->gameObject()->DontDestroyOnLoad();  // the scene load would take it otherwise
-  EventCenter::AddListener(FrameEventType::FrameWorkInit, r, &Recorder::OnInit);  // stands where the panel controller's Init goes
+  EventCenter::AddListener(FrameEventType::FrameWorkInit, r, &Recorder::OnInit);
   Boot();
-  EXPECT_EQ(EventCenter::ListenerCount(FrameEventType::FrameWorkInit), 2);
+  // The recorder, the panel controller's Init, the game start.
+  EXPECT_EQ(EventCenter::ListenerCount(FrameEventType::FrameWorkInit), 3);
   EXPECT_TRUE(r->heard.empty()) << "nothing is broadcast while waking";
   Frames(5);
   EXPECT_EQ(r->heard, (std::vector<std::string>{"FrameWorkInit"}));
+}
+
+TEST_F(GameLanuchTest, FrameworkInitFindsTheLayersBeforeTheGameStartOpensTheLoadingScreen) {
+  Boot();
+  auto& panels = PanelController::Instance();
+  EXPECT_FALSE(panels.root);
+  Frame();
+  ASSERT_TRUE(panels.root);
+  EXPECT_EQ(panels.root->gameObject()->name(), "CanvasRoot");
+  EXPECT_EQ(panels.panelOrders.at(PanelOrder::CanvasTips)->gameObject()->name(), "CanvasTips");
+  EXPECT_TRUE(panels.IsOpenPanel("LoadingPanel"));
+  EXPECT_NE(engine::GameObject::FindGlobal("CanvasRoot/CanvasUI/LoadingPanel"), nullptr);
 }
 
 TEST_F(GameLanuchTest, PointerDownBroadcastsAClick) {

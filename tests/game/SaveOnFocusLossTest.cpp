@@ -6,6 +6,8 @@
 #include "engine/SaveFile.h"
 #include "framework/EventCenter.h"
 #include "framework/SingleTon.h"
+#include "framework/panel/PanelController.h"
+#include "framework/resource/Loader.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/GameComponents.h"
 
@@ -24,6 +26,9 @@ class SaveOnFocusLossTest : public testing_support::EngineTest {
   static void Reset() {
     KorvoSDK::EventCenter::Clear();
     SingleTon<LocalDataManager>::SetInstance(nullptr);
+    SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
+    ResourceFramework::ResourceManager::instance.Reset();
+    ResourceFramework::Loader::Reset();
   }
   void Launch() {
     RegisterGameComponents();
