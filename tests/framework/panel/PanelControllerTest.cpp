@@ -12,6 +12,8 @@
 #include "framework/SingleTon.h"
 #include "framework/panel/PanelController.h"
 #include "framework/panel/PanelError.h"
+#include "framework/panel/WindowClose.h"
+#include "engine/anim/Animator.h"
 #include "../resource/ResourceFixture.h"
 
 using KorvoSDK::CacheType;
@@ -86,6 +88,10 @@ class MissingPanel : public JournalPanel {
  protected:
   void Awake() override { EventCenter::AddListener(KorvoSDK::FrameEventType::OnAppBack, this, &MissingPanel::OnBack); }
 };
+class WindowPanel : public JournalPanel {
+ public:
+  WindowPanel() : JournalPanel("Assets/Test/WindowPanel.prefab", CacheType::RealTime, PanelOrder::CanvasWindows) {}
+};
 class SlowPanel : public JournalPanel {
  public:
   SlowPanel() : JournalPanel("Assets/Test/HookPanel.prefab", CacheType::RealTime, PanelOrder::CanvasUI) {}
@@ -113,6 +119,12 @@ class PanelControllerTest : public testing_support::ResourceTest {
     JournalPanel::journal.clear();
     for (const char* name : {"HookPanel", "OtherPanel", "CachedPanel", "KeptPanel"})
       AddText(std::string("Assets/Test/") + name + ".prefab", Layout(name + std::string("Layout")));
+    AddText("Assets/Test/Window.controller", R"({"default": "CommonWindowOpen", "states": [
+        {"name": "CommonWindowOpen", "length": 0.3, "curves": [{"path": "btn", "property": "scale", "keys": [[0, 0, 0, 1], [0.3, 2, 2, 1]]}]},
+        {"name": "CommonWindowClose", "length": 0.4, "curves": [{"path": "btn", "property": "scale", "keys": [[0, 2, 2, 1], [0.4, 0, 0, 1]]}]}]})");
+    AddText("Assets/Test/WindowPanel.prefab", R"({"name": "WindowPanelLayout", "ui": true, "rect": {"sizeDelta": [1080, 1920]},
+        "components": [{"type": "CanvasGroup"}, {"type": "Animator", "controller": {"asset": "Assets/Test/Window.controller"}}],
+        "children": [{"name": "btn", "ui": true, "rect": {"sizeDelta": [200, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
     auto dir = Pack();
     manager().Initialize("Android", [dir](const std::string& name) { return (dir / name).string(); }, false, 8);
     ResourceFramework::Loader::resourcesInited = true;
@@ -274,6 +286,38 @@ TEST_F(PanelControllerTest, ButtonPressFeedbackShrinksAndRestoresBeforeTheCallba
   EXPECT_NEAR(smallest, 1.8f, 0.01f);
   EXPECT_FLOAT_EQ(calledAtScale, 2.0f);
   EXPECT_FLOAT_EQ(btn->transform()->localScale().x, 2.0f);
+}
+
+TEST_F(PanelControllerTest, WindowCloseRefusesInputAtOnceAndClosesAfterItsTime) {
+  panels().Open<WindowPanel>();
+  RunFor(0.5);
+  auto* panel = Panel<WindowPanel>();
+  int taps = 0;
+  const std::string button = "CanvasRoot/CanvasWindows/WindowPanelLayout/btn";
+  engine::GameObject::FindGlobal(button)->GetComponent<engine::Button>()->onClick.AddLambda(panel, [&] { ++taps; });
+  testing_support::TapObject(engine(), button);
+  ASSERT_EQ(taps, 1);
+
+  KorvoSDK::WindowClose::Play(panel);
+  auto* layout = panel->panelTransform->gameObject();
+  EXPECT_EQ(layout->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "CommonWindowClose");
+  EXPECT_FALSE(panel->canvasGroup->interactable);
+  EXPECT_TRUE(panel->canvasGroup->blocksRaycasts) << "taps must not reach the screen below";
+  engine::Vector2 point = testing_support::ScreenPointOf(button);
+  testing_support::TapAt(engine(), point);
+  EXPECT_EQ(taps, 1);
+  RunFor(0.3);
+  EXPECT_TRUE(panels().IsOpenPanel("WindowPanel"));
+  RunFor(0.1);
+  EXPECT_FALSE(panels().IsOpenPanel("WindowPanel"));
+
+  // A screen's own state and time.
+  panels().Open<WindowPanel>();
+  KorvoSDK::WindowClose::Play(Panel<WindowPanel>(), "CommonWindowOpen", 0.5f);
+  RunFor(0.45);
+  EXPECT_TRUE(panels().IsOpenPanel("WindowPanel"));
+  RunFor(0.1);
+  EXPECT_FALSE(panels().IsOpenPanel("WindowPanel"));
 }
 
 TEST_F(PanelControllerTest, QueuedOpensOpenOneAfterAnotherLastPushedFirst) {
