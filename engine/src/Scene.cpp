@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/DebugLogConsole.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -31,6 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
       else throw LayoutError("component \"CanvasScaler\" has no field \"" + key + "\"");
     }
   });
+  registry.Register<DebugLogConsole>("DebugLogConsole");
 }
 }  // namespace
 

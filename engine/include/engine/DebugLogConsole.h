@@ -1,0 +1,44 @@
+#pragma once
+// The in-game debug console: a layout over every canvas that lists the log lines captured
+// while it lives, oldest first, one "Line" object (with a DebugLogLine) per record under its
+// "Content" child. Headless runs keep the same tree, which is what tests read. Records may
+// arrive on any thread; they enter the tree in the console's next Update.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+class DebugLogLine : public Component {
+ public:
+  LogLevel level = LogLevel::Info;
+  std::string text;
+};
+
+class DebugLogConsole : public Component {
+ public:
+  static constexpr int kMaxLines = 300;
+
+  ~DebugLogConsole() override;
+  // The lines shown, oldest first.
+  std::vector<const DebugLogLine*> Lines() const;
+  GameObject* content() const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void StopCapture();
+
+  std::mutex mutex_;
+  std::vector<LogRecord> pending_;
+  Log::CaptureId capture_ = 0;
+  bool capturing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/DebugLogConsole.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+DebugLogConsole::~DebugLogConsole() { StopCapture(); }
+
+void DebugLogConsole::Awake() {
+  capture_ = Log::AddCapture([this](const LogRecord& record) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.push_back(record);
+    if (pending_.size() > static_cast<std::size_t>(kMaxLines)) pending_.erase(pending_.begin());
+  });
+  capturing_ = true;
+}
+
+void DebugLogConsole::OnDestroy() { StopCapture(); }
+
+void DebugLogConsole::StopCapture() {
+  if (!capturing_) return;
+  Log::RemoveCapture(capture_);
+  capturing_ = false;
+}
+
+GameObject* DebugLogConsole::content() const {
+  GameObject* found = gameObject()->Find("Content");
+  return found ? found : gameObject();
+}
+
+void DebugLogConsole::Update() {
+  std::vector<LogRecord> records;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    records.swap(pending_);
+  }
+  if (records.empty()) return;
+  GameObject* list = content();
+  for (auto& record : records) {
+    auto* line = GameObject::Create("Line", list, true)->AddComponent<DebugLogLine>();
+    line->level = record.level;
+    line->text = std::move(record.text);
+  }
+  // Oldest lines go first so the list stays short enough to scroll.
+  int excess = list->ChildCount() - kMaxLines;
+  for (int i = excess - 1; i >= 0; --i) Destroy(list->GetChild(i));
+}
+
+std::vector<const DebugLogLine*> DebugLogConsole::Lines() const {
+  std::vector<const DebugLogLine*> out;
+  GameObject* list = content();
+  for (int i = 0; i < list->ChildCount(); ++i)
+    if (auto* line = list->GetChild(i)->GetComponent<DebugLogLine>()) out.push_back(line);
+  return out;
+}
+
+}  // namespace engine
