@@ -4,10 +4,21 @@
 #include "framework/SingleTon.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/progression/GameLanuch.h"
+#include "services/SDKManager.h"
+#include "services/ServicesComponents.h"
 
-void RegisterGameComponents() { GameLanuch::RegisterComponent(); }
+void RegisterGameComponents() {
+  GameLanuch::RegisterComponent();
+  RegisterServicesComponents();
+}
 
 void RegisterGameStartup(engine::Engine& engine) {
   // The save store opens before anything reads it; the common start-up takes this over.
   engine.AddStartupHook([] { KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().init(); });
+  // The SDK start-up after the common one, in its fixed order.
+  engine.AddStartupHook([] {
+    SDKManager::InitSDKIds();
+    SDKManager::InitHalcy();
+    SDKManager::InitAds();
+  });
 }
