@@ -7,23 +7,11 @@
 #include "services/halcy/HalcyController.h"
 
 void GameConfig::RegisterComponent() {
-  engine::ComponentRegistry::Instance().Register<GameConfig>("GameConfig", [](engine::Component& c, const nlohmann::json& f) {
-    auto& config = static_cast<GameConfig&>(c);
-    for (auto& [key, value] : f.items()) {
-      if (key == "runMode") {
-        if (value.is_number_integer()) config.runMode = value.get<int>() == 1 ? RunMode::Release : RunMode::Debug;
-        else if (value == "Release") config.runMode = RunMode::Release;
-        else if (value == "Debug") config.runMode = RunMode::Debug;
-        else throw engine::LayoutError("component \"GameConfig\": runMode is \"Debug\" or \"Release\"");
-      } else if (key == "haveAd") {
-        config.haveAd = value.get<bool>();
-      } else if (key == "isClipPackage") {
-        config.isClipPackage = value.get<bool>();
-      } else {
-        throw engine::LayoutError("component \"GameConfig\" has no field \"" + key + "\"");
-      }
-    }
-  });
+  engine::ComponentRegistry::Instance()
+      .Register<GameConfig>("GameConfig")
+      .Field("runMode", &GameConfig::runMode)  // 0 Debug, 1 Release
+      .Field("haveAd", &GameConfig::haveAd)
+      .Field("isClipPackage", &GameConfig::isClipPackage);
 }
 
 void GameConfig::Awake() {
