@@ -3,6 +3,7 @@
 // while it lives, oldest first, one "Line" object (with a DebugLogLine) per record under its
 // "Content" child. Headless runs keep the same tree, which is what tests read. Records may
 // arrive on any thread; they enter the tree in the console's next Update.
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -35,8 +36,13 @@ class DebugLogConsole : public Component {
  private:
   void StopCapture();
 
-  std::mutex mutex_;
-  std::vector<LogRecord> pending_;
+  // Shared with the capture hook: a record being written on another thread while the
+  // console goes away lands in the buffer, never in a destroyed console.
+  struct Pending {
+    std::mutex mutex;
+    std::vector<LogRecord> records;
+  };
+  std::shared_ptr<Pending> pending_ = std::make_shared<Pending>();
   Log::CaptureId capture_ = 0;
   bool capturing_ = false;
 };

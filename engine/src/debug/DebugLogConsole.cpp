@@ -8,10 +8,10 @@ namespace engine {
 DebugLogConsole::~DebugLogConsole() { StopCapture(); }
 
 void DebugLogConsole::Awake() {
-  capture_ = Log::AddCapture([this](const LogRecord& record) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    pending_.push_back(record);
-    if (pending_.size() > static_cast<std::size_t>(kMaxLines)) pending_.erase(pending_.begin());
+  capture_ = Log::AddCapture([pending = pending_](const LogRecord& record) {
+    std::lock_guard<std::mutex> lock(pending->mutex);
+    pending->records.push_back(record);
+    if (pending->records.size() > static_cast<std::size_t>(kMaxLines)) pending->records.erase(pending->records.begin());
   });
   capturing_ = true;
 }
@@ -32,8 +32,8 @@ GameObject* DebugLogConsole::content() const {
 void DebugLogConsole::Update() {
   std::vector<LogRecord> records;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    records.swap(pending_);
+    std::lock_guard<std::mutex> lock(pending_->mutex);
+    records.swap(pending_->records);
   }
   if (records.empty()) return;
   GameObject* list = content();
