@@ -3,6 +3,7 @@
 #include "engine/DebugLogConsole.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UiComponents.h"
 #include "anim/MotionComponents.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
   registry.Register<DebugLogConsole>("DebugLogConsole");
+  RegisterUiComponents(registry);
   RegisterMotionComponents(registry);
 }
 }  // namespace
