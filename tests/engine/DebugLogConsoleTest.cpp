@@ -5,6 +5,10 @@
 #include "EngineTest.h"
 #include "engine/DebugLogConsole.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 using engine::DebugLogConsole;
 using engine::Log;
@@ -55,4 +59,22 @@ TEST_F(DebugLogConsoleTest, StopsCapturingWhenDestroyed) {
   Log::Info("after");  // must not reach the destroyed console
   Frame();
   Frame();
+}
+
+TEST_F(DebugLogConsoleTest, TemplateScrollsToTheNewestLine) {
+  auto text = engine::BuiltinResources::LoadText("Debug/DebugLogConsole");
+  ASSERT_TRUE(text);
+  auto* root = engine::Scene::Instantiate(nlohmann::json::parse(*text), nullptr, "Debug/DebugLogConsole");
+  ASSERT_EQ(root->name(), "DebugLogConsole");
+  auto* console = root->GetComponent<DebugLogConsole>();
+  auto* scroll = root->GetComponentInChildren<engine::ScrollRect>();
+  ASSERT_TRUE(console && scroll);
+  for (int i = 0; i < 100; ++i) Log::Warning("w" + std::to_string(i));
+  Frame();
+  auto lines = console->Lines();
+  ASSERT_EQ(lines.size(), 100u);
+  EXPECT_EQ(lines[0]->gameObject()->parent(), scroll->content.Get()->gameObject());
+  EXPECT_EQ(lines[0]->GetComponent<engine::Text>()->text, "[warning] w0");
+  EXPECT_GT(scroll->content.Get()->rect().height, root->Find("Scroll View")->rectTransform()->rect().height);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-5);
 }

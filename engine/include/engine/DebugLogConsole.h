@@ -1,8 +1,9 @@
 #pragma once
 // The in-game debug console: a layout over every canvas that lists the log lines captured
-// while it lives, oldest first, one "Line" object (with a DebugLogLine) per record under its
-// "Content" child. Headless runs keep the same tree, which is what tests read. Records may
-// arrive on any thread; they enter the tree in the console's next Update.
+// while it lives, oldest first, one "Line" object (a DebugLogLine and a Text) per record
+// under the content of its scroll view (or its "Content" child), kept scrolled to the
+// newest. Headless runs keep the same tree, which is what tests read. Records may arrive on
+// any thread; they enter the tree in the console's next Update.
 #include <memory>
 #include <mutex>
 #include <string>
