@@ -8,7 +8,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Log.h"
-#include "engine/NativeSystem.h"
+#include "engine/NativeBridge.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -34,6 +34,8 @@ std::string TwoDigits(int value) {
   std::snprintf(buffer, sizeof buffer, "%02d", value);
   return buffer;
 }
+
+engine::NativeClass System() { return engine::NativeClass(engine::PhoneNative::kSystemClass); }
 
 }  // namespace
 
@@ -87,7 +89,8 @@ engine::Material* Tools::GetUIGray() {
 
 void Tools::DoVibrator(std::int64_t milliseconds) {
   if (vibrationSwitch && !vibrationSwitch()) return;
-  engine::NativeSystem::Vibrate(milliseconds);
+  engine::NativeClass activity(engine::PhoneNative::kActivityClass);
+  activity.GetStatic(engine::PhoneNative::kCurrentActivityField).Call("doVibrator", milliseconds);
 }
 
 std::string Tools::ToTimeMinuteFormat(int seconds) {
@@ -96,10 +99,10 @@ std::string Tools::ToTimeMinuteFormat(int seconds) {
 }
 
 void Tools::OpenAppStore(const std::string& /*unused*/) {
-  engine::NativeSystem::OpenURL(std::string("market://details?id=") + engine::NativeSystem::kApplicationIdentifier);
+  OpenURL(std::string("market://details?id=") + engine::PhoneNative::kApplicationIdentifier);
 }
 
-void Tools::OpenURL(const std::string& url) { engine::NativeSystem::OpenURL(url); }
+void Tools::OpenURL(const std::string& url) { System().CallStatic("OpenURL", url); }
 
 std::string Tools::ToTimeFormat(int seconds) {
   return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds % 3600 / 60) + ":" + TwoDigits(seconds % 60);
@@ -134,7 +137,7 @@ float Tools::StringToFloat(float defaultValue, const std::string& text) {
   return value;
 }
 
-void Tools::CopyString(const std::string& text) { engine::NativeSystem::SetClipboard(text); }
+void Tools::CopyString(const std::string& text) { System().CallStatic("SetClipboard", text); }
 
 std::string Tools::GetTextForStreamingAssets(const std::string& path) {
   std::ifstream in(engine::Paths::streamingAssetsPath() / path, std::ios::binary);
@@ -148,17 +151,22 @@ std::string Tools::GetTextForStreamingAssets(const std::string& path) {
 }
 
 void Tools::ShareSprite(const std::string& a, const std::string& b, const std::string& c) {
-  toolManagerObject = true;
-  engine::NativeSystem::ShareImage(a, b, c);
+  if (!toolManagerObject) toolManagerObject = engine::NativeClass(engine::PhoneNative::kToolsClass);
+  toolManagerObject->CallStatic("shareImage", a, b, c);
 }
 
 bool Tools::RequestAndroidPermission(const std::string& permission, int version) {
-  if (engine::NativeSystem::HasPermission(permission) || engine::NativeSystem::kAndroidVersion > version) return true;
-  engine::NativeSystem::RequestPermission(permission);
+  bool granted = System().CallStatic<bool>("HasUserAuthorizedPermission", permission);
+  int android = engine::NativeClass(engine::PhoneNative::kBridgeClass).CallStatic<int>("GetAndroidVersion");
+  if (granted || android > version) return true;
+  System().CallStatic("RequestUserPermission", permission);
   return false;
 }
 
-void Tools::ScanFile(const std::vector<std::string>& paths) { engine::NativeSystem::ScanFiles(paths); }
+void Tools::ScanFile(const std::vector<std::string>& paths) {
+  std::vector<engine::NativeValue> args(paths.begin(), paths.end());
+  engine::detail::NativeInvoke(engine::PhoneNative::kSystemClass, "ScanFile", std::move(args));
+}
 
 bool Tools::checkIDFA() {
   (void)engine::PlayerPrefs::GetInt("IDFAtimes", 0);

@@ -10,6 +10,7 @@
 
 #include "engine/Delegate.h"
 #include "engine/Math.h"
+#include "engine/NativeBridge.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/tween/Tween.h"
 
@@ -27,8 +28,8 @@ class Tools {
   static constexpr const char* kTipsLayerPath = "CanvasRoot/CanvasTips";
 
   engine::Handle<engine::Material> uiGrayMaterial;
-  // The maker's native tools object exists only once sharing asked for it.
-  bool toolManagerObject = false;
+  // The maker's native tools object, made when sharing first asks for it.
+  std::optional<engine::NativeClass> toolManagerObject;
   bool isInit = false;
   // The player's vibration switch; the game points it at its profile at start-up. On
   // until then, as the profile is on every launch.

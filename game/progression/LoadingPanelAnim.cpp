@@ -9,6 +9,7 @@
 #include "framework/panel/PanelController.h"
 #include "framework/resource/Loader.h"
 #include "game/progression/MainPanel.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void LoadingPanelAnim::OnCloseLoading() {
   auto& panels = KorvoSDK::PanelController::Instance();
   panels.Close("LoadingPanel");
   panels.Open<MainPanel>();
+  AnalyticsController::UploadLoadingOverEvent(0);
 }
 
 void LoadingPanelAnim::RegisterComponent() {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "engine/NativeSystem.h"
+#include "engine/NativeBridge.h"
+#include "engine/NativeDevice.h"
 #include "engine/tween/Tweens.h"
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
@@ -16,7 +17,6 @@ namespace {
 
 class ToolsTest : public testing_support::EngineTest {
  protected:
-  ToolsTest() { engine::NativeSystem::Reset(); }
   ~ToolsTest() override { SingleTon<Tools>::SetInstance(nullptr); }
 
   Tools& tools() { return SingleTon<Tools>::Instance(); }
@@ -124,21 +124,41 @@ TEST_F(ToolsTest, StorePageLinksAndVibrationReachTheNativeSide) {
   tools().vibrationSwitch = [&] { return on; };
   tools().DoVibrator(80);
 
-  auto urls = engine::NativeSystem::RequestsOf("OpenURL");
+  auto urls = engine::NativeBridge::CallsOf("OpenURL");
   ASSERT_EQ(urls.size(), 2u);
-  EXPECT_EQ(urls[0].args[0], "market://details?id=com.quobel.game");
-  EXPECT_EQ(urls[1].args[0], "https://example.org/privacy");
-  auto buzz = engine::NativeSystem::RequestsOf("Vibrate");
+  EXPECT_EQ(urls[0].target, engine::PhoneNative::kSystemClass);
+  EXPECT_EQ(std::get<std::string>(urls[0].args.at(0)), "market://details?id=com.quobel.game");
+  EXPECT_EQ(std::get<std::string>(urls[1].args.at(0)), "https://example.org/privacy");
+  auto buzz = engine::NativeBridge::CallsOf("doVibrator");
   ASSERT_EQ(buzz.size(), 1u);
-  EXPECT_EQ(buzz[0].args[0], "40");
+  EXPECT_EQ(buzz[0].target, std::string(engine::PhoneNative::kActivityClass) + "#currentActivity");
+  EXPECT_EQ(std::get<std::int64_t>(buzz[0].args.at(0)), 40);
 }
 
 TEST_F(ToolsTest, PermissionIsAskedOnlyWhenNeitherGrantedNorOldSystem) {
-  EXPECT_TRUE(tools().RequestAndroidPermission("android.permission.CAMERA", engine::NativeSystem::kAndroidVersion - 1));
-  EXPECT_FALSE(tools().RequestAndroidPermission("android.permission.CAMERA", engine::NativeSystem::kAndroidVersion));
-  engine::NativeSystem::GrantPermission("android.permission.CAMERA");
+  engine::NativeDevice::Facts().androidVersion = 30;
+  EXPECT_TRUE(tools().RequestAndroidPermission("android.permission.CAMERA", 29));
+  EXPECT_FALSE(tools().RequestAndroidPermission("android.permission.CAMERA", 30));
+  engine::NativeClass(engine::PhoneNative::kSystemClass).CallStatic("GrantPermission", std::string("android.permission.CAMERA"));
   EXPECT_TRUE(tools().RequestAndroidPermission("android.permission.CAMERA", 99));
-  EXPECT_EQ(engine::NativeSystem::RequestsOf("RequestPermission").size(), 1u);
+  auto asked = engine::NativeBridge::CallsOf("RequestUserPermission");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(asked[0].args.at(0)), "android.permission.CAMERA");
+}
+
+TEST_F(ToolsTest, ClipboardSharingAndScanningGoToTheNativeSide) {
+  tools().CopyString("QUOBEL-1234");
+  EXPECT_EQ(engine::NativeClass(engine::PhoneNative::kSystemClass).CallStatic<std::string>("GetClipboard"), "QUOBEL-1234");
+  EXPECT_FALSE(tools().toolManagerObject);
+  tools().ShareSprite("a.png", "title", "text");
+  EXPECT_TRUE(tools().toolManagerObject);
+  tools().ScanFile({"/sdcard/a.png", "/sdcard/b.png"});
+  auto share = engine::NativeBridge::CallsOf("shareImage");
+  ASSERT_EQ(share.size(), 1u);
+  EXPECT_EQ(share[0].target, engine::PhoneNative::kToolsClass);
+  auto scan = engine::NativeBridge::CallsOf("ScanFile");
+  ASSERT_EQ(scan.size(), 1u);
+  EXPECT_EQ(scan[0].args.size(), 2u);
 }
 
 TEST_F(ToolsTest, GrayMaterialLoadsOnceAndIsKept) {

@@ -8,6 +8,7 @@
 #include "EngineTest.h"
 #include "engine/AudioController.h"
 #include "engine/LocalizationManager.h"
+#include "engine/PublisherSdk.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Texture2D.h"
@@ -55,6 +56,13 @@ class LoadingFlowTest : public testing_support::EngineTest {
   }
   PanelController& panels() { return PanelController::Instance(); }
   static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
+  // Loading-over events the publisher SDK received.
+  static int LoadingOverEvents() {
+    int count = 0;
+    for (auto& record : engine::PublisherSdk::Records())
+      if (record.dump().find("app_home") != std::string::npos) ++count;
+    return count;
+  }
   int BgmStarts() {
     return static_cast<int>(engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "BGM").size());
   }
@@ -88,6 +96,7 @@ TEST_F(LoadingFlowTest, BootsThroughTheLoadingScreenToTheMainScreen) {
   Frame();
   EXPECT_FALSE(TreeMentions("LoadingPanel"));
   EXPECT_EQ(BgmStarts(), 1);
+  EXPECT_EQ(LoadingOverEvents(), 1);
 }
 
 TEST_F(LoadingFlowTest, ChangeIconNeverShowsThePictureShownLast) {
@@ -145,6 +154,7 @@ TEST_F(LoadingFlowTest, SecondGameStartAfterLoadingBuildsANewScreenThatEndsOnThe
   EXPECT_EQ(Find("CanvasRoot/CanvasUI/MainPanel"), main) << "the open main screen is shown again, not rebuilt";
   EXPECT_EQ(layer->ChildCount(), 1);
   EXPECT_EQ(engine::FindObjectsOfType<KorvoSDK::PanelBase>().size(), 1u);
+  EXPECT_EQ(LoadingOverEvents(), 2);
 }
 
 TEST_F(LoadingFlowTest, TransitionOverlayCoversRunsTheCallbackThenLeavesAndIsDestroyed) {
