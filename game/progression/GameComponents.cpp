@@ -1,13 +1,12 @@
 #include "game/GameComponents.h"
 
 #include "engine/Engine.h"
-#include "framework/SingleTon.h"
-#include "framework/save/LocalDataManager.h"
+#include "game/progression/CommonManager.h"
 #include "game/progression/GameLanuch.h"
 
 void RegisterGameComponents() { GameLanuch::RegisterComponent(); }
 
 void RegisterGameStartup(engine::Engine& engine) {
-  // The save store opens before anything reads it; the common start-up takes this over.
-  engine.AddStartupHook([] { KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().init(); });
+  // The common start-up comes first: everything after it reads the save store and tables.
+  engine.AddStartupHook([] { CommonManager::Instance().Init(); });
 }

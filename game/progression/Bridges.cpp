@@ -1,0 +1,28 @@
+#include "game/progression/LanguageLookup.h"
+#include "game/progression/ScreenBridge.h"
+#include "game/progression/ServiceBridge.h"
+
+namespace {
+
+template <class Bridge>
+std::unique_ptr<Bridge>& Slot() {
+  static std::unique_ptr<Bridge> slot = std::make_unique<Bridge>();
+  return slot;
+}
+
+}  // namespace
+
+ServiceBridge& ServiceBridge::Get() { return *Slot<ServiceBridge>(); }
+void ServiceBridge::Install(std::unique_ptr<ServiceBridge> bridge) {
+  Slot<ServiceBridge>() = bridge ? std::move(bridge) : std::make_unique<ServiceBridge>();
+}
+
+ScreenBridge& ScreenBridge::Get() { return *Slot<ScreenBridge>(); }
+void ScreenBridge::Install(std::unique_ptr<ScreenBridge> bridge) {
+  Slot<ScreenBridge>() = bridge ? std::move(bridge) : std::make_unique<ScreenBridge>();
+}
+
+LanguageLookup& LanguageLookup::Get() { return *Slot<LanguageLookup>(); }
+void LanguageLookup::Install(std::unique_ptr<LanguageLookup> lookup) {
+  Slot<LanguageLookup>() = lookup ? std::move(lookup) : std::make_unique<LanguageLookup>();
+}
