@@ -16,6 +16,8 @@ class CommonManager : public KorvoSDK::SingleTon<CommonManager>, public std::ena
   // Once, first thing in the engine's start-up; everything here is synchronous.
   void Init();
 
+  // Builds the language list and selects the saved language, else the device's.
+  void InitLanguage();
   // +1 or -1: the next or previous language; the language at index 1 is stepped over.
   void ChangeLanguage(int step);
   // An extra interstitial on the workshops' next buttons.
@@ -30,7 +32,6 @@ class CommonManager : public KorvoSDK::SingleTon<CommonManager>, public std::ena
   int languageIndex = 0;
 
  private:
-  void InitLanguage();
   void ApplyLanguage() const;
 
   std::optional<std::string> playerAB;

@@ -1,0 +1,231 @@
+// The common start-up: its order, the language list and selection, the interstitial
+// switches of the online parameters and the A/B group.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "PlayerStateFixture.h"
+#include "engine/NativeDevice.h"
+#include "framework/save/GameSaveClass.h"
+#include "game/GameComponents.h"
+
+using KorvoSDK::GameSaveClass;
+using namespace testing_support;
+
+namespace {
+
+// A lookup that knows some languages and remembers what it was asked.
+struct FakeLookup : LanguageLookup {
+  std::vector<std::string> known;
+  std::string current = "boot";
+  std::vector<std::string>* journal;
+  FakeLookup(std::vector<std::string> k, std::vector<std::string>* j) : known(std::move(k)), journal(j) {}
+  std::string Translate(const std::string& key) override {
+    journal->push_back("translate " + key);
+    return key;
+  }
+  bool HasLanguage(const std::string& name) const override {
+    return std::find(known.begin(), known.end(), name) != known.end();
+  }
+  void SetCurrentLanguage(const std::string& name) override {
+    journal->push_back("language " + name);
+    current = name;
+  }
+  std::string CurrentLanguage() const override { return current; }
+};
+
+struct FakeServices : ServiceBridge {
+  std::map<std::string, std::string> params;
+  std::optional<std::vector<std::string>> ab;
+  std::vector<std::string>* groups;
+  explicit FakeServices(std::vector<std::string>* g) : groups(g) {}
+  std::string GetOnlineParamsByKey(const std::string& key) override {
+    auto it = params.find(key);
+    return it == params.end() ? "" : it->second;
+  }
+  std::optional<std::vector<std::string>> GetABTestConfig() override { return ab; }
+  void SetABTest1GroupProperty(const std::string& group) override { groups->push_back(group); }
+};
+
+class CommonManagerTest : public PlayerStateTest {
+ protected:
+  CommonManagerTest() {
+    auto lookup = std::make_unique<FakeLookup>(std::vector<std::string>{"en", "ja", "de"}, &journal_);
+    lookup_ = lookup.get();
+    LanguageLookup::Install(std::move(lookup));
+    auto services = std::make_unique<FakeServices>(&groups_);
+    services_ = services.get();
+    ServiceBridge::Install(std::move(services));
+    engine::NativeDevice::Facts().language = "en-US";
+  }
+  ~CommonManagerTest() override { engine::NativeDevice::Facts().language = "en-US"; }
+
+  // The languages A to D of the edge cases, as the table numbers them.
+  void UseLanguages(std::vector<std::string> names) {
+    std::vector<default_languageExcelItem> rows;
+    int id = 2;
+    for (auto& n : names) rows.push_back(LanguageRow(id++, n));
+    Tables().defaultLanguageConfig = MakeTable<default_languageExcelData>(rows);
+  }
+  CommonManager& Common() { return CommonManager::Instance(); }
+  std::vector<int> Walk(std::initializer_list<int> steps) {
+    std::vector<int> at;
+    for (int s : steps) {
+      Common().ChangeLanguage(s);
+      at.push_back(Common().languageIndex);
+    }
+    return at;
+  }
+
+  FakeLookup* lookup_;
+  FakeServices* services_;
+  std::vector<std::string> journal_;
+  std::vector<std::string> groups_;
+};
+
+TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
+  Store().SaveGlobleData(GameSaveClass::SavePlayerMoney, 12);
+  Store().SyncGlobleData();
+  KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+  GameTableManager::SetInstance(nullptr);
+
+  // Whoever translates the default name finds the store, the tables and the task state
+  // ready, and no language chosen yet.
+  struct Probe : FakeLookup {
+    using FakeLookup::FakeLookup;
+    std::string Translate(const std::string& key) override {
+      const bool ready = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().isInit &&
+                         GameTableManager::Instance().taskConfig && !TaskManager::Instance().DailyTaskDict().empty();
+      journal->push_back(std::string(ready ? "ready " : "early ") + key);
+      return key;
+    }
+  };
+  LanguageLookup::Install(std::make_unique<Probe>(std::vector<std::string>{"en"}, &journal_));
+  RegisterGameComponents();
+  RegisterGameStartup(engine());
+  int moneyAtLaterHook = -1;
+  engine().AddStartupHook([&] { moneyAtLaterHook = GameMainManager::Instance().PlayerMoney(); });
+  engine().Boot("Launch");
+  EXPECT_EQ(moneyAtLaterHook, 12);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"ready 604", "language en"}));
+  EXPECT_EQ(Common().languageJsonList, (std::vector<std::string>{"en", "zh-Hans"}));
+}
+
+TEST_F(CommonManagerTest, FourLanguagesStepOverIndexOne) {
+  UseLanguages({"A", "B", "C", "D"});
+  Common().InitLanguage();
+  ASSERT_EQ(Common().languageIndex, 0);
+  Listen({GameEvent::OnLanguageChange});
+  EXPECT_EQ(Walk({+1, +1, +1, -1, -1, -1}), (std::vector<int>{2, 3, 0, 3, 2, 0}));
+  EXPECT_EQ(heard_.size(), 6u);
+  EXPECT_EQ(Saved(GameSaveClass::SaveLanguage, -1), 0);
+}
+
+TEST_F(CommonManagerTest, TwoAndOneLanguagesStayOnTheFirst) {
+  for (auto names : {std::vector<std::string>{"A", "B"}, std::vector<std::string>{"A"}}) {
+    UseLanguages(names);
+    Common().InitLanguage();
+    EXPECT_EQ(Walk({+1, -1, -1, +1}), (std::vector<int>{0, 0, 0, 0})) << names.size() << " languages";
+  }
+}
+
+TEST_F(CommonManagerTest, ChangingTheLanguageSwitchesTheLookupWhenItKnowsIt) {
+  UseLanguages({"en", "zh-Hans", "ja", "xx"});
+  Common().InitLanguage();
+  journal_.clear();
+  Common().ChangeLanguage(+1);
+  EXPECT_EQ(lookup_->current, "ja");
+  Common().ChangeLanguage(+1);  // "xx" is unknown: the lookup stays, the index moves
+  EXPECT_EQ(lookup_->current, "ja");
+  EXPECT_EQ(Common().languageIndex, 3);
+  EXPECT_EQ(Saved(GameSaveClass::SaveLanguage, -1), 3);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"language ja"}));
+}
+
+TEST_F(CommonManagerTest, FirstLanguageComesFromTheSaveElseTheDevice) {
+  // Table ids are the device language number + 1: en 2, zh-Hans 3 and 4, ja 5, de 8.
+  std::vector<default_languageExcelItem> rows = {LanguageRow(2, "en"), LanguageRow(3, "zh-Hans"), LanguageRow(4, "zh-Hans"),
+                                                 LanguageRow(5, "ja"), LanguageRow(8, "de")};
+  Tables().defaultLanguageConfig = MakeTable<default_languageExcelData>(rows);
+  struct Case {
+    const char* device;
+    std::optional<int> saved;
+    int index;
+  };
+  const Case cases[] = {
+      {"ja-JP", std::nullopt, 2}, {"de", std::nullopt, 3},  {"ko-KR", std::nullopt, 0}, {"zh-TW", std::nullopt, 0},
+      {"ja", 3, 3},               {"ja", 1, 0},             {"ja", 9, 2},               {"ja", -4, 2},
+  };
+  for (const auto& c : cases) {
+    engine::NativeDevice::Facts().language = c.device;
+    if (c.saved) {
+      Plant(GameSaveClass::SaveLanguage, *c.saved);
+    } else {
+      Store().DelGlobleKey(GameSaveClass::SaveLanguage);
+    }
+    CommonManager::SetInstance(nullptr);
+    Common().InitLanguage();
+    EXPECT_EQ(Common().languageJsonList, (std::vector<std::string>{"en", "zh-Hans", "ja", "de"}));
+    EXPECT_EQ(Common().languageNameList.size(), 4u);
+    EXPECT_EQ(Common().languageIndex, c.index) << c.device << " saved " << c.saved.value_or(-99);
+    EXPECT_EQ(Saved(GameSaveClass::SaveLanguage, -1), c.index);
+  }
+  EXPECT_EQ(lookup_->current, "ja");
+}
+
+TEST_F(CommonManagerTest, InterstitialSwitchesFromTheOnlineParameters) {
+  struct Case {
+    std::optional<std::string> value;
+    bool extra;
+    int seconds;
+  };
+  for (const auto& c : {Case{std::nullopt, false, 45}, Case{"0", false, 0}, Case{"1", true, 1}, Case{"30", true, 30},
+                        Case{"abc", true, 45}, Case{"12s", true, 45}}) {
+    services_->params.clear();
+    if (c.value) services_->params = {{"Insert_place", *c.value}, {"Insert_time", *c.value}};
+    EXPECT_EQ(Common().GetNextBtnNeedInsert(), c.extra) << c.value.value_or("(unset)");
+    EXPECT_EQ(Common().GetInsertTime(), c.seconds) << c.value.value_or("(unset)");
+  }
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Insert_place12s"));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Insert_time30"));
+}
+
+TEST_F(CommonManagerTest, WithoutTheServicesTheOnlineParametersAreEmpty) {
+  ServiceBridge::Install(nullptr);
+  EXPECT_FALSE(Common().GetNextBtnNeedInsert());
+  EXPECT_EQ(Common().GetInsertTime(), 45);
+}
+
+TEST_F(CommonManagerTest, ABGroupIsDrawnOnceFromTheFirstWeight) {
+  struct Case {
+    std::optional<std::vector<std::string>> weights;
+    int weightA;
+  };
+  for (const auto& c : {Case{std::nullopt, 50}, Case{std::vector<std::string>{"20", "80"}, 20},
+                        Case{std::vector<std::string>{"x", "80"}, 50}, Case{std::vector<std::string>{}, 50}}) {
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+      services_->ab = c.weights;
+      Store().DelGlobleKey(GameSaveClass::SavePlayerAB);
+      CommonManager::SetInstance(nullptr);
+      engine::Random::InitState(seed);
+      const std::string expected = engine::Random::Range(0, 100) < c.weightA ? "A" : "B";
+      engine::Random::InitState(seed);
+      groups_.clear();
+      Common().InitABTest();
+      ASSERT_TRUE(Common().PlayerAB());
+      EXPECT_EQ(*Common().PlayerAB(), expected);
+      EXPECT_EQ(groups_, (std::vector<std::string>{expected}));
+      EXPECT_EQ(Saved<std::string>(GameSaveClass::SavePlayerAB, ""), expected);
+    }
+  }
+  // A drawn group stays.
+  Plant<std::string>(GameSaveClass::SavePlayerAB, "B");
+  CommonManager::SetInstance(nullptr);
+  groups_.clear();
+  EXPECT_FALSE(Common().PlayerAB());
+  Common().InitABTest();
+  EXPECT_EQ(*Common().PlayerAB(), "B");
+  EXPECT_TRUE(groups_.empty());
+}
+
+}  // namespace
