@@ -1,7 +1,8 @@
 #include "engine/Scene.h"
 
+#include "layout/LayoutBuilder.h"
+
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -13,142 +14,8 @@
 
 namespace engine {
 
-namespace {
-// Engine components that data files may name.
-void RegisterEngineComponents(ComponentRegistry& registry) {
-  registry.Register<Canvas>("Canvas", [](Component& c, const nlohmann::json& f) {
-    auto& canvas = static_cast<Canvas&>(c);
-    for (auto& [key, value] : f.items()) {
-      if (key == "sortingOrder") canvas.sortingOrder = value.get<int>();
-      else throw LayoutError("component \"Canvas\" has no field \"" + key + "\"");
-    }
-  });
-  registry.Register<CanvasScaler>("CanvasScaler", [](Component& c, const nlohmann::json& f) {
-    auto& scaler = static_cast<CanvasScaler&>(c);
-    for (auto& [key, value] : f.items()) {
-      if (key == "referenceResolution") scaler.referenceResolution = {value.at(0).get<float>(), value.at(1).get<float>()};
-      else if (key == "matchWidthOrHeight") scaler.matchWidthOrHeight = value.get<float>();
-      else throw LayoutError("component \"CanvasScaler\" has no field \"" + key + "\"");
-    }
-  });
-}
-}  // namespace
-
-ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry = [] {
-    ComponentRegistry r;
-    RegisterEngineComponents(r);
-    return r;
-  }();
-  return registry;
-}
-
-void ComponentRegistry::Add(const std::string& name, std::type_index type, Factory factory, Binder binder) {
-  entries_.insert_or_assign(name, Entry{type, std::move(factory), std::move(binder)});
-  names_.insert_or_assign(type, name);
-}
-
-std::string ComponentRegistry::NameOf(const Component& component) const {
-  auto it = names_.find(std::type_index(typeid(component)));
-  return it == names_.end() ? std::string() : it->second;
-}
-
-Component* ComponentRegistry::Create(GameObject& target, const std::string& name, const nlohmann::json& fields) const {
-  auto it = entries_.find(name);
-  if (it == entries_.end()) throw LayoutError("unknown component type \"" + name + "\"");
-  auto component = it->second.factory();
-  bool hasFields = fields.is_object() && !fields.empty();
-  if (hasFields) {
-    if (!it->second.binder) throw LayoutError("component \"" + name + "\" has no field \"" + fields.begin().key() + "\"");
-    it->second.binder(*component, fields);
-  }
-  return target.AddComponent(std::move(component));
-}
-
-namespace {
-
-Vector3 ReadVector(const nlohmann::json& j, const std::string& what) {
-  if (!j.is_array() || j.size() < 2 || j.size() > 3) throw LayoutError(what + " must be [x, y] or [x, y, z]");
-  return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
-}
-
-const std::set<std::string> kNodeKeys = {"name", "active", "layer", "ui", "position", "rotation", "scale", "rect", "components", "children"};
-const std::set<std::string> kRectKeys = {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"};
-
-void ApplyPlacement(GameObject& go, const nlohmann::json& node) {
-  Transform* t = go.transform();
-  if (auto* rt = go.rectTransform(); rt && node.contains("rect")) {
-    const auto& r = node["rect"];
-    for (auto& [key, value] : r.items())
-      if (!kRectKeys.count(key)) throw LayoutError("unknown rect field \"" + key + "\"");
-    if (r.contains("anchorMin")) rt->SetAnchorMin(ReadVector(r["anchorMin"], "anchorMin").xy());
-    if (r.contains("anchorMax")) rt->SetAnchorMax(ReadVector(r["anchorMax"], "anchorMax").xy());
-    if (r.contains("pivot")) rt->SetPivot(ReadVector(r["pivot"], "pivot").xy());
-    if (r.contains("sizeDelta")) rt->SetSizeDelta(ReadVector(r["sizeDelta"], "sizeDelta").xy());
-    if (r.contains("anchoredPosition")) rt->SetAnchoredPosition(ReadVector(r["anchoredPosition"], "anchoredPosition").xy());
-  } else if (node.contains("rect")) {
-    throw LayoutError("\"rect\" needs \"ui\": true");
-  }
-  if (node.contains("position")) t->SetLocalPosition(ReadVector(node["position"], "position"));
-  if (node.contains("rotation")) t->SetLocalEulerZ(node["rotation"].get<float>());
-  if (node.contains("scale")) t->SetLocalScale(ReadVector(node["scale"], "scale"));
-}
-
-GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, bool parentUi, const std::string& source, const std::string& parentPath) {
-  if (!node.is_object() || !node.contains("name") || !node["name"].is_string())
-    throw LayoutError(source + ": an object under \"" + parentPath + "\" has no name");
-  std::string name = node["name"].get<std::string>();
-  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-  GameObject* go = nullptr;
-  try {
-    for (auto& [key, value] : node.items())
-      if (!kNodeKeys.count(key)) throw LayoutError("unknown field \"" + key + "\"");
-    bool ui = node.value("ui", parentUi);
-    go = GameObject::Create(name, parent, ui);
-    // Built inactive so that every object exists before the first Awake.
-    go->SetActive(false);
-    go->SetLayer(node.value("layer", 0));
-    ApplyPlacement(*go, node);
-    if (node.contains("components")) {
-      for (const auto& c : node["components"]) {
-        if (c.is_string()) {
-          ComponentRegistry::Instance().Create(*go, c.get<std::string>(), nlohmann::json::object());
-          continue;
-        }
-        if (!c.is_object() || !c.contains("type")) throw LayoutError("a component has no \"type\"");
-        nlohmann::json fields = c;
-        std::string type = fields["type"].get<std::string>();
-        fields.erase("type");
-        try {
-          ComponentRegistry::Instance().Create(*go, type, fields);
-        } catch (const LayoutError& e) {
-          throw LayoutError(std::string(e.what()));
-        } catch (const std::exception& e) {
-          throw LayoutError("component \"" + type + "\": " + e.what());
-        }
-      }
-    }
-    if (node.contains("children"))
-      for (const auto& child : node["children"]) BuildNode(child, go, ui, source, path);
-    // Children keep their own flag; they wake when this object activates below.
-    Scene::SetPendingActive(go, node.value("active", true));
-    return go;
-  } catch (const LayoutError& e) {
-    if (go) Engine::Get().Destroy(go);  // no half-built tree is left behind
-    std::string what = e.what();
-    if (what.rfind(source + ":", 0) == 0) throw;
-    throw LayoutError(source + ": " + path + ": " + what);
-  } catch (const nlohmann::json::exception& e) {
-    if (go) Engine::Get().Destroy(go);
-    throw LayoutError(source + ": " + path + ": " + e.what());
-  }
-}
-
-}  // namespace
-
 GameObject* Scene::Build(const nlohmann::json& node, GameObject* parent, const std::string& source) {
-  bool parentUi = parent && parent->rectTransform();
-  return BuildNode(node, parent, parentUi, source, parent ? parent->Path() : "");
+  return LayoutBuilder::Build(node, parent, parent && parent->rectTransform(), source);
 }
 
 void Scene::SetPendingActive(GameObject* go, bool active) { go->activeSelfPending_ = active; }

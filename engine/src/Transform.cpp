@@ -99,6 +99,12 @@ Vector3 Transform::lossyScale() const {
   return s;
 }
 
+void Transform::CopyPlacementFrom(const Transform& original) {
+  localPosition_ = original.localPosition_;
+  localRotationZ_ = original.localRotationZ_;
+  localScale_ = original.localScale_;
+}
+
 // ---- RectTransform ----------------------------------------------------------------------
 
 Vector2 RectTransform::ParentSize() const {
@@ -142,6 +148,17 @@ void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; }
 void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; }
 void RectTransform::SetPivot(Vector2 v) { pivot_ = v; }
 void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+
+void RectTransform::CopyPlacementFrom(const Transform& original) {
+  Transform::CopyPlacementFrom(original);
+  if (auto* rect = dynamic_cast<const RectTransform*>(&original)) {
+    anchorMin_ = rect->anchorMin_;
+    anchorMax_ = rect->anchorMax_;
+    pivot_ = rect->pivot_;
+    sizeDelta_ = rect->sizeDelta_;
+    anchored_ = rect->anchored_;
+  }
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
   Vector2 ps = ParentSize();

@@ -1,6 +1,7 @@
 #pragma once
-// Scenes and the component registry. A scene is a data file in the built-in resources
-// ("Scenes/<name>.json"): a list of root objects in the layout format of docs/engine.md.
+// Scenes and built-in resources. A scene is a data file in the built-in resources
+// ("Scenes/<name>.json"): {"roots": [...]}, each root an object in the layout format that
+// object templates use too (docs/engine.md); the component registry is in ComponentRegistry.h.
 #include <functional>
 #include <filesystem>
 #include <map>
@@ -13,47 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 
 namespace engine {
 
 class GameObject;
-
-// Raised for malformed scene or layout data; the message names the file and the object path.
-class LayoutError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Maps the type names that data files use to factories and field binders. It is the
-// engine's stand-in for reflection: every component a data file may name registers here.
-class ComponentRegistry {
- public:
-  using Factory = std::function<std::unique_ptr<Component>()>;
-  // Applies a data file's fields to a new component; throws LayoutError for a bad field.
-  using Binder = std::function<void(Component&, const nlohmann::json& fields)>;
-
-  static ComponentRegistry& Instance();
-
-  template <class T>
-  void Register(const std::string& name, Binder binder = {}) {
-    Add(name, std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); }, std::move(binder));
-  }
-  void Add(const std::string& name, std::type_index type, Factory factory, Binder binder);
-  bool Has(const std::string& name) const { return entries_.count(name) != 0; }
-  // The registered name of a component's type, or "" when it is not registered.
-  std::string NameOf(const Component& component) const;
-  // Creates the named component on `target` and applies `fields`.
-  Component* Create(GameObject& target, const std::string& name, const nlohmann::json& fields) const;
-
- private:
-  struct Entry {
-    std::type_index type;
-    Factory factory;
-    Binder binder;
-  };
-  std::map<std::string, Entry> entries_;
-  std::map<std::type_index, std::string> names_;
-};
 
 class Scene {
  public:

@@ -39,6 +39,9 @@ class Transform : public Component {
 
   Transform* parent() const;
 
+  // Takes over the original's local placement (a copy of a live object looks like it).
+  virtual void CopyPlacementFrom(const Transform& original);
+
  protected:
   Vector3 localPosition_{};
   float localRotationZ_ = 0;
@@ -72,6 +75,8 @@ class RectTransform : public Transform {
   Rect rect() const;
   Vector2 size() const { return {rect().width, rect().height}; }
   void SetSizeWithCurrentAnchors(bool horizontal, float value);
+
+  void CopyPlacementFrom(const Transform& original) override;
 
  private:
   Vector2 ParentSize() const;

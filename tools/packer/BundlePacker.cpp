@@ -1,0 +1,257 @@
+#include "BundlePacker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/BundleFormat.h"
+
+namespace packer {
+namespace {
+
+constexpr const char* kTableNames[3] = {"Assets/Temp/Resource.bytes", "Assets/Temp/Bundle.bytes", "Assets/Temp/Dependency.bytes"};
+constexpr char kPreamble[] = "QUOBELAB";
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw PackError(file.string() + ": cannot read");
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw PackError(file.string() + ": cannot write");
+  }
+  std::filesystem::rename(temp, file);
+}
+
+void CollectReferences(const nlohmann::json& j, std::vector<std::string>& out) {
+  if (j.is_object()) {
+    if (j.size() == 1 && j.contains("asset") && j["asset"].is_string()) {
+      std::string path = j["asset"].get<std::string>();
+      if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
+      return;
+    }
+    for (auto& [key, value] : j.items()) CollectReferences(value, out);
+  } else if (j.is_array()) {
+    for (auto& value : j) CollectReferences(value, out);
+  }
+}
+
+}  // namespace
+
+void TableWriter::U16(std::size_t value, const char* what) {
+  if (value > 0xFFFF) throw PackError(std::string("too many ") + what + " (" + std::to_string(value) + "; at most 65535)");
+  bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
+  bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void TableWriter::String(const std::string& text) {
+  std::uint64_t length = text.size();
+  do {
+    std::uint8_t b = length & 0x7F;
+    length >>= 7;
+    if (length) b |= 0x80;
+    bytes_.push_back(b);
+  } while (length);
+  bytes_.insert(bytes_.end(), text.begin(), text.end());
+}
+
+engine::AssetType BundlePacker::TypeFor(const std::string& path) {
+  std::string ext = Lower(std::filesystem::path(path).extension().string());
+  if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return engine::AssetType::Texture;
+  if (ext == ".prefab") return engine::AssetType::ObjectTemplate;
+  if (ext == ".mat") return engine::AssetType::Material;
+  if (ext == ".ogg" || ext == ".wav" || ext == ".mp3") return engine::AssetType::AudioClip;
+  if (ext == ".controller") return engine::AssetType::Animator;
+  if (ext == ".skel") return engine::AssetType::Skeleton;
+  return engine::AssetType::Text;
+}
+
+std::string BundlePacker::BundleNameFor(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().generic_string();
+  if (folder.rfind("Assets/", 0) == 0) folder.erase(0, 7);
+  else if (folder == "Assets") folder.clear();
+  std::replace(folder.begin(), folder.end(), '/', '_');
+  return Lower(folder.empty() ? std::string("assets") : folder) + ".ab";
+}
+
+std::vector<std::string> BundlePacker::References(const std::string& path, const std::vector<std::uint8_t>& data) {
+  auto type = TypeFor(path);
+  if (type != engine::AssetType::ObjectTemplate && type != engine::AssetType::Material) return {};
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(data.begin(), data.end());
+  } catch (const nlohmann::json::exception& e) {
+    throw PackError(path + ": not valid JSON: " + e.what());
+  }
+  if (!j.is_object()) throw PackError(path + ": must be a JSON object");
+  if (type == engine::AssetType::ObjectTemplate && !j.contains("name")) throw PackError(path + ": the layout's root object has no name");
+  std::vector<std::string> refs;
+  CollectReferences(j, refs);
+  std::erase(refs, path);
+  return refs;
+}
+
+void BundlePacker::AddAsset(std::string path, std::vector<std::uint8_t> data, std::string meta) {
+  if (path.rfind("Assets/", 0) != 0) throw PackError(path + ": asset paths start with \"Assets/\"");
+  if (path.size() > 0xFFFF) throw PackError(path.substr(0, 80) + "...: path too long");
+  if (assets_.count(path)) throw PackError(path + ": duplicate path");
+  assets_.emplace(std::move(path), Source{std::move(data), std::move(meta)});
+}
+
+void BundlePacker::AddTree(const std::filesystem::path& root) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec)) throw PackError(root.string() + ": no such asset folder");
+  std::vector<std::filesystem::path> files;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::string name = entry.path().filename().string();
+    if (name == "CMakeLists.txt" || name.front() == '.' || entry.path().extension() == ".meta") continue;
+    files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (auto& file : files) {
+    std::string path = std::filesystem::relative(file, root).generic_string();
+    std::string meta;
+    std::filesystem::path metaFile = file;
+    metaFile += ".meta";
+    if (std::filesystem::is_regular_file(metaFile, ec)) {
+      auto bytes = ReadAll(metaFile);
+      meta.assign(bytes.begin(), bytes.end());
+      if (!nlohmann::json::accept(meta)) throw PackError(metaFile.string() + ": not valid JSON");
+    }
+    AddAsset(path, ReadAll(file), std::move(meta));
+  }
+}
+
+PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::string& platform, std::uint64_t offset) const {
+  if (assets_.size() > kMaxPaths)
+    throw PackError("too many asset paths (" + std::to_string(assets_.size()) + "; the tables hold at most 65535)");
+
+  // Ids in path order; bundles in name order.
+  std::vector<std::string> paths;
+  std::map<std::string, std::size_t> idOf;
+  for (auto& [path, source] : assets_) {
+    idOf[path] = paths.size();
+    paths.push_back(path);
+  }
+  std::map<std::string, std::vector<std::string>> bundles;  // name -> asset paths
+  std::map<std::string, std::string> folderOfBundle;
+  for (auto& path : paths) {
+    std::string bundle = BundleNameFor(path);
+    std::string folder = std::filesystem::path(path).parent_path().generic_string();
+    auto [it, fresh] = folderOfBundle.emplace(bundle, folder);
+    if (!fresh && it->second != folder) throw PackError("folders \"" + it->second + "\" and \"" + folder + "\" would both pack into " + bundle);
+    bundles[bundle].push_back(path);
+  }
+  if (bundles.size() > 0xFFFF) throw PackError("too many bundles");
+
+  std::map<std::string, std::vector<std::string>> references;
+  std::map<std::string, std::set<std::string>> bundleDeps;
+  for (auto& [path, source] : assets_) {
+    auto type = TypeFor(path);
+    if (type != engine::AssetType::ObjectTemplate && type != engine::AssetType::Material) continue;
+    auto refs = References(path, source.data);
+    for (auto& ref : refs) {
+      if (!assets_.count(ref)) throw PackError(path + ": references missing asset \"" + ref + "\"");
+      if (BundleNameFor(ref) != BundleNameFor(path)) bundleDeps[BundleNameFor(path)].insert(BundleNameFor(ref));
+    }
+    references[path] = std::move(refs);
+  }
+  // Load order: what a dependency needs itself comes before it.
+  for (auto& [path, refs] : references) {
+    std::vector<std::string> order;
+    std::set<std::string> seen{path};
+    std::function<void(const std::string&)> visit = [&](const std::string& at) {
+      if (!seen.insert(at).second) return;
+      if (auto it = references.find(at); it != references.end())
+        for (auto& next : it->second) visit(next);
+      order.push_back(at);
+    };
+    std::vector<std::string> direct = refs;
+    std::sort(direct.begin(), direct.end());
+    for (auto& r : direct) visit(r);
+    std::erase_if(order, [&](const std::string& p) { return std::find(direct.begin(), direct.end(), p) == direct.end(); });
+    refs = std::move(order);
+  }
+
+  TableWriter resourceTable, bundleTable, dependencyTable;
+  resourceTable.U16(paths.size(), "asset paths");
+  for (auto& path : paths) resourceTable.String(path);
+  bundleTable.U16(bundles.size(), "bundles");
+  for (auto& [bundle, members] : bundles) {
+    bundleTable.String(bundle);
+    bundleTable.U16(members.size(), "assets in one bundle");
+    for (auto& path : members) bundleTable.U16(idOf[path], "asset ids");
+  }
+  // Every layout and material has a record, n = 1 when it references nothing.
+  dependencyTable.U16(references.size(), "dependency records");
+  for (auto& [path, refs] : references) {
+    dependencyTable.U16(refs.size() + 1, "dependencies of one asset");
+    dependencyTable.U16(idOf[path], "asset ids");
+    for (auto& ref : refs) dependencyTable.U16(idOf[ref], "asset ids");
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  if (ec) throw PackError(outDir.string() + ": cannot create: " + ec.message());
+  std::size_t preamble = static_cast<std::size_t>(offset);
+  auto withPreamble = [&](std::vector<std::uint8_t> bytes) {
+    for (std::size_t i = 0; i < preamble && i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(kPreamble[i % 8]);
+    return bytes;
+  };
+
+  std::map<std::string, std::vector<std::string>> manifestEntries;
+  for (auto& [bundle, members] : bundles) {
+    auto& deps = bundleDeps[bundle];
+    manifestEntries[bundle] = std::vector<std::string>(deps.begin(), deps.end());
+    std::vector<engine::bundle_format::EntryData> entries;
+    for (auto& path : members) {
+      const Source& source = assets_.at(path);
+      entries.push_back({path, TypeFor(path), source.meta, source.data});
+    }
+    WriteAll(outDir / bundle, withPreamble(engine::bundle_format::Write(entries, false, preamble)));
+  }
+
+  std::vector<engine::bundle_format::EntryData> tables = {
+      {kTableNames[0], engine::AssetType::Text, {}, resourceTable.bytes()},
+      {kTableNames[1], engine::AssetType::Text, {}, bundleTable.bytes()},
+      {kTableNames[2], engine::AssetType::Text, {}, dependencyTable.bytes()},
+  };
+  WriteAll(outDir / "manifest.ab", withPreamble(engine::bundle_format::Write(tables, false, preamble)));
+
+  engine::AssetBundleManifest manifest(manifestEntries);
+  std::string json = manifest.ToJson();
+  std::vector<engine::bundle_format::EntryData> manifestBundle = {
+      {engine::AssetBundleManifest::kAssetName, engine::AssetType::Manifest, {}, std::vector<std::uint8_t>(json.begin(), json.end())}};
+  WriteAll(outDir / platform, engine::bundle_format::Write(manifestBundle, false, 0));
+
+  // Bundles of folders that no longer exist would otherwise linger in the output.
+  for (auto& entry : std::filesystem::directory_iterator(outDir)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && entry.path().extension() == ".ab" && name != "manifest.ab" && !bundles.count(name))
+      std::filesystem::remove(entry.path(), ec);
+  }
+
+  PackResult result;
+  for (auto& [bundle, members] : bundles) result.bundles.push_back(bundle);
+  result.assets = paths.size();
+  return result;
+}
+
+}  // namespace packer
