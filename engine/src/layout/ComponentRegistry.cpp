@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "anim/MotionComponents.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<CanvasScaler>("CanvasScaler")
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+  RegisterMotionComponents(registry);
 }
 }  // namespace
 

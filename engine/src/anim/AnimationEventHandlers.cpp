@@ -1,0 +1,31 @@
+#include "engine/anim/AnimationEventHandlers.h"
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+AnimationEventHandlers& AnimationEventHandlers::Instance() {
+  static AnimationEventHandlers handlers;
+  return handlers;
+}
+
+bool AnimationEventHandlers::Deliver(GameObject& target, const AnimationEvent& event) const {
+  // A handler may add or destroy components: go over handles taken first.
+  std::vector<std::pair<Handle<Component>, const Handler*>> receivers;
+  for (const auto& c : target.components()) {
+    auto it = handlers_.find({std::type_index(typeid(*c)), event.functionName});
+    if (it != handlers_.end() && !c->IsDestroyed()) receivers.emplace_back(Handle<Component>(c.get()), &it->second);
+  }
+  for (auto& [component, handler] : receivers) {
+    Component* c = component.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    Engine::Guard("animation event", [&] { (*handler)(*c, event); });
+  }
+  return !receivers.empty();
+}
+
+}  // namespace engine
