@@ -1,4 +1,3 @@
-#include "game/progression/LanguageLookup.h"
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/ServiceBridge.h"
 
@@ -22,7 +21,3 @@ void ScreenBridge::Install(std::unique_ptr<ScreenBridge> bridge) {
   Slot<ScreenBridge>() = bridge ? std::move(bridge) : std::make_unique<ScreenBridge>();
 }
 
-LanguageLookup& LanguageLookup::Get() { return *Slot<LanguageLookup>(); }
-void LanguageLookup::Install(std::unique_ptr<LanguageLookup> lookup) {
-  Slot<LanguageLookup>() = lookup ? std::move(lookup) : std::make_unique<LanguageLookup>();
-}

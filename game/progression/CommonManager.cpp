@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "config/GameTableManager.h"
+#include "engine/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SystemLanguage.h"
@@ -12,7 +13,6 @@
 #include "framework/save/LocalDataManager.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
-#include "game/progression/LanguageLookup.h"
 #include "game/progression/ServiceBridge.h"
 #include "game/progression/TaskManager.h"
 
@@ -69,7 +69,7 @@ void CommonManager::InitLanguage() {
 
 void CommonManager::ApplyLanguage() const {
   if (languageIndex < 0 || languageIndex >= static_cast<int>(languageJsonList.size())) return;
-  auto& lookup = LanguageLookup::Get();
+  auto& lookup = engine::LocalizationManager::Instance();
   const auto& name = languageJsonList[static_cast<std::size_t>(languageIndex)];
   if (lookup.HasLanguage(name)) lookup.SetCurrentLanguage(name);
 }

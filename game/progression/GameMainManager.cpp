@@ -5,10 +5,10 @@
 
 #include "config/GameTableManager.h"
 #include "engine/DateTime.h"
+#include "engine/LocalizationManager.h"
 #include "framework/save/EaseUse.h"
 #include "framework/save/GameSaveClass.h"
 #include "game/progression/GameEvent.h"
-#include "game/progression/LanguageLookup.h"
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/TaskManager.h"
 
@@ -34,7 +34,7 @@ int DayOfMonth(std::int64_t ticks) {
 }  // namespace
 
 void GameMainManager::Init() {
-  playerName = EaseUse::GetGlobleData<std::string>(GameSaveClass::SavePlayerName, LanguageLookup::Get().Translate("604"));
+  playerName = EaseUse::GetGlobleData<std::string>(GameSaveClass::SavePlayerName, engine::LocalizationManager::Instance().GetTranslation(604));
   liveLevel = EaseUse::GetGlobleData(GameSaveClass::SaveLiveLevel, 1);
   currentExp = EaseUse::GetGlobleData(GameSaveClass::SaveExp, 0);
   completeGameNum = EaseUse::GetGlobleData(GameSaveClass::SaveCompleteGameNum, 0);

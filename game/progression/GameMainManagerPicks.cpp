@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "config/GameTableManager.h"
+#include "engine/LocalizationManager.h"
 #include "engine/Random.h"
 #include "framework/save/EaseUse.h"
 #include "framework/save/GameSaveClass.h"
 #include "game/progression/GameMainManager.h"
-#include "game/progression/LanguageLookup.h"
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/TaskManager.h"
 
@@ -140,7 +140,7 @@ std::string GameMainManager::GetRandomChat(int occasion) const {
     eligible.push_back(row.get());
   }
   if (eligible.empty()) return "";
-  std::string text = LanguageLookup::Get().Translate(RandomMember(eligible)->text);
+  std::string text = engine::LocalizationManager::Instance().GetTranslation(RandomMember(eligible)->text);
   ReplaceAll(text, "{0}", playerName);
   return text;
 }

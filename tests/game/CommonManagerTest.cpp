@@ -5,7 +5,7 @@
 #include <map>
 
 #include "PlayerStateFixture.h"
-#include "engine/NativeDevice.h"
+#include "engine/DateTime.h"
 #include "framework/save/GameSaveClass.h"
 #include "game/GameComponents.h"
 
@@ -13,26 +13,6 @@ using KorvoSDK::GameSaveClass;
 using namespace testing_support;
 
 namespace {
-
-// A lookup that knows some languages and remembers what it was asked.
-struct FakeLookup : LanguageLookup {
-  std::vector<std::string> known;
-  std::string current = "boot";
-  std::vector<std::string>* journal;
-  FakeLookup(std::vector<std::string> k, std::vector<std::string>* j) : known(std::move(k)), journal(j) {}
-  std::string Translate(const std::string& key) override {
-    journal->push_back("translate " + key);
-    return key;
-  }
-  bool HasLanguage(const std::string& name) const override {
-    return std::find(known.begin(), known.end(), name) != known.end();
-  }
-  void SetCurrentLanguage(const std::string& name) override {
-    journal->push_back("language " + name);
-    current = name;
-  }
-  std::string CurrentLanguage() const override { return current; }
-};
 
 struct FakeServices : ServiceBridge {
   std::map<std::string, std::string> params;
@@ -50,9 +30,7 @@ struct FakeServices : ServiceBridge {
 class CommonManagerTest : public PlayerStateTest {
  protected:
   CommonManagerTest() {
-    auto lookup = std::make_unique<FakeLookup>(std::vector<std::string>{"en", "ja", "de"}, &journal_);
-    lookup_ = lookup.get();
-    LanguageLookup::Install(std::move(lookup));
+    UseTerms("key,en,zh-Hans,ja,de\n604,Kitty,小猫咪,Neko,Katze\n");
     auto services = std::make_unique<FakeServices>(&groups_);
     services_ = services.get();
     ServiceBridge::Install(std::move(services));
@@ -77,38 +55,37 @@ class CommonManagerTest : public PlayerStateTest {
     return at;
   }
 
-  FakeLookup* lookup_;
   FakeServices* services_;
-  std::vector<std::string> journal_;
   std::vector<std::string> groups_;
 };
 
 TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
+  // Stored by an earlier run: coins, and yesterday's daily progress.
   Store().SaveGlobleData(GameSaveClass::SavePlayerMoney, 12);
+  Store().SaveGlobleData(GameSaveClass::SavePlayTimeDay, engine::DateTime::Now().AddDays(-1).Ticks());
+  Store().SaveGlobleData(GameSaveClass::SaveDailyTaskDict, TaskManager::DailyDict{{1, DailyTaskData{1, 3, 2, 1, false}}});
   Store().SyncGlobleData();
   KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
   GameTableManager::SetInstance(nullptr);
 
-  // Whoever translates the default name finds the store, the tables and the task state
-  // ready, and no language chosen yet.
-  struct Probe : FakeLookup {
-    using FakeLookup::FakeLookup;
-    std::string Translate(const std::string& key) override {
-      const bool ready = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().isInit &&
-                         GameTableManager::Instance().taskConfig && !TaskManager::Instance().DailyTaskDict().empty();
-      journal->push_back(std::string(ready ? "ready " : "early ") + key);
-      return key;
-    }
-  };
-  LanguageLookup::Install(std::make_unique<Probe>(std::vector<std::string>{"en"}, &journal_));
+  // The lookup starts in the device's language; the shipped table then selects the first
+  // language, because the device's one stands at index 1.
+  engine::NativeDevice::Facts().language = "zh-CN";
+  engine::Engine::Get().System<engine::LocalizationManager>() = engine::LocalizationManager();  // the shipped terms
   RegisterGameComponents();
   RegisterGameStartup(engine());
   int moneyAtLaterHook = -1;
   engine().AddStartupHook([&] { moneyAtLaterHook = GameMainManager::Instance().PlayerMoney(); });
   engine().Boot("Launch");
-  EXPECT_EQ(moneyAtLaterHook, 12);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"ready 604", "language en"}));
+
+  EXPECT_EQ(moneyAtLaterHook, 12) << "the store opened before the profile, both before later hooks";
+  const auto& daily = TaskManager::Instance().DailyTaskDict();
+  EXPECT_GT(daily.size(), 1u) << "the tables were loaded when the profile's daily reset rebuilt the tasks";
+  EXPECT_EQ(daily.at(1).currentValue, 0);
+  EXPECT_EQ(GameMainManager::Instance().PlayerName(), "小猫咪") << "the profile loaded before the language was selected";
   EXPECT_EQ(Common().languageJsonList, (std::vector<std::string>{"en", "zh-Hans"}));
+  EXPECT_EQ(Common().languageIndex, 0);
+  EXPECT_EQ(engine::LocalizationManager::Instance().CurrentLanguage(), "en");
 }
 
 TEST_F(CommonManagerTest, FourLanguagesStepOverIndexOne) {
@@ -130,16 +107,17 @@ TEST_F(CommonManagerTest, TwoAndOneLanguagesStayOnTheFirst) {
 }
 
 TEST_F(CommonManagerTest, ChangingTheLanguageSwitchesTheLookupWhenItKnowsIt) {
+  auto& lookup = engine::LocalizationManager::Instance();
   UseLanguages({"en", "zh-Hans", "ja", "xx"});
   Common().InitLanguage();
-  journal_.clear();
+  EXPECT_EQ(lookup.CurrentLanguage(), "en");
   Common().ChangeLanguage(+1);
-  EXPECT_EQ(lookup_->current, "ja");
+  EXPECT_EQ(lookup.CurrentLanguage(), "ja");
+  EXPECT_EQ(lookup.GetTranslation(604), "Neko");
   Common().ChangeLanguage(+1);  // "xx" is unknown: the lookup stays, the index moves
-  EXPECT_EQ(lookup_->current, "ja");
+  EXPECT_EQ(lookup.CurrentLanguage(), "ja");
   EXPECT_EQ(Common().languageIndex, 3);
   EXPECT_EQ(Saved(GameSaveClass::SaveLanguage, -1), 3);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"language ja"}));
 }
 
 TEST_F(CommonManagerTest, FirstLanguageComesFromTheSaveElseTheDevice) {
@@ -170,7 +148,7 @@ TEST_F(CommonManagerTest, FirstLanguageComesFromTheSaveElseTheDevice) {
     EXPECT_EQ(Common().languageIndex, c.index) << c.device << " saved " << c.saved.value_or(-99);
     EXPECT_EQ(Saved(GameSaveClass::SaveLanguage, -1), c.index);
   }
-  EXPECT_EQ(lookup_->current, "ja");
+  EXPECT_EQ(engine::LocalizationManager::Instance().CurrentLanguage(), "ja");
 }
 
 TEST_F(CommonManagerTest, InterstitialSwitchesFromTheOnlineParameters) {

@@ -13,12 +13,20 @@ namespace {
 
 class GameMainManagerTest : public testing_support::PlayerStateTest {};
 
-struct Translating : LanguageLookup {
-  std::string Translate(const std::string& key) override { return key == "604" ? "Kitty" : key; }
-};
+TEST_F(GameMainManagerTest, DefaultNameIsTheTranslationOf604) {
+  struct Case {
+    const char* language;
+    const char* name;
+  };
+  for (const auto& c : {Case{"en", "Kitty"}, Case{"zh-Hans", "小猫咪"}}) {
+    ASSERT_TRUE(engine::LocalizationManager::Instance().SetCurrentLanguage(c.language));
+    EXPECT_EQ(Reload().PlayerName(), c.name);
+  }
+  Profile().PlayerName("Momo");
+  EXPECT_EQ(Reload().PlayerName(), "Momo");
+}
 
 TEST_F(GameMainManagerTest, FreshProfileTakesTheListedDefaults) {
-  LanguageLookup::Install(std::make_unique<Translating>());
   auto& p = LoadProfile();
   EXPECT_EQ(p.PlayerName(), "Kitty");
   EXPECT_EQ(p.LiveLevel(), 1);

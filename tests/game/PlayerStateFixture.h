@@ -12,6 +12,8 @@
 
 #include "EngineTest.h"
 #include "config/GameTableManager.h"
+#include "engine/LocalizationManager.h"
+#include "engine/NativeDevice.h"
 #include "engine/Random.h"
 #include "framework/EventCenter.h"
 #include "framework/save/EaseUse.h"
@@ -19,7 +21,6 @@
 #include "game/progression/CommonManager.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
-#include "game/progression/LanguageLookup.h"
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/ServiceBridge.h"
 #include "game/progression/TaskManager.h"
@@ -132,6 +133,7 @@ class PlayerStateTest : public EngineTest {
   PlayerStateTest() {
     ResetManagers();
     ScreenBridge::Install(std::make_unique<RecordingScreens>(&flyCoins_, &praisePanels_, &rewardPanels_));
+    engine::NativeDevice::Facts().language = "en-US";
     Store().init();
     Tables().Init();
     engine::Random::InitState(7);
@@ -149,13 +151,15 @@ class PlayerStateTest : public EngineTest {
     CommonManager::SetInstance(nullptr);
     ScreenBridge::Install(nullptr);
     ServiceBridge::Install(nullptr);
-    LanguageLookup::Install(nullptr);
   }
 
   static KorvoSDK::LocalDataManager& Store() { return KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance(); }
   static GameTableManager& Tables() { return GameTableManager::Instance(); }
   static TaskManager& Tasks() { return TaskManager::Instance(); }
   static GameMainManager& Profile() { return GameMainManager::Instance(); }
+
+  // Replaces the localization terms: a CSV sheet "key,<language>...".
+  static void UseTerms(const std::string& csv) { engine::LocalizationManager::Instance().LoadSheet(csv, "test terms"); }
 
   template <class T>
   static void Plant(const std::string& key, const T& value) {

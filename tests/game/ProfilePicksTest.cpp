@@ -162,6 +162,7 @@ TEST_F(ProfilePicksTest, ChatEligibility) {
       {"pizza on a skewer stream", ChatRow(1, "t", 1, 3, 0, 0, 0), 1, 1, 2, false, false},
       {"any food on the first stream", ChatRow(1, "t", 1, 1, 0, 0, 0), 1, 1, 1, false, true},
   };
+  UseTerms("key,en\nt,a line\n");
   for (const auto& c : cases) {
     Tables().bulletChatConfig = MakeTable<BulletChatExcelData>({c.row});
     Plant(GameSaveClass::SaveDressList, std::vector<int>{11001, 12001, c.wears13005 ? 13005 : 13001, 14001, 15001});
@@ -171,17 +172,14 @@ TEST_F(ProfilePicksTest, ChatEligibility) {
 }
 
 TEST_F(ProfilePicksTest, ChatLineIsTranslatedWithThePlayersName) {
-  struct Lines : LanguageLookup {
-    std::string Translate(const std::string& key) override { return key == "2001" ? "{0} again? Go {0}!" : key; }
-  };
-  LanguageLookup::Install(std::make_unique<Lines>());
+  UseTerms("key,en\n2001,{0} again? Go {0}!\n2002,Hello\n2003,Later\n");
   Tables().bulletChatConfig = MakeTable<BulletChatExcelData>({ChatRow(1, "2001", 1, 0, 0, 0, 0), ChatRow(2, "2002", 1, 0, 0, 0, 0),
                                                               ChatRow(3, "2003", 2, 0, 0, 0, 0)});
   auto& p = With({{GameSaveClass::SaveLiveNum, 2}});
   p.PlayerName("Momo");
   std::set<std::string> lines;
   for (int i = 0; i < 60; ++i) lines.insert(p.GetRandomChat(1));
-  EXPECT_EQ(lines, (std::set<std::string>{"Momo again? Go Momo!", "2002"}));
+  EXPECT_EQ(lines, (std::set<std::string>{"Momo again? Go Momo!", "Hello"}));
   Tables().bulletChatConfig = MakeTable<BulletChatExcelData>({});
   EXPECT_EQ(p.GetRandomChat(1), "");
 }
