@@ -8,6 +8,7 @@
 #include "AppOptions.h"
 #include "TreeDump.h"
 #include "engine/Engine.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/Log.h"
 #include "game/GameComponents.h"
 
@@ -65,7 +66,12 @@ int main(int argc, char** argv) {
   engineOptions.audioDevice = !options.headless;
   try {
     engine::Engine engine(engineOptions);
-    if (!options.headless) engine::Log::Info("quobel: no window backend is built in; running headless");
+    if (!options.headless) {
+      engine::Log::Info("quobel: no window backend is built in; running headless");
+      // Texts measure with the real glyphs; headless runs keep the fixed metric, like the tests.
+      if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
+        engine::FontMetrics::SetCurrent(metrics);
+    }
     RegisterGameComponents();
     RegisterGameStartup(engine);
     engine.Boot("Launch");

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UiComponents.h"
 #include "anim/MotionComponents.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<CanvasScaler>("CanvasScaler")
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+  RegisterUiComponents(registry);
   RegisterMotionComponents(registry);
 }
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// A sprite drawn in a rectangle: colour and alpha, fill amount (clamped to [0, 1]) with its
+// fill method and origin, native size, material, override sprite, raycast target.
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+  enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom/bottom-left, ...
+  int fillOrigin = 0;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  Handle<Sprite> sprite;
+  // Shown instead of `sprite` while set.
+  Handle<Sprite> overrideSprite;
+  Sprite* activeSprite() const { return overrideSprite ? overrideSprite.Get() : sprite.Get(); }
+
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount);
+
+  // The sprite's pixel size (at the reference 100 pixels per unit); nothing without a sprite.
+  void SetNativeSize();
+  Vector2 PreferredSize() const override;
+
+  // A filled image paints only its filled part.
+  bool DrawsAt(Vector2 screen) const override;
+
+  static void Register(class ComponentRegistry& registry);
+
+ private:
+  bool InFilledPart(Vector2 local) const;
+  float fillAmount_ = 1;
+};
+
+}  // namespace engine

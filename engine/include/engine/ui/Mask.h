@@ -1,0 +1,22 @@
+#pragma once
+// Clipping. A Mask clips its subtree to its own graphic's rectangle (showMaskGraphic: whether
+// that graphic itself is drawn); a graphic under it with drawOutsideMask is drawn only
+// outside. A RectMask2D clips its subtree to its rectangle without needing a graphic.
+// Clipped parts are neither drawn nor hit by the pointer.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Mask : public Component {
+ public:
+  bool showMaskGraphic = true;
+  bool Contains(Vector2 screen) const;
+};
+
+class RectMask2D : public Component {
+ public:
+  bool Contains(Vector2 screen) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/ui/RectTransformUtility.h"
+
+#include <cmath>
+
+#include "engine/ui/Camera.h"
+
+namespace engine {
+
+namespace {
+bool Invertible(const Affine2D& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f; }
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, Vector2& local) {
+  if (!rect) return false;
+  Affine2D m = rect->LocalToWorld();
+  if (!Invertible(m)) return false;
+  Vector3 world = Camera::main().ScreenToWorldPoint(screen);
+  local = m.Inverse().Apply(world).xy();
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen) {
+  Vector2 local;
+  return ScreenPointToLocalPointInRectangle(rect, screen, local) && rect->rect().Contains(local);
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen, Vector3& world) {
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rect, screen, local)) return false;
+  world = rect->TransformPoint({local.x, local.y, 0});
+  return true;
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(Vector3 world) { return Camera::main().WorldToScreenPoint(world); }
+
+void RectTransformUtility::GetWorldCorners(const RectTransform* rect, Vector3 corners[4]) {
+  auto r = rect->rect();
+  corners[0] = rect->TransformPoint({r.x, r.y, 0});
+  corners[1] = rect->TransformPoint({r.x, r.y + r.height, 0});
+  corners[2] = rect->TransformPoint({r.x + r.width, r.y + r.height, 0});
+  corners[3] = rect->TransformPoint({r.x + r.width, r.y, 0});
+}
+
+}  // namespace engine

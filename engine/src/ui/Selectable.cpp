@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/ui/Text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/ui/FontMetrics.h"
+
+namespace engine {
+
+namespace {
+
+std::u32string ToU32(const std::string& s) {
+  std::u32string out;
+  int32_t i = 0, n = static_cast<int32_t>(s.size());
+  while (i < n) {
+    UChar32 c;
+    U8_NEXT(s.data(), i, n, c);
+    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+  }
+  return out;
+}
+
+std::string ToUtf8(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) {
+    char buf[4];
+    int32_t len = 0;
+    U8_APPEND_UNSAFE(buf, len, static_cast<UChar32>(c));
+    out.append(buf, static_cast<std::size_t>(len));
+  }
+  return out;
+}
+
+// The rich-text tags that take no room: colour, bold, italic, size, material, quad.
+bool IsTag(const std::u32string& s, std::size_t at, std::size_t& end) {
+  static const char32_t* kNames[] = {U"color", U"b", U"i", U"size", U"material", U"quad"};
+  if (s[at] != U'<') return false;
+  std::size_t close = s.find(U'>', at);
+  if (close == std::u32string::npos) return false;
+  std::u32string body = s.substr(at + 1, close - at - 1);
+  if (!body.empty() && body[0] == U'/') body.erase(0, 1);
+  std::u32string name = body.substr(0, body.find(U'='));
+  for (const char32_t* k : kNames)
+    if (name == k) {
+      end = close + 1;
+      return true;
+    }
+  return false;
+}
+
+std::u32string StripTags(const std::u32string& s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t end;
+    if (IsTag(s, i, end)) {
+      i = end;
+    } else {
+      out.push_back(s[i++]);
+    }
+  }
+  return out;
+}
+
+struct Line {
+  std::size_t begin, end;  // in the plain text; `end` includes the spaces a wrap consumed
+  std::u32string text;
+};
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// Greedy wrapping at the line-break opportunities ICU finds (between words, between CJK
+// characters); a word wider than the line breaks between its characters.
+std::vector<Line> Layout(const std::u32string& text, float size, float width, bool wrap) {
+  const FontMetrics& m = FontMetrics::Current();
+  std::vector<Line> lines;
+  std::size_t paraStart = 0;
+  while (paraStart <= text.size()) {
+    std::size_t paraEnd = text.find(U'\n', paraStart);
+    if (paraEnd == std::u32string::npos) paraEnd = text.size();
+    std::u32string para = text.substr(paraStart, paraEnd - paraStart);
+    if (!wrap || para.empty()) {
+      lines.push_back({paraStart, paraEnd, para});
+    } else {
+      // Break opportunities, as code point offsets into the paragraph.
+      std::vector<std::size_t> breaks;
+      UErrorCode status = U_ZERO_ERROR;
+      std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+      icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(para.data()), static_cast<int32_t>(para.size()));
+      if (U_SUCCESS(status)) {
+        it->setText(u);
+        for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next())
+          breaks.push_back(static_cast<std::size_t>(u.countChar32(0, b)));
+      } else {
+        for (std::size_t i = 1; i <= para.size(); ++i) breaks.push_back(i);
+      }
+      std::size_t lineStart = 0, last = 0;
+      float lineWidth = 0;
+      for (std::size_t b : breaks) {
+        // The segment [last, b): a word with its trailing spaces.
+        std::size_t wordEnd = b;
+        while (wordEnd > last && IsSpace(para[wordEnd - 1])) --wordEnd;
+        float wordWidth = 0;
+        for (std::size_t i = last; i < wordEnd; ++i) wordWidth += m.Advance(para[i], size);
+        float spaceWidth = 0;
+        for (std::size_t i = wordEnd; i < b; ++i) spaceWidth += m.Advance(para[i], size);
+        if (lineWidth + wordWidth > width + 1e-3f && last > lineStart) {
+          lines.push_back({paraStart + lineStart, paraStart + last, para.substr(lineStart, last - lineStart)});
+          lineStart = last;
+          lineWidth = 0;
+        }
+        if (wordWidth > width + 1e-3f) {
+          // Too long for any line: break it between characters.
+          for (std::size_t i = last; i < wordEnd; ++i) {
+            float a = m.Advance(para[i], size);
+            if (lineWidth + a > width + 1e-3f && i > lineStart) {
+              lines.push_back({paraStart + lineStart, paraStart + i, para.substr(lineStart, i - lineStart)});
+              lineStart = i;
+              lineWidth = 0;
+            }
+            lineWidth += a;
+          }
+          lineWidth += spaceWidth;
+        } else {
+          lineWidth += wordWidth + spaceWidth;
+        }
+        last = b;
+      }
+      lines.push_back({paraStart + lineStart, paraStart + para.size(), para.substr(lineStart)});
+    }
+    if (paraEnd == text.size()) break;
+    paraStart = paraEnd + 1;
+  }
+  // Trailing spaces of a line take no room.
+  for (auto& l : lines)
+    while (!l.text.empty() && IsSpace(l.text.back())) l.text.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+float Text::Width(const std::u32string& line, float size) {
+  const FontMetrics& m = FontMetrics::Current();
+  float w = 0;
+  for (char32_t c : line) w += m.Advance(c, size);
+  return w;
+}
+
+std::vector<std::u32string> Text::Wrap(const std::u32string& text, float size, float width, bool wrap) {
+  std::vector<std::u32string> out;
+  for (auto& l : Layout(text, size, width, wrap)) out.push_back(l.text);
+  return out;
+}
+
+std::string Text::PlainText() const { return ToUtf8(richText ? StripTags(ToU32(text)) : ToU32(text)); }
+
+float Text::LineHeightAt(float size) const { return FontMetrics::Current().LineHeight(size) * lineSpacing; }
+
+float Text::preferredWidth() const {
+  std::u32string plain = ToU32(PlainText());
+  float w = 0;
+  for (auto& l : Layout(plain, static_cast<float>(fontSize), 0, false)) w = std::max(w, Width(l.text, static_cast<float>(fontSize)));
+  return w;
+}
+
+float Text::preferredHeight() const {
+  if (text.empty()) return 0;
+  bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  float width = rectTransform() ? rectTransform()->rect().width : 0;
+  auto lines = Layout(ToU32(PlainText()), static_cast<float>(fontSize), width, wrap);
+  return static_cast<float>(lines.size()) * LineHeightAt(static_cast<float>(fontSize));
+}
+
+bool Text::FitsAt(int size) const {
+  auto r = rectTransform()->rect();
+  bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  auto lines = Layout(ToU32(PlainText()), static_cast<float>(size), r.width, wrap);
+  if (static_cast<float>(lines.size()) * LineHeightAt(static_cast<float>(size)) > r.height + 1e-3f) return false;
+  for (auto& l : lines)
+    if (Width(l.text, static_cast<float>(size)) > r.width + 1e-3f) return false;
+  return true;
+}
+
+int Text::ResolvedFontSize() const {
+  if (!resizeTextForBestFit || !rectTransform()) return fontSize;
+  for (int s = resizeTextMaxSize; s > resizeTextMinSize; --s)
+    if (FitsAt(s)) return s;
+  return std::min(resizeTextMinSize, resizeTextMaxSize);
+}
+
+std::vector<std::string> Text::Lines() const {
+  std::vector<std::string> out;
+  auto r = rectTransform() ? rectTransform()->rect() : RectTransform::Rect{};
+  float size = static_cast<float>(ResolvedFontSize());
+  bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  float lh = LineHeightAt(size);
+  auto lines = Layout(ToU32(PlainText()), size, r.width, wrap);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (verticalOverflow == VerticalWrapMode::Truncate && static_cast<float>(i + 1) * lh > r.height + 1e-3f) break;
+    out.push_back(ToUtf8(lines[i].text));
+  }
+  return out;
+}
+
+int Text::VisibleCharacterCount() const {
+  std::u32string plain = ToU32(PlainText());
+  auto r = rectTransform() ? rectTransform()->rect() : RectTransform::Rect{};
+  float size = static_cast<float>(ResolvedFontSize());
+  bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  float lh = LineHeightAt(size);
+  auto lines = Layout(plain, size, r.width, wrap);
+  std::size_t visible = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (verticalOverflow == VerticalWrapMode::Truncate && static_cast<float>(i + 1) * lh > r.height + 1e-3f) break;
+    // Characters past the right edge of an unwrapped line are cut off.
+    std::size_t shown = lines[i].end - lines[i].begin;
+    if (horizontalOverflow == HorizontalWrapMode::Overflow) {
+      float w = 0;
+      shown = 0;
+      for (char32_t c : lines[i].text) {
+        w += FontMetrics::Current().Advance(c, size);
+        if (w > r.width + 1e-3f) break;
+        ++shown;
+      }
+      if (shown == lines[i].text.size()) shown = lines[i].end - lines[i].begin;
+    }
+    visible = lines[i].begin + shown;
+    // The line break that ends a paragraph counts as shown with its line.
+    if (lines[i].end < plain.size() && plain[lines[i].end] == U'\n' && shown == lines[i].end - lines[i].begin) ++visible;
+  }
+  return static_cast<int>(std::min(visible, plain.size()));
+}
+
+}  // namespace engine
