@@ -1,3 +1,4 @@
+#include "game/progression/FlyCoinPanel.h"
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/ServiceBridge.h"
 
@@ -21,3 +22,7 @@ void ScreenBridge::Install(std::unique_ptr<ScreenBridge> bridge) {
   Slot<ScreenBridge>() = bridge ? std::move(bridge) : std::make_unique<ScreenBridge>();
 }
 
+
+void ScreenBridge::ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins) {
+  FlyCoinPanel::Show(amount, from, coins);
+}

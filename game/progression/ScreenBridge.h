@@ -1,8 +1,8 @@
 #pragma once
 // The screens the player-state managers open: the flying coins of a gain, the rating
 // prompt and the reward notice. The screens layer installs its implementation (over the
-// toolbox and the panel framework); until then a do-nothing one stands in, so a gain
-// stays in the pending pot and lands at the next launch.
+// toolbox and the panel framework); until then the stand-in flies the coins itself and
+// opens no panel.
 #include <memory>
 #include <optional>
 
@@ -14,7 +14,7 @@ class ScreenBridge {
 
   // The toolbox's fly-coin call: a FlyCoinPanel under "CanvasRoot/CanvasTips" that lands
   // `amount` after `coins` coins fly.
-  virtual void ShowFlyCoin(int /*amount*/, std::optional<engine::Vector3> /*from*/, int /*coins*/) {}
+  virtual void ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins);
   virtual void OpenPraisePanel() {}
   virtual void OpenGetRewardPanel() {}
 
