@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "native/NativeSide.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std
   std::filesystem::create_directories(options_.dataDir, ec);
   if (ec) Log::Error("Engine: cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
   device_ = NativeDevice::Load(options_.dataDir);
+  native_ = std::make_unique<NativeSide>(device_, options_.dataDir);
   g_current = this;
   g_mainThread = std::this_thread::get_id();
 }

@@ -39,19 +39,43 @@ std::string HostLanguage() {
   return "en-US";
 }
 
+// "en-US" -> "US"; a tag without a region names none.
+std::string RegionOf(const std::string& tag) {
+  auto dash = tag.find('-');
+  return dash == std::string::npos ? std::string() : tag.substr(dash + 1);
+}
+
+std::string HostMachineId() {
+  std::ifstream in("/etc/machine-id");
+  std::string id;
+  in >> id;
+  return id;
+}
+
 }  // namespace
 
 DeviceFacts NativeDevice::Load(const std::filesystem::path& dataDir) {
   DeviceFacts facts;
   utsname host{};
-  if (uname(&host) == 0) facts.model = std::string(host.sysname) + " " + host.machine;
+  if (uname(&host) == 0) {
+    facts.model = std::string(host.sysname) + " " + host.machine;
+    facts.board = host.machine;
+    facts.systemVersion = host.release;
+  }
   facts.manufacturer = "Linux";
+  facts.brand = "Linux";
   facts.memoryMB = HostMemoryMB();
   facts.language = HostLanguage();
+  facts.deviceUniqueIdentifier = HostMachineId();
 
-  auto settings = dataDir / "device.json";
+  auto settings = dataDir / kSettingsFile;
   std::ifstream in(settings);
-  if (!in) return facts;
+  if (in) Overlay(facts, in, settings);
+  if (facts.country.empty()) facts.country = RegionOf(facts.language);
+  return facts;
+}
+
+void NativeDevice::Overlay(DeviceFacts& facts, std::istream& in, const std::filesystem::path& settings) {
   try {
     auto j = nlohmann::json::parse(in);
     facts.isTablet = j.value("tablet", facts.isTablet);
@@ -59,10 +83,18 @@ DeviceFacts NativeDevice::Load(const std::filesystem::path& dataDir) {
     facts.manufacturer = j.value("manufacturer", facts.manufacturer);
     facts.memoryMB = j.value("memoryMB", facts.memoryMB);
     facts.language = j.value("language", facts.language);
+    facts.brand = j.value("brand", facts.brand);
+    facts.board = j.value("board", facts.board);
+    facts.provider = j.value("provider", facts.provider);
+    facts.systemVersion = j.value("systemVersion", facts.systemVersion);
+    facts.country = j.value("country", facts.country);
+    facts.adsAllowed = j.value("adsAllowed", facts.adsAllowed);
+    if (j.contains("networkReachable"))
+      facts.reachability = j["networkReachable"].get<bool>() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                            : NetworkReachability::NotReachable;
   } catch (const std::exception& e) {
     Log::Warning("device settings " + settings.string() + " unreadable, using host facts: " + e.what());
   }
-  return facts;
 }
 
 }  // namespace engine

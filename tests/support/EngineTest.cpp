@@ -21,7 +21,10 @@ TempDir::~TempDir() {
 
 LogCapture::LogCapture() {
   engine::Log::SetConsole(false);
-  id_ = engine::Log::AddCapture([this](const engine::LogRecord& r) { records_.push_back(r); });
+  id_ = engine::Log::AddCapture([this](const engine::LogRecord& r) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    records_.push_back(r);
+  });
 }
 
 LogCapture::~LogCapture() {
@@ -30,12 +33,14 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(engine::LogLevel level, const std::string& text) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   for (auto& r : records_)
     if (r.level == level && r.text.find(text) != std::string::npos) return true;
   return false;
 }
 
 int LogCapture::Count(engine::LogLevel level) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   int n = 0;
   for (auto& r : records_)
     if (r.level == level) ++n;

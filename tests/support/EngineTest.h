@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Records may arrive from any thread (code under test may log off the main thread).
 class LogCapture {
  public:
   LogCapture();
@@ -30,9 +32,13 @@ class LogCapture {
   const std::vector<engine::LogRecord>& records() const { return records_; }
   bool Contains(engine::LogLevel level, const std::string& text) const;
   int Count(engine::LogLevel level) const;
-  void Clear() { records_.clear(); }
+  void Clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    records_.clear();
+  }
 
  private:
+  mutable std::mutex mutex_;
   engine::Log::CaptureId id_;
   std::vector<engine::LogRecord> records_;
 };

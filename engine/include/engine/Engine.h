@@ -25,6 +25,7 @@ namespace engine {
 
 class Scene;
 class RoutineRunner;
+class NativeSide;
 
 // Engine-side services that run at fixed points of the frame (UI events, physics, tweens).
 class EngineSystem {
@@ -112,6 +113,8 @@ class Engine {
 
   InputState& input() { return input_; }
   DeviceFacts& device() { return device_; }
+  // The phone's native part (engine/NativeBridge.h); safe from any thread.
+  NativeSide& native() { return *native_; }
   MainThreadQueue& mainThread() { return mainThread_; }
   RoutineRunner& routines() { return *routines_; }
   std::size_t RoutineCount() const;
@@ -176,6 +179,7 @@ class Engine {
   std::unique_ptr<RoutineRunner> routines_;
   InputState input_;
   DeviceFacts device_;
+  std::unique_ptr<NativeSide> native_;
   MainThreadQueue mainThread_;
 
   float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;

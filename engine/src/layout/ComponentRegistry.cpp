@@ -1,5 +1,6 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/DebugLogConsole.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "ui/UiComponents.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<CanvasScaler>("CanvasScaler")
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+  registry.Register<DebugLogConsole>("DebugLogConsole");
   RegisterUiComponents(registry);
   RegisterMotionComponents(registry);
 }

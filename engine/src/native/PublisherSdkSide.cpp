@@ -1,0 +1,115 @@
+#include <random>
+
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/PublisherSdk.h"
+#include "native/NativeSide.h"
+
+namespace engine {
+namespace {
+
+// The JSON the game sent, or the text itself when it is not JSON.
+nlohmann::ordered_json ParsedOrText(const std::string& text) {
+  auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (parsed.is_discarded()) return text;
+  return parsed;
+}
+
+std::string NewDeviceId() {
+  std::random_device rd;
+  std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (int i = 0; i < 32; ++i) id += kHex[gen() & 15];
+  return id;
+}
+
+PublisherSdkSide& Current() {
+  Engine* engine = Engine::Current();
+  if (!engine) throw NativeCallError("publisher SDK without a running engine");
+  return engine->native().publisher();
+}
+
+}  // namespace
+
+PublisherSdkSide::PublisherSdkSide(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+NativeValue PublisherSdkSide::Call(const std::string& method, const std::vector<NativeValue>& args) {
+  if (method == "getOnlineParamByKey") return OnlineParam(NativeArg<std::string>(args, 0, method));
+  if (method == "getDeviceId") return DeviceId();
+  nlohmann::ordered_json line;
+  line["time"] = DateTime::Now().ToIsoString();
+  if (method == "onNewEvent") {
+    line["type"] = "event";
+    line["event"] = NativeArg<std::string>(args, 0, method);
+    line["params"] = ParsedOrText(NativeArg<std::string>(args, 1, method));
+  } else if (method == "flushCurrentUserInfo") {
+    line["type"] = "user_info";
+    line["properties"] = ParsedOrText(NativeArg<std::string>(args, 0, method));
+  } else if (method == "setUserProperty") {
+    line["type"] = "user_property";
+    line["key"] = NativeArg<std::string>(args, 0, method);
+    line["value"] = NativeArg<std::string>(args, 1, method);
+  } else {
+    throw NativeCallError(std::string("no native method ") + PublisherSdk::kPluginClass + "." + method);
+  }
+  Append(std::move(line));
+  return {};
+}
+
+void PublisherSdkSide::Append(nlohmann::ordered_json line) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!log_.is_open()) {
+    log_.open(LogPath(), std::ios::app | std::ios::binary);
+    if (!log_) Log::Error("publisher SDK: cannot open " + LogPath().string());
+  }
+  if (log_) {
+    // One complete line per record, flushed, so a killed app leaves whole lines behind.
+    log_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    log_.flush();
+  }
+  records_.push_back(std::move(line));
+  if (records_.size() > kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
+}
+
+std::string PublisherSdkSide::OnlineParam(const std::string& key) const {
+  // Read at every call: the SDK serves what its server last sent, and the file stands in.
+  std::ifstream in(dataDir_ / PublisherSdk::kOnlineParamsFile);
+  if (!in) return "";
+  auto params = nlohmann::json::parse(in, nullptr, false);
+  if (params.is_discarded() || !params.is_object()) {
+    Log::Warning(std::string("publisher SDK: ") + PublisherSdk::kOnlineParamsFile + " is not a JSON object");
+    return "";
+  }
+  auto it = params.find(key);
+  if (it == params.end() || it->is_null()) return "";
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+std::string PublisherSdkSide::DeviceId() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::string id = PlayerPrefs::GetString(PublisherSdk::kDeviceIdKey);
+  if (id.empty()) {
+    id = NewDeviceId();
+    PlayerPrefs::SetString(PublisherSdk::kDeviceIdKey, id);
+  }
+  return id;
+}
+
+std::vector<nlohmann::ordered_json> PublisherSdkSide::Records() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return records_;
+}
+
+void PublisherSdkSide::ClearRecords() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  records_.clear();
+}
+
+std::vector<nlohmann::ordered_json> PublisherSdk::Records() { return Current().Records(); }
+void PublisherSdk::ClearRecords() { Current().ClearRecords(); }
+std::filesystem::path PublisherSdk::LogPath() { return Current().LogPath(); }
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "services/ServicesComponents.h"
+
+#include "services/config/GameConfig.h"
+#include "services/native/NativeCallUnity.h"
+
+void RegisterServicesComponents() {
+  GameConfig::RegisterComponent();
+  NativeCallUnity::RegisterComponent();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+enum class RunMode {
+  Debug = 0,
+  Release = 1,
+};

@@ -1,0 +1,91 @@
+// Start-up runs the SDK steps after the common start-up: a headless run leaves the launch,
+// the online-time report and the version properties in the analytics log, and the next
+// launch counts on from the preferences.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "EngineTest.h"
+#include "engine/PublisherSdk.h"
+#include "framework/EventCenter.h"
+#include "framework/SDKTimer.h"
+#include "framework/SingleTon.h"
+#include "framework/save/LocalDataManager.h"
+#include "game/GameComponents.h"
+#include "services/halcy/HalcyController.h"
+#include "services/ids/SDKID.h"
+
+namespace {
+
+class ServicesStartupTest : public testing_support::EngineTest {
+ protected:
+  ServicesStartupTest() { Reset(); }
+  ~ServicesStartupTest() override {
+    engine_.reset();
+    Reset();
+  }
+  static void Reset() {
+    KorvoSDK::EventCenter::Clear();
+    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+    KorvoSDK::SDKTimer::ResetForTests();
+    HalcyController::ResetForTests();
+  }
+  // One run of the app: boot, `seconds` of frames, quit.
+  void Run(double seconds) {
+    RegisterGameComponents();
+    RegisterGameStartup(engine());
+    engine().Boot("Launch");
+    RunFor(seconds);
+    engine().Quit();
+  }
+  void NextRun() {
+    engine_.reset();
+    Reset();
+    engine::EngineOptions options;
+    options.dataDir = dataDir_.path();
+    engine_ = std::make_unique<engine::Engine>(options);
+  }
+  std::vector<nlohmann::ordered_json> LogLines() {
+    std::vector<nlohmann::ordered_json> lines;
+    std::ifstream in(dataDir_.path() / engine::PublisherSdk::kLogFile);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+    return lines;
+  }
+  static std::vector<nlohmann::ordered_json> Of(const std::vector<nlohmann::ordered_json>& lines, const std::string& event) {
+    std::vector<nlohmann::ordered_json> out;
+    for (auto& l : lines)
+      if (l["type"] == "event" && l["event"] == event) out.push_back(l["params"]);
+    return out;
+  }
+};
+
+TEST_F(ServicesStartupTest, TwoHeadlessRunsLeaveTheLaunchesInTheAnalyticsLog) {
+  Run(25);
+  EXPECT_FALSE(SDKID::HalcyId.empty());
+  auto lines = LogLines();
+  auto open = Of(lines, "app_open");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]["count"], 1);
+  EXPECT_EQ(open[0]["life_first"], true);
+  EXPECT_EQ(open[0]["day_first"], true);
+  auto runs = Of(lines, "app_run");
+  ASSERT_GE(runs.size(), 1u);
+  EXPECT_EQ(runs[0]["_duration"], 20);
+  std::set<std::string> properties;
+  for (auto& l : lines)
+    if (l["type"] == "user_info")
+      for (auto& [key, value] : l["properties"].items()) properties.insert(key);
+  EXPECT_TRUE(properties.count("_inst_ver"));
+  EXPECT_TRUE(properties.count("_app_version"));
+  EXPECT_EQ(Of(lines, "app_background").size(), 1u);  // quitting goes through focus loss
+
+  NextRun();
+  Run(1);
+  open = Of(LogLines(), "app_open");
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_EQ(open[1]["count"], 2);
+  EXPECT_EQ(open[1]["life_first"], false);
+}
+
+}  // namespace
