@@ -13,8 +13,9 @@
 #include "framework/save/LocalDataManager.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
-#include "game/progression/ServiceBridge.h"
 #include "game/progression/TaskManager.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/halcy/HalcyController.h"
 
 using KorvoSDK::EaseUse;
 using KorvoSDK::GameSaveClass;
@@ -94,13 +95,13 @@ void CommonManager::ChangeLanguage(int step) {
 }
 
 bool CommonManager::GetNextBtnNeedInsert() const {
-  const std::string value = ServiceBridge::Get().GetOnlineParamsByKey("Insert_place");
+  const std::string value = HalcyController::GetOnlineParamsByKey("Insert_place");
   engine::Log::Info("Insert_place" + value);
   return !value.empty() && value != "0";
 }
 
 int CommonManager::GetInsertTime() const {
-  const std::string value = ServiceBridge::Get().GetOnlineParamsByKey("Insert_time");
+  const std::string value = HalcyController::GetOnlineParamsByKey("Insert_time");
   engine::Log::Info("Insert_time" + value);
   if (value.empty()) return kDefaultInsertTime;
   return WholeNumber(value).value_or(kDefaultInsertTime);
@@ -109,12 +110,13 @@ int CommonManager::GetInsertTime() const {
 void CommonManager::InitABTest() {
   playerAB = EaseUse::GetGlobleData<std::string>(GameSaveClass::SavePlayerAB, "0");
   if (*playerAB == "0") {
-    auto weights = ServiceBridge::Get().GetABTestConfig().value_or(std::vector<std::string>{"50", "50"});
+    // The remote configuration's A/B weights take this place once it exists.
+    const std::vector<std::string> weights = {"50", "50"};
     const int weightA = weights.empty() ? 50 : WholeNumber(weights.front()).value_or(50);
     const int draw = engine::Random::Range(0, 100);
     std::string group = draw < weightA ? "A" : "B";
     playerAB = group;
-    ServiceBridge::Get().SetABTest1GroupProperty(*playerAB);
+    AnalyticsController::SetABTest1GroupProperty(*playerAB);
     EaseUse::SetGlobleData(GameSaveClass::SavePlayerAB, *playerAB);
   }
   engine::Log::Info("PlayerAB " + *playerAB);

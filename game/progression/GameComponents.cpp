@@ -4,8 +4,10 @@
 #include "game/progression/CommonManager.h"
 #include "game/progression/FlyCoinPanel.h"
 #include "game/progression/GameLanuch.h"
+#include "game/progression/ProfileAnalytics.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
+#include "services/analytics/AnalyticsController.h"
 
 void RegisterGameComponents() {
   GameLanuch::RegisterComponent();
@@ -15,7 +17,10 @@ void RegisterGameComponents() {
 
 void RegisterGameStartup(engine::Engine& engine) {
   // The common start-up comes first: everything after it reads the save store and tables.
-  engine.AddStartupHook([] { CommonManager::Instance().Init(); });
+  engine.AddStartupHook([] {
+    CommonManager::Instance().Init();
+    AnalyticsController::SetProfile(std::make_shared<ProfileAnalytics>());
+  });
   // The SDK start-up after the common one, in its fixed order.
   engine.AddStartupHook([] {
     SDKManager::InitSDKIds();

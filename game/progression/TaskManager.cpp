@@ -8,7 +8,7 @@
 #include "framework/save/EaseUse.h"
 #include "framework/save/GameSaveClass.h"
 #include "game/progression/GameMainManager.h"
-#include "game/progression/ServiceBridge.h"
+#include "services/analytics/AnalyticsController.h"
 
 using KorvoSDK::EaseUse;
 using KorvoSDK::GameSaveClass;
@@ -72,8 +72,8 @@ void TaskManager::GetDailyTaskReward(int id) {
   const int award = table ? table->GetAward(id) : 0;
   GameMainManager::Instance().ChangeMoney(award);
   SaveDaily();
-  ServiceBridge::Get().GetMoneyEvent("每日任务获得", award);
-  ServiceBridge::Get().DailyTaskComplete(id);
+  AnalyticsController::GetMoneyEvent("每日任务获得", award);
+  AnalyticsController::DailyTaskComplete(id);
 }
 
 // --- life career ------------------------------------------------------------------------------
@@ -113,7 +113,7 @@ void TaskManager::UpdateLifeTaskData() {
   const int finished = record->id;
   record->isComplete = true;
   currentLifeTaskId += 1;
-  ServiceBridge::Get().LifeTaskComplete(finished);
+  AnalyticsController::LifeTaskComplete(finished);
   SaveLife();
   EaseUse::SetGlobleData(GameSaveClass::SaveCurrentLifeTaskId, currentLifeTaskId);
 }

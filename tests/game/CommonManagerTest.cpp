@@ -2,6 +2,7 @@
 // switches of the online parameters and the A/B group.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "PlayerStateFixture.h"
@@ -14,26 +15,11 @@ using namespace testing_support;
 
 namespace {
 
-struct FakeServices : ServiceBridge {
-  std::map<std::string, std::string> params;
-  std::optional<std::vector<std::string>> ab;
-  std::vector<std::string>* groups;
-  explicit FakeServices(std::vector<std::string>* g) : groups(g) {}
-  std::string GetOnlineParamsByKey(const std::string& key) override {
-    auto it = params.find(key);
-    return it == params.end() ? "" : it->second;
-  }
-  std::optional<std::vector<std::string>> GetABTestConfig() override { return ab; }
-  void SetABTest1GroupProperty(const std::string& group) override { groups->push_back(group); }
-};
-
 class CommonManagerTest : public PlayerStateTest {
  protected:
   CommonManagerTest() {
     UseTerms("key,en,zh-Hans,ja,de\n604,Kitty,小猫咪,Neko,Katze\n");
-    auto services = std::make_unique<FakeServices>(&groups_);
-    services_ = services.get();
-    ServiceBridge::Install(std::move(services));
+    StartPublisher();
     engine::NativeDevice::Facts().language = "en-US";
   }
   ~CommonManagerTest() override { engine::NativeDevice::Facts().language = "en-US"; }
@@ -55,8 +41,17 @@ class CommonManagerTest : public PlayerStateTest {
     return at;
   }
 
-  FakeServices* services_;
-  std::vector<std::string> groups_;
+  // The publisher SDK's online parameters, as its settings file holds them.
+  void OnlineParams(const nlohmann::json& params) {
+    std::ofstream(dataDir_.path() / engine::PublisherSdk::kOnlineParamsFile) << params.dump();
+  }
+  // The A/B groups sent as user properties.
+  static std::vector<std::string> Groups() {
+    std::vector<std::string> out;
+    for (auto& r : engine::PublisherSdk::Records())
+      if (r["type"] == "user_info" && r["properties"].contains("_chnl_ab")) out.push_back(r["properties"]["_chnl_ab"]);
+    return out;
+  }
 };
 
 TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
@@ -86,6 +81,7 @@ TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
   EXPECT_EQ(Common().languageJsonList, (std::vector<std::string>{"en", "zh-Hans"}));
   EXPECT_EQ(Common().languageIndex, 0);
   EXPECT_EQ(engine::LocalizationManager::Instance().CurrentLanguage(), "en");
+  EXPECT_EQ(AnalyticsController::GetCurrentGold(), 12) << "analytics read the loaded profile";
 }
 
 TEST_F(CommonManagerTest, FourLanguagesStepOverIndexOne) {
@@ -157,10 +153,9 @@ TEST_F(CommonManagerTest, InterstitialSwitchesFromTheOnlineParameters) {
     bool extra;
     int seconds;
   };
-  for (const auto& c : {Case{std::nullopt, false, 45}, Case{"0", false, 0}, Case{"1", true, 1}, Case{"30", true, 30},
-                        Case{"abc", true, 45}, Case{"12s", true, 45}}) {
-    services_->params.clear();
-    if (c.value) services_->params = {{"Insert_place", *c.value}, {"Insert_time", *c.value}};
+  for (const auto& c : {Case{std::nullopt, false, 45}, Case{"", false, 45}, Case{"0", false, 0}, Case{"1", true, 1},
+                        Case{"30", true, 30}, Case{"abc", true, 45}, Case{"12s", true, 45}}) {
+    OnlineParams(c.value ? nlohmann::json{{"Insert_place", *c.value}, {"Insert_time", *c.value}} : nlohmann::json::object());
     EXPECT_EQ(Common().GetNextBtnNeedInsert(), c.extra) << c.value.value_or("(unset)");
     EXPECT_EQ(Common().GetInsertTime(), c.seconds) << c.value.value_or("(unset)");
   }
@@ -168,42 +163,41 @@ TEST_F(CommonManagerTest, InterstitialSwitchesFromTheOnlineParameters) {
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Insert_time30"));
 }
 
-TEST_F(CommonManagerTest, WithoutTheServicesTheOnlineParametersAreEmpty) {
-  ServiceBridge::Install(nullptr);
+TEST_F(CommonManagerTest, BeforeThePublisherStartsTheOnlineParametersAreEmpty) {
+  HalcyController::ResetForTests();
+  OnlineParams({{"Insert_place", "1"}, {"Insert_time", "30"}});
   EXPECT_FALSE(Common().GetNextBtnNeedInsert());
   EXPECT_EQ(Common().GetInsertTime(), 45);
 }
 
-TEST_F(CommonManagerTest, ABGroupIsDrawnOnceFromTheFirstWeight) {
-  struct Case {
-    std::optional<std::vector<std::string>> weights;
-    int weightA;
-  };
-  for (const auto& c : {Case{std::nullopt, 50}, Case{std::vector<std::string>{"20", "80"}, 20},
-                        Case{std::vector<std::string>{"x", "80"}, 50}, Case{std::vector<std::string>{}, 50}}) {
-    for (std::uint32_t seed = 0; seed < 20; ++seed) {
-      services_->ab = c.weights;
-      Store().DelGlobleKey(GameSaveClass::SavePlayerAB);
-      CommonManager::SetInstance(nullptr);
-      engine::Random::InitState(seed);
-      const std::string expected = engine::Random::Range(0, 100) < c.weightA ? "A" : "B";
-      engine::Random::InitState(seed);
-      groups_.clear();
-      Common().InitABTest();
-      ASSERT_TRUE(Common().PlayerAB());
-      EXPECT_EQ(*Common().PlayerAB(), expected);
-      EXPECT_EQ(groups_, (std::vector<std::string>{expected}));
-      EXPECT_EQ(Saved<std::string>(GameSaveClass::SavePlayerAB, ""), expected);
-    }
+TEST_F(CommonManagerTest, ABGroupIsDrawnOnceHalfAndHalf) {
+  int groupA = 0;
+  for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    Store().DelGlobleKey(GameSaveClass::SavePlayerAB);
+    CommonManager::SetInstance(nullptr);
+    engine::Random::InitState(seed);
+    const std::string expected = engine::Random::Range(0, 100) < 50 ? "A" : "B";
+    engine::Random::InitState(seed);
+    engine::PublisherSdk::ClearRecords();
+    Common().InitABTest();
+    ASSERT_TRUE(Common().PlayerAB());
+    EXPECT_EQ(*Common().PlayerAB(), expected);
+    EXPECT_EQ(Groups(), (std::vector<std::string>{expected}));
+    EXPECT_EQ(Saved<std::string>(GameSaveClass::SavePlayerAB, ""), expected);
+    groupA += expected == "A";
   }
+  EXPECT_GT(groupA, 5);
+  EXPECT_LT(groupA, 35);
+
   // A drawn group stays.
   Plant<std::string>(GameSaveClass::SavePlayerAB, "B");
   CommonManager::SetInstance(nullptr);
-  groups_.clear();
+  engine::PublisherSdk::ClearRecords();
   EXPECT_FALSE(Common().PlayerAB());
   Common().InitABTest();
   EXPECT_EQ(*Common().PlayerAB(), "B");
-  EXPECT_TRUE(groups_.empty());
+  EXPECT_TRUE(Groups().empty());
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "PlayerAB B"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "PlayerStateFixture.h"
 #include "engine/DateTime.h"
 #include "framework/save/GameSaveClass.h"
+#include "game/progression/ProfileAnalytics.h"
 
 using KorvoSDK::GameSaveClass;
 using namespace testing_support;
@@ -271,6 +272,24 @@ TEST_F(GameMainManagerTest, NameAndCounterSetters) {
     (p.*c.set)(-3);
     EXPECT_EQ((p.*c.get)(), 2) << c.key;
     EXPECT_EQ(Saved(c.key, 0), 2) << c.key;
+  }
+}
+
+TEST_F(GameMainManagerTest, AnalyticsReadTheCountersAndPlayClocks) {
+  auto& p = LoadProfile();
+  ProfileAnalytics view;
+  p.CreateTeaNum(0);
+  p.PKNum(0);
+  p.FastChangeMoney(70);
+  EXPECT_EQ(view.CreateTeaNum(), 1);
+  EXPECT_EQ(view.PKNum(), 1);
+  EXPECT_EQ(view.PlayerMoney(), 70);
+  const PlayClock clocks[] = {PlayClock::Main, PlayClock::Work, PlayClock::Create, PlayClock::Drink, PlayClock::PK};
+  float* fields[] = {&p.mainTime, &p.workTime, &p.createTime, &p.drinkTime, &p.pkTime};
+  for (int i = 0; i < 5; ++i) {
+    view.SetPlayTime(clocks[i], 10.0f + i);
+    EXPECT_EQ(*fields[i], 10.0f + i);
+    EXPECT_EQ(view.PlayTime(clocks[i]), 10.0f + i);
   }
 }
 

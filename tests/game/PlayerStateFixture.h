@@ -15,15 +15,18 @@
 #include "engine/LocalizationManager.h"
 #include "engine/NativeDevice.h"
 #include "engine/Random.h"
+#include "engine/PublisherSdk.h"
 #include "framework/EventCenter.h"
+#include "framework/SDKTimer.h"
 #include "framework/save/EaseUse.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/progression/CommonManager.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/ScreenBridge.h"
-#include "game/progression/ServiceBridge.h"
 #include "game/progression/TaskManager.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/halcy/HalcyController.h"
 
 namespace testing_support {
 
@@ -150,13 +153,28 @@ class PlayerStateTest : public EngineTest {
     GameMainManager::SetInstance(nullptr);
     CommonManager::SetInstance(nullptr);
     ScreenBridge::Install(nullptr);
-    ServiceBridge::Install(nullptr);
+    HalcyController::ResetForTests();
+    KorvoSDK::SDKTimer::ResetForTests();
+    AnalyticsController::SetProfile(nullptr);
   }
 
   static KorvoSDK::LocalDataManager& Store() { return KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance(); }
   static GameTableManager& Tables() { return GameTableManager::Instance(); }
   static TaskManager& Tasks() { return TaskManager::Instance(); }
   static GameMainManager& Profile() { return GameMainManager::Instance(); }
+
+  // The publisher SDK as at boot, with nothing received yet; events reach it from now on.
+  static void StartPublisher() {
+    HalcyController::Init();
+    engine::PublisherSdk::ClearRecords();
+  }
+  // The events of that name the publisher SDK received, their parameters as sent.
+  static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
+    std::vector<nlohmann::ordered_json> out;
+    for (auto& r : engine::PublisherSdk::Records())
+      if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
+    return out;
+  }
 
   // Replaces the localization terms: a CSV sheet "key,<language>...".
   static void UseTerms(const std::string& csv) { engine::LocalizationManager::Instance().LoadSheet(csv, "test terms"); }

@@ -10,20 +10,10 @@ using namespace testing_support;
 
 namespace {
 
-struct RecordingServices : ServiceBridge {
-  std::vector<std::string>* calls;
-  explicit RecordingServices(std::vector<std::string>* c) : calls(c) {}
-  void GetMoneyEvent(const std::string& source, int amount) override {
-    calls->push_back("money " + source + " " + std::to_string(amount));
-  }
-  void DailyTaskComplete(int id) override { calls->push_back("daily " + std::to_string(id)); }
-  void LifeTaskComplete(int id) override { calls->push_back("life " + std::to_string(id)); }
-};
-
 class TaskManagerTest : public PlayerStateTest {
  protected:
   TaskManagerTest() {
-    ServiceBridge::Install(std::make_unique<RecordingServices>(&calls_));
+    StartPublisher();
     // Out of id order on purpose: the records follow the table rows.
     Tables().tasksDailyConfig = MakeTable<TasksDailyExcelData>(
         {DailyRow(5, DailyTaskType::CreateTea, 4, 80), DailyRow(2, DailyTaskType::CreateTea, 2, 50),
@@ -32,7 +22,12 @@ class TaskManagerTest : public PlayerStateTest {
         {LifeRow(1, "1001|2003", "3|2"), LifeRow(2, "3005", "1"), LifeRow(3, "", "")});
   }
   std::vector<int> DailyIds() { return Tasks().DailyTaskDict().Keys(); }
-  std::vector<std::string> calls_;
+  // The activity events sent: (activity, step).
+  static std::vector<std::pair<std::string, int>> Activities() {
+    std::vector<std::pair<std::string, int>> out;
+    for (auto& p : Events("activity_complete")) out.emplace_back(p["activity_name"], p["activity_step_old"]);
+    return out;
+  }
 };
 
 TEST_F(TaskManagerTest, FreshSaveBuildsEveryRecordInTableOrder) {
@@ -95,10 +90,14 @@ TEST_F(TaskManagerTest, ClaimingADailyRewardPaysThroughFlyingCoins) {
   EXPECT_EQ(p.LateAddMoney(), 50);
   ASSERT_EQ(flyCoins_.size(), 1u);
   EXPECT_EQ(flyCoins_[0].coins, 10);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"money 每日任务获得 50", "daily 2"}));
+  const auto gets = Events("item_get");
+  ASSERT_EQ(gets.size(), 1u);
+  EXPECT_EQ(gets[0]["item_game"], "每日任务获得");
+  EXPECT_EQ(gets[0]["item_number"], 50);
+  EXPECT_EQ(Activities(), (std::vector<std::pair<std::string, int>>{{"任务", 2}}));
   EXPECT_TRUE(Saved(GameSaveClass::SaveDailyTaskDict, TaskManager::DailyDict{}).at(2).getReward);
   t.GetDailyTaskReward(77);  // no such record
-  EXPECT_EQ(calls_.size(), 2u);
+  EXPECT_EQ(Events("item_get").size(), 1u);
 }
 
 TEST_F(TaskManagerTest, LifeTaskCountsOncePerStreamAndCompletes) {
@@ -113,7 +112,7 @@ TEST_F(TaskManagerTest, LifeTaskCountsOncePerStreamAndCompletes) {
   EXPECT_EQ(t.LifeTaskDict().at(1).getNum, (std::vector<int>{3, 2}));
   EXPECT_TRUE(t.IsLifeTaskComplete(1));
   EXPECT_EQ(t.CurrentLifeTaskId(), 2);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"life 1"}));
+  EXPECT_EQ(Activities(), (std::vector<std::pair<std::string, int>>{{"生涯任务", 1}}));
   EXPECT_EQ(Saved(GameSaveClass::SaveCurrentLifeTaskId, 0), 2);
   EXPECT_FLOAT_EQ(t.GetLifeTaskProgress(1), 1.0f);
 }
@@ -141,7 +140,7 @@ TEST_F(TaskManagerTest, LifeProgressWithoutARecordChangesNothing) {
   Tasks().UpdateLifeTaskData();
   EXPECT_EQ(Tasks().LifeTaskDict(), before);
   EXPECT_EQ(Tasks().CurrentLifeTaskId(), 4);
-  EXPECT_TRUE(calls_.empty());
+  EXPECT_TRUE(Activities().empty());
 }
 
 TEST_F(TaskManagerTest, BubbleLadderWalksItsBatches) {
