@@ -9,6 +9,7 @@
 #include "framework/FrameEventType.h"
 #include "framework/SingleTon.h"
 #include "framework/save/LocalDataManager.h"
+#include "services/analytics/AnalyticsController.h"
 
 using KorvoSDK::EventCenter;
 using KorvoSDK::FrameEventType;
@@ -58,6 +59,7 @@ void GameLanuch::OnApplicationFocus(bool focused) {
     EventCenter::Broadcast(FrameEventType::OnAppHome);
     // Focus loss is where the global save file reaches the disk.
     KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().SyncGlobleData();
+    AnalyticsController::PlayTimeEvent();
     return;
   }
   awayDuration = now - focusLostTime;
