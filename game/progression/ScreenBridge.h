@@ -19,6 +19,6 @@ class ScreenBridge {
   virtual void OpenGetRewardPanel() {}
 
   static ScreenBridge& Get();
-  // Null puts the do-nothing bridge back.
+  // Null puts the stand-in back.
   static void Install(std::unique_ptr<ScreenBridge> bridge);
 };
