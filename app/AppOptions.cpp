@@ -52,6 +52,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     } else if (a == "--log-level") {
       const std::string& level = value();
       if (!engine::Log::ParseLevel(level, o.logLevel)) throw std::invalid_argument("--log-level must be info, warning, error or exception, got \"" + level + "\"");
+      o.logLevelGiven = true;
     } else if (a == "--dump-tree") o.dumpTree = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else throw std::invalid_argument("unknown option \"" + a + "\"");

@@ -13,6 +13,7 @@ struct AppOptions {
   std::optional<long long> frames;
   std::filesystem::path dataDir;  // empty: the default data folder
   engine::LogLevel logLevel = engine::LogLevel::Info;
+  bool logLevelGiven = false;  // an explicit --log-level outranks the run configuration
   bool dumpTree = false;
   bool fast = false;  // step the clock without waiting for real time
   bool help = false;

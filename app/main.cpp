@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     RegisterGameStartup(engine);
     engine.Boot("Launch");
+    // The run configuration sets the log filter when it wakes; a level asked for on the
+    // command line still holds.
+    if (options.logLevelGiven) engine::Log::SetFilter(options.logLevel);
     RunLoop(engine, options);
     // Every way out (end of run, SIGINT, SIGTERM) quits through focus loss, which saves.
     engine.Quit();

@@ -2,25 +2,35 @@
 
 #include "engine/Engine.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/SingleTon.h"
-#include "framework/save/LocalDataManager.h"
+#include "game/progression/CommonManager.h"
+#include "game/progression/FlyCoinPanel.h"
+#include "framework/ui/Tools.h"
 #include "game/progression/GameLanuch.h"
+#include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
+#include "game/progression/ProfileAnalytics.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
+#include "services/analytics/AnalyticsController.h"
 
 void RegisterGameComponents() {
   KorvoSDK::RegisterFrameworkComponents();
   GameLanuch::RegisterComponent();
   LoadingPanelAnim::RegisterComponent();
   JumpPanel::RegisterComponent();
+  FlyCoinPanel::RegisterComponent();
   RegisterServicesComponents();
 }
 
 void RegisterGameStartup(engine::Engine& engine) {
-  // The save store opens before anything reads it; the common start-up takes this over.
-  engine.AddStartupHook([] { KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().init(); });
+  // The common start-up comes first: everything after it reads the save store and tables.
+  engine.AddStartupHook([] {
+    CommonManager::Instance().Init();
+    // The toolbox vibrates only while the player's switch is on.
+    KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().vibrationSwitch = [] { return GameMainManager::Instance().isZhendong; };
+    AnalyticsController::SetProfile(std::make_shared<ProfileAnalytics>());
+  });
   // The SDK start-up after the common one, in its fixed order.
   engine.AddStartupHook([] {
     SDKManager::InitSDKIds();

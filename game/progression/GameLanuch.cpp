@@ -11,6 +11,7 @@
 #include "framework/panel/PanelController.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/progression/LoadingPanel.h"
+#include "services/analytics/AnalyticsController.h"
 
 using KorvoSDK::EventCenter;
 using KorvoSDK::FrameEventType;
@@ -68,6 +69,7 @@ void GameLanuch::OnApplicationFocus(bool focused) {
     EventCenter::Broadcast(FrameEventType::OnAppHome);
     // Focus loss is where the global save file reaches the disk.
     KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance().SyncGlobleData();
+    AnalyticsController::PlayTimeEvent();
     return;
   }
   awayDuration = now - focusLostTime;

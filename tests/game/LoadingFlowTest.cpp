@@ -1,5 +1,6 @@
 // The boot through the loading screen to the main screen, a second game start, the
-// transition overlay and the floating tips, driven headless on the engine clock.
+// transition overlay, the floating tips and the toolbox's ties to the player profile,
+// driven headless on the engine clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "EngineTest.h"
 #include "engine/AudioController.h"
 #include "engine/LocalizationManager.h"
+#include "engine/NativeBridge.h"
 #include "engine/PublisherSdk.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
@@ -24,7 +26,8 @@
 #include "framework/ui/Tools.h"
 #include "game/GameComponents.h"
 #include "game/progression/GameLanuch.h"
-#include "game/progression/GameMainManagerTransitions.h"
+#include "game/progression/FlyCoinPanel.h"
+#include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 
@@ -51,6 +54,7 @@ class LoadingFlowTest : public testing_support::EngineTest {
     SingleTon<PanelController>::SetInstance(nullptr);
     SingleTon<KorvoSDK::Tools>::SetInstance(nullptr);
     SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+    SingleTon<GameMainManager>::SetInstance(nullptr);
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
   }
@@ -167,7 +171,7 @@ TEST_F(LoadingFlowTest, TransitionOverlayCoversRunsTheCallbackThenLeavesAndIsDes
     return std::string(jump->icon->showMaskGraphic ? "covering" : "clear") + "/" +
            jump->panelAnim->GetCurrentAnimatorStateInfo(0).name;
   };
-  KorvoSDK::SingleTon<GameMainManagerTransitions>::Instance().ShowJumpPanel(
+  GameMainManager::Instance().ShowJumpPanel(
       engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { order.push_back("callback while " + overlayState()); }));
   auto* overlay = Find("CanvasRoot/CanvasTips/JumpPanel");
   ASSERT_NE(overlay, nullptr);
@@ -188,7 +192,7 @@ TEST_F(LoadingFlowTest, TransitionOverlayCoversRunsTheCallbackThenLeavesAndIsDes
 }
 
 TEST_F(LoadingFlowTest, OverlayWithoutCallbackStillPlaysAndIsDestroyed) {
-  KorvoSDK::SingleTon<GameMainManagerTransitions>::Instance().ShowJumpPanel();
+  GameMainManager::Instance().ShowJumpPanel();
   auto* overlay = Find("CanvasRoot/CanvasTips/JumpPanel");
   ASSERT_NE(overlay, nullptr);
   RunFor(0.7);
@@ -220,6 +224,23 @@ TEST_F(LoadingFlowTest, TipsShowTheTranslationWithTheNumberAndRemoveThemselves) 
   EXPECT_GT(rising->anchoredPosition().y, 50);
   RunFor(1.0);
   EXPECT_EQ(tips->ChildCount(), 0);
+}
+
+TEST_F(LoadingFlowTest, ToolboxFlyingCoinsAndVibrationFollowTheProfile) {
+  RunFor(4);
+  SingleTon<KorvoSDK::Tools>::Instance().ShowFlyCoin(50, std::nullopt, 5);
+  auto* tips = Find("CanvasRoot/CanvasTips");
+  ASSERT_EQ(tips->ChildCount(), 1);
+  EXPECT_NE(tips->GetChild(0)->GetComponent<FlyCoinPanel>(), nullptr);
+
+  engine::NativeBridge::ClearCalls();
+  auto& profile = GameMainManager::Instance();
+  profile.isZhendong = false;
+  SingleTon<KorvoSDK::Tools>::Instance().DoVibrator(40);
+  EXPECT_TRUE(engine::NativeBridge::CallsOf("doVibrator").empty());
+  profile.isZhendong = true;
+  SingleTon<KorvoSDK::Tools>::Instance().DoVibrator(40);
+  EXPECT_EQ(engine::NativeBridge::CallsOf("doVibrator").size(), 1u);
 }
 
 }  // namespace

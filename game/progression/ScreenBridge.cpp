@@ -1,0 +1,20 @@
+#include "game/progression/FlyCoinPanel.h"
+#include "game/progression/ScreenBridge.h"
+
+namespace {
+
+std::unique_ptr<ScreenBridge>& Slot() {
+  static std::unique_ptr<ScreenBridge> slot = std::make_unique<ScreenBridge>();
+  return slot;
+}
+
+}  // namespace
+
+ScreenBridge& ScreenBridge::Get() { return *Slot(); }
+void ScreenBridge::Install(std::unique_ptr<ScreenBridge> bridge) {
+  Slot() = bridge ? std::move(bridge) : std::make_unique<ScreenBridge>();
+}
+
+void ScreenBridge::ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins) {
+  FlyCoinPanel::Show(amount, from, coins);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The screens the player-state managers open: the flying coins of a gain, the rating
+// prompt and the reward notice. The screens layer installs its implementation (over the
+// toolbox and the panel framework); until then the stand-in flies the coins itself and
+// opens no panel.
+#include <memory>
+#include <optional>
+
+#include "engine/Math.h"
+
+class ScreenBridge {
+ public:
+  virtual ~ScreenBridge() = default;
+
+  // The toolbox's fly-coin call: a FlyCoinPanel under "CanvasRoot/CanvasTips" that lands
+  // `amount` after `coins` coins fly.
+  virtual void ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins);
+  virtual void OpenPraisePanel() {}
+  virtual void OpenGetRewardPanel() {}
+
+  static ScreenBridge& Get();
+  // Null puts the stand-in back.
+  static void Install(std::unique_ptr<ScreenBridge> bridge);
+};
