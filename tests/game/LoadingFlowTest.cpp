@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/EventCenter.h"
 #include "framework/SingleTon.h"
+#include "framework/panel/NetWorkPanel.h"
 #include "framework/panel/PanelController.h"
 #include "framework/resource/Loader.h"
 #include "framework/save/LocalDataManager.h"
@@ -241,6 +242,17 @@ TEST_F(LoadingFlowTest, ToolboxFlyingCoinsAndVibrationFollowTheProfile) {
   profile.isZhendong = true;
   SingleTon<KorvoSDK::Tools>::Instance().DoVibrator(40);
   EXPECT_EQ(engine::NativeBridge::CallsOf("doVibrator").size(), 1u);
+}
+
+TEST_F(LoadingFlowTest, NoNetworkNoticeStandsOverEverything) {
+  RunFor(4);
+  panels().Open<KorvoSDK::NetWorkPanel>();
+  panels().Open<KorvoSDK::NetWorkPanel>();
+  EXPECT_EQ(Find("CanvasRoot/CanvasTips")->ChildCount(), 1);
+  EXPECT_NE(Find("CanvasRoot/CanvasTips/NetWorkPanel"), nullptr);
+  panels().Close("NetWorkPanel");
+  EXPECT_FALSE(panels().IsOpenPanel("NetWorkPanel"));
+  EXPECT_EQ(Find("CanvasRoot/CanvasTips/NetWorkPanel"), nullptr);
 }
 
 }  // namespace
