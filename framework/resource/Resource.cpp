@@ -34,10 +34,12 @@ void Resource::LoadAsset() {
   Finish();
 }
 
-void Resource::UnLoad() {
+// Both bundle-backed kinds give back the asset, then their bundle, the same way.
+void ResourceBase::ReleaseFromBundle() {
   BundleBase* holder = bundle.Get();
   if (!holder) throw ResourceError("Resource.UnLoad() bundle is null.");
-  if (engine::Asset* a = asset()) {
+  // The stored asset as it is: an unfinished async load is not forced to finish here.
+  if (engine::Asset* a = ResourceBase::asset()) {
     ReleaseAsset(a);
     SetAsset(nullptr);
   }
@@ -46,6 +48,8 @@ void Resource::UnLoad() {
   awaiter.reset();
   finishedCallback.clear();
 }
+
+void Resource::UnLoad() { ReleaseFromBundle(); }
 
 // ---- ResourceAsync -------------------------------------------------------------------------
 
@@ -95,16 +99,7 @@ bool ResourceAsync::Update() {
 }
 
 void ResourceAsync::UnLoad() {
-  BundleBase* holder = bundle.Get();
-  if (!holder) throw ResourceError("Resource.UnLoad() bundle is null.");
-  if (engine::Asset* a = ResourceBase::asset()) {
-    ReleaseAsset(a);
-    SetAsset(nullptr);
-  }
-  BundleManager::instance.UnLoad(holder);
-  bundle.Reset();
-  awaiter.reset();
-  finishedCallback.clear();
+  ReleaseFromBundle();
   m_AssetBundleRequest.reset();
 }
 

@@ -52,6 +52,8 @@ class ResourceBase : public IResource, public engine::YieldInstruction {
   void SetAsset(engine::Asset* value) { asset_ = engine::Handle<engine::Asset>(value); }
   // Marks the resource done and runs the finished callbacks once.
   void Finish();
+  // Gives back the asset and the bundle reference; raises when there is no bundle.
+  void ReleaseFromBundle();
   // The sprite rule shared by bundle-backed resources.
   engine::Asset* GetAssetFromBundle(engine::AssetType type);
   virtual bool IsAsync() const { return false; }

@@ -116,7 +116,8 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
   if (expand) flexible = std::max(flexible, 1.0f);
 }
 
-float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const {
+// Along the layout axis sizes add up with spacing; across it the largest child wins.
+float HorizontalOrVerticalLayoutGroup::TotalSize(int axis, bool preferred) const {
   auto children = LayoutChildren();
   bool along = (axis == 1) == vertical_;
   float pad = axis == 0 ? static_cast<float>(padding.left + padding.right) : static_cast<float>(padding.top + padding.bottom);
@@ -124,25 +125,15 @@ float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const {
   for (auto* c : children) {
     float mn, pr, fl;
     ChildSizes(c, axis, mn, pr, fl);
-    total = along ? total + mn : std::max(total, mn);
+    float size = preferred ? pr : mn;
+    total = along ? total + size : std::max(total, size);
   }
   if (along && !children.empty()) total += spacing * static_cast<float>(children.size() - 1);
   return total + pad;
 }
 
-float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
-  auto children = LayoutChildren();
-  bool along = (axis == 1) == vertical_;
-  float pad = axis == 0 ? static_cast<float>(padding.left + padding.right) : static_cast<float>(padding.top + padding.bottom);
-  float total = 0;
-  for (auto* c : children) {
-    float mn, pr, fl;
-    ChildSizes(c, axis, mn, pr, fl);
-    total = along ? total + pr : std::max(total, pr);
-  }
-  if (along && !children.empty()) total += spacing * static_cast<float>(children.size() - 1);
-  return total + pad;
-}
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return TotalSize(axis, false); }
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return TotalSize(axis, true); }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   auto children = LayoutChildren();

@@ -60,6 +60,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+  float TotalSize(int axis, bool preferred) const;
 
  private:
   void ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
