@@ -22,15 +22,6 @@ constexpr float kRestTime = 0.2f;
 constexpr float kCountUpTime = 1;
 }  // namespace
 
-FlyCoinPanel* FlyCoinPanel::Show(int amount, std::optional<engine::Vector3> from, int coins) {
-  engine::GameObject* tips = engine::GameObject::FindGlobal("CanvasRoot/CanvasTips");
-  if (!tips) return nullptr;
-  engine::GameObject* layout = ResourceFramework::Loader::Instantiate(kLayoutPath, tips->transform());
-  auto* panel = layout->GetComponent<FlyCoinPanel>();
-  if (panel) panel->StartFlyCoin(amount, coins, from);
-  return panel;
-}
-
 void FlyCoinPanel::StartFlyCoin(int amount, int coins, std::optional<engine::Vector3> from) {
   flyFromPos = from;
   coinCount = std::min(coins, kMaxCoins);

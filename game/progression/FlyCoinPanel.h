@@ -19,9 +19,6 @@ class FlyCoinPanel : public engine::Component, public KorvoSDK::FlyCoinReceiver 
   static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/Main/FlyCoinPanel.prefab";
   static constexpr int kMaxCoins = 10;
 
-  // The toolbox's fly-coin call: the overlay under "CanvasRoot/CanvasTips", started. With
-  // no tips layer there is nothing to fly over and the gain stays in the pending pot.
-  static FlyCoinPanel* Show(int amount, std::optional<engine::Vector3> from, int coins);
 
   void StartFlyCoin(int amount, int coinCount, std::optional<engine::Vector3> from = std::nullopt) override;
 

@@ -1,5 +1,7 @@
-#include "game/progression/FlyCoinPanel.h"
 #include "game/progression/ScreenBridge.h"
+
+#include "framework/SingleTon.h"
+#include "framework/ui/Tools.h"
 
 namespace {
 
@@ -16,5 +18,5 @@ void ScreenBridge::Install(std::unique_ptr<ScreenBridge> bridge) {
 }
 
 void ScreenBridge::ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins) {
-  FlyCoinPanel::Show(amount, from, coins);
+  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().ShowFlyCoin(amount, from, coins);
 }

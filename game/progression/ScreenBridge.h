@@ -1,8 +1,7 @@
 #pragma once
-// The screens the player-state managers open: the flying coins of a gain, the rating
-// prompt and the reward notice. The screens layer installs its implementation (over the
-// toolbox and the panel framework); until then the stand-in flies the coins itself and
-// opens no panel.
+// The screens the player-state managers open: the flying coins of a gain (through the
+// toolbox), the rating prompt and the reward notice (no panels for those yet). Tests
+// install a recording bridge.
 #include <memory>
 #include <optional>
 
