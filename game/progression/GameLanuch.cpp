@@ -1,7 +1,6 @@
 #include "game/progression/GameLanuch.h"
 
 #include "engine/Input.h"
-#include "engine/NativeDevice.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +11,7 @@
 #include "framework/save/LocalDataManager.h"
 #include "game/progression/LoadingPanel.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/native/DeviceUtils.h"
 
 using KorvoSDK::EventCenter;
 using KorvoSDK::FrameEventType;
@@ -28,7 +28,7 @@ void GameLanuch::Awake() {
 }
 
 void GameLanuch::ApplyCanvasMatch() {
-  IsPad = engine::NativeDevice::Facts().isTablet;
+  IsPad = DeviceUtils::GetIsTablet();
   bool matchHeight = IsPad ? matchMode == MatchMode::Vertical : matchMode == MatchMode::Horizontal;
   for (auto* scaler : gameObject()->GetComponentsInChildren<engine::CanvasScaler>(true))
     scaler->matchWidthOrHeight = matchHeight ? 1.0f : 0.0f;
