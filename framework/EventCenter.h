@@ -16,7 +16,7 @@
 
 #include "engine/Delegate.h"
 #include "engine/Math.h"
-#include "framework/EnumName.h"
+#include "framework/EnumNames.h"
 
 namespace KorvoSDK {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include "framework/EnumNames.h"
 
 namespace KorvoSDK {
 
@@ -20,7 +20,20 @@ enum class PanelEventType {
   PanelClose = 0,  // string: the closed panel's type name
 };
 
-std::string_view EnumName(FrameEventType e);
-std::string_view EnumName(PanelEventType e);
+template <>
+struct EnumNames<FrameEventType> {
+  static constexpr std::string_view typeName = "FrameEventType";
+  static constexpr std::pair<std::string_view, FrameEventType> members[] = {
+      {"OnMouseClickDown", FrameEventType::OnMouseClickDown}, {"FrameWorkInit", FrameEventType::FrameWorkInit},
+      {"FrameWorkLanuch", FrameEventType::FrameWorkLanuch},   {"CustomInit", FrameEventType::CustomInit},
+      {"Update", FrameEventType::Update},                     {"OnAppHome", FrameEventType::OnAppHome},
+      {"OnAppBack", FrameEventType::OnAppBack},               {"Restore", FrameEventType::Restore}};
+};
+
+template <>
+struct EnumNames<PanelEventType> {
+  static constexpr std::string_view typeName = "PanelEventType";
+  static constexpr std::pair<std::string_view, PanelEventType> members[] = {{"PanelClose", PanelEventType::PanelClose}};
+};
 
 }  // namespace KorvoSDK

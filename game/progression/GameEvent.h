@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/Math.h"
+#include "framework/EnumNames.h"
 #include "framework/EventCenter.h"
 
 class CanteenFoodItem;
@@ -51,7 +52,26 @@ enum class GameEvent {
   InitBubble = 36,
 };
 
-std::string_view EnumName(GameEvent e);
+template <>
+struct KorvoSDK::EnumNames<GameEvent> {
+  static constexpr std::string_view typeName = "GameEvent";
+#define QUOBEL_MEMBER(name) {#name, GameEvent::name}
+  static constexpr std::pair<std::string_view, GameEvent> members[] = {
+      QUOBEL_MEMBER(OnCreateChooseItem), QUOBEL_MEMBER(OnBobaStartDrag),    QUOBEL_MEMBER(OnTeaShakeEnd),
+      QUOBEL_MEMBER(OnTeaCreateComplete), QUOBEL_MEMBER(OnTeaDrinkEnd),     QUOBEL_MEMBER(OnHamEatEnd),
+      QUOBEL_MEMBER(OnGameEndPanelClose), QUOBEL_MEMBER(OnMoneyChange),     QUOBEL_MEMBER(OnPlayerPlayAnim),
+      QUOBEL_MEMBER(OnPlayerPlayEat),     QUOBEL_MEMBER(OnGetExp),          QUOBEL_MEMBER(OnLvUp),
+      QUOBEL_MEMBER(OnChangeRole),        QUOBEL_MEMBER(OnChangeDesk),      QUOBEL_MEMBER(OnChangeBg),
+      QUOBEL_MEMBER(OnChangeDeskIcon),    QUOBEL_MEMBER(OnUpdateDressItem), QUOBEL_MEMBER(OnGetGiftReward),
+      QUOBEL_MEMBER(OnGetDraw),           QUOBEL_MEMBER(Reserved19),        QUOBEL_MEMBER(OnChangeName),
+      QUOBEL_MEMBER(OnShowMainBtns),      QUOBEL_MEMBER(OnLanguageChange),  QUOBEL_MEMBER(OnScaleBakeryBtn),
+      QUOBEL_MEMBER(OnFoodSponsorClose),  QUOBEL_MEMBER(OnGetAdDrink),      QUOBEL_MEMBER(OnFootEatEnd),
+      QUOBEL_MEMBER(OnPizzaMiantuanEnd),  QUOBEL_MEMBER(OnChooseFood),      QUOBEL_MEMBER(OnCanteenClose),
+      QUOBEL_MEMBER(OnCheckTHLFull),      QUOBEL_MEMBER(OnTHLStepOneEnd),   QUOBEL_MEMBER(OnCreateTHLComplete),
+      QUOBEL_MEMBER(OnPkEat),             QUOBEL_MEMBER(OnGetKiroma),       QUOBEL_MEMBER(OnContinueBtnClick),
+      QUOBEL_MEMBER(InitBubble)};
+#undef QUOBEL_MEMBER
+};
 
 // Argument list of each key; keys not listed take none.
 template <GameEvent E>

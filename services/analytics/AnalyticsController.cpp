@@ -317,11 +317,11 @@ void AnalyticsController::UploadInsertAdEvent(InsertAdEventType kind, const std:
 }
 
 void AnalyticsController::UploadAdLoadedEvent(ADEventType adType, float seconds) {
-  Event("ad_loadsuccess", EventArgs{"adzcode", std::string(EnumName(adType)), "_active_duration", seconds});
+  Event("ad_loadsuccess", EventArgs{"adzcode", std::string(KorvoSDK::EnumMemberName(adType)), "_active_duration", seconds});
 }
 
 void AnalyticsController::UploadAdLoadfailEvent(ADEventType adType, float seconds) {
-  Event("ad_loadfail", EventArgs{"adzcode", std::string(EnumName(adType)), "_active_duration", seconds});
+  Event("ad_loadfail", EventArgs{"adzcode", std::string(KorvoSDK::EnumMemberName(adType)), "_active_duration", seconds});
 }
 
 // ---- user properties ---------------------------------------------------------------------

@@ -21,11 +21,3 @@ std::string_view EventNameOf(InsertAdEventType kind) {
   }
   return "";
 }
-
-std::string_view EnumName(ADEventType type) {
-  switch (type) {
-    case ADEventType::RewardedAd: return "RewardedAd";
-    case ADEventType::InsertAds: return "InsertAds";
-  }
-  return "";
-}

@@ -2,6 +2,8 @@
 // Kinds of the ad events and the names they are sent under.
 #include <string_view>
 
+#include "framework/EnumNames.h"
+
 enum class RewardAdEventType {
   展示按钮 = 0,  // "video_show"
   点击按钮 = 1,  // "video_click"
@@ -26,5 +28,10 @@ enum class ADEventType {
 // The event name of a kind; "" for a value outside the enum.
 std::string_view EventNameOf(RewardAdEventType kind);
 std::string_view EventNameOf(InsertAdEventType kind);
-// The member name ("RewardedAd"), sent as "adzcode"; "" for a value outside the enum.
-std::string_view EnumName(ADEventType type);
+// Member names ("RewardedAd"), sent as "adzcode".
+template <>
+struct KorvoSDK::EnumNames<ADEventType> {
+  static constexpr std::string_view typeName = "ADEventType";
+  static constexpr std::pair<std::string_view, ADEventType> members[] = {{"RewardedAd", ADEventType::RewardedAd},
+                                                                         {"InsertAds", ADEventType::InsertAds}};
+};
