@@ -24,11 +24,27 @@ class YieldInstruction {
   virtual bool KeepWaiting() const = 0;
 };
 
-struct WaitForSeconds { float seconds; };          // game time (scaled)
-struct WaitForSecondsRealtime { float seconds; };  // real time
-struct WaitFrames { int frames = 1; };             // 1: the next frame
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+// Waits are built with either brace or parenthesis syntax (hence the constructors).
+struct WaitForSeconds {  // game time (scaled)
+  explicit WaitForSeconds(float s) : seconds(s) {}
+  float seconds;
+};
+struct WaitForSecondsRealtime {  // real time
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+  float seconds;
+};
+struct WaitFrames {  // 1: the next frame
+  explicit WaitFrames(int n = 1) : frames(n) {}
+  int frames;
+};
+struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  std::function<bool()> condition;
+};
+struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+  std::function<bool()> condition;
+};
 
 namespace detail {
 struct RoutineWait {

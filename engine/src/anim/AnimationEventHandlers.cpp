@@ -17,11 +17,13 @@ bool AnimationEventHandlers::Deliver(GameObject& target, const AnimationEvent& e
   // A handler may add or destroy components: go over handles taken first.
   std::vector<std::pair<Handle<Component>, const Handler*>> receivers;
   for (const auto& c : target.components()) {
-    auto it = handlers_.find({std::type_index(typeid(*c)), event.functionName});
+    const Component& component = *c;
+    auto it = handlers_.find({std::type_index(typeid(component)), event.functionName});
     if (it != handlers_.end() && !c->IsDestroyed()) receivers.emplace_back(Handle<Component>(c.get()), &it->second);
   }
-  for (auto& [component, handler] : receivers) {
-    Component* c = component.Get();
+  for (auto& receiver : receivers) {
+    Component* c = receiver.first.Get();
+    const Handler* handler = receiver.second;
     if (!c || !c->isActiveAndEnabled()) continue;
     Engine::Guard("animation event", [&] { (*handler)(*c, event); });
   }
