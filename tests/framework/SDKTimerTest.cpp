@@ -156,3 +156,24 @@ TEST_F(SDKTimerTest, ATimerWhoseOwnerDiedNeverFires) {
   RunFor(2.5);
   EXPECT_EQ(SDKTimer::ActiveCount(), 0u);
 }
+
+TEST_F(SDKTimerTest, AnOwnerDestroyedInsideItsOwnTimerCallbackIsNeverCalledAgain) {
+  struct SelfDestroyer : engine::Component {
+    int calls = 0;
+    void Tick() {
+      ++calls;
+      engine::Destroy(gameObject());
+      // Still inside the call: the object is dead but its memory is valid until the frame ends.
+      if (!IsDestroyed()) ++calls;
+    }
+  };
+  auto* s = engine::GameObject::Create("self")->AddComponent<SelfDestroyer>();
+  engine::Handle<SelfDestroyer> handle(s);
+  SDKTimer::SetInterval(0.5f, engine::Action::Bind(s, &SelfDestroyer::Tick), false, 0);
+  RunFor(0.55);
+  EXPECT_FALSE(handle);
+  // Its memory is freed at the end of that frame: a further call would be a use after free,
+  // which the sanitizer run reports.
+  RunFor(2);
+  EXPECT_EQ(SDKTimer::ActiveCount(), 0u) << "the dead owner's interval was dropped";
+}
