@@ -130,6 +130,9 @@ class AudioController : public EngineSystem {
     Handle<AudioObject> after;
     bool music = false, playlist = false;
   };
+  // A request for one item, following `parent` or standing at `position` when given.
+  static Request Placed(const std::string& id, GameObject* parent, const Vector3* position, float volume = 1,
+                        float delay = 0, float startTime = 0);
   template <class Fill>
   static Request MakeRequest(Fill fill) {
     Request r;

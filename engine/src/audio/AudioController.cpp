@@ -344,52 +344,36 @@ void AudioController::OnPostUpdate() {
   std::erase_if(playing_, [](const Voice& v) { return !v.object && !v.voice; });
 }
 
-Handle<AudioObject> AudioController::Play(const std::string& id) {
-  return Start(MakeRequest([&](Request& r) { r.id = id; }));
+AudioController::Request AudioController::Placed(const std::string& id, GameObject* parent, const Vector3* position,
+                                                  float volume, float delay, float startTime) {
+  Request r;
+  r.id = id;
+  r.parent = parent;
+  r.hasPosition = position != nullptr;
+  if (position) r.position = *position;
+  r.volume = volume;
+  r.delay = delay;
+  r.startTime = startTime;
+  return r;
 }
+
+Handle<AudioObject> AudioController::Play(const std::string& id) { return Start(Placed(id, nullptr, nullptr)); }
 Handle<AudioObject> AudioController::Play(const std::string& id, GameObject* parent) {
-  return Start(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.parent = parent;
-  }));
+  return Start(Placed(id, parent, nullptr));
 }
 Handle<AudioObject> AudioController::Play(const std::string& id, Vector3 position, GameObject* parent) {
-  return Start(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.parent = parent;
-    r.hasPosition = true;
-    r.position = position;
-  }));
+  return Start(Placed(id, parent, &position));
 }
 Handle<AudioObject> AudioController::Play(const std::string& id, float volume, float delay, float startTime) {
-  return Start(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.volume = volume;
-    r.delay = delay;
-    r.startTime = startTime;
-  }));
+  return Start(Placed(id, nullptr, nullptr, volume, delay, startTime));
 }
 Handle<AudioObject> AudioController::Play(const std::string& id, GameObject* parent, float volume, float delay,
                                           float startTime) {
-  return Start(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.parent = parent;
-    r.volume = volume;
-    r.delay = delay;
-    r.startTime = startTime;
-  }));
+  return Start(Placed(id, parent, nullptr, volume, delay, startTime));
 }
 Handle<AudioObject> AudioController::Play(const std::string& id, Vector3 position, GameObject* parent, float volume,
                                           float delay, float startTime) {
-  return Start(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.parent = parent;
-    r.hasPosition = true;
-    r.position = position;
-    r.volume = volume;
-    r.delay = delay;
-    r.startTime = startTime;
-  }));
+  return Start(Placed(id, parent, &position, volume, delay, startTime));
 }
 Handle<AudioObject> AudioController::PlayAfter(const std::string& id, Handle<AudioObject> after, float delay,
                                                float startTime) {
@@ -440,36 +424,17 @@ Handle<AudioObject> AudioController::StartMusic(Request r) {
 
 Handle<AudioObject> AudioController::PlayMusic(const std::string& id, float volume, float delay, float startTime) {
   playlistPlaying_ = false;
-  return StartMusic(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.volume = volume;
-    r.delay = delay;
-    r.startTime = startTime;
-  }));
+  return StartMusic(Placed(id, nullptr, nullptr, volume, delay, startTime));
 }
 Handle<AudioObject> AudioController::PlayMusic(const std::string& id, GameObject* parent, float volume, float delay,
                                                float startTime) {
   playlistPlaying_ = false;
-  return StartMusic(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.parent = parent;
-    r.volume = volume;
-    r.delay = delay;
-    r.startTime = startTime;
-  }));
+  return StartMusic(Placed(id, parent, nullptr, volume, delay, startTime));
 }
 Handle<AudioObject> AudioController::PlayMusic(const std::string& id, Vector3 position, GameObject* parent,
                                                float volume, float delay, float startTime) {
   playlistPlaying_ = false;
-  return StartMusic(MakeRequest([&](Request& r) {
-    r.id = id;
-    r.parent = parent;
-    r.hasPosition = true;
-    r.position = position;
-    r.volume = volume;
-    r.delay = delay;
-    r.startTime = startTime;
-  }));
+  return StartMusic(Placed(id, parent, &position, volume, delay, startTime));
 }
 
 bool AudioController::StopMusic(float fadeOut) {
