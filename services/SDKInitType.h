@@ -1,10 +1,10 @@
 #pragma once
-// Event keys of the SDK start-up: a service reports that it came up (the SDK debug panel
-// listens). The key carries one argument, the kind of service.
+// Event keys of the SDK start-up: a service reports that it came up, with its kind, under
+// SDKInitType::InitSuccess (one argument, an SDKInitSuccessType).
 #include "framework/EnumNames.h"
 
 enum class SDKInitType {
-  InitSuccess = 0,  // SDKInitSuccessType: which service
+  InitSuccess = 0,
 };
 
 enum class SDKInitSuccessType {
