@@ -15,6 +15,7 @@
 #include "game/GameComponents.h"
 #include "services/halcy/HalcyController.h"
 #include "services/ids/SDKID.h"
+#include "services/ads/AdsController.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class ServicesStartupTest : public testing_support::EngineTest {
     KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
     KorvoSDK::SDKTimer::ResetForTests();
     HalcyController::ResetForTests();
+    AdsController::ResetForTests();
   }
   // One run of the app: boot, `seconds` of frames, quit.
   void Run(double seconds) {
