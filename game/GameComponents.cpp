@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/ui/Tools.h"
 #include "game/progression/CommonManager.h"
 #include "game/progression/FlyCoinPanel.h"
-#include "framework/ui/Tools.h"
 #include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
