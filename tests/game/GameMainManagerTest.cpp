@@ -220,6 +220,8 @@ TEST_F(GameMainManagerTest, UnlockingCountsOnlyTheFirstTime) {
 }
 
 TEST_F(GameMainManagerTest, DressChangesSendTheirTypesEvent) {
+  // A target well above the changes made, so a count for the repeated choice would show.
+  Tables().tasksDailyConfig = MakeTable<TasksDailyExcelData>({DailyRow(6, DailyTaskType::ChangeDress, 10, 50)});
   auto& p = LoadProfile();
   Listen({GameEvent::OnChangeRole, GameEvent::OnChangeDesk, GameEvent::OnChangeBg, GameEvent::OnChangeDeskIcon,
           GameEvent::OnUpdateDressItem});
@@ -235,7 +237,11 @@ TEST_F(GameMainManagerTest, DressChangesSendTheirTypesEvent) {
   int dressCount = 0;
   for (const auto& [id, r] : Tasks().DailyTaskDict())
     if (r.type == static_cast<int>(DailyTaskType::ChangeDress)) dressCount = r.currentValue;
-  EXPECT_EQ(dressCount, std::min(5, Tasks().DailyTaskDict().at(6).targetValue));
+  EXPECT_EQ(dressCount, 5);
+  p.OtherChangeDress(2, 13002);  // the worn desk chosen again through the other entry
+  for (const auto& [id, r] : Tasks().DailyTaskDict())
+    if (r.type == static_cast<int>(DailyTaskType::ChangeDress)) dressCount = r.currentValue;
+  EXPECT_EQ(dressCount, 5);
   EXPECT_EQ(Saved(GameSaveClass::SaveDressList, std::vector<int>{}),
             (std::vector<int>{11002, 12002, 13002, 14002, 15002}));
 }
