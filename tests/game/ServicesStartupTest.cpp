@@ -89,6 +89,9 @@ TEST_F(ServicesStartupTest, TwoHeadlessRunsLeaveTheLaunchesInTheAnalyticsLog) {
   EXPECT_TRUE(properties.count("_inst_ver"));
   EXPECT_TRUE(properties.count("_app_version"));
   EXPECT_EQ(Of(lines, "app_background").size(), 1u);  // quitting goes through focus loss
+  auto foreground = Of(lines, "app_foreground");
+  ASSERT_EQ(foreground.size(), 1u) << "the first focus report after start";
+  EXPECT_LE(foreground[0]["background_duration"].get<int>(), 100) << "the time since start-up, in ms";
 
   NextRun();
   Run(1);
