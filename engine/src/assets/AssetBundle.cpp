@@ -129,8 +129,15 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
 
   std::unique_ptr<Asset> made;
   if (spriteOfPicture) {
-    auto* texture = static_cast<Texture2D*>(LoadAsset(name, AssetType::Texture));
-    Sprite::Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    // A picture that cannot be decoded still makes its sprite, without a texture: layouts
+    // that name it load, and the renderer draws nothing for it.
+    Texture2D* texture = nullptr;
+    try {
+      texture = static_cast<Texture2D*>(LoadAsset(name, AssetType::Texture));
+    } catch (const AssetError& e) {
+      Log::Warning(std::string(e.what()));
+    }
+    Sprite::Rect rect{0, 0, texture ? static_cast<float>(texture->width()) : 0.0f, texture ? static_cast<float>(texture->height()) : 0.0f};
     Vector2 pivot{0.5f, 0.5f};
     float ppu = Sprite::kDefaultPixelsPerUnit;
     Sprite::Border border;
