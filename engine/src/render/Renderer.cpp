@@ -110,6 +110,8 @@ void Renderer::Impl::Draw() {
   UploadGlyphPages();
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   SDL_RenderClear(sdl);
+  // Plain-colour triangles blend by the draw mode, textured ones by their texture's.
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   const auto& vertices = list_.vertices();
   const auto& indices = list_.indices();
   for (const auto& batch : list_.batches()) {
