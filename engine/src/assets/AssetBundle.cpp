@@ -185,6 +185,9 @@ std::unique_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
 void AssetBundle::Forget(Asset* asset) {
   for (auto it = loaded_.begin(); it != loaded_.end(); ++it)
     if (it->second.get() == asset) {
+      // A sprite loaded from the same picture shows this texture: it stays while the sprite
+      // does (the sprite would otherwise be drawn without a picture).
+      if (it->first.second == AssetType::Texture && loaded_.count({it->first.first, AssetType::Sprite})) return;
       loaded_.erase(it);
       return;
     }
