@@ -1,6 +1,7 @@
 #include "DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::render {
 
@@ -24,7 +25,12 @@ int ClipAgainst(const Polygon& in, int count, Polygon& out, bool alongX, float e
     const SDL_Vertex& b = in[static_cast<std::size_t>((i + 1) % count)];
     float da = side(a), db = side(b);
     if (da >= 0 && n < static_cast<int>(out.size())) out[static_cast<std::size_t>(n++)] = a;
-    if ((da >= 0) != (db >= 0) && n < static_cast<int>(out.size())) out[static_cast<std::size_t>(n++)] = Lerp(a, b, da / (da - db));
+    if ((da >= 0) != (db >= 0) && n < static_cast<int>(out.size())) {
+      // Exactly on the edge, so pieces cut apart along it meet without a gap.
+      SDL_Vertex cut = Lerp(a, b, da / (da - db));
+      (alongX ? cut.position.x : cut.position.y) = edge;
+      out[static_cast<std::size_t>(n++)] = cut;
+    }
   }
   return n;
 }
@@ -78,6 +84,30 @@ void DrawList::AddOutside(const TextureKey& texture, const Polygon& points, int 
 }
 
 void DrawList::Emit(const TextureKey& texture, const SDL_Vertex* points, int count) {
+  // SDL's software renderer loses precision on large textured triangles (they come out
+  // torn): big polygons go in as tiles no more than kTile pixels across.
+  constexpr float kTile = 512;
+  float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, points[i].position.x);
+    x1 = std::max(x1, points[i].position.x);
+    y0 = std::min(y0, points[i].position.y);
+    y1 = std::max(y1, points[i].position.y);
+  }
+  if (x1 - x0 > kTile || y1 - y0 > kTile) {
+    for (float ty = std::floor(y0 / kTile) * kTile; ty < y1; ty += kTile)
+      for (float tx = std::floor(x0 / kTile) * kTile; tx < x1; tx += kTile) {
+        Polygon piece;
+        std::copy(points, points + count, piece.begin());
+        int n = ClipToRect(piece, count, {tx, ty, tx + kTile, ty + kTile});
+        if (n >= 3) EmitDirect(texture, piece.data(), n);
+      }
+    return;
+  }
+  EmitDirect(texture, points, count);
+}
+
+void DrawList::EmitDirect(const TextureKey& texture, const SDL_Vertex* points, int count) {
   if (batches_.empty() || !(batches_.back().texture == texture))
     batches_.push_back({texture, static_cast<int>(indices_.size()), 0});
   int base = static_cast<int>(vertices_.size());
