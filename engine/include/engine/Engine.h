@@ -60,6 +60,8 @@ class Engine {
   static Engine& Get();
 
   const EngineOptions& options() const { return options_; }
+  // A window that was resized changes the screen the canvases fit to.
+  void SetScreenSize(ScreenSize size) { options_.screen = size; }
 
   // --- start-up -------------------------------------------------------------------------
   // Hooks that run once, in order, before the first scene loads (SDK start-up goes here).
