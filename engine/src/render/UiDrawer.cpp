@@ -128,6 +128,8 @@ void UiDrawer::DrawGraphic(Graphic& graphic, const State& state) {
     DrawImage(*image, at, clip, ToSdl(graphic.color, alpha));
   } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
     DrawText(*text, at, clip, alpha);
+  } else if (auto* skeleton = dynamic_cast<Skeleton*>(&graphic)) {
+    DrawSkeleton(*skeleton, at, clip, alpha);
   } else {
     // Any other graphic paints its rectangle in its colour.
     auto r = graphic.rectTransform()->rect();
@@ -255,6 +257,26 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
       }
       return;
     }
+  }
+}
+
+void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha) {
+  skeleton.CollectDrawItems(skeletonItems_);
+  bool gray = IsGray(skeleton);
+  for (const SkeletonDrawItem& item : skeletonItems_) {
+    if (!Drawable(item.sprite)) continue;
+    const Texture2D* texture = item.sprite->texture();
+    auto sr = item.sprite->rect();
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw;
+    float vTop = 1 - (sr.y + sr.height) / th, vBottom = 1 - sr.y / th;
+    SDL_Color c = ToSdl(item.color, alpha);
+    auto corner = [&](float x, float y, float u, float v) {
+      Vector3 local = item.matrix.Apply({x, y, 0});
+      return SDL_Vertex{at.Map(local.x, local.y), c, {u, v}};
+    };
+    SDL_Vertex v[4] = {corner(0, 0, u0, vBottom), corner(0, 1, u0, vTop), corner(1, 1, u1, vTop), corner(1, 0, u1, vBottom)};
+    list_->AddQuad({TextureKey::Kind::Picture, texture->Id(), gray, 0}, v, clip);
   }
 }
 
