@@ -1,0 +1,20 @@
+#pragma once
+// Stand-in for the ad network's revenue-reporting plugin: what it receives goes to
+// "ad_revenue_plugin.jsonl" in the data folder. Its app id and key are taken, never
+// written down. Any thread.
+#include <string>
+
+#include "services/platform/JsonLinesRecorder.h"
+#include "services/platform/MediationAdInfo.h"
+
+class AdRevenuePlugin {
+ public:
+  static constexpr const char* kFileName = "ad_revenue_plugin.jsonl";
+
+  static void Initialize(const std::string& appId, const std::string& appKey);
+  static void SetDebug(bool debug);
+  // One paid impression, with the attribution service that credits it.
+  static void TrackRevenue(const std::string& attributionName, const std::string& attributionId,
+                           const MediationAdInfo& adInfo);
+  static JsonLinesRecorder& Recorder();
+};
