@@ -14,8 +14,8 @@
 #include "services/ids/SDKIDIDConfig.h"
 #include "services/native/NativeController.h"
 #include "services/platform/AdRevenuePlugin.h"
-#include "services/platform/AnalyticsService.h"
-#include "services/platform/AttributionService.h"
+#include "services/platform/AnalyticsServiceSdk.h"
+#include "services/platform/AttributionSdk.h"
 
 using MediationCallbacks = MediationSdk::Callbacks;
 
@@ -276,36 +276,36 @@ void AdsMaxPlatform::OnRevenuePaid(int kind, const MediationAdInfo& adInfo) {
 }
 
 void AdsMaxPlatform::LogImpressionRevenue(const std::string& type, float price, const MediationAdInfo& adInfo) {
-  const nlohmann::ordered_json parameters = {{AnalyticsService::kAdPlatform, MediationSdk::kPlatformName},
-                                             {AnalyticsService::kAdSource, adInfo.NetworkName},
-                                             {AnalyticsService::kAdFormat, type},
-                                             {AnalyticsService::kAdUnitName, adInfo.AdUnitIdentifier},
-                                             {AnalyticsService::kCurrency, "USD"},
-                                             {AnalyticsService::kValue, Dollars(price)}};
-  AnalyticsService::LogEvent(AnalyticsService::kAdImpression, parameters);
-  AnalyticsService::LogEvent("Ad_Impression_Revenue", parameters);
+  const nlohmann::ordered_json parameters = {{AnalyticsServiceSdk::kAdPlatform, MediationSdk::kPlatformName},
+                                             {AnalyticsServiceSdk::kAdSource, adInfo.NetworkName},
+                                             {AnalyticsServiceSdk::kAdFormat, type},
+                                             {AnalyticsServiceSdk::kAdUnitName, adInfo.AdUnitIdentifier},
+                                             {AnalyticsServiceSdk::kCurrency, "USD"},
+                                             {AnalyticsServiceSdk::kValue, Dollars(price)}};
+  AnalyticsServiceSdk::LogEvent(AnalyticsServiceSdk::kAdImpression, parameters);
+  AnalyticsServiceSdk::LogEvent("Ad_Impression_Revenue", parameters);
   float total = engine::PlayerPrefs::GetFloat(kRevenueTotalKey, 0) + price;
   if (total >= kRevenueReportStep) {
-    AnalyticsService::LogEvent("Total_Ads_Revenue_001",
-                               {{AnalyticsService::kCurrency, "USD"}, {AnalyticsService::kValue, Dollars(total)}});
+    AnalyticsServiceSdk::LogEvent("Total_Ads_Revenue_001",
+                               {{AnalyticsServiceSdk::kCurrency, "USD"}, {AnalyticsServiceSdk::kValue, Dollars(total)}});
     total = 0;
   }
   engine::PlayerPrefs::SetFloat(kRevenueTotalKey, total);
 }
 
 void AdsMaxPlatform::TrackNetworkRevenue(const MediationAdInfo& adInfo) {
-  AdRevenuePlugin::TrackRevenue(AttributionService::kName, AttributionService::GetAttributionId(), adInfo);
+  AdRevenuePlugin::TrackRevenue(AttributionSdk::kName, AttributionSdk::GetAttributionId(), adInfo);
 }
 
 void AdsMaxPlatform::TrackAttributionRevenue(const std::string& type, float price, const MediationAdInfo& adInfo) {
-  AttributionService::AdRevenue revenue;
+  AttributionSdk::AdRevenue revenue;
   revenue.monetizationNetwork = adInfo.NetworkName;
   revenue.mediationNetwork = MediationSdk::kPlatformName;
   revenue.revenue = Dollars(price);
   revenue.currency = "USD";
   revenue.additionalParameters = {
       {"country", "US"}, {"ad_unit", adInfo.AdUnitIdentifier}, {"ad_type", type}, {"placement", adInfo.Placement}};
-  AttributionService::LogAdRevenue(revenue);
+  AttributionSdk::LogAdRevenue(revenue);
 }
 
 // --- in-game display ads ----------------------------------------------------------------

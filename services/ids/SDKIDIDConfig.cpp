@@ -41,6 +41,10 @@ SDKIDIDConfig SDKIDIDConfig::Parse(const std::string& text) {
   Read(j, "RewardLadderIds", c.RewardLadderIds);
   Read(j, "InterstitialLadderIds", c.InterstitialLadderIds);
   Read(j, "InGameAdIds", c.InGameAdIds);
+  Read(j, "EventReleaseServer", c.EventReleaseServer);
+  Read(j, "EventTestServer", c.EventTestServer);
+  Read(j, "ConfigServer", c.ConfigServer);
+  Read(j, "NotificationServer", c.NotificationServer);
   return c;
 }
 

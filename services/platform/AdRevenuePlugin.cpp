@@ -1,9 +1,15 @@
 #include "services/platform/AdRevenuePlugin.h"
 
-JsonLinesRecorder& AdRevenuePlugin::Recorder() {
-  static JsonLinesRecorder recorder(kFileName);
+#include "services/platform/JsonLinesRecorder.h"
+
+namespace {
+JsonLinesRecorder& Recorder() {
+  static JsonLinesRecorder recorder(AdRevenuePlugin::kLogFile);
   return recorder;
 }
+}  // namespace
+
+std::vector<nlohmann::ordered_json> AdRevenuePlugin::Records() { return Recorder().Records(); }
 
 void AdRevenuePlugin::Initialize(const std::string& appId, const std::string& appKey) {
   Recorder().Append({{"type", "init"}, {"appIdSet", !appId.empty()}, {"appKeySet", !appKey.empty()}});

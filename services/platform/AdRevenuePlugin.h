@@ -3,18 +3,20 @@
 // "ad_revenue_plugin.jsonl" in the data folder. Its app id and key are taken, never
 // written down. Any thread.
 #include <string>
+#include <vector>
 
-#include "services/platform/JsonLinesRecorder.h"
+#include <nlohmann/json.hpp>
+
 #include "services/platform/MediationAdInfo.h"
 
 class AdRevenuePlugin {
  public:
-  static constexpr const char* kFileName = "ad_revenue_plugin.jsonl";
+  static constexpr const char* kLogFile = "ad_revenue_plugin.jsonl";
 
   static void Initialize(const std::string& appId, const std::string& appKey);
   static void SetDebug(bool debug);
   // One paid impression, with the attribution service that credits it.
   static void TrackRevenue(const std::string& attributionName, const std::string& attributionId,
                            const MediationAdInfo& adInfo);
-  static JsonLinesRecorder& Recorder();
+  static std::vector<nlohmann::ordered_json> Records();
 };

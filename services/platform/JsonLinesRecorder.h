@@ -1,7 +1,8 @@
 #pragma once
-// What an outside service stand-in received: one JSON object a line in a file of the data
-// folder (beside the analytics log), and the same records in memory for tests. Any thread.
-#include <cstddef>
+// What a stand-in service received: one JSON object a line in a file of the running
+// engine's data folder (beside the analytics log), flushed line by line so a killed app
+// leaves whole lines, and kept in memory for tests. Any thread may append.
+#include <fstream>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -13,16 +14,18 @@ class JsonLinesRecorder {
  public:
   explicit JsonLinesRecorder(std::string fileName) : fileName_(std::move(fileName)) {}
 
-  // Adds "time" (local, ISO) in front of the record's own keys.
+  // Adds "time" in front of the record's own fields.
   void Append(const nlohmann::ordered_json& record);
-  std::vector<nlohmann::ordered_json> Records() const;
-  void Clear();
-  // In the running game's data folder.
+  // The records of the running engine's data folder.
+  std::vector<nlohmann::ordered_json> Records();
   std::filesystem::path Path() const;
 
  private:
-  static constexpr std::size_t kMaxRecords = 10000;
+  void FollowDataFolder();
+
   std::string fileName_;
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
+  std::filesystem::path openPath_;
+  std::ofstream out_;
   std::vector<nlohmann::ordered_json> records_;
 };

@@ -20,8 +20,8 @@
 #include "services/ids/SDKID.h"
 #include "services/ids/SDKIDIDConfig.h"
 #include "services/platform/AdRevenuePlugin.h"
-#include "services/platform/AnalyticsService.h"
-#include "services/platform/AttributionService.h"
+#include "services/platform/AnalyticsServiceSdk.h"
+#include "services/platform/AttributionSdk.h"
 #include "services/platform/SdkCallbackThread.h"
 
 using nlohmann::ordered_json;
@@ -35,12 +35,12 @@ class AdsMaxPlatformTest : public AdsTest {
   AdsMaxPlatformTest() {
     SdkCallbackThread::SetSettleEachFrameForTests(true);
     SDKID::InitIDs();
-    AnalyticsService::Recorder().Clear();
-    AttributionService::Recorder().Clear();
-    AdRevenuePlugin::Recorder().Clear();
+    AnalyticsServiceSdk::ResetForTests();
+    AnalyticsServiceSdk::SetAnalyticsCollectionEnabled(true);
   }
   ~AdsMaxPlatformTest() override {
     AdsController::ResetForTests();
+    AnalyticsServiceSdk::ResetForTests();
     SdkCallbackThread::SetSettleEachFrameForTests(false);
   }
   // The facade over a mediation platform whose SDKs follow `script` ("U0" names the first
@@ -60,7 +60,7 @@ class AdsMaxPlatformTest : public AdsTest {
   }
   static std::vector<ordered_json> ServiceEvents(const std::string& name) {
     std::vector<ordered_json> out;
-    for (auto& r : AnalyticsService::Recorder().Records())
+    for (auto& r : AnalyticsServiceSdk::Records())
       if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
     return out;
   }
@@ -142,7 +142,7 @@ TEST_F(AdsMaxPlatformTest, Revenue0004Then0007ReportsTheTotalOnceItPassesOneCent
   EXPECT_EQ(totals[0].dump(), R"({"currency":"USD","value":0.011})");
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ads_revenue"), 0);
 
-  auto attribution = AttributionService::Recorder().Records();
+  auto attribution = AttributionSdk::Records();
   ASSERT_EQ(attribution.size(), 2u);
   EXPECT_EQ(attribution[1]["revenue"], 0.007);
   EXPECT_EQ(attribution[1]["mediationNetwork"], "StandInMediation");
@@ -150,11 +150,11 @@ TEST_F(AdsMaxPlatformTest, Revenue0004Then0007ReportsTheTotalOnceItPassesOneCent
             ordered_json({{"country", "US"}, {"ad_unit", platform.rewardLadder[0]}, {"ad_type", "RewardVideo"},
                           {"placement", "多倍结算"}})
                 .dump());
-  auto plugin = AdRevenuePlugin::Recorder().Records();
+  auto plugin = AdRevenuePlugin::Records();
   ASSERT_EQ(plugin.size(), 4u);  // set-up, debug off, two impressions
   EXPECT_EQ(plugin[0].dump().find(SDKID::AdNetworkAppId), std::string::npos);
   EXPECT_EQ(plugin[3]["attribution"], "StandInAttribution");
-  EXPECT_EQ(plugin[3]["attributionId"], AttributionService::GetAttributionId());
+  EXPECT_EQ(plugin[3]["attributionId"], AttributionSdk::GetAttributionId());
 }
 
 TEST_F(AdsMaxPlatformTest, ADisplayFailureEndsTheRequestLikeACloseWithoutReward) {

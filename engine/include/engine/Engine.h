@@ -60,6 +60,8 @@ class Engine {
   static Engine& Get();
 
   const EngineOptions& options() const { return options_; }
+  // A window that was resized changes the screen the canvases fit to.
+  void SetScreenSize(ScreenSize size) { options_.screen = size; }
 
   // --- start-up -------------------------------------------------------------------------
   // Hooks that run once, in order, before the first scene loads (SDK start-up goes here).
@@ -76,6 +78,8 @@ class Engine {
   void RunFrames(int frames);
 
   // --- focus and quit -------------------------------------------------------------------
+  // The app starts focused and, as on the phone, reports "focus gained" once at the end of
+  // its first frame (unless focus changed before then).
   void SetFocus(bool focused);
   bool focused() const { return focused_; }
   // Quitting goes through focus loss first, so whatever saves on focus loss saves.
@@ -154,6 +158,7 @@ class Engine {
   void DestroyComponent(Component* c);
   void RunStart();
   void EndOfFrame();
+  void ReportFocus(bool focused);
   void DestroyAll();
 
   template <class F>
@@ -188,6 +193,7 @@ class Engine {
   int targetFrameRate_ = 60;
   bool inFixedStep_ = false;
   bool focused_ = true;
+  bool focusReported_ = false;
   bool quitRequested_ = false;
   bool shuttingDown_ = false;
 };
