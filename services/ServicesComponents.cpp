@@ -6,6 +6,7 @@
 #include "services/debug/SDKDebugManager.h"
 #include "services/native/NativeCallUnity.h"
 #include "services/online/OnLineConfig.h"
+#include "services/platform/StandInAdScreen.h"
 
 void RegisterServicesComponents() {
   GameConfig::RegisterComponent();
@@ -13,5 +14,6 @@ void RegisterServicesComponents() {
   CheckNetWorkManager::RegisterComponent();
   SDKDebugManager::RegisterComponent();
   NativeCallUnity::RegisterComponent();
+  StandInAdScreen::RegisterComponent();
   OnLineConfig::RegisterComponent();
 }
