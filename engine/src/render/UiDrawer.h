@@ -19,6 +19,7 @@ class GameObject;
 class Graphic;
 class Image;
 class Skeleton;
+class SpriteShapeController;
 class Sprite;
 }  // namespace engine
 
@@ -49,6 +50,7 @@ class UiDrawer {
   void DrawImage(Image& image, const Placement& at, const Clip& clip, SDL_Color colour);
   void DrawText(Text& text, const Placement& at, const Clip& clip, float alpha);
   void DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha);
+  void DrawShape(const SpriteShapeController& shape, const Placement& at, const Clip& clip, float alpha);
   Placement PlacementOf(const Transform& transform) const;
   PixelRect WindowBounds(const RectTransform& rect) const;
   bool Drawable(const Sprite* sprite);
@@ -70,7 +72,8 @@ class UiDrawer {
   };
   std::unordered_map<std::uint64_t, CachedText> texts_;
   std::unordered_set<std::string> undrawable_;
-  std::vector<SkeletonDrawItem> skeletonItems_;  // sprites already logged as undrawable
+  std::vector<SkeletonDrawItem> skeletonItems_;
+  std::vector<Vector2> shapeTriangles_;  // sprites already logged as undrawable
 };
 
 }  // namespace engine::render

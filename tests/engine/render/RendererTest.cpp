@@ -16,6 +16,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/SpriteShapeController.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -263,6 +264,24 @@ TEST_F(RendererTest, SkeletonsDrawTheirAttachmentsWhereTheBonesPutThem) {
   EXPECT_TRUE(IsWhite(At(p, -20, 0)));
   skeleton->color = {1, 1, 1, 0};
   EXPECT_TRUE(IsWhite(At(Draw(), 40, 20))) << "the tint's alpha fades it out";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, SpriteShapesFillTheirOutline) {
+  auto* go = GameObject::Create("water", canvas_, true);
+  auto* shape = go->AddComponent<SpriteShapeController>();
+  shape->color = {1, 0, 0, 1};
+  int i = 0;
+  for (Vector3 p : {Vector3{-60, -60, 0}, Vector3{60, -60, 0}, Vector3{60, 20, 0}, Vector3{0, 0, 0}, Vector3{-60, 20, 0}})
+    shape->spline().InsertPointAt(i++, p);
+  Picture p = Draw();
+  EXPECT_GT(RedShare(p, -55, -55, 55, -5), 0.98);
+  EXPECT_TRUE(IsRed(At(p, -50, 12)));
+  EXPECT_TRUE(IsWhite(At(p, 0, 12))) << "the dip in the surface is not filled";
+  EXPECT_TRUE(IsWhite(At(p, 0, -70)));
 }
 
 }  // namespace
