@@ -3,11 +3,9 @@
 // rewarded ad (it walks the pools and writes the price).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/SDKTimer.h"
@@ -19,8 +17,6 @@
 #include "services/platform/StandInAdScreen.h"
 
 namespace {
-
-std::atomic<long long> g_allocations{0};
 
 engine::EngineOptions Options() {
   engine::EngineOptions o;
@@ -48,9 +44,9 @@ void BM_FrameWithAdsAtRest(benchmark::State& state) {
   engine::Log::SetConsole(false);
   engine::Engine engine(Options());
   StartAds(engine);
-  const long long before = g_allocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) engine.Step(1.0 / 60);
-  const long long allocated = g_allocations.load() - before;
+  const long long allocated = AllocationCount() - before;
   state.counters["allocations"] = static_cast<double>(allocated);
   if (allocated != 0) state.SkipWithError("a frame with the ads at rest allocated");
   AdsController::ResetForTests();
@@ -74,15 +70,5 @@ void BM_RewardReadyQuery(benchmark::State& state) {
 BENCHMARK(BM_RewardReadyQuery);
 
 }  // namespace
-
-// Counting allocator for the allocation check above (a benchmark-only replacement).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();
