@@ -2,6 +2,8 @@
 
 #include "services/config/GameConfig.h"
 #include "services/crash/CrashReportInit.h"
+#include "services/debug/CheckNetWorkManager.h"
+#include "services/debug/SDKDebugManager.h"
 #include "services/native/NativeCallUnity.h"
 #include "services/online/OnLineConfig.h"
 #include "services/platform/StandInAdScreen.h"
@@ -9,6 +11,8 @@
 void RegisterServicesComponents() {
   GameConfig::RegisterComponent();
   CrashReportInit::RegisterComponent();
+  CheckNetWorkManager::RegisterComponent();
+  SDKDebugManager::RegisterComponent();
   NativeCallUnity::RegisterComponent();
   StandInAdScreen::RegisterComponent();
   OnLineConfig::RegisterComponent();
