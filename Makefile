@@ -31,7 +31,7 @@ asan: deps
 # one test binary and a gtest filter over its suites.
 TSAN_BUILD ?= build-tsan
 TSAN_BINARY ?= services_tests
-TSAN_FILTER ?= Ads*:MaxOptimizedLoading*:MediationSdk*:AdScript*:NetworkControllerTest*:*PostRetryTable*:EventSubmitTest*:*OnLineConfig*
+TSAN_FILTER ?= Ads*:MaxOptimizedLoading*:MediationSdk*:AdScript*:*PostRetryTable*:NetworkController*:EventSubmit*:*OnLineConfig*
 tsan: deps
 	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBEL_TSAN=ON -DQUOBEL_BENCH=OFF > /dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_BINARY)
