@@ -27,8 +27,8 @@ asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# The tests of code that runs on other threads (the ad SDKs' callbacks): one test binary
-# and a gtest filter over its suites.
+# The tests of code that runs on other threads (the ad SDKs' callbacks, the HTTP client):
+# one test binary and a gtest filter over its suites.
 TSAN_BUILD ?= build-tsan
 TSAN_BINARY ?= services_tests
 TSAN_FILTER ?= Ads*:MaxOptimizedLoading*:MediationSdk*:AdScript*:*PostRetryTable*:NetworkController*:EventSubmit*:*OnLineConfig*
