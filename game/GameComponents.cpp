@@ -10,6 +10,7 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
+#include "game/modes/ModesComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
 #include "services/ads/AdsController.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
   LoadingPanelAnim::RegisterComponent();
   JumpPanel::RegisterComponent();
   FlyCoinPanel::RegisterComponent();
+  RegisterModesComponents();
   RegisterServicesComponents();
 }
 
