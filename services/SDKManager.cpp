@@ -1,6 +1,7 @@
 #include "services/SDKManager.h"
 
 #include "engine/Log.h"
+#include "services/ads/AdsController.h"
 #include "services/halcy/HalcyController.h"
 #include "services/ids/SDKID.h"
 #include "services/native/NativeController.h"
@@ -21,5 +22,5 @@ void SDKManager::InitAds() {
     engine::Log::Info("原生端暂不允许初始化广告");
     return;
   }
-  // The ads facade starts here once it exists.
+  AdsController::Init();
 }

@@ -31,6 +31,7 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
+#include "services/ads/AdsController.h"
 
 using KorvoSDK::PanelController;
 using KorvoSDK::SingleTon;
@@ -58,6 +59,7 @@ class LoadingFlowTest : public testing_support::EngineTest {
     SingleTon<GameMainManager>::SetInstance(nullptr);
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
+    AdsController::ResetForTests();
   }
   PanelController& panels() { return PanelController::Instance(); }
   static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }

@@ -27,6 +27,7 @@
 #include "game/progression/TaskManager.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/halcy/HalcyController.h"
+#include "services/ads/AdsController.h"
 
 namespace testing_support {
 
@@ -156,6 +157,7 @@ class PlayerStateTest : public EngineTest {
     HalcyController::ResetForTests();
     KorvoSDK::SDKTimer::ResetForTests();
     AnalyticsController::SetProfile(nullptr);
+    AdsController::ResetForTests();
   }
 
   static KorvoSDK::LocalDataManager& Store() { return KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance(); }

@@ -10,6 +10,7 @@
 #include "framework/resource/Loader.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/GameComponents.h"
+#include "services/ads/AdsController.h"
 
 using KorvoSDK::LocalDataManager;
 using KorvoSDK::SingleTon;
@@ -29,6 +30,7 @@ class SaveOnFocusLossTest : public testing_support::EngineTest {
     SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
+    AdsController::ResetForTests();
   }
   void Launch() {
     RegisterGameComponents();

@@ -15,6 +15,7 @@
 #include "game/GameComponents.h"
 #include "services/halcy/HalcyController.h"
 #include "services/ids/SDKID.h"
+#include "services/ads/AdsController.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class ServicesStartupTest : public testing_support::EngineTest {
     KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
     KorvoSDK::SDKTimer::ResetForTests();
     HalcyController::ResetForTests();
+    AdsController::ResetForTests();
   }
   // One run of the app: boot, `seconds` of frames, quit.
   void Run(double seconds) {
@@ -79,6 +81,9 @@ TEST_F(ServicesStartupTest, TwoHeadlessRunsLeaveTheLaunchesInTheAnalyticsLog) {
   EXPECT_TRUE(properties.count("_inst_ver"));
   EXPECT_TRUE(properties.count("_app_version"));
   EXPECT_EQ(Of(lines, "app_background").size(), 1u);  // quitting goes through focus loss
+  auto foreground = Of(lines, "app_foreground");
+  ASSERT_EQ(foreground.size(), 1u) << "the first focus report after start";
+  EXPECT_LE(foreground[0]["background_duration"].get<int>(), 100) << "the time since start-up, in ms";
 
   NextRun();
   Run(1);

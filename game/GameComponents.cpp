@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/panel/PanelTypes.h"
+#include "framework/ui/Tools.h"
 #include "game/progression/BubbleItem.h"
 #include "game/progression/BuyPanel.h"
 #include "game/progression/CommonManager.h"
@@ -19,7 +20,6 @@
 #include "game/progression/SponsorNode.h"
 #include "game/progression/TaskTipsNode.h"
 #include "game/progression/FlyCoinPanel.h"
-#include "framework/ui/Tools.h"
 #include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
@@ -27,6 +27,7 @@
 #include "game/progression/ProfileAnalytics.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 void RegisterGameComponents() {
@@ -61,6 +62,7 @@ void RegisterGameStartup(engine::Engine& engine) {
     // The toolbox vibrates only while the player's switch is on.
     KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().vibrationSwitch = [] { return GameMainManager::Instance().isZhendong; };
     AnalyticsController::SetProfile(std::make_shared<ProfileAnalytics>());
+    AdsController::SetInsertTimeSource([] { return CommonManager::Instance().GetInsertTime(); });
   });
   // The SDK start-up after the common one, in its fixed order.
   engine.AddStartupHook([] {
