@@ -10,6 +10,7 @@
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/SceneLookup.h"
+#include "services/ads/AdsController.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ void BuyPanel::OnClickBuy() {
 
 void BuyPanel::OnClickAd() {
   if (done || IsClosing()) return;
-  // ADS: rewarded "金钱不足广告购买" -> OnAdWatched
-  OnAdWatched();
+  AdsController::PlayRewardAd(engine::Action::Bind(this, &BuyPanel::OnAdWatched), "金钱不足广告购买", 0);
 }
 
 void BuyPanel::OnAdWatched() {

@@ -12,14 +12,16 @@
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/SceneLookup.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 void DrawPanel::Inited() {
   PopupPanel::Inited();
   engine::GameObject* root = Root();
   wheelNode = SceneLookup::Get<engine::Transform>(root, "bg/drawNode");
-  // ADS: rewarded "每日转盘" -> StartWheel
-  SceneLookup::OnClick(root, "bg/startBtn", this, [this] { StartWheel(); });
+  SceneLookup::OnClick(root, "bg/startBtn", this, [this] {
+    if (!isRotating && !paid && !IsClosing()) AdsController::PlayRewardAd(engine::Action::Bind(this, &DrawPanel::StartWheel), "每日转盘", 0);
+  });
   BindBackdrop();
   auto& tables = GameTableManager::Instance();
   engine::Transform* wheel = wheelNode.Get();

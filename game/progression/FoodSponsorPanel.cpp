@@ -10,6 +10,7 @@
 #include "game/progression/SceneLookup.h"
 #include "game/progression/TaskManager.h"
 #include "game/progression/ViewerFaces.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace {
@@ -40,8 +41,9 @@ void FoodSponsorPanel::Inited() {
   SceneLookup::SetPicture(SceneLookup::Get<engine::Image>(root, "bg/title/headIcon"), ViewerFaces::Path(engine::Random::Range(1, ViewerFaces::kSponsorCount + 1)));
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::shiwuhuode);
 
-  // ADS: rewarded "领取食物" -> Accept
-  SceneLookup::OnClick(root, "bg/startCreateBtn", this, [this] { Accept(); });
+  SceneLookup::OnClick(root, "bg/startCreateBtn", this, [this] {
+    if (!IsClosing()) AdsController::PlayRewardAd(engine::Action::Bind(this, &FoodSponsorPanel::Accept), "领取食物", 0);
+  });
   SceneLookup::OnClick(root, "black", this, [this] { Decline(); });
 }
 

@@ -16,6 +16,7 @@
 #include "game/progression/GlobalValues.h"
 #include "game/progression/LocalText.h"
 #include "game/progression/SceneLookup.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace {
@@ -154,7 +155,7 @@ void GameEndPanel::CollectSingle() {
   settled = true;
   GameMainManager::Instance().ChangeMoney(payout);
   CloseSettlement();
-  // ADS: interstitial "直播结束"
+  AdsController::PlayInsertAd("直播结束");
   AnalyticsController::GetMoneyEvent("单倍结算金币", payout);
 }
 
@@ -166,8 +167,7 @@ void GameEndPanel::CollectAndContinue() {
 
 void GameEndPanel::OnClickMultiple() {
   if (settled) return;
-  // ADS: rewarded "多倍结算" -> CollectMultiple
-  CollectMultiple();
+  AdsController::PlayRewardAd(engine::Action::Bind(this, &GameEndPanel::CollectMultiple), "多倍结算", 0);
 }
 
 void GameEndPanel::CollectMultiple() {

@@ -6,6 +6,7 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/GlobalValues.h"
 #include "game/progression/SceneLookup.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 void GiftPanel::Inited() {
@@ -13,8 +14,9 @@ void GiftPanel::Inited() {
   engine::GameObject* root = Root();
   SceneLookup::SetText(root, "bg/moneyDi/num", GlobalValues::Text("AdsGift", 2));
   BindBackdrop();
-  // ADS: rewarded "福利按钮" -> OnAdWatched
-  SceneLookup::OnClick(root, "bg/startCreateBtn", this, [this] { OnAdWatched(); });
+  SceneLookup::OnClick(root, "bg/startCreateBtn", this, [this] {
+    if (!paid && !IsClosing()) AdsController::PlayRewardAd(engine::Action::Bind(this, &GiftPanel::OnAdWatched), "福利按钮", 0);
+  });
 }
 
 void GiftPanel::OnAdWatched() {

@@ -26,6 +26,7 @@
 #include "game/progression/LocalText.h"
 #include "game/progression/SceneLookup.h"
 #include "game/progression/TaskManager.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 using KorvoSDK::AudioManager;
@@ -254,7 +255,7 @@ void MainPanel::SetupMainScreen() {
   SetShown(foodGm, AllShow());
   if (auto* red = dressRed.Get())
     if (auto* animator = red->GetComponent<engine::Animator>()) animator->SetEnabled(true);
-  // ADS: banner
+  AdsController::ShowBanner();
 
   if (profile.LiveNum() != 0) {
     ShowTvAd();
@@ -310,7 +311,7 @@ void MainPanel::ShowTvAd() {
   SetShown(tv1.Get(), true);
   if (auto* slot = gameAd.Get()) {
     if (auto* parent = slot->parent()) parent->SetActive(true);
-    // ADS: in-game ad slot 0 into gameAd
+    AdsController::showInGameAd(slot, 0);
   }
 }
 
@@ -318,7 +319,7 @@ void MainPanel::HideTvAd() {
   SetShown(tv1.Get(), false);
   if (auto* slot = gameAd.Get())
     if (auto* parent = slot->parent()) parent->SetActive(false);
-  // ADS: hide in-game ad slot 0
+  AdsController::hideInGameAd(0);
 }
 
 void MainPanel::ShowSideButtons() {

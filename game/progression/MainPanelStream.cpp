@@ -29,6 +29,7 @@
 #include "game/progression/NewDressGetPanel.h"
 #include "game/progression/SceneLookup.h"
 #include "game/progression/TaskManager.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 using KorvoSDK::AudioManager;
@@ -177,7 +178,7 @@ void MainPanel::ShowTaskTexts(engine::Text* des, engine::Text* money, engine::Te
   auto& tables = GameTableManager::Instance();
   auto row = tables.taskConfig ? tables.taskConfig->GetTaskExcelItem(GameMainManager::Instance().currentTaskId) : nullptr;
   if (!row) return;
-  if (des) des->SetText(LocalText::Get(row->text));
+  if (des) des->SetText(LocalText::Format(LocalText::Get(row->text), GameMainManager::Instance().PlayerName()));
   if (money) money->SetText(std::to_string(row->award));
   if (name) name->SetText(LocalText::Format(kRequestNameKey, kRequestColour + LocalText::Get(row->name) + "</color>"));
   const bool coins = row->awardtype == kAwardCoins;
@@ -234,7 +235,7 @@ void MainPanel::LeaveForWorkshop(const std::string& workshop, bool hideTeaButton
 
 void MainPanel::StartEatShow() {
   if (!streamActive) return;
-  // ADS: banner
+  AdsController::ShowBanner();
   ShowLiveLook();
   auto& profile = GameMainManager::Instance();
   profile.calCreateTime = false;

@@ -9,6 +9,7 @@
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/SceneLookup.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace {
@@ -61,16 +62,16 @@ void NextFoodPanel::OnClickCreate() {
   if (!Leave(engine::Action::Bind(this, &NextFoodPanel::OpenSecondWorkshop))) return;
   switch (GameMainManager::Instance().GetLiveType()) {
     case 0:
-      // ADS: interstitial "制作披萨插屏"
+      AdsController::PlayInsertAd("制作披萨插屏");
       AnalyticsController::GameStartEvent(4);
       break;
     case 1:
-      // ADS: interstitial "制作糖葫芦插屏"
+      AdsController::PlayInsertAd("制作糖葫芦插屏");
       AnalyticsController::CreateProgressEvent(51, 0);
       AnalyticsController::GameStartEvent(8);
       break;
     default:
-      // ADS: interstitial "制作汉堡插屏"
+      AdsController::PlayInsertAd("制作汉堡插屏");
       AnalyticsController::GameStartEvent(3);
       break;
   }
@@ -78,7 +79,7 @@ void NextFoodPanel::OnClickCreate() {
 
 void NextFoodPanel::OnClickStart() {
   if (!Leave(engine::Action::Bind(this, &NextFoodPanel::GoLive))) return;
-  // ADS: interstitial "制作完成插屏"
+  AdsController::PlayInsertAd("制作完成插屏");
 }
 
 void NextFoodPanel::OpenSecondWorkshop() {

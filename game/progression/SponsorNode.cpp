@@ -7,6 +7,7 @@
 #include "game/progression/LocalText.h"
 #include "game/progression/SceneLookup.h"
 #include "game/progression/ViewerFaces.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 void SponsorNode::Inited() {
@@ -22,8 +23,9 @@ void SponsorNode::Inited() {
     SceneLookup::SetText(root, "sponsorNode/node/moneyDi/num", std::to_string(amount));
   }
   SceneLookup::SetPicture(root, "sponsorNode/node/progressDi/icon", ViewerFaces::Path(engine::Random::Range(1, ViewerFaces::kSponsorCount + 1)));
-  // ADS: rewarded "直播赞助" -> Collect
-  SceneLookup::OnClick(root, "sponsorNode/node/getBtn", this, [this] { Collect(); });
+  SceneLookup::OnClick(root, "sponsorNode/node/getBtn", this, [this] {
+    if (!paid) AdsController::PlayRewardAd(engine::Action::Bind(this, &SponsorNode::Collect), "直播赞助", 0);
+  });
 }
 
 void SponsorNode::Collect() {
