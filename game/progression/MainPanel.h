@@ -137,6 +137,8 @@ class MainPanel : public KorvoSDK::PanelBase {
   void ShowSideButtons();
   void HideSideButtons();
   void StartGiftCountdown();
+  // The prize-wheel button drifts from waypoint to waypoint of `movePos`, forever.
+  void WanderDrawNode();
   void OnFoodGmChanged(std::string text);
   void OnClickPk();
   void OnClickCanteen();
@@ -188,7 +190,6 @@ class MainPanel : public KorvoSDK::PanelBase {
   void HideKiromaButton();
   void RefreshTexts();
   void RefreshDailyTaskRed();
-  void WanderDrawNode();
   void OpenCanteen();
   // A screen that a later layer provides; does nothing while it is not there.
   bool OpenScreen(const std::string& name);
