@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/UiComponents.h"
 #include "anim/MotionComponents.h"
+#include "physics/PhysicsComponents.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   Localize::Register(registry);
   RegisterUiComponents(registry);
   RegisterMotionComponents(registry);
+  RegisterPhysicsComponents(registry);
 }
 }  // namespace
 
