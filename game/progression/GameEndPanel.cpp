@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "framework/EventCenter.h"
 #include "framework/audio/AudioManager.h"
@@ -30,6 +31,7 @@ std::string FoodLayout(int foodId) { return "Assets/Quobel/Prefabs/Food/Food" + 
 void MakePicture(engine::GameObject* item) {
   if (!item) return;
   for (auto* food : item->GetComponentsInChildren<DeskFood>(true)) food->ShowAsPicture();
+  for (auto* collider : item->GetComponentsInChildren<engine::Collider2D>(true)) collider->SetEnabled(false);
 }
 
 }  // namespace

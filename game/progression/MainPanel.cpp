@@ -135,6 +135,8 @@ void MainPanel::FindHubNodes(const engine::GameObject* root) {
   bgImg = L::Get<engine::Image>(root, "bg");
   deskImg = L::Get<engine::Image>(root, "bg/deskNode/desk");
   role = L::Object(root, "bg/deskNode/role");
+  roleCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role");
+  mouseCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role/mouse");
 }
 
 void MainPanel::WireButtons(const engine::GameObject* root) {

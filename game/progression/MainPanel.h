@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -74,6 +75,8 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::GameObject> tv1, gameAd;
   engine::Handle<engine::Image> bgImg, deskImg;
   engine::Handle<engine::GameObject> role;
+  // The zone near the mouth (layer 7) and the mouth (layer 8) that desk foods meet.
+  engine::Handle<engine::CircleCollider2D> roleCollider, mouseCollider;
 
   // --- stream nodes ---------------------------------------------------------------------
   engine::Handle<engine::Transform> desk;
@@ -213,7 +216,6 @@ class MainPanel : public KorvoSDK::PanelBase {
   void ScheduleEnd(bool keep);
   void OnDeskItemFinished();
   void SetRoleColliders(bool on);
-  void ResetRoleColliders();
   void ReinitRoleSkeletons();
   void SetRoleAnimation(const std::string& name, bool loop);
   void QueueRoleAnimation(const std::string& name, bool loop);

@@ -513,9 +513,10 @@ void MainPanel::StopEffects() {
     if (effect) effect->Stop();
 }
 
-void MainPanel::SetRoleColliders(bool /*on*/) {}
-
-void MainPanel::ResetRoleColliders() { SetRoleColliders(true); }
+void MainPanel::SetRoleColliders(bool on) {
+  for (auto* collider : {roleCollider.Get(), mouseCollider.Get()})
+    if (collider) collider->SetEnabled(on);
+}
 
 void MainPanel::ReinitRoleSkeletons() {}
 

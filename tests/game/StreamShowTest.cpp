@@ -97,9 +97,15 @@ TEST_F(StreamShowTest, FirstShowPutsTwoCupsOnTheDeskAndLoopsTheHandUntilTheStrea
 
 TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecondDrink) {
   StartShow();
+  auto& main = Main();
+  EXPECT_TRUE(main.roleCollider->enabled() && main.mouseCollider->enabled()) << "the show opens the mouth";
+  EXPECT_EQ(main.roleCollider->gameObject()->layer(), 7);
+  EXPECT_EQ(main.mouseCollider->gameObject()->layer(), 8);
   Finish(1);
   Frame();
+  EXPECT_FALSE(main.roleCollider->enabled() || main.mouseCollider->enabled()) << "the desk waits for the answer";
   Decline();
+  EXPECT_TRUE(main.roleCollider->enabled() && main.mouseCollider->enabled());
   Finish(2);
   RunFor(3.8);
   EXPECT_FALSE(Settling());
