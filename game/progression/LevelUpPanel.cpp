@@ -1,6 +1,7 @@
 #include "game/progression/LevelUpPanel.h"
 
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Layout.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/panel/PanelController.h"
 #include "game/progression/DressLook.h"
@@ -42,6 +43,7 @@ engine::Routine LevelUpPanel::Present() {
     if (!list) break;
     if (engine::GameObject* item = SceneLookup::TryInstantiate(kItemLayoutPath, list))
       SceneLookup::SetPicture(item, "icon", DressLook::ItemIconPath(name));
+    if (auto* rect = list->gameObject()->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     co_await engine::WaitForSeconds(kItemGap);
   }
 }

@@ -65,8 +65,10 @@ void SetInteractable(const engine::Handle<C>& widget, bool on) {
   if (auto* w = widget.Get()) w->interactable = on;
 }
 
+// The room keeps what it shows when a picture is missing (a dress item without its art).
 void SetPicture(engine::Image* image, const std::string& path) {
-  if (image) image->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(path);
+  if (!image) return;
+  if (auto* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(path)) image->sprite = sprite;
 }
 
 }  // namespace
@@ -291,7 +293,7 @@ void MainPanel::RefreshTexts() {
 }
 
 void MainPanel::RefreshRoleSkin() {
-  SetPicture(headIcon.Get(), DressLook::CatIconPath());
+  SceneLookup::SetPicture(headIcon.Get(), DressLook::CatIconPath());
   ReinitRoleSkeletons();
 }
 

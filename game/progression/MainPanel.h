@@ -226,6 +226,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   void StartViewerJitter();
   void ShowViewers();
   void AddHead(int siblingIndex);
+  void RebuildHeadRow();
   engine::Routine SpawnHeads();
   engine::GameObject* AddBubble(const std::string& text, int kind);
   void TrimBubbles();

@@ -185,8 +185,7 @@ void MainPanel::ShowTaskTexts(engine::Text* des, engine::Text* money, engine::Te
   SceneLookup::SetActive(card, "moneyDi", coins);
   SceneLookup::SetActive(card, "newTask", !coins);
   if (!coins)
-    if (auto* icon = SceneLookup::Get<engine::Image>(card, "newTask/di/icon"))
-      icon->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(DressLook::ItemIconPath(row->award));
+    SceneLookup::SetPicture(card, "newTask/di/icon", DressLook::ItemIconPath(row->award));
 }
 
 // --- to the workshops -------------------------------------------------------------------

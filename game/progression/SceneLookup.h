@@ -25,7 +25,7 @@ class SceneLookup {
   static void SetActive(const engine::GameObject* root, std::string_view path, bool active);
   // The Text at `path` shows `text`; nothing when there is none.
   static void SetText(const engine::GameObject* root, std::string_view path, const std::string& text);
-  // The Image shows the sprite at `picture` (none when no bundle holds it).
+  // The Image shows the sprite at `picture`; it is switched off while no bundle holds one.
   static void SetPicture(engine::Image* image, const std::string& picture, bool nativeSize = false);
   static void SetPicture(const engine::GameObject* root, std::string_view path, const std::string& picture, bool nativeSize = false) {
     SetPicture(Get<engine::Image>(root, path), picture, nativeSize);
