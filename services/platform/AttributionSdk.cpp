@@ -4,8 +4,8 @@
 #include <mutex>
 #include <random>
 
-#include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
+#include "framework/SDKTimer.h"
 #include "services/platform/JsonLinesRecorder.h"
 
 namespace {
@@ -56,10 +56,10 @@ void AttributionSdk::StartSDK() {
     receiver = S().receiver;
   }
   Record("start");
-  // The service's answer comes later, like the network's.
-  engine::MainThread::Post([receiver] {
+  // The service's answer comes a while later, on the main thread, like the network's.
+  KorvoSDK::SDKTimer::SetTimeout(kConversionDelay, engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [receiver] {
     receiver.onConversionDataSuccess(R"({"af_status":"Organic","is_first_launch":false})");
-  });
+  }));
 }
 
 void AttributionSdk::StartAdRevenue() { Record("ad_revenue_start"); }

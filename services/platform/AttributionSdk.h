@@ -2,7 +2,7 @@
 // Stand-in for the attribution service: what the game hands it goes, one JSON line each, to
 // "attribution.jsonl" in the data folder. The dev key and app id are never written out:
 // only whether they were given. Once started, the service answers with its conversion data
-// (an organic install) on the main thread, as the real one calls back.
+// (an organic install) on the main thread a moment later, as the real one calls back.
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ class AttributionSdk {
  public:
   static constexpr const char* kLogFile = "attribution.jsonl";
   static constexpr const char* kServiceHost = "attribution-service";
+  static constexpr float kConversionDelay = 1.5f;  // seconds until the conversion data arrives
   static constexpr const char* kName = "StandInAttribution";
   static constexpr const char* kAttributionIdKey = "attribution_device_id";
 
