@@ -32,7 +32,8 @@ std::map<std::string, std::vector<std::function<bool(Component&)>>>& MessageTabl
 
 }  // namespace
 
-NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir) : facts_(facts), publisher_(std::move(dataDir)) {}
+NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir, bool dataFolderWritable)
+    : facts_(facts), publisher_(std::move(dataDir), dataFolderWritable) {}
 
 bool NativeSide::HasClass(const std::string& className) const {
   return className == PhoneNative::kBridgeClass || className == PhoneNative::kActivityClass ||
