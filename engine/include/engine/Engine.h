@@ -67,6 +67,8 @@ class Engine {
   // Save files whose last write of this session failed (what the session would lose).
   const std::set<std::filesystem::path>& unsavedFiles() const { return unsavedFiles_; }
   void RecordSaveWrite(const std::filesystem::path& file, bool written);
+  // A window that was resized changes the screen the canvases fit to.
+  void SetScreenSize(ScreenSize size) { options_.screen = size; }
 
   // --- start-up -------------------------------------------------------------------------
   // Hooks that run once, in order, before the first scene loads (SDK start-up goes here).
@@ -91,6 +93,8 @@ class Engine {
   // Quitting goes through focus loss first, so whatever saves on focus loss saves.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // True while the engine tears its scene down (its destructor).
+  bool shuttingDown() const { return shuttingDown_; }
 
   // --- a fatal error ----------------------------------------------------------------------
   // What keeps the game from going on: a required asset that cannot load, a start-up step
@@ -138,7 +142,8 @@ class Engine {
   std::size_t RoutineCount() const;
 
   // --- clocks ---------------------------------------------------------------------------
-  float deltaTime() const { return deltaTime_; }
+  // Inside the fixed steps (FixedUpdate, physics callbacks) a frame is one fixed step.
+  float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float time() const { return static_cast<float>(time_); }
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }
