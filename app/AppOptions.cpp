@@ -79,7 +79,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (auto problem = engine::Renderer::FolderProblem(o.screenshot.parent_path()); !problem.empty())
         throw std::invalid_argument("--screenshot " + o.screenshot.string() + ": " + problem);
     } else if (a == "--screenshot-every") {
-      double every = ParsePositive(a, value());
+      double every = ParseSeconds(a, value());
       if (!(every > 0)) throw std::invalid_argument("--screenshot-every needs a number of seconds above 0");
       o.screenshotEvery = every;
       o.screenshotDir = value();

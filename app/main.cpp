@@ -24,8 +24,9 @@ void RunLoop(engine::Engine& engine, const AppOptions& options, Presenter& prese
   double elapsed = 0;
   long long frames = 0;
   while (!engine.quitRequested() && !g_stopSignal) {
-    // Without a window a fatal error has nowhere to show but the log: stop at once.
-    if (!engine.fatalError().empty() && options.headless) break;
+    // Without a window a fatal error has nowhere to show but the log: stop at once. A
+    // window shows it until the player closes it.
+    if (!engine.fatalError().empty() && !presenter.windowOpen()) break;
     if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
     if (options.frames && frames >= *options.frames) break;
     double step = 1.0 / std::max(1, engine.targetFrameRate());

@@ -6,6 +6,7 @@
 
 #include "Lifecycle.h"
 #include "RoutineRunner.h"
+#include "debug/FatalErrorScreen.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -100,7 +101,9 @@ void Engine::RecordSaveWrite(const std::filesystem::path& file, bool written) {
 
 void Engine::ReportFatalError(const std::string& message) {
   Log::Error("fatal: " + message);
-  if (fatalError_.empty()) fatalError_ = message;
+  if (!fatalError_.empty()) return;
+  fatalError_ = message;
+  Guard("fatal error screen", [&] { ShowFatalErrorScreen(message); });
 }
 
 std::size_t Engine::RoutineCount() const { return routines_->Count(); }

@@ -10,6 +10,7 @@
 #include "AppProcess.h"
 #include "EngineTest.h"
 #include "engine/assets/BundleFormat.h"
+#include "engine/assets/Texture2D.h"
 
 using namespace std::chrono_literals;
 using testing_support::AppExit;
@@ -123,6 +124,22 @@ TEST(AppRunTest, ADamagedRequiredBundleIsAClearErrorAndANonZeroExit) {
     EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
     EXPECT_EQ(Events(data.path(), "app_background").size(), 1u) << "still quits through focus loss";
   }
+}
+
+TEST(AppRunTest, TheScreenShowsTheFatalError) {
+  TempDir install, data;
+  auto exe = testing_support::InstallCopy(install.path());
+  std::filesystem::remove(install.path() / "StreamingAssets/AssetBundle/Android/quobel_ui_main.ab");
+  const auto shot = data.path() / "shot.png";
+  AppExit run = RunApp({"--headless", "--fast", "--seconds", "5", "--data-dir", data.path().string(), "--screenshot", shot.string()}, 60s, exe);
+  EXPECT_EQ(run.code, 1) << run.output;
+  std::string bytes = ReadText(shot);
+  ASSERT_FALSE(bytes.empty()) << run.output;
+  auto picture = engine::Texture2D::Decode("shot.png", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  const auto& rgba = picture->pixels();
+  std::size_t backdrop = 0, pixels = rgba.size() / 4;
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) backdrop += rgba[i] < 50 && rgba[i + 1] < 35 && rgba[i + 2] < 30;
+  EXPECT_GT(backdrop, pixels * 3 / 4) << "the error screen covers the game";
 }
 
 TEST(AppRunTest, ADataFolderThatCannotBeWrittenIsOneClearErrorAndANonZeroExit) {
