@@ -1,0 +1,18 @@
+#pragma once
+// What the eating modes' screens share: the debug switch that shows everything, the toolbox,
+// a button shown gray and inert or normal, and the music and screen-open call of going to
+// work in the bakery.
+#include "engine/ui/Button.h"
+#include "framework/ui/Tools.h"
+
+class ModeScreens {
+ public:
+  // The launch object's isAllShow: a testing switch.
+  static bool AllShow();
+  static KorvoSDK::Tools& Toolbox();
+  // Interactable with its normal look, or inert and drawn with the gray material.
+  static void SetButtonLive(engine::Button* button, bool live);
+  // The bakery opened from another mode: the click sound, the bakery, its music, and the
+  // screen-open event "打工".
+  static void OpenBakery();
+};
