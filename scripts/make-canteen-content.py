@@ -40,23 +40,20 @@ def canteen_background():
     for x in range(0, 1080, 120):
         b += el("rect", x=x + 60, y=0, width=60, height=1240, fill="#FFE3CC", fill_opacity="0.6")
     # Noren curtain over the kitchen hatch.
-    b += outlined("rect", "#C98A5B", x=150, y=170, width=780, height=26, rx=12)
+    b += outlined("rect", "#C98A5B", x=150, y=150, width=780, height=26, rx=12)
     for k in range(4):
         x0 = 170 + k * 190
-        b += outlined("path", "#FF8A5C" if k % 2 == 0 else "#FF9EB5", d=f"M{x0} 190 L{x0 + 180} 190 L{x0 + 180} 350 Q{x0 + 90} 370 {x0} 350 Z")
-    b += outlined("circle", WHITE, cx=540, cy=272, r=52)
-    b += f'  <path d="M504 268 L576 268 Q572 308 540 310 Q508 308 504 268 Z" fill="#6EC6F0" {stroke(5)}/>\n'
-    b += f'  <path d="M522 258 Q530 240 522 226 M542 258 Q550 240 542 226 M562 258 Q570 240 562 226" fill="none" {stroke(4)}/>\n'
-    for (x, y, c) in ((80, 150, "#FF6F7D"), (1000, 150, "#FF6F7D"), (90, 560, "#FFC83D"), (990, 560, "#FFC83D")):
+        b += outlined("path", "#FF8A5C" if k % 2 == 0 else "#FF9EB5", d=f"M{x0} 170 L{x0 + 180} 170 L{x0 + 180} 300 Q{x0 + 90} 318 {x0} 300 Z")
+    for (x, y, c) in ((80, 400, "#FF6F7D"), (1000, 400, "#FFC83D")):
         b += lantern(x, y, c, 0.9)
     # The long counter the belts run on.
-    b += el("rect", x=0, y=420, width=1080, height=720, fill="#E7B98A")
-    b += f'  <path d="M0 420 L1080 420 M0 1140 L1080 1140" {stroke()}/>\n'
-    for y in (560, 700, 860, 1000):
+    b += el("rect", x=0, y=470, width=1080, height=610, fill="#E7B98A")
+    b += f'  <path d="M0 470 L1080 470 M0 1080 L1080 1080" {stroke()}/>\n'
+    for y in (780, 1000):
         b += f'  <path d="M0 {y} L1080 {y}" stroke="#D9A06C" stroke-width="5"/>\n'
-    b += el("rect", x=0, y=1140, width=1080, height=40, fill=COCOA, fill_opacity="0.2")
+    b += el("rect", x=0, y=1080, width=1080, height=40, fill=COCOA, fill_opacity="0.2")
     # The guest side: a floor of planks under the plate.
-    b += el("rect", x=0, y=1180, width=1080, height=740, fill="#F4D9B8")
+    b += el("rect", x=0, y=1120, width=1080, height=800, fill="#F4D9B8")
     for y in range(1240, 1920, 90):
         b += f'  <path d="M0 {y} L1080 {y}" stroke="#E6C59E" stroke-width="6"/>\n'
     for (y, xs) in ((1240, (200, 640)), (1330, (420, 880)), (1420, (120, 560, 980)), (1510, (330, 760)), (1600, (200, 640)),
@@ -148,9 +145,6 @@ def eat_background():
     b += el("rect", x=132, y=382, width=206, height=166, rx=10, fill="#FFF8EE")
     b += f'  <path d="M170 470 L300 470 Q296 528 235 530 Q174 528 170 470 Z" fill="#6EC6F0" {stroke(5)}/>\n'
     b += f'  <path d="M200 456 Q210 430 200 410 M235 456 Q245 430 235 410 M270 456 Q280 430 270 410" fill="none" {stroke(5)}/>\n'
-    b += f'  <path d="M540 0 L540 150" {stroke(5)}/>\n'
-    b += outlined("path", "#FFC83D", d="M470 214 Q470 150 540 150 Q610 150 610 214 Z")
-    b += el("ellipse", cx=540, cy=222, rx=30, ry=12, fill="#FFF1A8")
     # Floor.
     b += el("rect", x=0, y=1300, width=1080, height=620, fill="#F4D9B8")
     b += f'  <path d="M0 1300 L1080 1300" {stroke()}/>\n'
@@ -187,13 +181,6 @@ def chopsticks_cup():
             + f'  <path d="M26 100 L74 100" stroke="{WHITE}" stroke-width="6" stroke-linecap="round"/>\n')
 
 
-def sauce_bottle():
-    return (shadow_ellipse(40, 152, 30, 6)
-            + outlined("rect", "#F0574A", x=26, y=10, width=28, height=30, rx=8)
-            + outlined("path", "#8A4A2E", d="M20 40 L60 40 L66 70 L66 146 L14 146 L14 70 Z")
-            + outlined("rect", "#FFF8EE", 5, x=20, y=88, width=40, height=36, rx=8) + shine(26, 58, 5, 10, rot=0))
-
-
 def fx_heart():
     return outlined("path", "#FF9EB5", d="M32 56 C6 38 8 14 22 12 C28 11 32 16 32 20 C32 16 36 11 42 12 C56 14 58 38 32 56 Z") + shine(20, 22, 5, 3)
 
@@ -219,8 +206,9 @@ def full_plates():
     return (shadow_ellipse(120, 196, 100, 12)
             + outlined("ellipse", WHITE, cx=120, cy=170, rx=104, ry=28) + outlined("ellipse", WHITE, cx=120, cy=150, rx=96, ry=26)
             + outlined("ellipse", WHITE, cx=120, cy=130, rx=88, ry=24) + el("ellipse", cx=120, cy=128, rx=60, ry=13, fill="#F6E3C8")
-            + outlined("path", "#FF8A5C", d="M92 104 Q96 66 120 60 Q144 66 148 104 Z")
-            + outlined("circle", "#FFF1DE", 5, cx=108, cy=86, r=7) + outlined("circle", "#FFF1DE", 5, cx=132, cy=86, r=7)
+            + outlined("path", "#E8E2DA", d="M150 118 L206 70 Q214 66 216 74 L160 124 Z")
+            + outlined("ellipse", "#F4F1EC", cx=140, cy=124, rx=26, ry=14, transform="rotate(-40 140 124)")
+            + outlined("path", "#FF9EB5", 5, d="M78 96 C60 84 62 68 72 66 C76 65 78 68 78 71 C78 68 80 65 84 66 C94 68 96 84 78 96 Z")
             + outlined("polygon", "#FFC83D", 5, points="40,40 46,54 60,56 50,66 52,80 40,72 28,80 30,66 20,56 34,54")
             + outlined("polygon", "#FFC83D", 5, points="200,24 205,36 218,37 208,45 210,58 200,51 190,58 192,45 182,37 195,36"))
 
@@ -238,7 +226,7 @@ def write_pictures():
     picture("eat_desk", 1080, 420, "The dining table in front of the streamer: wood with a pink scalloped cloth.", eat_desk())
     picture("deco_napkins", 120, 120, "Napkins in a holder.", napkins())
     picture("deco_chopsticks", 100, 160, "A cup of chopsticks.", chopsticks_cup())
-    picture("deco_sauce", 80, 160, "A bottle of soy sauce.", sauce_bottle())
+    picture("cat_shadow", 420, 50, "The streamer's soft shadow on the table.", el("ellipse", cx=210, cy=25, rx=200, ry=20, fill=COCOA, fill_opacity="0.2"))
     picture("fx_heart", 64, 64, "A floating heart.", fx_heart())
     picture("fx_thumb", 72, 72, "A floating thumbs-up.", fx_thumb())
     picture("fx_star", 64, 64, "A floating star.", fx_star())
@@ -259,21 +247,21 @@ def conveyor_panel():
         node("icon", (220, 200), (0, 70), [image(PIC + "empty_wallet.png")]),
         label("des", (640, 120), (0, -90), 7005, font=40),
         button("goWorkBtn", (460, 150), (0, -230), COMMON + "btn_reward.png", 7006, children=[
-            node("icon", (96, 80), (-170, 8), [image(PIC + "bread_icon.png")])])])
+            node("icon", (96, 80), (-180, 8), [image(PIC + "bread_icon.png")])])])
     bg = node("bg", anchors="fill", components=[image(PIC + "canteen_bg.png", raycast=True)], children=[
-        node("title", (520, 110), (0, 700), [image("Main/ribbon.png")], [
+        node("title", (520, 110), (0, 600), [image("Main/ribbon.png")], [
             node("txt", (400, 80), (0, 6), text("", 52, TEXT_LIGHT, CENTRE, True, 7001))]),
         button("returnBtn", (112, 120), (-460, 850), PIC + "btn_back.png", sliced=False),
         money_node("moneyNode", (370, 850)),
         node("conveyor", anchors="fill", children=[
-            strips("conveyor1", 400), node("food1", (10, 10), (250, 420)),
-            strips("conveyor2", -40), node("food2", (10, 10), (-250, -20))]),
-        label("hint", (900, 60), (0, -235), 7002, font=38),
-        node("plate", (960, 300), (0, -470), [image(PIC + "plate_tray.png")], [
+            strips("conveyor1", 370), node("food1", (10, 10), (250, 390)),
+            strips("conveyor2", 20), node("food2", (10, 10), (-250, 40))]),
+        label("hint", (900, 60), (0, -180), 7002, font=38),
+        node("plate", (960, 300), (0, -420), [image(PIC + "plate_tray.png")], [
             node(f"pos{k + 1}", (10, 10), ((k - 1) * 310, 10)) for k in range(3)]),
-        node("Image (1)", (200, 72), (380, -300), [image(PIC + "count_chip.png", sliced=True)], [
+        node("Image (1)", (200, 72), (380, -255), [image(PIC + "count_chip.png", sliced=True)], [
             node("getNum", (180, 60), (0, 2), text("0/3", 38, TEXT_LIGHT))]),
-        button("buyBtn", (500, 160), (0, -770), children=[
+        button("buyBtn", (500, 160), (0, -655), children=[
             node("txt", (220, 100), (-100, 8), text("", 52, TEXT_LIGHT, CENTRE, True, 7003)),
             coin("coin", 60, (60, 8)),
             node("price", (130, 80), (150, 8), text("0", 48, TEXT_LIGHT, LEFT))]),
@@ -291,28 +279,29 @@ def food_item():
 
 def effect(name, pictures, positions, active=True):
     kids = [node(f"p{k}", (64, 64), pos, [image(PIC + pic + ".png")]) for k, (pic, pos) in enumerate(zip(pictures, positions))]
-    return node(name, (400, 300), (0, 420), [{"type": "ParticleSystem"},
+    return node(name, (400, 300), (0, 380), [{"type": "ParticleSystem"},
                                                {"type": "Animator", "controller": {"asset": "Assets/Quobel/Prefabs/Canteen/EatEffect.controller"}}],
                 kids, active=active)
 
 
 def role(name_prefix=""):
     """The streamer behind the desk: its zone near the mouth (layer 7) and its mouth (layer 8)."""
-    return node("role", (560, 720), (0, 150), [image(None, color=[1, 1, 1, 0]),
+    return node("role", (560, 720), (0, 60), [image(None, color=[1, 1, 1, 0]),
                                               {"type": "CircleCollider2D", "radius": 210, "offset": [0, 0], "isTrigger": True}], [
         node("mao", (560, 720), (0, 0), [{"type": "Skeleton", "skeletonData": {"asset": SKELETON}, "initialSkinName": "11001",
                                           "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}]),
         node("yifu", (560, 720), (0, 0), [{"type": "Skeleton", "skeletonData": {"asset": SKELETON}, "initialSkinName": "12001",
                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}]),
-        node("mouse", (120, 90), (0, -10), [{"type": "CircleCollider2D", "radius": 55, "isTrigger": True}], layer=8)], layer=7)
+        node("mouse", (120, 90), (0, -10), [{"type": "CircleCollider2D", "radius": 55, "isTrigger": True}], layer=8)], layer=7,
+        scale=1.25)
 
 
 def eat_panel():
-    desk = node("desk", (1080, 420), (0, -330), [image(PIC + "eat_desk.png")], [
+    desk = node("desk", (1080, 420), (0, -420), [image(PIC + "eat_desk.png")], [
         node("pos1", (10, 10), (-320, 150)), node("pos2", (10, 10), (0, 150)), node("pos3", (10, 10), (320, 150)),
-        node("napkins", (120, 120), (-470, 110), [image(PIC + "deco_napkins.png")]),
-        node("chopsticks", (100, 160), (470, 130), [image(PIC + "deco_chopsticks.png")]),
-        node("sauce", (80, 160), (-400, 140), [image(PIC + "deco_sauce.png")])])
+        node("shadow", (420, 50), (0, 205), [image(PIC + "cat_shadow.png")]),
+        node("napkins", (120, 120), (-500, 96), [image(PIC + "deco_napkins.png")], scale=0.8),
+        node("chopsticks", (100, 160), (500, 120), [image(PIC + "deco_chopsticks.png")], scale=0.8)])
     end = node("endNode", anchors="fill", active=False, children=[
         backdrop("black", button_too=False),
         panel("window", (800, 760), (0, 0)),
@@ -323,7 +312,7 @@ def eat_panel():
         button("returnBtn", (560, 150), (0, -320), COMMON + "btn_secondary.png", 7009)])
     bg = node("bg", anchors="fill", components=[image(PIC + "eat_bg.png", raycast=True)], children=[
         node("topNode", anchors="fill", children=[head_node((-250, 858), "icon")]),
-        node("hint", (760, 80), (0, 700), [image("Main/tips_bg.png", sliced=True, color=[1, 1, 1, 0.9])], [
+        node("hint", (760, 80), (0, 640), [image("Main/tips_bg.png", sliced=True, color=[1, 1, 1, 0.9])], [
             node("txt", (700, 70), (0, 0), text("", 38, TEXT_LIGHT, CENTRE, True, 7007))]),
         node("deskNode", anchors="fill", children=[role(), desk]),
         effect("effect_biaoqing_1", ["fx_heart", "fx_note"], [(-160, 0), (170, 60)]),

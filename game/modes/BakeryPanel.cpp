@@ -36,9 +36,9 @@ constexpr float kCustomerExit = 1000;
 constexpr int kGameStartBakery = 2;
 constexpr const char* kBanner = "Assets/Quobel/UI/Bakery/";
 // The banner's words, beside its pictures.
-constexpr int kGoTerm = 7012;
-constexpr int kVipTerm = 7013;
-constexpr int kShiftOverTerm = 7014;
+constexpr int kGoTerm = 7031;
+constexpr int kVipTerm = 7032;
+constexpr int kShiftOverTerm = 7033;
 
 void Sound(AudioName name) { KorvoSDK::AudioManager::Instance().Play(name); }
 void Vibrate() { ModeScreens::Toolbox().DoVibrator(40); }

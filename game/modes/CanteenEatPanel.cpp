@@ -176,6 +176,8 @@ void CanteenEatPanel::SetColliders(bool on) {
 }
 
 void CanteenEatPanel::ShowEatingLook(bool eating) {
+  // The end popup takes the effects away for good.
+  if (auto* popup = endNode.Get(); popup && popup->activeSelf()) return;
   SetEffect(idleFace, !eating);
   SetEffect(idleLike, !eating);
   SetEffect(eatFace, eating);

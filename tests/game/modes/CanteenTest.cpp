@@ -309,6 +309,8 @@ TEST_F(CanteenEatTest, EachFinishedDishPaysItsRewardAndTheThirdBringsTheEndTwoSe
   EXPECT_TRUE(eat.endNode->activeSelf());
   EXPECT_EQ(eat.desk->ChildCount(), CanteenEatPanel::kDeskChildren) << "the eaten dishes are cleared";
   EXPECT_FALSE(eat.idleFace->activeSelf());
+  RunFor(3);
+  EXPECT_FALSE(eat.idleFace->activeSelf()) << "the reactions ending later bring no effect back";
   EXPECT_EQ(Events("game_complete").size(), 1u);
 }
 

@@ -23,6 +23,10 @@ void ModesTest::LaunchPlayer(int level, int money) {
     KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", money);
   });
   Launch();
+  // The debug run's overlays lie over the top of the screen, where the modes have buttons.
+  for (const char* overlay : {"DebugLogConsole", "SDKDebugManager"})
+    if (engine::GameObject* found = engine::GameObject::FindGlobal(overlay)) engine::Destroy(found);
+  Frame();
 }
 
 engine::GameObject* ModesTest::In(const std::string& panel, const std::string& path) const {
