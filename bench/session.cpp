@@ -1,0 +1,106 @@
+// The real game as a player leaves it running: booted as the app boots it (debug run, so
+// the default log level and the debug console), measured on a stepped clock.
+//   BM_QuietFrameAllocations  allocations of whole frames in which nothing is logged
+//   BM_LongSession            250,000 frames (about 70 minutes): mean and worst frame
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/FontMetrics.h"
+#include "game/GameComponents.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// One game per program: the game's singletons live as long as the process.
+class Game {
+ public:
+  static Game& Get() {
+    static Game game;
+    return game;
+  }
+  engine::Engine& engine() { return *engine_; }
+  // Records logged since the start (any level that passes the filter).
+  long long logged() const { return *logged_; }
+
+ private:
+  Game() {
+    engine::Log::SetConsole(false);
+    engine::EngineOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "quobel-bench-session";
+    std::filesystem::remove_all(options.dataDir);
+    engine_ = std::make_unique<engine::Engine>(options);
+    // Measured with the real glyphs, as a run with a window measures.
+    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
+      engine::FontMetrics::SetCurrent(metrics);
+    engine::Log::AddCapture([counter = logged_](const engine::LogRecord&) { ++*counter; });
+    RegisterGameComponents();
+    RegisterGameStartup(*engine_);
+    engine_->Boot("Launch");
+    // Through the loading screen to the main screen.
+    for (int i = 0; i < 600; ++i) engine_->Step(kFrame);
+  }
+  std::shared_ptr<long long> logged_ = std::make_shared<long long>(0);
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+void BM_QuietFrameAllocations(benchmark::State& state) {
+  Game& game = Game::Get();
+  long long quietFrames = 0, quietAllocations = 0, worstQuiet = 0, allFrames = 0, allAllocations = 0;
+  for (auto _ : state) {
+    // A minute of play.
+    for (int i = 0; i < 3600; ++i) {
+      long long logged = game.logged(), before = bench::Allocations();
+      game.engine().Step(kFrame);
+      long long allocated = bench::Allocations() - before;
+      ++allFrames;
+      allAllocations += allocated;
+      if (game.logged() != logged) continue;
+      ++quietFrames;
+      quietAllocations += allocated;
+      worstQuiet = std::max(worstQuiet, allocated);
+    }
+  }
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+  state.counters["allocs_per_quiet_frame"] = quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
+  state.counters["worst_quiet_frame_allocs"] = static_cast<double>(worstQuiet);
+  state.counters["allocs_per_frame"] = static_cast<double>(allAllocations) / static_cast<double>(allFrames);
+}
+BENCHMARK(BM_QuietFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LongSession(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Game& game = Game::Get();
+  constexpr int kFrames = 250000;
+  double total = 0, worst = 0;
+  long long worstFrame = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kFrames; ++i) {
+      auto start = Clock::now();
+      game.engine().Step(kFrame);
+      double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+      total += us;
+      if (us > worst) {
+        worst = us;
+        worstFrame = i;
+      }
+    }
+  }
+  state.counters["frames"] = kFrames;
+  state.counters["mean_frame_us"] = total / kFrames;
+  state.counters["worst_frame_us"] = worst;
+  state.counters["worst_frame_at_min"] = static_cast<double>(worstFrame) * kFrame / 60;
+  state.counters["log_records"] = static_cast<double>(game.logged());
+}
+BENCHMARK(BM_LongSession)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
