@@ -16,6 +16,7 @@ namespace engine {
 
 class DebugLogLine : public Component {
  public:
+  DebugLogLine() { LeaveOutOfFrameWalks(typeid(DebugLogLine)); }
   LogLevel level = LogLevel::Info;
   std::string text;
 };

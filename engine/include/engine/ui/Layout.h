@@ -18,6 +18,7 @@ struct RectOffset {
 
 class LayoutElement : public Component {
  public:
+  LayoutElement() { LeaveOutOfFrameWalks(typeid(LayoutElement)); }
   bool ignoreLayout = false;
   // -1: not set (the content decides).
   float minWidth = -1, minHeight = -1;
@@ -69,17 +70,18 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) { LeaveOutOfFrameWalks(typeid(HorizontalLayoutGroup)); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) { LeaveOutOfFrameWalks(typeid(VerticalLayoutGroup)); }
 };
 
 // Children in cells of one size, row by row from the upper left.
 class GridLayoutGroup : public LayoutGroup {
  public:
+  GridLayoutGroup() { LeaveOutOfFrameWalks(typeid(GridLayoutGroup)); }
   enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
   Vector2 cellSize{100, 100};
   Vector2 spacing{};
@@ -97,6 +99,7 @@ class GridLayoutGroup : public LayoutGroup {
 // Sizes its own rectangle to the content's minimum or preferred size along each axis.
 class ContentSizeFitter : public Component {
  public:
+  ContentSizeFitter() { LeaveOutOfFrameWalks(typeid(ContentSizeFitter)); }
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

@@ -18,6 +18,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public Graphic {
  public:
+  Text() { LeaveOutOfFrameWalks(typeid(Text)); }
   std::string text;
   int fontSize = 14;
   std::string font;  // the font's name; measures come from FontMetrics::Current
