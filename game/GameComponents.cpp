@@ -25,18 +25,15 @@ void RegisterGameComponents() {
 }
 
 void RegisterGameStartup(engine::Engine& engine) {
-  // The common start-up comes first: everything after it reads the save store and tables.
+  // One ordered start-up: the common one first (everything after it reads the save store
+  // and the tables), then the services.
   engine.AddStartupHook([] {
-    CommonManager::Instance().Init();
-    // The toolbox vibrates only while the player's switch is on.
-    KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().vibrationSwitch = [] { return GameMainManager::Instance().isZhendong; };
-    AnalyticsController::SetProfile(std::make_shared<ProfileAnalytics>());
-    AdsController::SetInsertTimeSource([] { return CommonManager::Instance().GetInsertTime(); });
-  });
-  // The SDK start-up after the common one, in its fixed order.
-  engine.AddStartupHook([] {
-    SDKManager::InitSDKIds();
-    SDKManager::InitHalcy();
-    SDKManager::InitAds();
+    SDKManager::InitSDK([] {
+      CommonManager::Instance().Init();
+      // The toolbox vibrates only while the player's switch is on.
+      KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().vibrationSwitch = [] { return GameMainManager::Instance().isZhendong; };
+      AnalyticsController::SetProfile(std::make_shared<ProfileAnalytics>());
+      AdsController::SetInsertTimeSource([] { return CommonManager::Instance().GetInsertTime(); });
+    });
   });
 }

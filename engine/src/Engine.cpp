@@ -121,14 +121,14 @@ void Engine::Step(double realDelta) {
   for (std::size_t i = 0; i < systems_.size(); ++i) Guard("input", [&] { systems_[i]->OnInput(); });
 
   fixedAccumulator_ += deltaTime_;
-  inFixedStep_ = true;
   while (fixedAccumulator_ >= kFixedDeltaTime) {
     fixedAccumulator_ -= kFixedDeltaTime;
     RunStart();
+    inFixedStep_ = true;
     ForEachLive([](Component* c) { ComponentLifecycle::FixedUpdate(c); });
     for (std::size_t i = 0; i < systems_.size(); ++i) Guard("fixed step", [&] { systems_[i]->OnFixedStep(kFixedDeltaTime); });
+    inFixedStep_ = false;
   }
-  inFixedStep_ = false;
 
   RunStart();
   ForEachLive([](Component* c) { ComponentLifecycle::Update(c); });
@@ -136,6 +136,11 @@ void Engine::Step(double realDelta) {
   for (std::size_t i = 0; i < systems_.size(); ++i) Guard("post-update", [&] { systems_[i]->OnPostUpdate(); });
   ForEachLive([](Component* c) { ComponentLifecycle::LateUpdate(c); });
   EndOfFrame();
+  // The phone reports "focus gained" once, right after the first frame.
+  if (!focusReported_) {
+    focusReported_ = true;
+    if (focused_ && !quitRequested_) ReportFocus(true);
+  }
 }
 
 void Engine::EndOfFrame() {
@@ -180,6 +185,11 @@ void Engine::RunFrames(int frames) {
 void Engine::SetFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  focusReported_ = true;
+  ReportFocus(focused);
+}
+
+void Engine::ReportFocus(bool focused) {
   ForEachLive([focused](Component* c) { ComponentLifecycle::Focus(c, focused); });
   for (std::size_t i = 0; i < systems_.size(); ++i) Guard("focus", [&] { systems_[i]->OnFocusChanged(focused); });
 }

@@ -3,6 +3,7 @@
 // driven headless on the engine clock.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,19 @@ TEST_F(LoadingFlowTest, TransitionOverlayCoversRunsTheCallbackThenLeavesAndIsDes
   }
   EXPECT_EQ(order, (std::vector<std::string>{"clear/LoadingPanelOpen", "callback while covering/LoadingPanelOpen",
                                              "covering/LoadingPanelOpen", "clear/LoadingPanelClose", "gone"}));
+}
+
+TEST_F(LoadingFlowTest, OverlayDrawsEachOfItsThreePictures) {
+  GameMainManager::Instance().ShowJumpPanel();
+  auto* jump = Find("CanvasRoot/CanvasTips/JumpPanel")->GetComponent<JumpPanel>();
+  engine::Random::InitState(11);
+  std::set<std::string> shown;
+  for (int i = 0; i < 60; ++i) {
+    jump->Init(engine::Action());
+    ASSERT_TRUE(jump->showImg) << "every drawn number names a picture of the layout";
+    shown.insert(jump->showImg->gameObject()->name());
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"img1", "img2", "img3"}));
 }
 
 TEST_F(LoadingFlowTest, OverlayWithoutCallbackStillPlaysAndIsDestroyed) {

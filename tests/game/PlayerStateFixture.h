@@ -26,6 +26,7 @@
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/TaskManager.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/LocalClock.h"
 #include "services/halcy/HalcyController.h"
 #include "services/ads/AdsController.h"
 

@@ -68,6 +68,8 @@ class Engine {
   }
 
   const EngineOptions& options() const { return options_; }
+  // A window that was resized changes the screen the canvases fit to.
+  void SetScreenSize(ScreenSize size) { options_.screen = size; }
 
   // --- start-up -------------------------------------------------------------------------
   // Hooks that run once, in order, before the first scene loads (SDK start-up goes here).
@@ -84,11 +86,15 @@ class Engine {
   void RunFrames(int frames);
 
   // --- focus and quit -------------------------------------------------------------------
+  // The app starts focused and, as on the phone, reports "focus gained" once at the end of
+  // its first frame (unless focus changed before then).
   void SetFocus(bool focused);
   bool focused() const { return focused_; }
   // Quitting goes through focus loss first, so whatever saves on focus loss saves.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // True while the engine tears its scene down (its destructor).
+  bool shuttingDown() const { return shuttingDown_; }
 
   // --- objects --------------------------------------------------------------------------
   void Destroy(Object* object);
@@ -136,7 +142,8 @@ class Engine {
   std::size_t RoutineCount() const;
 
   // --- clocks ---------------------------------------------------------------------------
-  float deltaTime() const { return deltaTime_; }
+  // Inside the fixed steps (FixedUpdate, physics callbacks) a frame is one fixed step.
+  float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float time() const { return static_cast<float>(time_); }
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }
@@ -184,6 +191,7 @@ class Engine {
   void DestroyComponent(Component* c);
   void RunStart();
   void EndOfFrame();
+  void ReportFocus(bool focused);
   void DestroyAll();
 
   template <class F>
@@ -223,6 +231,7 @@ class Engine {
   int targetFrameRate_ = 60;
   bool inFixedStep_ = false;
   bool focused_ = true;
+  bool focusReported_ = false;
   bool quitRequested_ = false;
   bool shuttingDown_ = false;
 };
