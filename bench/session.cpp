@@ -1,11 +1,13 @@
 // The real game as a player leaves it running: booted as the app boots it (debug run, so
 // the default log level and the debug console), measured on a stepped clock.
 //   BM_QuietFrameAllocations  allocations of whole frames in which nothing is logged
-//   BM_LongSession            250,000 frames (about 70 minutes): mean and worst frame
+//   BM_LongSession            250,000 frames (about 70 minutes): mean and worst frame, in
+//                             wall time and in the main thread's processor time
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -75,20 +77,33 @@ void BM_QuietFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_QuietFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// This thread's processor time: a frame's own cost, without the time a busy machine gave
+// to other programs meanwhile.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 void BM_LongSession(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Game& game = Game::Get();
   constexpr int kFrames = 250000;
-  double total = 0, worst = 0;
+  double total = 0, worst = 0, totalCpu = 0, worstCpu = 0;
   long long worstFrame = 0;
   for (auto _ : state) {
     for (int i = 0; i < kFrames; ++i) {
+      double cpuStart = ThreadMicros();
       auto start = Clock::now();
       game.engine().Step(kFrame);
-      double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+      auto end = Clock::now();
+      double cpu = ThreadMicros() - cpuStart;
+      double us = std::chrono::duration<double, std::micro>(end - start).count();
       total += us;
-      if (us > worst) {
-        worst = us;
+      totalCpu += cpu;
+      worst = std::max(worst, us);
+      if (cpu > worstCpu) {
+        worstCpu = cpu;
         worstFrame = i;
       }
     }
@@ -96,7 +111,9 @@ void BM_LongSession(benchmark::State& state) {
   state.counters["frames"] = kFrames;
   state.counters["mean_frame_us"] = total / kFrames;
   state.counters["worst_frame_us"] = worst;
-  state.counters["worst_frame_at_min"] = static_cast<double>(worstFrame) * kFrame / 60;
+  state.counters["mean_frame_cpu_us"] = totalCpu / kFrames;
+  state.counters["worst_frame_cpu_us"] = worstCpu;
+  state.counters["worst_cpu_frame_at_min"] = static_cast<double>(worstFrame) * kFrame / 60;
   state.counters["log_records"] = static_cast<double>(game.logged());
 }
 BENCHMARK(BM_LongSession)->Iterations(1)->Unit(benchmark::kMillisecond);

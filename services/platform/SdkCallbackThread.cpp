@@ -17,9 +17,9 @@ class SdkCallbackThread::ClockSystem : public engine::EngineSystem {
   void Add(std::weak_ptr<std::function<void()>> frame) { frames_.push_back(std::move(frame)); }
   void OnPostUpdate() override {
     frames_.erase(std::remove_if(frames_.begin(), frames_.end(), [](auto& f) { return f.expired(); }), frames_.end());
-    auto live = frames_;  // a step may start another SDK
-    for (auto& weak : live)
-      if (auto frame = weak.lock()) (*frame)();
+    // By index over those present now: a step may start another SDK (it ticks next frame).
+    for (std::size_t i = 0, n = frames_.size(); i < n; ++i)
+      if (auto frame = frames_[i].lock()) (*frame)();
   }
 
  private:
