@@ -27,11 +27,11 @@ asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# The tests of code that runs on other threads (the ad SDKs' callbacks): one test binary
-# and a gtest filter over its suites.
+# The tests of code that runs on other threads (the ad SDKs' callbacks, the HTTP client):
+# one test binary and a gtest filter over its suites.
 TSAN_BUILD ?= build-tsan
 TSAN_BINARY ?= services_tests
-TSAN_FILTER ?= Ads*:MaxOptimizedLoading*:MediationSdk*:AdScript*
+TSAN_FILTER ?= Ads*:MaxOptimizedLoading*:MediationSdk*:AdScript*:*PostRetryTable*:NetworkController*:EventSubmit*:*OnLineConfig*
 tsan: deps
 	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBEL_TSAN=ON -DQUOBEL_BENCH=OFF > /dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_BINARY)

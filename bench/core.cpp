@@ -1,7 +1,7 @@
 // Frame tick over a busy scene, an event broadcast, and the service timer's steady tick.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -74,10 +74,10 @@ void BM_TimerTick100Tasks(benchmark::State& state) {
     KorvoSDK::SDKTimer::SetInterval(0.01f * static_cast<float>(i % 10 + 1),
                                     engine::Action::Lambda<engine::Component>(nullptr, [&fired] { ++fired; }), false, 0);
   engine.Step(1.0 / 60);
-  long long before = bench::Allocations();
+  long long before = AllocationCount();
   // The scene holds only the timer's runner, so a frame is the timer tick plus the loop.
   for (auto _ : state) engine.Step(0.005);
-  long long allocated = bench::Allocations() - before;
+  long long allocated = AllocationCount() - before;
   state.counters["allocations"] = static_cast<double>(allocated);
   // The steady-state tick must not allocate: a regression shows up as an error here.
   if (allocated != 0) state.SkipWithError("the timer tick allocated");

@@ -1,6 +1,7 @@
 // The real game as a player leaves it running: booted as the app boots it (debug run, so
 // the default log level and the debug console), measured on a stepped clock.
-//   BM_QuietFrameAllocations  allocations of whole frames in which nothing is logged
+//   BM_QuietFrameAllocations  the main thread's allocations in whole frames in which
+//                             nothing is logged
 //   BM_LongSession            250,000 frames (about 70 minutes): mean and worst frame, in
 //                             wall time and in the main thread's processor time
 #include <benchmark/benchmark.h>
@@ -11,11 +12,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/FontMetrics.h"
 #include "game/GameComponents.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ void BM_QuietFrameAllocations(benchmark::State& state) {
   for (auto _ : state) {
     // A minute of play.
     for (int i = 0; i < 3600; ++i) {
-      long long logged = game.logged(), before = bench::Allocations();
+      long long logged = game.logged(), before = ThreadAllocationCount();
       game.engine().Step(kFrame);
-      long long allocated = bench::Allocations() - before;
+      long long allocated = ThreadAllocationCount() - before;
       ++allFrames;
       allAllocations += allocated;
       if (game.logged() != logged) continue;

@@ -59,10 +59,6 @@ AdsMaxPlatform::~AdsMaxPlatform() {
   inGameAds.clear();
 }
 
-std::function<void()> AdsMaxPlatform::OnMain(std::function<void()> step) const {
-  return [alive = std::weak_ptr<int>(alive_), step = std::move(step)] { PostIfAlive(alive, step); };
-}
-
 const char* AdsMaxPlatform::RevenueTypeName(int kind) {
   switch (kind) {
     case kRewardVideo: return "RewardVideo";
@@ -82,8 +78,7 @@ void AdsMaxPlatform::InitAdId(const std::string& reward, const std::string& inse
       " Banner:" + (banner.empty() ? "无" : "有") + " 开屏:" + (sp.empty() ? "无" : "有"));
   AdsPlatformBase::InitAdId(reward, insert, banner, sp);
   InitMaxOptimizedLoading();
-  std::weak_ptr<int> alive = alive_;
-  sdk_->SetSdkInitializedCallback([this, alive] { PostIfAlive(alive, [this] { OnSdkInitialized(); }); });
+  sdk_->SetSdkInitializedCallback([this, main = Poster()] { main([this] { OnSdkInitialized(); }); });
   sdk_->InitializeSdk();
   AdRevenuePlugin::Initialize(SDKID::AdNetworkAppId, SDKID::AdNetworkAppKey);
   AdRevenuePlugin::SetDebug(false);
@@ -101,8 +96,9 @@ void AdsMaxPlatform::InitMaxOptimizedLoading() {
 void AdsMaxPlatform::OnSdkInitialized() {
   Log("广告SDK初始化完成");
   MediationCallbacks appOpen;
-  appOpen.OnAdHidden = [this, main = OnMain([this] { sdk_->LoadAppOpenAd(spId); })](const std::string&,
-                                                                                       const MediationAdInfo&) { main(); };
+  appOpen.OnAdHidden = [this, main = Poster()](const std::string&, const MediationAdInfo&) {
+    main([this] { sdk_->LoadAppOpenAd(spId); });
+  };
   sdk_->SetCallbacks(MediationSdk::AdFormat::AppOpen, appOpen);
   InitRewardAd();
   InitInsertAd();
@@ -112,24 +108,35 @@ void AdsMaxPlatform::OnSdkInitialized() {
 
 // --- rewarded ---------------------------------------------------------------------------
 
-void AdsMaxPlatform::InitRewardAd() {
-  std::weak_ptr<int> alive = alive_;
-  auto main = [alive](std::function<void()> step) { PostIfAlive(alive, std::move(step)); };
+MediationCallbacks AdsMaxPlatform::LoadingCallbacks(ADType type) {
+  auto main = Poster();
+  const auto kind = type == ADType::Reward ? SDKInitSuccessType::RewardInitSuccess : SDKInitSuccessType::InsertInitSuccess;
   MediationCallbacks c;
-  c.OnAdLoaded = [this, main](const std::string&, const MediationAdInfo& info) {
-    main([this, info] {
-      KorvoSDK::EventCenter::Broadcast(SDKInitType::InitSuccess, SDKInitSuccessType::RewardInitSuccess);
-      loading_->OnLoaded(ADType::Reward, info);
+  c.OnAdLoaded = [this, main, type, kind](const std::string&, const MediationAdInfo& info) {
+    main([this, type, kind, info] {
+      KorvoSDK::EventCenter::Broadcast(SDKInitType::InitSuccess, kind);
+      loading_->OnLoaded(type, info);
     });
   };
-  c.OnAdLoadFailed = [this, main](const std::string& unit, const MediationSdk::ErrorInfo&) {
-    main([this, unit] { loading_->OnLoadFailed(ADType::Reward, unit); });
+  c.OnAdLoadFailed = [this, main, type](const std::string& unit, const MediationSdk::ErrorInfo&) {
+    main([this, type, unit] { loading_->OnLoadFailed(type, unit); });
   };
-  c.OnAdDisplayed = [this, main](const std::string& unit, const MediationAdInfo&) {
-    main([this, unit] { loading_->RewardBackstopId = unit; });
+  c.OnAdDisplayed = [this, main, type](const std::string& unit, const MediationAdInfo&) {
+    main([this, type, unit] { (type == ADType::Reward ? loading_->RewardBackstopId : loading_->InterstitialBackstopId) = unit; });
   };
+  const int revenueKind = type == ADType::Reward ? kRewardVideo : kInterstitial;
+  c.OnAdRevenuePaid = [revenueKind](const std::string&, const MediationAdInfo& info) { OnRevenuePaid(revenueKind, info); };
+  return c;
+}
+
+std::function<void(std::function<void()>)> AdsMaxPlatform::Poster() const {
+  return [alive = std::weak_ptr<int>(alive_)](std::function<void()> step) { PostIfAlive(alive, std::move(step)); };
+}
+
+void AdsMaxPlatform::InitRewardAd() {
+  auto main = Poster();
+  MediationCallbacks c = LoadingCallbacks(ADType::Reward);
   c.OnAdClicked = [main](const std::string&, const MediationAdInfo&) { main([] { Log("激励广告被点击"); }); };
-  c.OnAdRevenuePaid = [](const std::string&, const MediationAdInfo& info) { OnRevenuePaid(kRewardVideo, info); };
   c.OnAdHidden = [this, main](const std::string&, const MediationAdInfo&) {
     main([this] {
       if (!haveReward) engine::Log::Info("视频广告手动关闭");
@@ -150,6 +157,10 @@ void AdsMaxPlatform::InitRewardAd() {
 
 void AdsMaxPlatform::EndRewardAd(bool rewarded) {
   loading_->LoadReward();
+  FinishRewardRequest(rewarded);
+}
+
+void AdsMaxPlatform::FinishRewardRequest(bool rewarded) {
   engine::Delegate<bool> call = videoCall;
   videoCall = {};
   videoSceneId.clear();
@@ -167,10 +178,7 @@ void AdsMaxPlatform::PlayRewardAd(engine::Delegate<bool> callback, const std::st
   auto ad = loading_ ? loading_->GetCanPlayAds(ADType::Reward) : std::nullopt;
   if (!ad) {
     // Nothing left to show after the ready query: end it as a close without reward.
-    engine::Delegate<bool> call = videoCall;
-    videoCall = {};
-    videoSceneId.clear();
-    call(false);
+    FinishRewardRequest(false);
     return;
   }
   sdk_->ShowRewardedAd(ad->ID, sceneId);
@@ -180,22 +188,8 @@ void AdsMaxPlatform::PlayRewardAd(engine::Delegate<bool> callback, const std::st
 // --- interstitials ----------------------------------------------------------------------
 
 void AdsMaxPlatform::InitInsertAd() {
-  std::weak_ptr<int> alive = alive_;
-  auto main = [alive](std::function<void()> step) { PostIfAlive(alive, std::move(step)); };
-  MediationCallbacks c;
-  c.OnAdLoaded = [this, main](const std::string&, const MediationAdInfo& info) {
-    main([this, info] {
-      KorvoSDK::EventCenter::Broadcast(SDKInitType::InitSuccess, SDKInitSuccessType::InsertInitSuccess);
-      loading_->OnLoaded(ADType::Interstitial, info);
-    });
-  };
-  c.OnAdLoadFailed = [this, main](const std::string& unit, const MediationSdk::ErrorInfo&) {
-    main([this, unit] { loading_->OnLoadFailed(ADType::Interstitial, unit); });
-  };
-  c.OnAdDisplayed = [this, main](const std::string& unit, const MediationAdInfo&) {
-    main([this, unit] { loading_->InterstitialBackstopId = unit; });
-  };
-  c.OnAdRevenuePaid = [](const std::string&, const MediationAdInfo& info) { OnRevenuePaid(kInterstitial, info); };
+  auto main = Poster();
+  MediationCallbacks c = LoadingCallbacks(ADType::Interstitial);
   c.OnAdHidden = [this, main](const std::string&, const MediationAdInfo&) {
     main([this] {
       EndInsertAd(true);
@@ -315,11 +309,11 @@ void AdsMaxPlatform::InitInGameAd() {
   for (auto& ad : inGameAds) ad.inGameAd->Destroy();
   inGameAds.clear();
   inGameLoaded = false;
-  std::weak_ptr<int> alive = alive_;
+  auto main = Poster();
   for (std::size_t i = 0; i < inGameUnits.size(); ++i) {
     InGameAdSdk::Callbacks c;
-    c.OnAdLoaded = [this, alive](std::shared_ptr<InGameDisplayAd> ad) {
-      PostIfAlive(alive, [this, ad] {
+    c.OnAdLoaded = [this, main](std::shared_ptr<InGameDisplayAd> ad) {
+      main([this, ad] {
         engine::Log::Info("Immersive in-game display ad loaded.");
         if (auto* view = ad->View()) {
           view->DontDestroyOnLoad();
@@ -330,11 +324,11 @@ void AdsMaxPlatform::InitInGameAd() {
         inGameLoaded = true;
       });
     };
-    c.OnAdFailedToLoad = [alive](const std::string& message) {
-      PostIfAlive(alive, [message] { engine::Log::Info("Immersive in-game display ad failed to load: " + message); });
+    c.OnAdFailedToLoad = [main](const std::string& message) {
+      main([message] { engine::Log::Info("Immersive in-game display ad failed to load: " + message); });
     };
-    c.OnAdImpression = [this, alive] {
-      PostIfAlive(alive, [this] {
+    c.OnAdImpression = [this, main] {
+      main([this] {
         engine::Log::Info("Immersive in-game display ad impression.");
         inGameImpressionSeen = true;
       });
@@ -383,7 +377,6 @@ void AdsMaxPlatform::HideInGameAd(int slotIndex) {
     return;
   }
   ImmersiveInGameAd& entry = inGameAds[static_cast<std::size_t>(slotIndex)];
-  if (auto* view = entry.inGameAd->View()) view->SetParent(nullptr, false);
   entry.inGameAd->Hide();
   entry.isShow = false;
 }

@@ -73,11 +73,16 @@ class AdsMaxPlatform : public AdsPlatformBase {
     MediationSdk& sdk_;
   };
 
-  // An SDK callback's handling, moved to the main thread. Any thread.
-  std::function<void()> OnMain(std::function<void()> step) const;
+  // Moves an SDK callback's handling to the main thread, dropped there if this platform is
+  // gone by then. Made on the main thread, called on any.
+  std::function<void(std::function<void()>)> Poster() const;
+  // The callbacks both fullscreen kinds share: loads to the loader, the displayed unit,
+  // the revenue.
+  MediationSdk::Callbacks LoadingCallbacks(ADType type);
   void InitMaxOptimizedLoading();
   void OnSdkInitialized();
   void EndRewardAd(bool rewarded);
+  void FinishRewardRequest(bool rewarded);
   void EndInsertAd(bool shown);
   // On the SDK's thread: the analytics event there, the rest posted to the main thread.
   static void OnRevenuePaid(int kind, const MediationAdInfo& adInfo);

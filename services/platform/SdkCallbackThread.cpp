@@ -17,8 +17,9 @@ class SdkCallbackThread::ClockSystem : public engine::EngineSystem {
   void Add(std::weak_ptr<std::function<void()>> frame) { frames_.push_back(std::move(frame)); }
   void OnPostUpdate() override {
     frames_.erase(std::remove_if(frames_.begin(), frames_.end(), [](auto& f) { return f.expired(); }), frames_.end());
-    // By index over those present now: a step may start another SDK (it ticks next frame).
-    for (std::size_t i = 0, n = frames_.size(); i < n; ++i)
+    // By index, without a copy: a steady frame allocates nothing, and a step that starts
+    // another SDK only appends.
+    for (std::size_t i = 0; i < frames_.size(); ++i)
       if (auto frame = frames_[i].lock()) (*frame)();
   }
 
@@ -66,11 +67,14 @@ double SdkCallbackThread::Now() const {
 }
 
 void SdkCallbackThread::Publish(double now) {
+  bool due;
   {
     std::lock_guard lock(mutex_);
     now_ = std::max(now_, now);
+    due = DueLocked();
   }
-  wake_.notify_all();
+  // The worker sleeps until something falls due; most frames nothing does.
+  if (due) wake_.notify_all();
 }
 
 bool SdkCallbackThread::DueLocked() const { return !queue_.empty() && queue_.top().due <= now_; }

@@ -2,55 +2,18 @@
 // the device settings file while the game runs; the panel shows what came up.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "EngineTest.h"
+#include "BootedGame.h"
 #include "UiInput.h"
 #include "engine/NativeBridge.h"
-#include "engine/NativeDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/EventCenter.h"
-#include "framework/SDKTimer.h"
-#include "framework/SingleTon.h"
-#include "framework/panel/PanelController.h"
-#include "framework/save/LocalDataManager.h"
-#include "game/GameComponents.h"
 #include "services/SDKInitType.h"
-#include "services/ads/AdsController.h"
 #include "services/debug/SDKDebugManager.h"
-#include "services/halcy/HalcyController.h"
-#include "services/platform/AnalyticsServiceSdk.h"
-#include "services/platform/AttributionSdk.h"
-#include "services/platform/CrashAgent.h"
 
 namespace {
 
-class BootedGameTest : public testing_support::EngineTest {
+class NetworkCheckTest : public testing_support::BootedGameTest {
  protected:
-  BootedGameTest() { Reset(); }
-  ~BootedGameTest() override {
-    engine_.reset();
-    Reset();
-  }
-  static void Reset() {
-    KorvoSDK::EventCenter::Clear();
-    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
-    KorvoSDK::SDKTimer::ResetForTests();
-    HalcyController::ResetForTests();
-    AdsController::ResetForTests();
-    CrashAgent::ResetForTests();
-    AttributionSdk::ResetForTests();
-    AnalyticsServiceSdk::ResetForTests();
-  }
-  void Boot() {
-    RegisterGameComponents();
-    RegisterGameStartup(engine());
-    engine().Boot("Launch");
-  }
-  void WriteNetworkSetting(bool reachable) {
-    std::ofstream(dataDir_.path() / engine::NativeDevice::kSettingsFile) << R"({"networkReachable": )" << (reachable ? "true" : "false") << "}";
-  }
   bool NoticeOpen() { return KorvoSDK::PanelController::Instance().IsOpenPanel("NetWorkPanel"); }
   // Seconds of frames until the notice is `open`; -1 when it is not within `limit`.
   double SecondsUntilNotice(bool open, double limit) {
@@ -62,7 +25,9 @@ class BootedGameTest : public testing_support::EngineTest {
   }
 };
 
-TEST_F(BootedGameTest, TheNoticeFollowsTheNetworkSwitchOfTheSettingsFile) {
+using SDKDebugPanelTest = testing_support::BootedGameTest;
+
+TEST_F(NetworkCheckTest, TheNoticeFollowsTheNetworkSwitchOfTheSettingsFile) {
   Boot();
   double opened = -1;
   Frames(2);
@@ -75,12 +40,9 @@ TEST_F(BootedGameTest, TheNoticeFollowsTheNetworkSwitchOfTheSettingsFile) {
   EXPECT_GE(closed, 0) << "not closed within 4.3 s";
 }
 
-TEST_F(BootedGameTest, OfflineAtLaunchTheNoticeOpensAfterAThirdOfASecond) {
+TEST_F(NetworkCheckTest, OfflineAtLaunchTheNoticeOpensAfterAThirdOfASecond) {
   WriteNetworkSetting(false);
-  engine_.reset();
-  engine::EngineOptions options;
-  options.dataDir = dataDir_.path();
-  engine_ = std::make_unique<engine::Engine>(options);
+  Relaunch();
   Boot();
   RunFor(0.25);
   EXPECT_FALSE(NoticeOpen());
@@ -88,7 +50,7 @@ TEST_F(BootedGameTest, OfflineAtLaunchTheNoticeOpensAfterAThirdOfASecond) {
   EXPECT_TRUE(NoticeOpen());
 }
 
-TEST_F(BootedGameTest, TheDebugPanelShowsWhatCameUp) {
+TEST_F(SDKDebugPanelTest, TheDebugPanelShowsWhatCameUp) {
   engine::NativeDevice::Facts().adsAllowed = false;  // no ad loads of their own meanwhile
   Boot();
   auto* panel = engine::FindObjectOfType<SDKDebugManager>();
@@ -111,7 +73,7 @@ TEST_F(BootedGameTest, TheDebugPanelShowsWhatCameUp) {
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "项目发行渠道：Google"));
 }
 
-TEST_F(BootedGameTest, TheDebugPanelsBarIsEmptyAgainAfterExactlyAThousandFrames) {
+TEST_F(SDKDebugPanelTest, TheDebugPanelsBarIsEmptyAgainAfterExactlyAThousandFrames) {
   Boot();
   Frames(1);
   engine::Image* fill = engine::FindObjectOfType<SDKDebugManager>()->progressFill.Get();
@@ -123,7 +85,7 @@ TEST_F(BootedGameTest, TheDebugPanelsBarIsEmptyAgainAfterExactlyAThousandFrames)
   EXPECT_EQ(fill->fillAmount(), 0.0f);
 }
 
-TEST_F(BootedGameTest, TheDebugPanelsButtonsVibrate) {
+TEST_F(SDKDebugPanelTest, TheDebugPanelsButtonsVibrate) {
   Boot();
   Frames(2);
   testing_support::TapObject(engine(), "SDKDebugManager/Tab");

@@ -34,7 +34,7 @@ class AdsMaxPlatformTest : public AdsTest {
  protected:
   AdsMaxPlatformTest() {
     SdkCallbackThread::SetSettleEachFrameForTests(true);
-    SDKID::InitIDs();
+    SetAdIds("quobel-test-reward", "quobel-test-insert", "quobel-test-banner", "quobel-test-splash", "quobel-test-network");
     AnalyticsServiceSdk::ResetForTests();
     AnalyticsServiceSdk::SetAnalyticsCollectionEnabled(true);
   }
@@ -42,6 +42,14 @@ class AdsMaxPlatformTest : public AdsTest {
     AdsController::ResetForTests();
     AnalyticsServiceSdk::ResetForTests();
     SdkCallbackThread::SetSettleEachFrameForTests(false);
+    SetAdIds("", "", "", "", "");
+  }
+  static void SetAdIds(const char* reward, const char* insert, const char* banner, const char* sp, const char* network) {
+    SDKID::TpRewardVideoId = reward;
+    SDKID::TpInsertId = insert;
+    SDKID::TpBannerId = banner;
+    SDKID::TpSpId = sp;
+    SDKID::AdNetworkAppId = network;
   }
   // The facade over a mediation platform whose SDKs follow `script` ("U0" names the first
   // rewarded unit of the ladder); the SDK comes up within the first second.

@@ -32,8 +32,11 @@ std::map<std::string, std::vector<std::function<bool(Component&)>>>& MessageTabl
 
 }  // namespace
 
-NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir)
-    : facts_(facts), dataDir_(dataDir), settingsFile_(dataDir / NativeDevice::kSettingsFile), publisher_(std::move(dataDir)) {
+NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir, bool dataFolderWritable)
+    : facts_(facts),
+      dataDir_(dataDir),
+      settingsFile_(dataDir / NativeDevice::kSettingsFile),
+      publisher_(std::move(dataDir), dataFolderWritable) {
   std::error_code ec;
   settingsSeen_ = std::filesystem::last_write_time(settingsFile_, ec);
 }
