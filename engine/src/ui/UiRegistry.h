@@ -30,6 +30,7 @@ class UiRegistry final : public EngineSystem {
     out.clear();
     for (Canvas* c : canvases_)
       if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    // Creation order stands in for hierarchy order between canvases of equal order.
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   }
   void OnForgetDestroyed() override {
