@@ -53,10 +53,6 @@ constexpr const char* kRequestColour = "<color=#F264B1>";
 
 KorvoSDK::Tools& Toolbox() { return KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance(); }
 
-template <class C>
-void SetShown(const engine::Handle<C>& component, bool shown) {
-  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -120,7 +116,7 @@ void MainPanel::PrepareStream(bool hideTvAd) {
     column->gameObject()->SetActive(false);
   }
   if (auto* button = startBtn.Get()) button->interactable = true;
-  SetShown(drawNode, false);
+  SceneLookup::Show(drawNode, false);
   for (auto* button : {changeBtn.Get(), nameBtn.Get()})
     if (button) button->interactable = false;
   if (auto* bottom = bottomNode.Get()) bottom->SetActive(false);
@@ -217,7 +213,7 @@ void MainPanel::LeaveForWorkshop(const std::string& workshop, bool hideTeaButton
   AudioManager::Instance().Play(AudioName::kaishianniu);
   for (auto* button : {startCreateHamBtn.Get(), startCreatePizzaBtn.Get(), startCreateThlBtn.Get(), startCreateBtn.Get()})
     if (button) button->gameObject()->SetActive(false);
-  if (hideTeaButton) SetShown(createTeaBtn, false);
+  if (hideTeaButton) SceneLookup::Show(createTeaBtn, false);
   HideAllBubbles();
   GameMainManager::Instance().ShowJumpPanel(engine::Action::Lambda(this, [this, workshop] {
     OpenScreen(workshop);
@@ -458,7 +454,7 @@ void MainPanel::EndLiveStream() {
     *handle = nullptr;
   }
   if (auto* dot = hongdian.Get()) engine::Tweens::Kill(dot);
-  SetShown(dragHand, false);
+  SceneLookup::Show(dragHand, false);
   StopEffects();
   KorvoSDK::PanelController::Instance().Open<GameEndPanel>(sponsorFoodId);
   AnalyticsController::CompleteEvent(GameMainManager::Instance().CreateTeaNum(), 1);
@@ -484,7 +480,7 @@ void MainPanel::PlayRoleAnim(std::string name, bool loop) {
   }
   if (auto* loopTween = dragHandLoop.Get()) loopTween->Kill();
   dragHandLoop = nullptr;
-  SetShown(dragHand, false);
+  SceneLookup::Show(dragHand, false);
 }
 
 void MainPanel::PlayRoleEat(int foodId) {
