@@ -130,6 +130,8 @@ void MainPanel::FindHubNodes(const engine::GameObject* root) {
   bgImg = L::Get<engine::Image>(root, "bg");
   deskImg = L::Get<engine::Image>(root, "bg/deskNode/desk");
   role = L::Object(root, "bg/deskNode/role");
+  mao = L::Get<engine::Skeleton>(root, "bg/deskNode/role/mao");
+  yifu = L::Get<engine::Skeleton>(root, "bg/deskNode/role/yifu");
   roleCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role");
   mouseCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role/mouse");
 }
@@ -287,6 +289,8 @@ void MainPanel::RefreshTexts() {
 
 void MainPanel::RefreshRoleSkin() {
   SceneLookup::SetPicture(headIcon.Get(), DressLook::CatIconPath());
+  if (auto* cat = mao.Get()) cat->initialSkinName = DressLook::CatSkin();
+  if (auto* clothes = yifu.Get()) clothes->initialSkinName = DressLook::ClothingSkin();
   ReinitRoleSkeletons();
 }
 

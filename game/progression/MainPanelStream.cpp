@@ -513,8 +513,45 @@ void MainPanel::SetRoleColliders(bool on) {
     if (collider) collider->SetEnabled(on);
 }
 
-void MainPanel::ReinitRoleSkeletons() {}
+void MainPanel::ReinitRoleSkeletons() {
+  for (auto* skeleton : {mao.Get(), yifu.Get()})
+    if (skeleton) skeleton->Initialize();
+  if (auto* cat = mao.Get()) {
+    cat->onAnimationStart.AddListener(this, &MainPanel::OnRoleAnimStart);
+    cat->onAnimationEnd.AddListener(this, &MainPanel::OnRoleAnimEnd);
+    cat->onAnimationComplete.AddListener(this, &MainPanel::OnRoleAnimComplete);
+  }
+}
 
-void MainPanel::SetRoleAnimation(const std::string& /*name*/, bool /*loop*/) {}
+void MainPanel::SetRoleAnimation(const std::string& name, bool loop) {
+  for (auto* skeleton : {mao.Get(), yifu.Get()})
+    if (skeleton) skeleton->SetAnimation(0, name, loop);
+}
 
-void MainPanel::QueueRoleAnimation(const std::string& /*name*/, bool /*loop*/) {}
+void MainPanel::QueueRoleAnimation(const std::string& name, bool loop) {
+  for (auto* skeleton : {mao.Get(), yifu.Get()})
+    if (skeleton) skeleton->AddAnimation(0, name, loop);
+}
+
+void MainPanel::BackToIdle() {
+  SetRoleAnimation("idle", true);
+  SetRoleColliders(true);
+}
+
+void MainPanel::OnRoleAnimStart(engine::SkeletonTrackEntry entry) {
+  if (entry.animationName == "eat_happy") AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4)));
+  if (entry.animationName == "eat_cold") AudioManager::Instance().Play(AudioName::mao_len);
+}
+
+void MainPanel::OnRoleAnimEnd(engine::SkeletonTrackEntry entry) {
+  auto* collider = roleCollider.Get();
+  if (entry.animationName == "happy" && collider && !collider->enabled()) BackToIdle();
+}
+
+void MainPanel::OnRoleAnimComplete(engine::SkeletonTrackEntry entry) {
+  const std::string& name = entry.animationName;
+  const bool eating = name == "eat_happy" || name == "eat_burp" || name == "eat_cold" || name == "eat_hot";
+  if (!eating && name != "happy") return;
+  if (eating) isEating = false;
+  BackToIdle();
+}
