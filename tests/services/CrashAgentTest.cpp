@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,8 +95,9 @@ TEST_F(CrashAgentTest, AFaultIsReportedThenReachesTheHandlerThatWasThereBefore) 
     CrashAgent::ResetForTests();
     ::signal(SIGSEGV, +previous);
     CrashAgent::EnableExceptionHandler(std::filesystem::path(::getenv("QUOBEL_CRASH_DIR")));
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;  // a real fault, not a sent signal
+    // A real fault, not a sent signal: a write to a page that may only be read.
+    void* page = ::mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
   });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 42);
