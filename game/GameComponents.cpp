@@ -25,6 +25,7 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
+#include "game/modes/ModesComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
 #include "services/ads/AdsController.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents() {
   PanelClass::Register<DrawPanel>();
   PanelClass::Register<GiftPanel>();
   PanelClass::Register<NewDressGetPanel>();
+  RegisterModesComponents();
   RegisterServicesComponents();
 }
 
