@@ -234,18 +234,15 @@ bool HorizontalOrVerticalLayoutGroup::AppendChildLayout(RectTransform* child) {
 
 bool HorizontalOrVerticalLayoutGroup::CloseLeadingGap() {
   if (!IsFittedColumn()) return false;
-  auto children = LayoutChildren();
-  if (children.empty()) {
-    Rect()->SetSizeWithCurrentAnchors(false, static_cast<float>(padding.top + padding.bottom));
-    return true;
+  // Placed again from the top with the heights they have, as a rebuild would place them
+  // (shifting by the gap instead would let rounding creep in over a long session).
+  float pos = static_cast<float>(padding.top), end = pos;
+  for (auto* c : LayoutChildren()) {
+    SetChildAlongAxis(c, 1, pos, c->sizeDelta().y, false);
+    end = pos + c->sizeDelta().y * c->localScale().y;
+    pos = end + spacing;
   }
-  float shift = TopOf(children.front()) - static_cast<float>(padding.top);
-  if (shift == 0) return true;
-  for (auto* c : children) {
-    Vector2 p = c->anchoredPosition();
-    c->SetAnchoredPosition({p.x, p.y + shift});
-  }
-  Rect()->SetSizeWithCurrentAnchors(false, Rect()->rect().height - shift);
+  Rect()->SetSizeWithCurrentAnchors(false, end + static_cast<float>(padding.bottom));
   return true;
 }
 

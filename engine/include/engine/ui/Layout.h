@@ -68,7 +68,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   // are appended in sibling order.
   bool AppendChildLayout(RectTransform* child);
   // After children were removed from the start, moves the rest up to close the gap and
-  // shrinks the column by as much (nothing is measured).
+  // shrinks the column by as much (nothing is measured: each keeps its height).
   bool CloseLeadingGap();
 
  protected:
