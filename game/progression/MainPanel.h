@@ -24,6 +24,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
+#include "game/progression/BubbleTask.h"
 
 class MainPanel : public KorvoSDK::PanelBase {
  public:
@@ -75,6 +76,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::GameObject> tv1, gameAd;
   engine::Handle<engine::Image> bgImg, deskImg;
   engine::Handle<engine::GameObject> role;
+  engine::Handle<BubbleTask> bubbleTask;
   // The zone near the mouth (layer 7) and the mouth (layer 8) that desk foods meet.
   engine::Handle<engine::CircleCollider2D> roleCollider, mouseCollider;
 
@@ -193,6 +195,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   void HideKiromaButton();
   void RefreshTexts();
   void RefreshDailyTaskRed();
+  void InitBubbleTask();
   void OpenCanteen();
   // A screen that a later layer provides; does nothing while it is not there.
   bool OpenScreen(const std::string& name);
