@@ -42,6 +42,7 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
+#include "game/modes/ModesComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
 #include "services/ads/AdsController.h"
@@ -87,6 +88,7 @@ void RegisterGameComponents() {
   PanelClass::Register<SettingPanel>();
   PanelClass::Register<ChangeNamePanel>();
   PanelClass::Register<PraisePanel>();
+  RegisterModesComponents();
   RegisterServicesComponents();
 }
 

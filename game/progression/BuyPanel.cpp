@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "engine/ui/Layout.h"
 #include "framework/EventCenter.h"
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
@@ -59,6 +60,7 @@ void BuyPanel::OnShow(const KorvoSDK::PanelArgs& args) {
     onAd = ad ? *ad : engine::Action();
     SceneLookup::SetActive(root, "bg/layoutNode/getBtn", true);
   }
+  if (auto* row = SceneLookup::Get<engine::RectTransform>(root, "bg/layoutNode")) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
 }
 
 void BuyPanel::OnMoneyChange() {

@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,8 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::Image> bgImg, deskImg;
   engine::Handle<engine::GameObject> role;
   engine::Handle<BubbleTask> bubbleTask;
+  // The streamer and her clothes: one skeleton data, two skins, the same clips.
+  engine::Handle<engine::Skeleton> mao, yifu;
   // The zone near the mouth (layer 7) and the mouth (layer 8) that desk foods meet.
   engine::Handle<engine::CircleCollider2D> roleCollider, mouseCollider;
 
@@ -219,6 +222,10 @@ class MainPanel : public KorvoSDK::PanelBase {
   void ScheduleEnd(bool keep);
   void OnDeskItemFinished();
   void SetRoleColliders(bool on);
+  void OnRoleAnimStart(engine::SkeletonTrackEntry entry);
+  void OnRoleAnimEnd(engine::SkeletonTrackEntry entry);
+  void OnRoleAnimComplete(engine::SkeletonTrackEntry entry);
+  void BackToIdle();
   void ReinitRoleSkeletons();
   void SetRoleAnimation(const std::string& name, bool loop);
   void QueueRoleAnimation(const std::string& name, bool loop);
@@ -229,6 +236,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   void StartViewerJitter();
   void ShowViewers();
   void AddHead(int siblingIndex);
+  void RebuildHeadRow();
   engine::Routine SpawnHeads();
   engine::GameObject* AddBubble(const std::string& text, int kind);
   void TrimBubbles();

@@ -61,7 +61,7 @@ void MainPanel::ShowLiveLook() {
   for (auto* part : {liveNode.Get(), liveHead.Get()})
     if (part) part->SetActive(true);
   PlayEffect(false);
-  if (auto* icon = liveHeadIcon.Get()) icon->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(DressLook::CatIconPath());
+  SceneLookup::SetPicture(liveHeadIcon.Get(), DressLook::CatIconPath());
   if (auto* level = liveLvTxt.Get()) level->SetText(LocalText::Format(kLevelTextKey, GameMainManager::Instance().LiveLevel()));
 
   viewerNum = 0;
@@ -111,6 +111,12 @@ void MainPanel::AddHead(int siblingIndex) {
   if (!row) return;
   engine::GameObject* avatar = SceneLookup::TryInstantiate(HeadItem::kLayoutPath, row);
   if (avatar && siblingIndex >= 0) avatar->SetSiblingIndex(siblingIndex);
+  RebuildHeadRow();
+}
+
+void MainPanel::RebuildHeadRow() {
+  if (engine::Transform* row = liveHeadContent.Get())
+    if (auto* rect = row->gameObject()->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 engine::Routine MainPanel::SpawnHeads() {
@@ -122,6 +128,7 @@ engine::Routine MainPanel::SpawnHeads() {
     avatar->SetSiblingIndex(engine::Random::Range(1, 4));
     if (row->gameObject()->ChildCount() > kAvatarRow)
       if (auto* leaving = row->gameObject()->GetChild(kAvatarRow)->GetComponent<HeadItem>()) leaving->OnHide();
+    RebuildHeadRow();
     co_await engine::WaitForSeconds(engine::Random::Range(3.0f, 6.0f));
   }
   spawnRoutine = {};

@@ -27,6 +27,9 @@ void SceneLookup::SetText(const engine::GameObject* root, std::string_view path,
 
 void SceneLookup::SetPicture(engine::Image* image, const std::string& picture, bool nativeSize) {
   if (!image) return;
-  image->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(picture);
-  if (nativeSize) image->SetNativeSize();
+  engine::Sprite* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(picture);
+  image->sprite = sprite;
+  // A picture that is not there shows nothing rather than a blank box.
+  image->SetEnabled(sprite != nullptr);
+  if (nativeSize && sprite) image->SetNativeSize();
 }

@@ -377,7 +377,6 @@ void AdsMaxPlatform::HideInGameAd(int slotIndex) {
     return;
   }
   ImmersiveInGameAd& entry = inGameAds[static_cast<std::size_t>(slotIndex)];
-  if (auto* view = entry.inGameAd->View()) view->SetParent(nullptr, false);
   entry.inGameAd->Hide();
   entry.isShow = false;
 }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace {
 
@@ -162,10 +163,14 @@ void WriteReport(int signal, const char* message) {
   ::rename(tempPath, finalPath);  // the report is whole or absent
 }
 
-void OnFatalSignal(int signal, siginfo_t*, void*) {
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
   WriteReport(signal, nullptr);
-  // SA_RESETHAND put the default action back: end the way the signal meant to.
-  ::raise(signal);
+  // Whoever handled the signal before us (the default action, a sanitizer) has it next.
+  State& s = S();
+  for (std::size_t i = 0; i < std::size(kSignals); ++i)
+    if (kSignals[i] == signal) ::sigaction(signal, &s.previous[i], nullptr);
+  // A signal sent by kill or raise is sent again; a fault recurs on its own once we return.
+  if (!info || info->si_code <= 0) ::raise(signal);
 }
 
 void OnTerminate() {
@@ -227,7 +232,8 @@ void CrashAgent::EnableExceptionHandler(const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(folder, ec);
   std::string text = folder.string();
   if (ec || text.size() >= kPathBytes) {
-    engine::Log::Error("崩溃报告目录不可用: " + text);
+    // A data folder the engine found unwritable was reported once already.
+    if (!ec || engine::Paths::dataFolderWritable()) engine::Log::Error("崩溃报告目录不可用: " + text);
     return;
   }
   {

@@ -22,7 +22,10 @@ void InGameDisplayAd::Show() {
 }
 
 void InGameDisplayAd::Hide() {
-  if (auto* view = view_.Get()) view->SetActive(false);
+  auto* view = view_.Get();
+  if (!view) return;
+  view->SetParent(nullptr, false);
+  view->SetActive(false);
 }
 
 bool InGameDisplayAd::Placed() const {

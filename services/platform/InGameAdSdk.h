@@ -24,6 +24,7 @@ class InGameDisplayAd {
   engine::GameObject* View();
   // On screen: reports the impression once.
   void Show();
+  // Out of its slot and off screen.
   void Hide();
   // Its view stands in a slot (a slot destroyed with its screen takes the view along).
   bool Placed() const;

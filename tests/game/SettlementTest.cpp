@@ -157,7 +157,7 @@ TEST_F(SettlementTest, GlobalCellsReadAsTheirReaderExpects) {
 
 TEST_F(SettlementTest, ThePhotoShowsTheMadeDrinkAsAPictureAndThePayoutClearsTheStreamsFoods) {
   LaunchReturning();
-  engine::GameObject* cup = MakeCup();
+  engine::Handle<engine::GameObject> cup = MakeCup();
   Panels().Open<GameEndPanel>(0);
   Frame();
   engine::GameObject* slot = Layout("GameEndPanel")->Find("bg/photoNode/mask/teaNode1");
@@ -172,7 +172,7 @@ TEST_F(SettlementTest, ThePhotoShowsTheMadeDrinkAsAPictureAndThePayoutClearsTheS
 
   Tap(std::string(kEnd) + "moneyDi");
   EXPECT_FALSE(GameMainManager::Instance().createCupNode);
-  EXPECT_TRUE(cup->IsDestroyed());
+  EXPECT_FALSE(cup) << "the kept drink is destroyed";
   EXPECT_FALSE(GameMainManager::Instance().createHam);
 }
 
