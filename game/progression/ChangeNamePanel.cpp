@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
+#include "game/progression/DressLook.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/SceneLookup.h"
 
@@ -21,6 +22,7 @@ void ChangeNamePanel::Inited() {
       image->material = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().GetUIGray();
   }
   SceneLookup::SetActive(root, "bg/tips", level < kNameLevel);
+  SceneLookup::SetPicture(root, "bg/cat", DressLook::CatIconPath());
   if (auto* field = SceneLookup::Get<engine::InputField>(root, "bg/Image (1)/inputName"))
     field->SetTextWithoutNotify(GameMainManager::Instance().PlayerName());
 }

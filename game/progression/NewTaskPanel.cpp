@@ -1,5 +1,6 @@
 #include "game/progression/NewTaskPanel.h"
 
+#include "engine/ui/Layout.h"
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
 #include "game/progression/GameEvent.h"
@@ -25,6 +26,8 @@ void NewTaskPanel::Inited() {
     item->Init(id);
     items.emplace_back(item);
   }
+  if (auto* rect = node ? dynamic_cast<engine::RectTransform*>(node->transform()) : nullptr)
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   tasks.UpdateBubbleTask();
   lightUp = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
       false, 1, kLightUpDelay, {}, engine::Action::Lambda(this, [this] {

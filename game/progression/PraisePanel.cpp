@@ -14,6 +14,7 @@ void PraisePanel::Inited() {
   if (engine::GameObject* stars = SceneLookup::Object(root, "bg/starNode"))
     for (int i = 0; i < stars->ChildCount(); ++i) SceneLookup::OnClick(stars->GetChild(i), "", this, [this, i] { OnClickStar(i); });
   SceneLookup::OnClick(root, "bg/okBtn", this, [this] { Submit(); });
+  SceneLookup::OnClick(root, "bg/closeBtn", this, [this] { CloseWindow(); });
   BindBackdrop();
 }
 
