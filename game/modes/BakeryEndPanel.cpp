@@ -53,7 +53,7 @@ void BakeryEndPanel::OnClickCollect() {
   engine::GameObject* root = panelTransform->gameObject();
   if (auto* button = SceneLookup::Get<engine::Button>(root, std::string(kSlip) + "getBtn")) button->interactable = false;
   if (auto* anim = SceneLookup::Get<engine::Animator>(root, "")) anim->Play(kCloseState);
-  ModeScreens::Toolbox().RepeatInterval(false, 0, kCloseDelay, {}, engine::Action::Lambda(this, [] {
+  ModeScreens::After(this, kCloseDelay, engine::Action::Lambda(this, [] {
     KorvoSDK::PanelController::Instance().Close("BakeryEndPanel");
     auto& player = GameMainManager::Instance();
     player.calWorkTime = false;

@@ -125,11 +125,10 @@ void BakeryPanel::OnStartBtnClick() {
   if (auto* button = startBtn.Get()) button->interactable = false;
   if (auto* anim = panelAnim.Get()) anim->Play(kCloseState);
   GameMainManager::Instance().BakeryWorkNum(0);
-  ModeScreens::Toolbox()
-      .RepeatInterval(false, 0, kStartDelay, {}, engine::Action::Lambda(this, [this] {
-                        StartWork();
-                        AnalyticsController::GameStartEvent(kGameStartBakery);
-                      }));
+  ModeScreens::After(this, kStartDelay, engine::Action::Lambda(this, [this] {
+    StartWork();
+    AnalyticsController::GameStartEvent(kGameStartBakery);
+  }));
 }
 
 void BakeryPanel::StartWork() {
@@ -382,11 +381,10 @@ void BakeryPanel::OnCloseBtnClick() {
   profile.calMainTime = true;
   if (auto* button = closeBtn.Get()) button->interactable = false;
   if (auto* anim = panelAnim.Get()) anim->Play(kCloseState);
-  ModeScreens::Toolbox()
-      .RepeatInterval(false, 0, kCloseDelay, {}, engine::Action::Lambda(this, [] {
-                        SendGameEvent<GameEvent::OnCanteenClose>();
-                        KorvoSDK::PanelController::Instance().Close("BakeryPanel");
-                      }));
+  ModeScreens::After(this, kCloseDelay, engine::Action::Lambda(this, [] {
+    SendGameEvent<GameEvent::OnCanteenClose>();
+    KorvoSDK::PanelController::Instance().Close("BakeryPanel");
+  }));
   KorvoSDK::AudioManager::Instance().PlayMusic(AudioName::BGM);
   if (started) AdsController::PlayInsertAd("打工退出");
   AnalyticsController::WorkQuitEvent();

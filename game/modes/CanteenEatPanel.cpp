@@ -139,7 +139,7 @@ void CanteenEatPanel::OnPlayerEat(int foodId) {
   role.Play(row->eatAn1, false);
   role.Queue(row->eatAn2, false);
   SetColliders(false);
-  ModeScreens::Toolbox().RepeatInterval(false, 0, kColliderPause, {}, engine::Action::Lambda(this, [this] { SetColliders(true); }));
+  ModeScreens::After(this, kColliderPause, engine::Action::Lambda(this, [this] { SetColliders(true); }));
   KorvoSDK::AudioManager::Instance().Play(row->eatVideo);
   isEating = true;
   ShowEatingLook(true);
@@ -190,7 +190,7 @@ void CanteenEatPanel::OnDishEaten() {
   if (eatenCount != kDishes) return;
   AnalyticsController::CanteenProgressEvent(43, 0);
   AnalyticsController::CompleteEvent(GameMainManager::Instance().CreateTeaNum(), kCanteenMode);
-  ModeScreens::Toolbox().RepeatInterval(false, 0, kEndDelay, {}, engine::Action::Bind(this, &CanteenEatPanel::ShowEnd));
+  ModeScreens::After(this, kEndDelay, engine::Action::Bind(this, &CanteenEatPanel::ShowEnd));
 }
 
 void CanteenEatPanel::ShowEnd() {

@@ -1,6 +1,7 @@
 #include "game/modes/ModeScreens.h"
 
 #include "engine/GameObject.h"
+#include "engine/tween/ValueTween.h"
 #include "engine/ui/Image.h"
 #include "framework/SingleTon.h"
 #include "framework/audio/AudioManager.h"
@@ -28,4 +29,13 @@ void ModeScreens::OpenBakery() {
   KorvoSDK::PanelController::Instance().Open<BakeryPanel>();
   audio.PlayMusic(KorvoSDK::AudioName::BGMdagong);
   AnalyticsController::OpenUIEvent("打工");
+}
+
+engine::Tween* ModeScreens::TieToOwner(engine::Tween* tween, engine::Component* owner) {
+  if (auto* tweener = dynamic_cast<engine::Tweener*>(tween)) tweener->SetId(engine::TweenId(owner))->SetLink(owner);
+  return tween;
+}
+
+void ModeScreens::After(engine::Component* owner, float seconds, engine::Action action) {
+  TieToOwner(Toolbox().RepeatInterval(false, 0, seconds, {}, std::move(action)), owner);
 }
