@@ -12,6 +12,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/Log.h"
 #include "game/GameComponents.h"
+#include "services/config/GameConfig.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         engine::FontMetrics::SetCurrent(metrics);
     RegisterGameComponents();
     RegisterGameStartup(engine);
+    GameConfig::ChooseRunMode(engine, options.debugRun ? RunMode::Debug : RunMode::Release);
     engine.Boot("Launch");
     // The run configuration sets the log filter when it wakes; a level asked for on the
     // command line still holds.
