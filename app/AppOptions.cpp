@@ -44,7 +44,7 @@ std::string AppUsage() {
          "  --fast              do not wait for real time between frames (with --seconds/--frames)\n"
          "  --data-dir DIR      save data folder (default $XDG_DATA_HOME/quobel or ~/.local/share/quobel)\n"
          "  --log-level L       info, warning, error or exception (default: errors only in a release\n"
-         "                      run once the first scene is up, everything in a debug run)\n"
+         "                      run, everything in a debug run)\n"
          "  --run-mode M        release (default: what a player runs) or debug (the log console,\n"
          "                      the SDK test panel, the test server)\n"
          "  --dump-tree         at exit, print the active scene tree with component types\n"

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     std::fputs(AppUsage().c_str(), stdout);
     return 0;
   }
-  engine::Log::SetFilter(options.logLevel);
+  // A player's run is quiet from the start, not only once the run configuration wakes.
+  bool quiet = !options.logLevelGiven && !options.debugRun;
+  engine::Log::SetFilter(quiet ? engine::LogLevel::Error : options.logLevel);
   for (int stop : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(stop, OnStopSignal);
 
   engine::EngineOptions engineOptions;

@@ -57,7 +57,7 @@ TEST(AppRunTest, APlayersRunIsAReleaseRunAndDebugIsAsked) {
   struct Case {
     std::vector<std::string> extra;
     bool debug;
-    bool infoAfterTheScene;
+    bool info;
   } cases[] = {
       {{}, false, false},
       {{"--run-mode", "release", "--log-level", "info"}, false, true},  // the level asked for holds
@@ -72,8 +72,9 @@ TEST(AppRunTest, APlayersRunIsAReleaseRunAndDebugIsAsked) {
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(run.output.find("\nDebugLogConsole [") != std::string::npos, c.debug) << "the log console";
     EXPECT_EQ(run.output.find("\nSDKDebugManager [") != std::string::npos, c.debug) << "the SDK test panel";
-    // The loading screen's analytics come after the first scene is up.
-    EXPECT_EQ(run.output.find("eventId=[app_foreground]") != std::string::npos, c.infoAfterTheScene);
+    // Before the first scene (the start-up's steps) and after it (the first focus report).
+    EXPECT_EQ(run.output.find("初始化SDKID") != std::string::npos, c.info);
+    EXPECT_EQ(run.output.find("eventId=[app_foreground]") != std::string::npos, c.info);
   }
 }
 
