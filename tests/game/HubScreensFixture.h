@@ -28,12 +28,6 @@ class HubScreensTest : public StreamRoomTest {
     Launch();
   }
   template <class T>
-  T* Open(KorvoSDK::PanelArgs args = {}) {
-    Panels().Open(KorvoSDK::PanelClass::Of<T>(), std::move(args));
-    Frame();
-    return dynamic_cast<T*>(Panels().GetPanel(engine::ShortTypeName(typeid(T))));
-  }
-  template <class T>
   bool IsOpen() const {
     return Panels().IsOpenPanel(engine::ShortTypeName(typeid(T)));
   }
