@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
 from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, stroke, svg
 
@@ -26,9 +26,7 @@ SCENES = [(301, 1200300, "night market"), (302, 1200400, "beach party"), (303, 1
 
 
 def picture(name, w, h, comment, body, border=None, folder=ART):
-    write(f"{folder}{name}.svg", svg(w, h, comment, body))
-    if border:
-        write(f"{folder}{name}.png.meta", '{"border": [%d, %d, %d, %d]}\n' % tuple(border))
+    write_picture(folder, name, w, h, comment, body, border)
 
 
 def star(cx, cy, r, fill, inner=0.45, sw=5):
