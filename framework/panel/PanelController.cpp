@@ -72,6 +72,13 @@ void PanelController::Open(const PanelClass& panelClass, PanelArgs args) {
   Show(panel, key, args);
 }
 
+bool PanelController::OpenByName(const std::string& name, PanelArgs args) {
+  auto panelClass = PanelClass::Find(name);
+  if (!panelClass) return false;
+  Open(*panelClass, std::move(args));
+  return true;
+}
+
 PanelBase* PanelController::CreatePanel(const PanelClass& panelClass) {
   engine::Transform* rootTransform = root.Get();
   if (!rootTransform) throw PanelError("PanelController.Open() " + panelClass.name + " opened before Init.");

@@ -44,6 +44,9 @@ class PanelController : public std::enable_shared_from_this<PanelController> {
   void Open1(A&&... args) {
     Open(PanelClass::Of<T>(), PackArgs(std::forward<A>(args)...));
   }
+  // Opens the class registered under `name` (PanelClass::Register); answers false and
+  // opens nothing when no class is registered under it.
+  bool OpenByName(const std::string& name, PanelArgs args = {});
   void Close(const std::string& name);
   bool IsOpenPanel(const std::string& name) const;
   // The registered panel of that name, or null.

@@ -3,7 +3,9 @@
 // a value (its key and a way to make one), and the open arguments.
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -39,6 +41,25 @@ struct PanelClass {
   static PanelClass Of() {
     static_assert(std::is_base_of_v<PanelBase, T>, "panels derive from PanelBase");
     return {engine::ShortTypeName(typeid(T)), [] { return std::unique_ptr<PanelBase>(new T()); }};
+  }
+
+  // Classes known by key, so that a screen can open one of a layer above its own (the
+  // workshops above the live-stream room, the game modes above the main screen).
+  template <class T>
+  static void Register() {
+    PanelClass panel = Of<T>();
+    Known()[panel.name] = panel;
+  }
+  static std::optional<PanelClass> Find(const std::string& name) {
+    auto it = Known().find(name);
+    if (it == Known().end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  static std::map<std::string, PanelClass>& Known() {
+    static std::map<std::string, PanelClass> known;
+    return known;
   }
 };
 

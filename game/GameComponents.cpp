@@ -10,6 +10,7 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
+#include "game/making/MakingComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
 #include "services/analytics/AnalyticsController.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
   LoadingPanelAnim::RegisterComponent();
   JumpPanel::RegisterComponent();
   FlyCoinPanel::RegisterComponent();
+  RegisterMakingComponents();
   RegisterServicesComponents();
 }
 
