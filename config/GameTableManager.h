@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "config/DressType.h"
 #include "config/TableAsset.h"
 #include "config/tables/AllTables.h"
 #include "framework/SingleTon.h"

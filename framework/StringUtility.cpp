@@ -54,10 +54,14 @@ bool IsFilteredCodePoint(UChar32 c) {
   return c >= 0x2702 && c <= 0x27B0;
 }
 
-std::size_t CodePointCount(std::string_view text) {
+// Length as the game's texts count it: in UTF-16 units, so a character outside the basic
+// plane (an emoji) is two, as FilterEmoji treats it too.
+int Units(UChar32 c) { return c > 0xFFFF ? 2 : 1; }
+
+std::size_t UnitCount(std::string_view text) {
   std::size_t n = 0;
-  ForEachCodePoint(text, [&](const CodePoint&) {
-    ++n;
+  ForEachCodePoint(text, [&](const CodePoint& c) {
+    n += static_cast<std::size_t>(Units(c.cp));
     return true;
   });
   return n;
@@ -327,13 +331,15 @@ std::string StringUtility::AddColor(std::string_view a, std::string_view b, std:
 }
 
 std::string StringUtility::AbbrevStringWithinLength(std::string_view text, int maxWidth, std::string_view suffix) {
-  if (maxWidth <= 0 || text.empty() || static_cast<std::size_t>(maxWidth) >= 2 * CodePointCount(text))
+  if (maxWidth <= 0 || text.empty() || static_cast<std::size_t>(maxWidth) >= 2 * UnitCount(text))
     return std::string(text);
   int width = 0;
   std::size_t cut = std::string_view::npos;
   std::size_t offset = 0;
+  // A two-unit character is two units of width 1; the cut falls before the whole of it,
+  // never between its halves.
   ForEachCodePoint(text, [&](const CodePoint& c) {
-    width += (c.cp >= 0x4E00 && c.cp <= 0x9FBB) ? 2 : 1;
+    width += (c.cp >= 0x4E00 && c.cp <= 0x9FBB) ? 2 : Units(c.cp);
     if (width > maxWidth) {
       cut = offset;
       return false;
@@ -369,7 +375,7 @@ std::string StringUtility::ToDBC(std::string_view text) {
 }
 
 int StringUtility::Asc(std::string_view character) {
-  if (CodePointCount(character) != 1) {
+  if (UnitCount(character) != 1) {
     engine::Log::Error("Character is not valid.");
     return -1;
   }

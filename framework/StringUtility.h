@@ -1,6 +1,7 @@
 #pragma once
 // Text operations: the cell parsers that turn one spreadsheet cell into a typed table value,
-// and a few text tools. Texts are UTF-8; "character" means a Unicode code point.
+// and a few text tools. Texts are UTF-8; lengths and widths count UTF-16 units, so a
+// character outside the basic plane (an emoji) counts two.
 // No parser throws: bad numbers become 0 or false, missing parts give fixed defaults.
 #include <array>
 #include <charconv>
@@ -181,7 +182,9 @@ std::string StringUtility::TextOf(const T& value) {
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, ptr) : std::string();
   } else if constexpr (std::is_enum_v<T>) {
-    return std::to_string(static_cast<long long>(value));
+    // The member's name; a value the enum does not define by its number.
+    std::string_view name = EnumMemberName(value);
+    return name.empty() ? std::to_string(static_cast<long long>(value)) : std::string(name);
   } else {
     return std::string(value);
   }

@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/ui/Tools.h"
 #include "game/progression/CommonManager.h"
 #include "game/progression/FlyCoinPanel.h"
-#include "framework/ui/Tools.h"
 #include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
@@ -13,6 +13,7 @@
 #include "game/making/MakingComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 void RegisterGameComponents() {
@@ -26,17 +27,15 @@ void RegisterGameComponents() {
 }
 
 void RegisterGameStartup(engine::Engine& engine) {
-  // The common start-up comes first: everything after it reads the save store and tables.
+  // One ordered start-up: the common one first (everything after it reads the save store
+  // and the tables), then the services.
   engine.AddStartupHook([] {
-    CommonManager::Instance().Init();
-    // The toolbox vibrates only while the player's switch is on.
-    KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().vibrationSwitch = [] { return GameMainManager::Instance().isZhendong; };
-    AnalyticsController::SetProfile(std::make_shared<ProfileAnalytics>());
-  });
-  // The SDK start-up after the common one, in its fixed order.
-  engine.AddStartupHook([] {
-    SDKManager::InitSDKIds();
-    SDKManager::InitHalcy();
-    SDKManager::InitAds();
+    SDKManager::InitSDK([] {
+      CommonManager::Instance().Init();
+      // The toolbox vibrates only while the player's switch is on.
+      KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().vibrationSwitch = [] { return GameMainManager::Instance().isZhendong; };
+      AnalyticsController::SetProfile(std::make_shared<ProfileAnalytics>());
+      AdsController::SetInsertTimeSource([] { return CommonManager::Instance().GetInsertTime(); });
+    });
   });
 }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/CsvRows.h"
+
 namespace {
 
 bool AllEmpty(const std::vector<std::string>& cells) {
@@ -12,60 +14,6 @@ bool AllEmpty(const std::vector<std::string>& cells) {
 }
 
 }  // namespace
-
-std::vector<std::vector<std::string>> CsvSheetReader::ParseCsv(std::string_view text, const std::string& source) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> record;
-  std::string cell;
-  bool quoted = false;
-  bool cellStarted = false;
-  std::size_t line = 1;
-  auto endCell = [&] {
-    record.push_back(std::move(cell));
-    cell.clear();
-    cellStarted = false;
-  };
-  auto endRecord = [&] {
-    endCell();
-    records.push_back(std::move(record));
-    record.clear();
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (quoted) {
-      if (c == '"') {
-        if (i + 1 < text.size() && text[i + 1] == '"') {
-          cell += '"';
-          ++i;
-        } else {
-          quoted = false;
-        }
-      } else {
-        if (c == '\n') ++line;
-        cell += c;
-      }
-      continue;
-    }
-    if (c == '"' && !cellStarted) {
-      quoted = true;
-      cellStarted = true;
-    } else if (c == ',') {
-      endCell();
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      // the LF ends the record
-    } else if (c == '\n') {
-      endRecord();
-      ++line;
-    } else {
-      cell += c;
-      cellStarted = true;
-    }
-  }
-  if (quoted) throw SheetError(source + ": a quoted cell is not closed (line " + std::to_string(line) + ")");
-  if (!cell.empty() || !record.empty()) endRecord();
-  return records;
-}
 
 ExcelMediumData CsvSheetReader::ReadText(std::string_view text, const std::string& fileName) {
   ExcelMediumData data;
@@ -78,7 +26,12 @@ ExcelMediumData CsvSheetReader::ReadText(std::string_view text, const std::strin
     data.excelName = data.className = stem;
   }
 
-  auto records = ParseCsv(text, fileName);
+  std::vector<std::vector<std::string>> records;
+  try {
+    records = engine::csv::ParseRows(text);
+  } catch (const std::runtime_error& e) {
+    throw SheetError(fileName + ": " + e.what());
+  }
   if (records.size() < 3) throw SheetError(fileName + ": a sheet needs a notes, a names and a types row");
   data.propertyNodeArray = records[0];
   data.propertyNameArray = records[1];

@@ -4,7 +4,7 @@
 // Sheet rules:
 // - The file is UTF-8 (a leading byte-order mark is dropped), comma-separated, with the
 //   usual CSV quoting: a cell in double quotes may hold commas, line breaks and doubled
-//   quotes. Lines end in LF or CRLF.
+//   quotes. Lines end in LF or CRLF; a blank line is no row (engine/CsvRows.h reads it).
 // - The file name gives the asset and the class: "<excelName>.csv" makes the asset
 //   excelName with class excelName; "<excelName>.<ClassName>.csv" names the class when
 //   several assets share one row type ("Step1Cups.TeaStep.csv", "Skin2Clothing.SkinChange.csv",
@@ -35,6 +35,4 @@ class CsvSheetReader {
   static ExcelMediumData Read(const std::filesystem::path& file);
   // `fileName` is the file's name ("Lottery.csv"); it names the asset and the class.
   static ExcelMediumData ReadText(std::string_view text, const std::string& fileName);
-  // All records of a CSV text, cells unquoted.
-  static std::vector<std::vector<std::string>> ParseCsv(std::string_view text, const std::string& source);
 };

@@ -136,6 +136,11 @@ void Engine::Step(double realDelta) {
   for (std::size_t i = 0; i < systems_.size(); ++i) Guard("post-update", [&] { systems_[i]->OnPostUpdate(); });
   ForEachLive([](Component* c) { ComponentLifecycle::LateUpdate(c); });
   EndOfFrame();
+  // The phone reports "focus gained" once, right after the first frame.
+  if (!focusReported_) {
+    focusReported_ = true;
+    if (focused_ && !quitRequested_) ReportFocus(true);
+  }
 }
 
 void Engine::EndOfFrame() {
@@ -176,6 +181,11 @@ void Engine::RunFrames(int frames) {
 void Engine::SetFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  focusReported_ = true;
+  ReportFocus(focused);
+}
+
+void Engine::ReportFocus(bool focused) {
   ForEachLive([focused](Component* c) { ComponentLifecycle::Focus(c, focused); });
   for (std::size_t i = 0; i < systems_.size(); ++i) Guard("focus", [&] { systems_[i]->OnFocusChanged(focused); });
 }

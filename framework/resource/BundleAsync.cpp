@@ -9,6 +9,7 @@ void BundleAsync::Load() {
   if (m_AssetBundleCreateRequest)
     throw ResourceError(FormatMessage("{0}.{1}() {2} not null, {3}.", {"BundleAsync", "Load", "m_AssetBundleCreateRequest", ToString()}));
   BundleManager& manager = BundleManager::instance;
+  closedWhenDone = false;
   m_AssetBundleCreateRequest = engine::AssetBundle::LoadFromFileAsync(manager.GetFileUrl(url), manager.Offset);
 }
 
@@ -28,14 +29,18 @@ engine::AssetBundle& BundleAsync::OpenBundle() {
   return *assetBundle;
 }
 
+bool BundleAsync::Opened() const { return done || (m_AssetBundleCreateRequest && m_AssetBundleCreateRequest->isDone()); }
+
 bool BundleAsync::CheckDone() {
   if (done) return true;
-  for (auto& dependency : dependencies)
-    if (!dependency || !dependency->done) return false;
-  if (!m_AssetBundleCreateRequest || !m_AssetBundleCreateRequest->isDone()) return false;
+  std::vector<const BundleBase*> asking;
+  if (!ReadyWithin(asking)) return false;
   done = true;
   TakeBundle();
-  if (reference == 0) UnLoad();
+  if (reference == 0) {
+    UnLoad();
+    closedWhenDone = true;
+  }
   return true;
 }
 

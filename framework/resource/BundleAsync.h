@@ -14,7 +14,7 @@ class BundleAsync final : public AsyncBundleBase {
   engine::Asset* LoadAsset(const std::string& name, engine::AssetType type) override;
   bool CheckDone() override;
 
-  bool IsClosed() const override { return !done && !assetBundle && !m_AssetBundleCreateRequest; }
+  bool Opened() const override;
   const std::string& openError() const override;
   std::string ToString() const { return "ResourceFramework.BundleAsync"; }
 

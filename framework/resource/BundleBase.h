@@ -29,8 +29,11 @@ class BundleBase : public engine::Object {
   void AddReference() { ++reference; }
   void ReduceReference();
 
-  // Neither open nor opening: what UnLoad leaves behind.
-  virtual bool IsClosed() const { return !done && !assetBundle; }
+  // The file is open, or its open has finished and only waits to be taken.
+  virtual bool Opened() const { return done; }
+  // Open, or opened with every dependency ready: a dependency that is already being asked
+  // about (a cycle) counts as ready, so bundles that need each other finish together.
+  bool ReadyWithin(std::vector<const BundleBase*>& asking) const;
   // The open failed (an asynchronous open of a missing or corrupt file); the reason.
   virtual const std::string& openError() const;
 };
@@ -39,6 +42,9 @@ class AsyncBundleBase : public BundleBase {
  public:
   // True once the holder has finished opening.
   virtual bool CheckDone() = 0;
+  // CheckDone closed it at once (its count had fallen to 0) while it stayed registered:
+  // the next load of its name opens it again.
+  bool closedWhenDone = false;
 };
 
 }  // namespace ResourceFramework

@@ -37,10 +37,11 @@ BundleBase* BundleManager::Load(const std::string& url, bool async) {
     if (holder->reference == 0) m_NeedUnloadList.remove(engine::Handle<BundleBase>(holder));
     holder->AddReference();
     // An asynchronous holder whose count fell to 0 as it finished opening was closed at
-    // once while still registered: open it again rather than hand out a closed holder.
-    if (holder->IsClosed()) {
-      holder->Load();
-      if (auto* pending = dynamic_cast<AsyncBundleBase*>(holder)) m_AsyncList.emplace_back(pending);
+    // once while still registered: open it again rather than hand out a closed holder. A
+    // fresh holder still loading its dependencies (a cycle) is left alone.
+    if (auto* pending = dynamic_cast<AsyncBundleBase*>(holder); pending && pending->closedWhenDone) {
+      pending->Load();
+      m_AsyncList.emplace_back(pending);
     }
     return holder;
   }

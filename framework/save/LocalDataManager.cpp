@@ -9,10 +9,8 @@
 namespace KorvoSDK {
 namespace {
 
-// Binary object file: the magic, then SaveNameID as a 32-bit little-endian int. Nothing
-// else is read from such a file, whatever it holds.
-constexpr char kMagic[4] = {'Q', 'L', 'D', '1'};
-constexpr std::size_t kLocalDataSize = sizeof kMagic + 4;
+// Binary object file: the magic, then CBOR {"class": kSaveName, "fields": {...}}.
+constexpr char kMagic[4] = {'Q', 'L', 'D', '2'};
 
 }  // namespace
 
@@ -78,14 +76,12 @@ bool LocalDataManager::FileExists(const std::string& name) const {
   return engine::SaveSystem::FileExists(path, cacheSettings) || engine::SaveSystem::FileExists(path, fileSettings);
 }
 
-bool LocalDataManager::SaveData111(const LocalData& data, const std::string& name) {
+bool LocalDataManager::WriteObjectFile(const std::string& fileName, const char* className, const engine::SaveJson& fields) {
   try {
-    auto path = engine::Paths::persistentDataPath() / (name + std::to_string(data.SaveNameID) + ".data");
-    char bytes[kLocalDataSize];
-    std::memcpy(bytes, kMagic, sizeof kMagic);
-    auto id = static_cast<std::uint32_t>(data.SaveNameID);
-    for (int i = 0; i < 4; ++i) bytes[sizeof kMagic + i] = static_cast<char>((id >> (8 * i)) & 0xFF);
-    engine::AtomicFile::Write(path, std::string_view(bytes, sizeof bytes));
+    engine::SaveJson object = {{"class", className}, {"fields", fields}};
+    std::string bytes(kMagic, sizeof kMagic);
+    engine::SaveJson::to_cbor(object, bytes);
+    engine::AtomicFile::Write(engine::Paths::persistentDataPath() / fileName, bytes);
     return true;
   } catch (const std::exception& e) {
     engine::Log::Info(std::string("Write:") + e.what());
@@ -93,16 +89,16 @@ bool LocalDataManager::SaveData111(const LocalData& data, const std::string& nam
   }
 }
 
-std::optional<LocalData> LocalDataManager::ReadData11(const std::string& fileName) {
+std::optional<engine::SaveJson> LocalDataManager::ReadObjectFile(const std::string& fileName, const char* className) {
   try {
     auto bytes = engine::AtomicFile::Read(engine::Paths::persistentDataPath() / fileName);
-    if (!bytes || bytes->size() != kLocalDataSize || std::memcmp(bytes->data(), kMagic, sizeof kMagic) != 0)
+    if (!bytes || bytes->size() < sizeof kMagic) return std::nullopt;
+    if (std::memcmp(bytes->data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+    auto object = engine::SaveJson::from_cbor(bytes->begin() + sizeof kMagic, bytes->end());
+    if (!object.is_object() || !object.contains("class") || !object.contains("fields") || !object["class"].is_string())
       return std::nullopt;
-    std::uint32_t id = 0;
-    for (int i = 0; i < 4; ++i) id |= static_cast<std::uint32_t>(static_cast<unsigned char>((*bytes)[sizeof kMagic + i])) << (8 * i);
-    LocalData data;
-    data.SaveNameID = static_cast<std::int32_t>(id);
-    return data;
+    if (className && object["class"].get<std::string>() != className) return std::nullopt;
+    return object["fields"];
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -3,10 +3,13 @@
 // into memory at init and written back only by SyncGlobleData (on focus loss), plus named
 // data files through the save-file library's cache and a pair of binary object files.
 // A plain singleton: SingleTon<LocalDataManager>::Instance().
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/SaveFile.h"
@@ -79,12 +82,40 @@ class LocalDataManager {
   bool FileExists(const std::string& name) const;
 
   // --- binary object files ----------------------------------------------------------------
-  // "<persistent data>/<name><SaveNameID>.data"; false (logged "Write:...") on failure.
-  bool SaveData111(const LocalData& data, const std::string& name);
-  // "<persistent data>/<fileName>"; nothing when missing or not a LocalData file.
-  std::optional<LocalData> ReadData11(const std::string& fileName);
+  // Writes the data object, as its own class, to "<persistent data>/<name><SaveNameID>.data";
+  // false (logged "Write:...") on failure.
+  template <class T>
+    requires std::derived_from<T, LocalData>
+  bool SaveData111(const T& data, const std::string& name) {
+    CheckDataClass<T>();
+    return WriteObjectFile(name + std::to_string(data.SaveNameID) + ".data", T::kSaveName, engine::SaveType<T>::Write(data));
+  }
+  // Reads "<persistent data>/<fileName>" as T: nothing when it is missing, unreadable or
+  // holds another class. Every data file reads as the base LocalData.
+  template <class T>
+    requires std::derived_from<T, LocalData>
+  std::optional<T> ReadData11(const std::string& fileName) {
+    CheckDataClass<T>();
+    auto object = ReadObjectFile(fileName, std::is_same_v<T, LocalData> ? nullptr : T::kSaveName);
+    if (!object) return std::nullopt;
+    try {
+      return engine::SaveType<T>::Read(*object);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
 
  private:
+  // A derived class that does not name itself would be stored as its base part only.
+  template <class T>
+  static constexpr void CheckDataClass() {
+    static_assert(std::is_same_v<T, LocalData> || std::string_view(T::kSaveName) != std::string_view(LocalData::kSaveName),
+                  "a data class names itself (kSaveName) and its fields (SaveFields)");
+  }
+  bool WriteObjectFile(const std::string& fileName, const char* className, const engine::SaveJson& fields);
+  // The stored fields, when the file holds an object of `className` (any class when null).
+  std::optional<engine::SaveJson> ReadObjectFile(const std::string& fileName, const char* className);
+
   engine::SaveFile& Open(const char* method) const;
   template <class T>
   void CacheAfterStorageRead(const std::string& path, const std::string& key, const std::optional<T>& stored) {

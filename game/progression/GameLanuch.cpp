@@ -12,6 +12,7 @@
 #include "game/progression/LoadingPanel.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/native/DeviceUtils.h"
+#include "services/online/OnLineConfig.h"
 
 using KorvoSDK::EventCenter;
 using KorvoSDK::FrameEventType;
@@ -23,6 +24,8 @@ void GameLanuch::Awake() {
   engine::Input::SetMultiTouchEnabled(false);
   ApplyCanvasMatch();
   RegisterFrameworkInit();
+  // The remote configuration ends its fetch in another game start.
+  OnLineConfig::SetGameStart(engine::Action::Bind(this, &GameLanuch::GameStart));
   engine::Time::SetTargetFrameRate(60);
   IsEditorLoadAsset = false;
 }

@@ -11,6 +11,7 @@
 #include "game/progression/GameEvent.h"
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/TaskManager.h"
+#include "services/LocalClock.h"
 
 using KorvoSDK::EaseUse;
 using KorvoSDK::GameSaveClass;
@@ -42,7 +43,7 @@ void GameMainManager::Init() {
   unlockList = EaseUse::GetGlobleData(GameSaveClass::SaveUnlockList, std::vector<int>{});
   dressList = EaseUse::GetGlobleData(GameSaveClass::SaveDressList, std::vector<int>{});
   playCreateTimes = EaseUse::GetGlobleData(GameSaveClass::SavePlayBakeryNum, 0);
-  playTimeDay = EaseUse::GetGlobleData<std::int64_t>(GameSaveClass::SavePlayTimeDay, engine::DateTime::Now().Ticks());
+  playTimeDay = EaseUse::GetGlobleData<std::int64_t>(GameSaveClass::SavePlayTimeDay, LocalClock::Now().Ticks());
   lateAddMoney = EaseUse::GetGlobleData(GameSaveClass::SaveLateAddMoney, 0);
   createTeaNum = EaseUse::GetGlobleData(GameSaveClass::SaveCreateTeaNum, 0);
   bakeryWorkNum = EaseUse::GetGlobleData(GameSaveClass::SaveBakeryWorkNum, 0);
@@ -94,7 +95,7 @@ void GameMainManager::ApplyDressDefaults() {
 
 void GameMainManager::DailyReset() {
   // Only the day of the month is compared, so the same day of another month is no new day.
-  const auto now = engine::DateTime::Now();
+  const auto now = LocalClock::Now();
   if (now.Day() != DayOfMonth(playTimeDay)) {
     playTimeDay = now.Ticks();
     playCreateTimes = 0;

@@ -17,4 +17,8 @@ void SDKID::InitIDs() {
   ProjectId = config.ProjectId;
   AdNetworkAppId = config.AdNetworkAppId;
   AdNetworkAppKey = config.AdNetworkAppKey;
+  EventReleaseServer = config.EventReleaseServer;
+  EventTestServer = config.EventTestServer;
+  ConfigServer = config.ConfigServer;
+  NotificationServer = config.NotificationServer;
 }

@@ -17,6 +17,11 @@ class SDKID {
   static inline std::string TpSpId;
   static inline std::string AdNetworkAppId;
   static inline std::string AdNetworkAppKey;
+  // Server bases of the build, like the ids never written into code.
+  static inline std::string EventReleaseServer;
+  static inline std::string EventTestServer;
+  static inline std::string ConfigServer;
+  static inline std::string NotificationServer;
 
   static void InitIDs();
 };

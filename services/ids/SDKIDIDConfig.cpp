@@ -32,6 +32,10 @@ SDKIDIDConfig SDKIDIDConfig::Parse(const std::string& text) {
     c.iosTeamIDConfig = static_cast<IOSTeamID>(it->get<int>());
   Read(j, "iosTeamID", c.iosTeamID);
   Read(j, "ProjectId", c.ProjectId);
+  Read(j, "EventReleaseServer", c.EventReleaseServer);
+  Read(j, "EventTestServer", c.EventTestServer);
+  Read(j, "ConfigServer", c.ConfigServer);
+  Read(j, "NotificationServer", c.NotificationServer);
   return c;
 }
 

@@ -26,6 +26,12 @@ class SDKIDIDConfig {
   IOSTeamID iosTeamIDConfig{};
   std::string iosTeamID;
   std::string ProjectId;
+  // The maker's servers (scheme and host, no path): the event submit's release and test
+  // servers, the remote configuration and its failure notification.
+  std::string EventReleaseServer;
+  std::string EventTestServer;
+  std::string ConfigServer;
+  std::string NotificationServer;
 
   // The built-in resource; nothing when it is missing or unreadable (logged).
   static std::optional<SDKIDIDConfig> Load();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "framework/StringUtility.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ TEST_F(GameTableManagerTest, StepDictionariesAndDressListUseTheWorkshopNumbers) 
   ASSERT_EQ(tables_.skinConfig.size(), 5u);
   EXPECT_EQ(tables_.skinConfig[1], tables_.skin2ClothConfig);
   EXPECT_EQ(tables_.skinConfig[4], tables_.skin5PropsConfig);
+  EXPECT_EQ(tables_.skinConfig[static_cast<int>(DressType::Cat)], tables_.skin1CatConfig);
+  EXPECT_EQ(tables_.skinConfig[static_cast<int>(DressType::Shirt)], tables_.skin2ClothConfig);
+  EXPECT_EQ(tables_.skinConfig[static_cast<int>(DressType::Desk)], tables_.skin3DeskConfig);
+  EXPECT_EQ(tables_.skinConfig[static_cast<int>(DressType::Bg)], tables_.skin4WallpaperConfig);
+  EXPECT_EQ(KorvoSDK::StringUtility::StringToEnum<DressType>("Bg"), DressType::Bg) << "a cell may name a dress type";
 
   tables_.Init();  // a second call starts from fresh collections
   EXPECT_EQ(tables_.skinConfig.size(), 5u);

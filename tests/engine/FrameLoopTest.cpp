@@ -78,15 +78,41 @@ TEST_F(FrameLoopTest, MainThreadQueueTakesPostsFromOtherThreads) {
   EXPECT_EQ(ran, 100);
 }
 
+struct FocusWatch : Component {
+  std::vector<bool> seen;
+  void OnApplicationFocus(bool f) override { seen.push_back(f); }
+};
+struct FocusSystem : EngineSystem {
+  std::vector<bool> seen;
+  void OnFocusChanged(bool f) override { seen.push_back(f); }
+};
+
+TEST_F(FrameLoopTest, FocusGainedIsReportedOnceAtTheEndOfTheFirstFrame) {
+  auto* w = GameObject::Create("w")->AddComponent<FocusWatch>();
+  auto& system = engine().System<FocusSystem>();
+  EXPECT_TRUE(w->seen.empty()) << "nothing before the first frame";
+  Frame();
+  EXPECT_EQ(w->seen, (std::vector<bool>{true}));
+  EXPECT_EQ(system.seen, (std::vector<bool>{true}));
+  Frames(5);
+  EXPECT_EQ(w->seen, (std::vector<bool>{true})) << "once";
+}
+
+TEST_F(FrameLoopTest, FocusChangedBeforeTheFirstFrameEndsIsNotReportedAgain) {
+  auto* w = GameObject::Create("w")->AddComponent<FocusWatch>();
+  engine().SetFocus(false);
+  Frames(2);
+  EXPECT_EQ(w->seen, (std::vector<bool>{false}));
+  engine().SetFocus(true);
+  Frames(2);
+  EXPECT_EQ(w->seen, (std::vector<bool>{false, true}));
+}
+
 TEST_F(FrameLoopTest, QuitGoesThroughFocusLoss) {
-  struct FocusWatch : Component {
-    std::vector<bool> seen;
-    void OnApplicationFocus(bool f) override { seen.push_back(f); }
-  };
   auto* w = GameObject::Create("w")->AddComponent<FocusWatch>();
   Frame();
   engine().Quit();
-  EXPECT_EQ(w->seen, (std::vector<bool>{false}));
+  EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
   EXPECT_TRUE(engine().quitRequested());
 }
 

@@ -121,6 +121,21 @@ TEST_F(EventCenterTest, BroadcastUsesTheChainAsItStoodWhenItBegan) {
   EXPECT_EQ(late->heard.size(), 1u);
 }
 
+TEST_F(EventCenterTest, AListenerRemovedByAnotherDuringABroadcastIsStillCalledByIt) {
+  auto* remover = Make("remover");
+  auto* removed = Make("removed");
+  auto remove = engine::Delegate<>::Lambda(remover, [removed] {
+    EventCenter::RemoveListener(GameEvent::OnTeaShakeEnd, removed, &Listener::OnPlain);
+  });
+  EventCenter::AddListener(GameEvent::OnTeaShakeEnd, remove);
+  EventCenter::AddListener(GameEvent::OnTeaShakeEnd, removed, &Listener::OnPlain);
+  EventCenter::Broadcast(GameEvent::OnTeaShakeEnd);
+  EXPECT_EQ(removed->heard.size(), 1u) << "the chain as it stood when the broadcast began";
+  EXPECT_EQ(EventCenter::ListenerCount(GameEvent::OnTeaShakeEnd), 1);
+  EventCenter::Broadcast(GameEvent::OnTeaShakeEnd);
+  EXPECT_EQ(removed->heard.size(), 1u) << "gone for the next broadcast";
+}
+
 TEST_F(EventCenterTest, ListenerWhoseOwnerDiedMidBroadcastIsSkippedAndDropped) {
   auto* killer = Make("killer");
   auto* victim = Make("victim");

@@ -212,25 +212,59 @@ TEST_F(LocalDataManagerTest, ReadFromStorageKeepsUnsyncedCachedChanges) {
   EXPECT_EQ(Store().ReadData<int>("slot", "slot"), 3);
 }
 
-TEST_F(LocalDataManagerTest, BinaryObjectFilesHoldTheirIdOnly) {
-  KorvoSDK::LocalData data;
-  data.SaveNameID = 42;
-  ASSERT_TRUE(Store().SaveData111(data, "record"));
-  auto path = dataDir_.path() / "record42.data";
-  ASSERT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(std::filesystem::file_size(path), 8u);
-  auto back = Store().ReadData11("record42.data");
+// A data class of the caller's own, stored whole.
+class BoxData : public KorvoSDK::LocalData {
+ public:
+  int coins = 0;
+  std::vector<int> items;
+  std::string label;
+  static constexpr const char* kSaveName = "BoxData";
+  template <class Fields>
+  void SaveFields(Fields& f) {
+    LocalData::SaveFields(f);
+    f("coins", coins);
+    f("items", items);
+    f("label", label);
+  }
+};
+
+class OtherData : public KorvoSDK::LocalData {
+ public:
+  static constexpr const char* kSaveName = "OtherData";
+  template <class Fields>
+  void SaveFields(Fields& f) {
+    LocalData::SaveFields(f);
+  }
+};
+
+TEST_F(LocalDataManagerTest, BinaryObjectFilesKeepTheDataClassTheCallerNames) {
+  BoxData box;
+  box.SaveNameID = 42;
+  box.coins = 150;
+  box.items = {3, 1, 2};
+  box.label = "宝箱";
+  ASSERT_TRUE(Store().SaveData111(box, "record"));
+  ASSERT_TRUE(std::filesystem::exists(dataDir_.path() / "record42.data"));
+  auto back = Store().ReadData11<BoxData>("record42.data");
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->SaveNameID, 42);
+  EXPECT_EQ(back->coins, 150);
+  EXPECT_EQ(back->items, (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(back->label, "宝箱");
 
-  EXPECT_FALSE(Store().ReadData11("none.data").has_value());
-  std::ofstream(dataDir_.path() / "junk.data") << "QLD1\x01\x02\x03\x04 and more";
-  EXPECT_FALSE(Store().ReadData11("junk.data").has_value());
+  auto base = Store().ReadData11<KorvoSDK::LocalData>("record42.data");
+  ASSERT_TRUE(base.has_value()) << "every data file reads as the base class";
+  EXPECT_EQ(base->SaveNameID, 42);
+  EXPECT_FALSE(Store().ReadData11<OtherData>("record42.data").has_value()) << "another class";
+
+  EXPECT_FALSE(Store().ReadData11<BoxData>("none.data").has_value());
+  std::ofstream(dataDir_.path() / "junk.data") << "QLD2\x01\x02\x03\x04 and more";
+  EXPECT_FALSE(Store().ReadData11<KorvoSDK::LocalData>("junk.data").has_value());
 
   // A folder in the way: the write fails, is logged and answers false.
   std::filesystem::create_directory(dataDir_.path() / "blocked7.data");
-  data.SaveNameID = 7;
-  EXPECT_FALSE(Store().SaveData111(data, "blocked"));
+  box.SaveNameID = 7;
+  EXPECT_FALSE(Store().SaveData111(box, "blocked"));
   EXPECT_TRUE(log_.Contains(LogLevel::Info, "Write:"));
 }
 

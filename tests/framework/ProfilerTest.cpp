@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include "framework/Profiler.h"
 
@@ -39,4 +41,14 @@ TEST(ProfilerTest, StoppingTwiceRaisesAndResetClearsTheSubtree) {
   EXPECT_EQ(child.count(), 0);
   EXPECT_EQ(child.elapsedTicks(), 0);
   EXPECT_FALSE(child.running());
+}
+
+TEST(ProfilerTest, ASecondStartMeasuresFromItself) {
+  Profiler p("x");
+  p.Start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  p.Start();  // the first start is forgotten
+  p.Stop();
+  EXPECT_EQ(p.count(), 1);
+  EXPECT_LT(p.elapsedTicks(), 400'000) << "under 40 ms: not measured from the first start, 80 ms earlier";
 }

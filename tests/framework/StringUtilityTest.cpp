@@ -149,7 +149,9 @@ TEST_F(StringUtilityTest, AbbreviationCountsIdeographsTwice) {
       {"abcdef", 4, "abcd..."},
       {"abcdef", 0, "abcdef"},
       {"ab猫cd", 3, "ab..."},       // the ideograph itself crosses the limit
-      {"ab😀cd", 4, "ab😀c..."},    // an emoji is one character of width 1
+      {"ab😀cd", 4, "ab😀..."},     // an emoji outside the basic plane is two units of width 1
+      {"😀😀", 4, "😀😀"},           // four units: twice the length is 8, the sum never exceeds 4
+      {"😀😀a", 3, "😀..."},         // never cut between the two units of one emoji
       {"", 3, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(StringUtility::AbbrevStringWithinLength(c.text, c.width, "..."), c.expected) << c.text;
@@ -165,6 +167,9 @@ TEST_F(StringUtilityTest, AscAndChr) {
   EXPECT_EQ(StringUtility::Asc("猫"), 63);
   EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(StringUtility::Asc("AB"), -1);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Character is not valid."));
+  log_.Clear();
+  EXPECT_EQ(StringUtility::Asc("😀"), -1) << "two units: not one character";
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Character is not valid."));
   EXPECT_EQ(StringUtility::Chr(97), "a");
   EXPECT_EQ(StringUtility::Chr(200), "?");
@@ -200,6 +205,9 @@ TEST_F(StringUtilityTest, JoinWritesTextForms) {
   EXPECT_EQ(StringUtility::Join(std::vector<float>{0.5f, 2}, '|'), "0.5|2");
   EXPECT_FALSE(StringUtility::Join(std::vector<int>{}));
   EXPECT_FALSE(StringUtility::Join(std::optional<std::vector<int>>{}));
+  EXPECT_EQ(StringUtility::Join(std::vector<Kind>{Kind::Cat, Kind::Desk, static_cast<Kind>(9)}), "Cat,Desk,9")
+      << "members by name, an undefined value by its number";
+  EXPECT_EQ(StringUtility::Join(std::vector<bool>{true, false}), "True,False");
 }
 
 TEST_F(StringUtilityTest, SegmentsAndPrefixedGroups) {

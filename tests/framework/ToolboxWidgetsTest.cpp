@@ -83,7 +83,20 @@ TEST_F(ToolboxWidgetsTest, NewTextSettlesOnTheLargestSizeThatShowsEverything) {
     int codePoints = 0;
     for (unsigned char c : std::string(sample)) codePoints += (c & 0xC0) != 0x80;
     EXPECT_EQ(text->VisibleCharacterCount(), codePoints) << "everything shows";
+    // And it is the largest such size: one point larger would cut something off.
+    const int settled = text->GeneratedFontSize();
+    if (settled < text->resizeTextMaxSize) {
+      text->resizeTextForBestFit = false;
+      text->fontSize = settled + 1;
+      EXPECT_LT(text->VisibleCharacterCount(), codePoints) << "size " << settled + 1 << " would have fitted";
+      text->resizeTextForBestFit = true;
+    }
   }
+  text->SetText("Hi");
+  EXPECT_EQ(text->GeneratedFontSize(), 60) << "what fits at the largest size keeps it";
+  text->SetText(samples[1]);
+  EXPECT_GT(text->GeneratedFontSize(), 10) << "shrinks only as far as needed";
+  EXPECT_LT(text->GeneratedFontSize(), 60);
   text->resizeTextForBestFit = false;
   text->fontSize = 30;
   text->SetText("fixed");

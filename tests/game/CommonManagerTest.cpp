@@ -63,8 +63,7 @@ TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
   KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
   GameTableManager::SetInstance(nullptr);
 
-  // The lookup starts in the device's language; the shipped table then selects the first
-  // language, because the device's one stands at index 1.
+  // A Chinese device starts the game in Simplified Chinese from the shipped table.
   engine::NativeDevice::Facts().language = "zh-CN";
   engine::Engine::Get().System<engine::LocalizationManager>() = engine::LocalizationManager();  // the shipped terms
   RegisterGameComponents();
@@ -78,10 +77,37 @@ TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
   EXPECT_GT(daily.size(), 1u) << "the tables were loaded when the profile's daily reset rebuilt the tasks";
   EXPECT_EQ(daily.at(1).currentValue, 0);
   EXPECT_EQ(GameMainManager::Instance().PlayerName(), "小猫咪") << "the profile loaded before the language was selected";
-  EXPECT_EQ(Common().languageJsonList, (std::vector<std::string>{"en", "zh-Hans"}));
-  EXPECT_EQ(Common().languageIndex, 0);
-  EXPECT_EQ(engine::LocalizationManager::Instance().CurrentLanguage(), "en");
+  EXPECT_EQ(Common().languageIndex, 2);
+  EXPECT_EQ(Common().languageJsonList[2], "zh-Hans");
+  EXPECT_EQ(engine::LocalizationManager::Instance().CurrentLanguage(), "zh-Hans");
+  EXPECT_EQ(Saved(GameSaveClass::SaveLanguage, -1), 2);
   EXPECT_EQ(AnalyticsController::GetCurrentGold(), 12) << "analytics read the loaded profile";
+}
+
+TEST_F(CommonManagerTest, ShippedLanguagesAreEachReachableOnTheirDeviceAndByStepping) {
+  auto& lookup = engine::LocalizationManager::Instance();
+  lookup = engine::LocalizationManager();  // the shipped terms
+  Tables().Init();
+  const std::pair<const char*, const char*> devices[] = {
+      {"zh-CN", "zh-Hans"}, {"zh-TW", "zh-Hans"}, {"en-US", "en"}, {"ja-JP", "en"}, {"ko-KR", "en"}};
+  for (auto [device, language] : devices) {
+    engine::NativeDevice::Facts().language = device;
+    Store().DelGlobleKey(GameSaveClass::SaveLanguage);
+    CommonManager::SetInstance(nullptr);
+    Common().InitLanguage();
+    EXPECT_EQ(lookup.CurrentLanguage(), language) << device;
+  }
+  // From English the arrows reach Simplified Chinese both ways, and come back.
+  engine::NativeDevice::Facts().language = "en-US";
+  Store().DelGlobleKey(GameSaveClass::SaveLanguage);
+  CommonManager::SetInstance(nullptr);
+  Common().InitLanguage();
+  std::vector<std::string> seen;
+  for (int step : {+1, +1, -1, -1}) {
+    Common().ChangeLanguage(step);
+    seen.push_back(lookup.CurrentLanguage());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"zh-Hans", "en", "zh-Hans", "en"}));
 }
 
 TEST_F(CommonManagerTest, FourLanguagesStepOverIndexOne) {

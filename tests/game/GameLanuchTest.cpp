@@ -111,11 +111,22 @@ TEST_F(GameLanuchTest, PointerDownBroadcastsAClick) {
   EXPECT_EQ(r->heard, (std::vector<std::string>{"click"}));
 }
 
-TEST_F(GameLanuchTest, RegainingFocusReportsTheTimeAway) {
+TEST_F(GameLanuchTest, TheFirstFocusReportAfterStartGivesTheTimeSinceStartUp) {
   Boot();
   auto* r = engine::GameObject::Create("recorder")->AddComponent<Recorder>();
   EventCenter::AddListener(FrameEventType::OnAppBack, r, &Recorder::OnBack);
+  Frame();
+  ASSERT_EQ(r->away.size(), 1u) << "the phone's first report, right after start";
+  EXPECT_NEAR(r->away[0], 1.0 / 60, 1e-4);
+  Frames(10);
+  EXPECT_EQ(r->away.size(), 1u);
+}
+
+TEST_F(GameLanuchTest, RegainingFocusReportsTheTimeAway) {
+  Boot();
+  auto* r = engine::GameObject::Create("recorder")->AddComponent<Recorder>();
   RunFor(2);
+  EventCenter::AddListener(FrameEventType::OnAppBack, r, &Recorder::OnBack);
   engine().SetFocus(false);
   RunFor(30);
   engine().SetFocus(true);

@@ -43,7 +43,6 @@ TEST_F(GameMainManagerTest, FreshProfileTakesTheListedDefaults) {
   EXPECT_FALSE(p.HasPraised());
   EXPECT_EQ(p.maxPkNum, 3);
   EXPECT_TRUE(p.isZhendong);
-  EXPECT_EQ(engine::DateTime::FromTicks(p.PlayTimeDay()).Day(), engine::DateTime::Now().Day());
   // The fix-up wrote the dress and the unlocks; a second launch keeps everything.
   EXPECT_EQ(Saved(GameSaveClass::SaveDressList, std::vector<int>{}), p.DressList());
   auto& again = Reload();
@@ -69,26 +68,21 @@ TEST_F(GameMainManagerTest, ShortSavedDressListIsPaddedWithTheDefaults) {
   EXPECT_EQ(p.GetDressId(5), 0);
 }
 
-// The same day number of an earlier month (going back until the calendar has that day).
-engine::DateTime SameDayEarlierMonth(engine::DateTime now) {
-  int year = now.Year(), month = now.Month();
-  do {
-    if (--month == 0) month = 12, --year;
-  } while (!engine::DateTime::IsValidDate(year, month, now.Day()));
-  return engine::DateTime(year, month, now.Day(), 12);
-}
-
-TEST_F(GameMainManagerTest, DailyResetComparesTheDayOfTheMonthOnly) {
-  const auto now = engine::DateTime::Now();
+TEST_F(GameMainManagerTest, DailyResetComparesTheDayOfTheMonthOnOneCalendar) {
+  // A fake calendar, far from today's date: the rules read the same clock as the services.
+  engine::DateTime now(2031, 3, 5, 0, 0, 0);
+  LocalClock::Set([&now] { return now; });
   struct Case {
     const char* name;
     engine::DateTime lastPlayed;
     bool reset;
   };
   const Case cases[] = {
-      {"same day", now, false},
-      {"yesterday", now.AddDays(-1), true},
-      {"same day of an earlier month", SameDayEarlierMonth(now), false},
+      {"earlier the same day", engine::DateTime(2031, 3, 5, 0, 0, 0), false},
+      {"a moment before midnight", engine::DateTime(2031, 3, 4, 23, 59, 59, 999), true},
+      {"same day of the month before", engine::DateTime(2031, 2, 5, 12, 0, 0), false},
+      {"same day of the year before", engine::DateTime(2030, 3, 5, 18, 0, 0), false},
+      {"the day before, a month earlier", engine::DateTime(2031, 2, 4, 9, 0, 0), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,14 +94,25 @@ TEST_F(GameMainManagerTest, DailyResetComparesTheDayOfTheMonthOnly) {
     auto& p = Profile();
     p.Init();
     EXPECT_EQ(p.PlayCreateTimes(), c.reset ? 0 : 4);
-    EXPECT_EQ(p.PlayTimeDay(), c.reset ? Saved<std::int64_t>(GameSaveClass::SavePlayTimeDay, 0) : c.lastPlayed.Ticks());
+    EXPECT_EQ(p.PlayTimeDay(), c.reset ? now.Ticks() : c.lastPlayed.Ticks());
+    EXPECT_EQ(Saved<std::int64_t>(GameSaveClass::SavePlayTimeDay, 0), p.PlayTimeDay());
     EXPECT_EQ(Saved(GameSaveClass::SavePlayBakeryNum, -1), c.reset ? 0 : 4);
     EXPECT_EQ(Tasks().DailyTaskDict().at(1).currentValue, c.reset ? 0 : 1);
-    if (c.reset) {
-      EXPECT_EQ(engine::DateTime::FromTicks(p.PlayTimeDay()).Day(), now.Day());
-    }
     Store().DelGlobleKey(GameSaveClass::SaveDailyTaskDict);
   }
+}
+
+TEST_F(GameMainManagerTest, DefaultDayStampIsTheClocksNow) {
+  const engine::DateTime now(2031, 8, 17, 21, 30, 0);
+  LocalClock::Set([now] { return now; });
+  auto& p = LoadProfile();
+  EXPECT_EQ(p.PlayTimeDay(), now.Ticks());
+  EXPECT_EQ(Saved<std::int64_t>(GameSaveClass::SavePlayTimeDay, 0), now.Ticks());
+  LocalClock::Set([now] { return now.AddSeconds(3 * 3600); });  // past midnight: the next launch is a new day
+  Tasks().UpdateDailyTaskData(DailyTaskType::CreateTea, 1);
+  auto& next = Reload();
+  EXPECT_EQ(next.PlayTimeDay(), now.AddSeconds(3 * 3600).Ticks());
+  EXPECT_EQ(Tasks().DailyTaskDict().at(1).currentValue, 0);
 }
 
 // --- money ----------------------------------------------------------------------------------
@@ -215,6 +220,8 @@ TEST_F(GameMainManagerTest, UnlockingCountsOnlyTheFirstTime) {
 }
 
 TEST_F(GameMainManagerTest, DressChangesSendTheirTypesEvent) {
+  // A target well above the changes made, so a count for the repeated choice would show.
+  Tables().tasksDailyConfig = MakeTable<TasksDailyExcelData>({DailyRow(6, DailyTaskType::ChangeDress, 10, 50)});
   auto& p = LoadProfile();
   Listen({GameEvent::OnChangeRole, GameEvent::OnChangeDesk, GameEvent::OnChangeBg, GameEvent::OnChangeDeskIcon,
           GameEvent::OnUpdateDressItem});
@@ -230,7 +237,11 @@ TEST_F(GameMainManagerTest, DressChangesSendTheirTypesEvent) {
   int dressCount = 0;
   for (const auto& [id, r] : Tasks().DailyTaskDict())
     if (r.type == static_cast<int>(DailyTaskType::ChangeDress)) dressCount = r.currentValue;
-  EXPECT_EQ(dressCount, std::min(5, Tasks().DailyTaskDict().at(6).targetValue));
+  EXPECT_EQ(dressCount, 5);
+  p.OtherChangeDress(2, 13002);  // the worn desk chosen again through the other entry
+  for (const auto& [id, r] : Tasks().DailyTaskDict())
+    if (r.type == static_cast<int>(DailyTaskType::ChangeDress)) dressCount = r.currentValue;
+  EXPECT_EQ(dressCount, 5);
   EXPECT_EQ(Saved(GameSaveClass::SaveDressList, std::vector<int>{}),
             (std::vector<int>{11002, 12002, 13002, 14002, 15002}));
 }

@@ -3,6 +3,7 @@
 // driven headless on the engine clock.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
+#include "services/ads/AdsController.h"
 
 using KorvoSDK::PanelController;
 using KorvoSDK::SingleTon;
@@ -58,6 +60,7 @@ class LoadingFlowTest : public testing_support::EngineTest {
     SingleTon<GameMainManager>::SetInstance(nullptr);
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
+    AdsController::ResetForTests();
   }
   PanelController& panels() { return PanelController::Instance(); }
   static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
@@ -190,6 +193,19 @@ TEST_F(LoadingFlowTest, TransitionOverlayCoversRunsTheCallbackThenLeavesAndIsDes
   }
   EXPECT_EQ(order, (std::vector<std::string>{"clear/LoadingPanelOpen", "callback while covering/LoadingPanelOpen",
                                              "covering/LoadingPanelOpen", "clear/LoadingPanelClose", "gone"}));
+}
+
+TEST_F(LoadingFlowTest, OverlayDrawsEachOfItsThreePictures) {
+  GameMainManager::Instance().ShowJumpPanel();
+  auto* jump = Find("CanvasRoot/CanvasTips/JumpPanel")->GetComponent<JumpPanel>();
+  engine::Random::InitState(11);
+  std::set<std::string> shown;
+  for (int i = 0; i < 60; ++i) {
+    jump->Init(engine::Action());
+    ASSERT_TRUE(jump->showImg) << "every drawn number names a picture of the layout";
+    shown.insert(jump->showImg->gameObject()->name());
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"img1", "img2", "img3"}));
 }
 
 TEST_F(LoadingFlowTest, OverlayWithoutCallbackStillPlaysAndIsDestroyed) {

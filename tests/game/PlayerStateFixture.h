@@ -26,7 +26,9 @@
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/TaskManager.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/LocalClock.h"
 #include "services/halcy/HalcyController.h"
+#include "services/ads/AdsController.h"
 
 namespace testing_support {
 
@@ -156,6 +158,7 @@ class PlayerStateTest : public EngineTest {
     HalcyController::ResetForTests();
     KorvoSDK::SDKTimer::ResetForTests();
     AnalyticsController::SetProfile(nullptr);
+    AdsController::ResetForTests();
   }
 
   static KorvoSDK::LocalDataManager& Store() { return KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance(); }

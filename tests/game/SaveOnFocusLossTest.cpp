@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "engine/PublisherSdk.h"
 #include "engine/SaveFile.h"
 #include "framework/EventCenter.h"
 #include "framework/SingleTon.h"
@@ -10,6 +11,9 @@
 #include "framework/resource/Loader.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/GameComponents.h"
+#include "framework/SDKTimer.h"
+#include "services/halcy/HalcyController.h"
+#include "services/ads/AdsController.h"
 
 using KorvoSDK::LocalDataManager;
 using KorvoSDK::SingleTon;
@@ -29,6 +33,7 @@ class SaveOnFocusLossTest : public testing_support::EngineTest {
     SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
+    AdsController::ResetForTests();
   }
   void Launch() {
     RegisterGameComponents();
@@ -58,6 +63,22 @@ TEST_F(SaveOnFocusLossTest, StartUpOpensTheStoreAndFocusLossWritesIt) {
   EXPECT_EQ(Stored("SavePlayerMoney"), -1);
   engine().SetFocus(false);
   EXPECT_EQ(Stored("SavePlayerMoney"), 30);
+}
+
+TEST_F(SaveOnFocusLossTest, FocusLossSendsThePlayTimeEventsAfterTheSave) {
+  Launch();
+  auto gaming = [] {
+    std::vector<std::string> modes;
+    for (auto& r : engine::PublisherSdk::Records())
+      if (r["type"] == "event" && r["event"] == "gaming") modes.push_back(r["params"]["game_name"]);
+    return modes;
+  };
+  EXPECT_TRUE(gaming().empty());
+  engine().SetFocus(false);
+  EXPECT_EQ(gaming(), (std::vector<std::string>{"主页", "打工", "Quobel制作", "喝Quobel", "pk"}));
+  engine().SetFocus(true);
+  engine().SetFocus(false);
+  EXPECT_EQ(gaming().size(), 10u) << "at every focus loss";
 }
 
 TEST_F(SaveOnFocusLossTest, QuittingSavesAndTheNextLaunchStartsFromIt) {

@@ -13,7 +13,13 @@
 #include "framework/SingleTon.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/GameComponents.h"
+#include "engine/NativeBridge.h"
+#include "services/ads/AdsController.h"
+#include "services/attribution/AFManager.h"
 #include "services/halcy/HalcyController.h"
+#include "services/platform/AnalyticsServiceSdk.h"
+#include "services/platform/AttributionSdk.h"
+#include "services/platform/CrashAgent.h"
 #include "services/ids/SDKID.h"
 
 namespace {
@@ -30,6 +36,10 @@ class ServicesStartupTest : public testing_support::EngineTest {
     KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
     KorvoSDK::SDKTimer::ResetForTests();
     HalcyController::ResetForTests();
+    AdsController::ResetForTests();
+    CrashAgent::ResetForTests();
+    AttributionSdk::ResetForTests();
+    AnalyticsServiceSdk::ResetForTests();
   }
   // One run of the app: boot, `seconds` of frames, quit.
   void Run(double seconds) {
@@ -79,6 +89,9 @@ TEST_F(ServicesStartupTest, TwoHeadlessRunsLeaveTheLaunchesInTheAnalyticsLog) {
   EXPECT_TRUE(properties.count("_inst_ver"));
   EXPECT_TRUE(properties.count("_app_version"));
   EXPECT_EQ(Of(lines, "app_background").size(), 1u);  // quitting goes through focus loss
+  auto foreground = Of(lines, "app_foreground");
+  ASSERT_EQ(foreground.size(), 1u) << "the first focus report after start";
+  EXPECT_LE(foreground[0]["background_duration"].get<int>(), 100) << "the time since start-up, in ms";
 
   NextRun();
   Run(1);
@@ -86,6 +99,42 @@ TEST_F(ServicesStartupTest, TwoHeadlessRunsLeaveTheLaunchesInTheAnalyticsLog) {
   ASSERT_EQ(open.size(), 2u);
   EXPECT_EQ(open[1]["count"], 2);
   EXPECT_EQ(open[1]["life_first"], false);
+}
+
+TEST_F(ServicesStartupTest, TheStartUpRunsInItsOrderBeforeTheFirstScene) {
+  Run(5);
+  const std::vector<std::string> order = {"初始化通用模块", "初始化SDKID", "初始化崩溃报告", "初始化Halcy",
+                                          "初始化归因",     "初始化分析服务", "初始化广告"};
+  std::vector<std::size_t> at;
+  for (const auto& step : order) {
+    auto& records = log_.records();
+    auto it = std::find_if(records.begin(), records.end(), [&](const engine::LogRecord& r) { return r.text == step; });
+    ASSERT_NE(it, records.end()) << step;
+    at.push_back(static_cast<std::size_t>(it - records.begin()));
+  }
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+  EXPECT_TRUE(CrashAgent::IsStarted());  // the boot scene gave it the app id
+  EXPECT_TRUE(std::filesystem::is_empty(dataDir_.path() / CrashAgent::kCrashFolder));
+  auto attribution = AttributionSdk::Records();
+  EXPECT_TRUE(std::any_of(attribution.begin(), attribution.end(), [](auto& r) { return r["type"] == "start"; }));
+  auto analytics = AnalyticsServiceSdk::Records();
+  EXPECT_TRUE(std::any_of(analytics.begin(), analytics.end(), [](auto& r) { return r["event"] == "session_start"; }));
+  EXPECT_TRUE(engine::FindObjectOfType<AFManager>() != nullptr);
+}
+
+TEST_F(ServicesStartupTest, TheAdsStartOnceThoughTheNativeSideCallsBackAgain) {
+  RegisterGameComponents();
+  RegisterGameStartup(engine());
+  engine().Boot("Launch");
+  Frames(2);
+  ASSERT_TRUE(AdsController::isInit);
+  AdsPlatformBase* platform = &AdsController::Platform();
+  engine::NativeBridge::AllowAds();
+  Frames(2);
+  EXPECT_EQ(&AdsController::Platform(), platform);
+  int starts = 0;
+  for (auto& r : log_.records()) starts += r.text == "初始化广告";
+  EXPECT_EQ(starts, 2);
 }
 
 }  // namespace

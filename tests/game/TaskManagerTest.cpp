@@ -130,6 +130,14 @@ TEST_F(TaskManagerTest, LifeTaskProgress) {
   EXPECT_EQ(t.GetLifeTaskProgress(2), 0.0f) << "no needs: no division by zero";
   EXPECT_EQ(t.GetLifeTaskProgress(42), 0.0f);
   EXPECT_FALSE(t.IsLifeTaskComplete(42));
+
+  // A count goes on past its need while the task waits for its other goal.
+  p.RefreshPlayerChooseList();
+  p.AddPlayerChoose(1001);
+  for (int stream = 0; stream < 2; ++stream) t.UpdateLifeTaskData();
+  EXPECT_EQ(t.LifeTaskDict().at(1).getNum, (std::vector<int>{5, 1}));
+  EXPECT_FALSE(t.IsLifeTaskComplete(1));
+  EXPECT_EQ(Saved(GameSaveClass::SaveLifeTaskDict, TaskManager::LifeDict{}).at(1).getNum, (std::vector<int>{5, 1}));
 }
 
 TEST_F(TaskManagerTest, LifeProgressWithoutARecordChangesNothing) {

@@ -131,8 +131,8 @@ TEST_F(HalcyControllerTest, OnlineTickerReportsEveryTwentySecondsAndOnFocusLoss)
   EXPECT_EQ(SDKLocalData::TotalOnLineTime(), 45);
   engine().SetFocus(true);
   auto foreground = Events("app_foreground");
-  ASSERT_EQ(foreground.size(), 1u);
-  EXPECT_NEAR(foreground[0]["background_duration"].get<int>(), 10000, 20);
+  ASSERT_EQ(foreground.size(), 2u) << "the first report after start, then this one";
+  EXPECT_NEAR(foreground[1]["background_duration"].get<int>(), 10000, 20);
   RunUntilOnline(65);
   EXPECT_EQ(RunDurations(), (std::vector<int>{20, 20, 5, 20}));
   EXPECT_EQ(SDKLocalData::TotalOnLineTime(), 65);
@@ -140,9 +140,10 @@ TEST_F(HalcyControllerTest, OnlineTickerReportsEveryTwentySecondsAndOnFocusLoss)
 
 TEST_F(HalcyControllerTest, BackgroundDuringAFullscreenAdAndFirstForeground) {
   Launch();
-  RunFor(3);
-  HalcyController::OnFocus(true);  // first gain: the whole time since start-up
+  ASSERT_TRUE(GameConfig::Instance());  // forwards the focus
+  Frame();  // the engine's first focus report: the whole time since start-up
   int expected = static_cast<int>(std::ceil(engine::Time::realtimeSinceStartup() * 1000));
+  ASSERT_EQ(Events("app_foreground").size(), 1u);
   EXPECT_EQ(Events("app_foreground").at(0)["background_duration"], expected);
   AdsController::isPlayingReward = true;
   HalcyController::OnFocus(false);

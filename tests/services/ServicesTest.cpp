@@ -17,8 +17,7 @@ void ResetServices() {
   KorvoSDK::SDKTimer::ResetForTests();
   KorvoSDK::EventCenter::Clear();
   AnalyticsController::SetProfile(nullptr);
-  AdsController::isPlayingInsert = false;
-  AdsController::isPlayingReward = false;
+  AdsController::ResetForTests();
   engine::Application::SetVersionForTests("");
   engine::Log::SetFilter(engine::LogLevel::Info);
 }

@@ -4,9 +4,11 @@
 
 #include "BundlePacker.h"
 #include "EngineTest.h"
+#include "TestPng.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/assets/Texture2D.h"
 #include "framework/resource/Errors.h"
 #include "framework/resource/LookupTables.h"
 
@@ -142,6 +144,42 @@ TEST_F(BundlePackerTest, RejectsMoreThan65535Paths) {
   } catch (const PackError& e) {
     EXPECT_NE(std::string(e.what()).find("65535"), std::string::npos);
   }
+}
+
+TEST_F(BundlePackerTest, SvgSourcesPackAsTheirRasterisedPictures) {
+  testing_support::TempDir src, rasters;
+  std::filesystem::create_directories(src.path() / "Assets/UI/Common");
+  std::filesystem::create_directories(rasters.path() / "Assets/UI/Common");
+  std::ofstream(src.path() / "Assets/UI/Common/btn.svg") << "<svg/>";
+  std::ofstream(src.path() / "Assets/UI/Common/btn.png.meta") << R"({"border": [10, 20, 30, 40]})";
+  {
+    auto png = testing_support::MakePng(2, 1);
+    std::ofstream(rasters.path() / "Assets/UI/Common/btn.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+  BundlePacker p;
+  p.AddTree(src.path(), rasters.path());
+  p.Write(out_.path());
+  auto bundle = engine::AssetBundle::LoadFromFile(out_.path() / "ui_common.ab", 8);
+  auto* sprite = bundle->LoadAsset<engine::Sprite>("Assets/UI/Common/btn.png");
+  ASSERT_NE(sprite, nullptr) << "packed under its .png path";
+  EXPECT_EQ(sprite->rect().width, 2);
+  EXPECT_EQ(sprite->border(), (engine::Sprite::Border{10, 20, 30, 40})) << "the meta beside the SVG source";
+  EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Assets/UI/Common/btn.svg"), nullptr) << "the source itself is not packed";
+
+  // Without its picture the build is broken: say which source.
+  std::filesystem::remove(rasters.path() / "Assets/UI/Common/btn.png");
+  for (auto rasterRoot : {rasters.path(), std::filesystem::path()}) {
+    try {
+      BundlePacker().AddTree(src.path(), rasterRoot);
+      ADD_FAILURE();
+    } catch (const PackError& e) {
+      EXPECT_NE(std::string(e.what()).find("btn.svg: SVG source without its rasterised picture"), std::string::npos) << e.what();
+    }
+  }
+  // An SVG and a PNG of one path are two sources for one picture.
+  std::ofstream(rasters.path() / "Assets/UI/Common/btn.png") << "x";
+  std::ofstream(src.path() / "Assets/UI/Common/btn.png") << "x";
+  EXPECT_THROW(BundlePacker().AddTree(src.path(), rasters.path()), PackError);
 }
 
 TEST(LookupTablesTest, CorruptTablesAreErrorsNamingTheTable) {

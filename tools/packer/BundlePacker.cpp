@@ -114,7 +114,7 @@ void BundlePacker::AddAsset(std::string path, std::vector<std::uint8_t> data, st
   assets_.emplace(std::move(path), Source{std::move(data), std::move(meta)});
 }
 
-void BundlePacker::AddTree(const std::filesystem::path& root) {
+void BundlePacker::AddTree(const std::filesystem::path& root, const std::filesystem::path& rasters) {
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) throw PackError(root.string() + ": no such asset folder");
   std::vector<std::filesystem::path> files;
@@ -126,16 +126,25 @@ void BundlePacker::AddTree(const std::filesystem::path& root) {
   }
   std::sort(files.begin(), files.end());
   for (auto& file : files) {
-    std::string path = std::filesystem::relative(file, root).generic_string();
+    std::filesystem::path relative = std::filesystem::relative(file, root);
+    std::filesystem::path source = file;
+    if (Lower(file.extension().string()) == ".svg") {
+      relative.replace_extension(".png");
+      source = rasters.empty() ? std::filesystem::path() : rasters / relative;
+      if (source.empty() || !std::filesystem::is_regular_file(source, ec))
+        throw PackError(file.string() + ": SVG source without its rasterised picture" +
+                        (source.empty() ? std::string(" (no raster folder given)") : " " + source.string()));
+    }
+    std::string path = relative.generic_string();
     std::string meta;
-    std::filesystem::path metaFile = file;
+    std::filesystem::path metaFile = root / relative;
     metaFile += ".meta";
     if (std::filesystem::is_regular_file(metaFile, ec)) {
       auto bytes = ReadAll(metaFile);
       meta.assign(bytes.begin(), bytes.end());
       if (!nlohmann::json::accept(meta)) throw PackError(metaFile.string() + ": not valid JSON");
     }
-    AddAsset(path, ReadAll(file), std::move(meta));
+    AddAsset(path, ReadAll(source), std::move(meta));
   }
 }
 

@@ -7,6 +7,9 @@
 //   <bundle>.ab     one content bundle per folder: "Assets/Quobel/UI/Main/1.png" goes into
 //                   "quobel_ui_main.ab"
 // Content bundles and manifest.ab start with `offset` filler bytes that readers skip.
+// Pictures drawn as SVG ("UI/Main/coin.svg") are rasterised by the build into a separate
+// folder under the same relative path ("UI/Main/coin.png"); the packer takes that PNG in
+// the SVG's place, so the packed path is always the ".png" one.
 // Dependencies are the {"asset": "..."} references that layouts (.prefab) and materials
 // (.mat) make, listed so that what a dependency needs itself loads before it. Whatever
 // would break the game is rejected with a PackError: a reference to a missing asset, a
@@ -50,8 +53,10 @@ class BundlePacker {
   // One asset; `meta` carries a picture's sprite settings (JSON, may be empty).
   void AddAsset(std::string path, std::vector<std::uint8_t> data, std::string meta = {});
   // Every file under `root`, its path relative to `root` being its project path. A picture's
-  // sprite settings sit beside it as "<name>.png.meta".
-  void AddTree(const std::filesystem::path& root);
+  // sprite settings sit beside it (or beside its SVG source) as "<name>.png.meta". An SVG
+  // source is taken from `rasters` as the PNG the build made of it; none given, or the PNG
+  // missing, is a PackError.
+  void AddTree(const std::filesystem::path& root, const std::filesystem::path& rasters = {});
 
   PackResult Write(const std::filesystem::path& outDir, const std::string& platform = "Android", std::uint64_t offset = 8) const;
 

@@ -1,5 +1,6 @@
-// quobel_pack --output DIR [--platform NAME] [--offset N] ASSET_ROOT...
-// Packs the asset files under each root (kept under their project paths) into DIR.
+// quobel_pack --output DIR [--platform NAME] [--offset N] [--rasters DIR] ASSET_ROOT...
+// Packs the asset files under each root (kept under their project paths) into DIR; SVG
+// sources are taken as the PNGs the build rasterised into the --rasters folder.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -8,15 +9,16 @@
 #include "BundlePacker.h"
 
 int main(int argc, char** argv) {
-  std::string output, platform = "Android";
+  std::string output, platform = "Android", rasters;
   std::uint64_t offset = 8;
   std::vector<std::string> roots;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if ((arg == "--output" || arg == "--platform" || arg == "--offset") && i + 1 < argc) {
+    if ((arg == "--output" || arg == "--platform" || arg == "--offset" || arg == "--rasters") && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--output") output = value;
       else if (arg == "--platform") platform = value;
+      else if (arg == "--rasters") rasters = value;
       else offset = std::strtoull(value.c_str(), nullptr, 10);
     } else if (!arg.empty() && arg[0] == '-') {
       std::cerr << "quobel_pack: unknown option " << arg << "\n";
@@ -26,12 +28,12 @@ int main(int argc, char** argv) {
     }
   }
   if (output.empty() || roots.empty()) {
-    std::cerr << "usage: quobel_pack --output DIR [--platform NAME] [--offset N] ASSET_ROOT...\n";
+    std::cerr << "usage: quobel_pack --output DIR [--platform NAME] [--offset N] [--rasters DIR] ASSET_ROOT...\n";
     return 2;
   }
   try {
     packer::BundlePacker packer;
-    for (auto& root : roots) packer.AddTree(root);
+    for (auto& root : roots) packer.AddTree(root, rasters);
     auto result = packer.Write(output, platform, offset);
     std::cout << "quobel_pack: " << result.assets << " assets in " << result.bundles.size() << " bundles -> " << output << "\n";
   } catch (const std::exception& e) {

@@ -76,6 +76,8 @@ class Engine {
   void RunFrames(int frames);
 
   // --- focus and quit -------------------------------------------------------------------
+  // The app starts focused and, as on the phone, reports "focus gained" once at the end of
+  // its first frame (unless focus changed before then).
   void SetFocus(bool focused);
   bool focused() const { return focused_; }
   // Quitting goes through focus loss first, so whatever saves on focus loss saves.
@@ -154,6 +156,7 @@ class Engine {
   void DestroyComponent(Component* c);
   void RunStart();
   void EndOfFrame();
+  void ReportFocus(bool focused);
   void DestroyAll();
 
   template <class F>
@@ -188,6 +191,7 @@ class Engine {
   int targetFrameRate_ = 60;
   bool inFixedStep_ = false;
   bool focused_ = true;
+  bool focusReported_ = false;
   bool quitRequested_ = false;
   bool shuttingDown_ = false;
 };

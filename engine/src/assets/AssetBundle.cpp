@@ -133,8 +133,10 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
     Sprite::Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     Vector2 pivot{0.5f, 0.5f};
     float ppu = Sprite::kDefaultPixelsPerUnit;
+    Sprite::Border border;
     if (!entry.meta.empty()) {
-      // Sprite settings written beside the picture: {"pivot": [x, y], "pixelsPerUnit": n, "rect": [x, y, w, h]}
+      // Sprite settings written beside the picture: {"pivot": [x, y], "pixelsPerUnit": n,
+      // "rect": [x, y, w, h], "border": [left, bottom, right, top]}
       try {
         auto meta = nlohmann::json::parse(entry.meta);
         if (meta.contains("pivot")) pivot = {meta["pivot"].at(0).get<float>(), meta["pivot"].at(1).get<float>()};
@@ -143,11 +145,15 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
           auto& r = meta["rect"];
           rect = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
         }
+        if (meta.contains("border")) {
+          auto& b = meta["border"];
+          border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
+        }
       } catch (const nlohmann::json::exception& e) {
         throw AssetError(source_ + ": " + name + ": corrupt sprite settings: " + e.what());
       }
     }
-    made = std::make_unique<Sprite>(name, texture, rect, pivot, ppu);
+    made = std::make_unique<Sprite>(name, texture, rect, pivot, ppu, border);
   } else {
     made = Decode(entry, as);
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/CsvRows.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SystemLanguage.h"
-#include "localization/CsvRows.h"
 
 namespace engine {
 

@@ -12,7 +12,24 @@ using namespace ResourceFramework;
 
 namespace {
 
-class BundleManagerTest : public testing_support::ResourceTest {};
+class BundleManagerTest : public testing_support::ResourceTest {
+ protected:
+  // Two folders that need each other: A's layout shows B's picture, B's material A's.
+  static constexpr const char* kCycleLayout = "Assets/Cycle/A/Card.prefab";
+  static constexpr const char* kCycleMaterial = "Assets/Cycle/B/Skin.mat";
+  void InitCycle() {
+    AddPicture("Assets/Cycle/A/face.png");
+    AddPicture("Assets/Cycle/B/back.png");
+    AddText(kCycleLayout, R"({"name": "Card", "ui": true, "components": [{"type": "Tinted",
+        "icon": {"asset": "Assets/Cycle/B/back.png"}}]})");
+    AddText(kCycleMaterial, R"({"shader": "UI/Default", "textures": {"_MainTex": {"asset": "Assets/Cycle/A/face.png"}}})");
+    auto dir = Pack();
+    manager().Initialize("Android", [dir](const std::string& name) { return (dir / name).string(); }, false, 8);
+    engine::GameObject::Create("Driver")->AddComponent<testing_support::ResourceDriver>();
+    ASSERT_EQ(bundles().manifest()->GetDirectDependencies("cycle_a.ab"), std::vector<std::string>{"cycle_b.ab"});
+    ASSERT_EQ(bundles().manifest()->GetDirectDependencies("cycle_b.ab"), std::vector<std::string>{"cycle_a.ab"});
+  }
+};
 
 TEST_F(BundleManagerTest, LoadingTwiceCountsTwoAndOneGiveBackKeepsItOpen) {
   InitStandard();
@@ -93,6 +110,45 @@ TEST_F(BundleManagerTest, AsyncFinishingAfterItsCountFellToZeroClosesAtOnceAndRe
   EXPECT_TRUE(c->done);
   ASSERT_TRUE(c->assetBundle);
   EXPECT_NE(c->LoadAsset(kPlain, engine::AssetType::Any), nullptr);
+}
+
+TEST_F(BundleManagerTest, DependencyCycleOpensEachBundleOnce) {
+  InitCycle();
+  BundleBase* a = bundles().Load("cycle_a.ab");
+  ASSERT_EQ(a->dependencies.size(), 1u);
+  BundleBase* b = a->dependencies[0].Get();
+  ASSERT_EQ(b->dependencies.size(), 1u);
+  EXPECT_EQ(b->dependencies[0].Get(), a) << "the cycle ends at the registered holder";
+  EXPECT_EQ(a->reference, 2) << "its own load and B's";
+  EXPECT_EQ(b->reference, 1);
+  EXPECT_TRUE(a->done);
+  EXPECT_TRUE(b->done);
+  EXPECT_NE(a->LoadAsset(kCycleLayout, engine::AssetType::Any), nullptr);
+  EXPECT_NE(b->LoadAsset(kCycleMaterial, engine::AssetType::Any), nullptr);
+}
+
+TEST_F(BundleManagerTest, AsyncDependencyCycleListsEachHolderOnceAndFinishes) {
+  InitCycle();
+  BundleBase* a = bundles().LoadAsync("cycle_a.ab");
+  EXPECT_EQ(bundles().asyncCount(), 2u) << "each holder listed once";
+  EXPECT_EQ(a->reference, 2);
+  for (int i = 0; i < 5 && bundles().asyncCount() > 0; ++i) Frame();
+  EXPECT_EQ(bundles().asyncCount(), 0u) << "a cycle does not wait on itself for ever";
+  ASSERT_TRUE(a->done);
+  ASSERT_TRUE(a->dependencies[0]->done);
+  EXPECT_NE(a->LoadAsset(kCycleLayout, engine::AssetType::Any), nullptr);
+}
+
+TEST_F(BundleManagerTest, AsyncDependencyCycleThroughTheResourceLayerGivesTheAssets) {
+  InitCycle();
+  auto* layout = static_cast<ResourceBase*>(manager().Load(kCycleLayout, true));
+  auto* material = static_cast<ResourceBase*>(manager().Load(kCycleMaterial, true));
+  for (int i = 0; i < 6 && manager().asyncCount() > 0; ++i) Frame();
+  EXPECT_EQ(manager().asyncCount(), 0u);
+  EXPECT_TRUE(layout->done);
+  EXPECT_TRUE(material->done);
+  EXPECT_NE(layout->GetAsset(), nullptr);
+  EXPECT_NE(material->GetAsset(), nullptr);
 }
 
 TEST_F(BundleManagerTest, MisuseRaisesTheFrameworkTexts) {

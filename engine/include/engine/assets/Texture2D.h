@@ -29,6 +29,13 @@ class Texture2D final : public Asset {
   std::vector<std::uint8_t> rgba_;
 };
 
+// Edges that a sliced image keeps unstretched, in texture pixels.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool operator==(const SpriteBorder&) const = default;
+  bool empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+};
+
 class Sprite final : public Asset {
  public:
   static constexpr AssetType kType = AssetType::Sprite;
@@ -39,7 +46,9 @@ class Sprite final : public Asset {
     bool operator==(const Rect&) const = default;
   };
 
-  Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit);
+  using Border = SpriteBorder;
+
+  Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Border border = {});
   AssetType type() const override { return kType; }
 
   // Null once the texture was unloaded.
@@ -48,6 +57,7 @@ class Sprite final : public Asset {
   // Normalised within the rect; (0.5, 0.5) is the centre.
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  Border border() const { return border_; }
   // The sprite's size in world units.
   Vector2 bounds() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
 
@@ -56,6 +66,7 @@ class Sprite final : public Asset {
   Rect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_;
+  Border border_;
 };
 
 }  // namespace engine

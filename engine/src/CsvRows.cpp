@@ -1,4 +1,4 @@
-#include "localization/CsvRows.h"
+#include "engine/CsvRows.h"
 
 namespace engine::csv {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of an RFC 4180 CSV text: quoted fields may hold commas, doubled quotes and line
-// breaks; CRLF or LF ends a row; a UTF-8 byte order mark is skipped.
+// breaks; CRLF or LF ends a row; a UTF-8 byte order mark is skipped; a blank line is no
+// row. The one reader of the project: localization terms and the table sheets.
 #include <stdexcept>
 #include <string>
 #include <string_view>

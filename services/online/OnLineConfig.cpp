@@ -1,0 +1,138 @@
+#include "services/online/OnLineConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "framework/StringUtility.h"
+#include "services/ids/CurrentBundleVersion.h"
+#include "services/ids/SDKID.h"
+#include "services/net/NetworkController.h"
+
+namespace {
+
+engine::Action& GameStartAction() {
+  static engine::Action action;
+  return action;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
+  std::vector<std::string> pieces(1);
+  for (char c : text) {
+    if (c == separator)
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
+  }
+  return pieces;
+}
+
+// "code" as text: the number 200 and the text "200" both read "200"; absent reads "".
+std::string CodeText(const nlohmann::json& reply) {
+  auto it = reply.find("code");
+  if (it == reply.end() || it->is_null()) return "";
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace
+
+void OnLineConfig::SetGameStart(engine::Action gameStart) { GameStartAction() = std::move(gameStart); }
+
+void OnLineConfig::GameStart() { GameStartAction()(); }
+
+void OnLineConfig::Awake() { BuildConfigUrl(); }
+
+void OnLineConfig::Start() { InitCommonConfig(); }
+
+void OnLineConfig::BuildConfigUrl() {
+  if (releaseUrlFormat.empty()) releaseUrlFormat = SDKID::ConfigServer + kConfigPath;
+  configUrl = ReplaceAll(releaseUrlFormat, "{0}", SDKID::ProjectId + "/" + std::to_string(CurrentBundleVersion::bunldeVersionCode()));
+}
+
+std::string OnLineConfig::notificationUrlFormat() { return SDKID::NotificationServer + kNotificationPath; }
+
+PendingPtr<bool> OnLineConfig::InitCommonConfig() {
+  engine::Log::Info("开始获取在线配置");
+  auto result = std::make_shared<Pending<bool>>();
+  auto text = NetworkController::Get(configUrl);
+  text->OnCompleted(engine::Action::Lambda(this, [this, text, result] {
+    std::optional<NotificationType> failure = ParseConfig(text->GetResult());
+    if (failure) {
+      SendFailNotification(*failure);
+      engine::Log::Error("获取在线配置失败，使用本地配置！");
+      GameStart();
+    } else {
+      engine::Log::Info("获取在线配置成功！");
+      ApplyConfig();
+    }
+    result->Complete(!failure);
+  }));
+  return result;
+}
+
+std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& text) {
+  if (text.empty()) return NotificationType::RequestFailed;
+  auto reply = nlohmann::json::parse(text, nullptr, false);
+  // Text that is no JSON object could not be read here: the client's failure.
+  if (reply.is_discarded() || !reply.is_object()) {
+    engine::Log::Error("配置解析失败，请检查配置格式");
+    return NotificationType::ClientResolutionFailed;
+  }
+  std::string code = CodeText(reply);
+  if (code != "200") {
+    engine::Log::Error("配置获取失败，错误码：" + code);
+    return NotificationType::ReturnDataException;
+  }
+  try {
+    const auto& data = reply.at("data");
+    if (!data.is_array()) throw std::runtime_error("data is not a list");
+    std::vector<CommonConfigData> list;
+    for (const auto& entry : data)
+      list.push_back({entry.at("configKey").get<std::string>(), entry.at("configValue").get<std::string>()});
+    configList = std::move(list);
+  } catch (const std::exception&) {
+    engine::Log::Error("配置解析失败，请检查配置格式");
+    return NotificationType::ClientResolutionFailed;
+  }
+  return std::nullopt;
+}
+
+void OnLineConfig::ApplyConfig() {
+  const std::string version = std::to_string(CurrentBundleVersion::bunldeVersionCode());
+  configDict.emplace();
+  for (const auto& entry : configList) {
+    // The key's version part is what stands before its first "_" (all of it without one).
+    std::string keyVersion = entry.configKey.substr(0, entry.configKey.find('_'));
+    if (keyVersion == version) (*configDict)[entry.configKey] = SplitKeepingEmpty(entry.configValue, ',');
+  }
+  GameStart();
+}
+
+std::optional<std::vector<std::string>> OnLineConfig::GetABTestConfig() const {
+  if (!configDict || configDict->empty()) return std::nullopt;
+  auto it = configDict->find(std::to_string(CurrentBundleVersion::bunldeVersionCode()) + "_" + ABTestKey);
+  if (it == configDict->end() || it->second.empty()) return std::nullopt;
+  return it->second;
+}
+
+PendingPtr<std::string> OnLineConfig::SendFailNotification(NotificationType type) {
+  std::string url = ReplaceAll(notificationUrlFormat(), "{0}", SDKID::ProjectId);
+  url = ReplaceAll(url, "{1}", std::to_string(static_cast<int>(type)));
+  return NetworkController::Get(url);
+}
+
+void OnLineConfig::SendClientResolutionFailed() { SendFailNotification(NotificationType::ClientResolutionFailed); }
+
+void OnLineConfig::RegisterComponent() {
+  engine::ComponentRegistry::Instance()
+      .Register<OnLineConfig>("OnLineConfig")
+      .Field("testUrlFormat", &OnLineConfig::testUrlFormat)
+      .Field("releaseUrlFormat", &OnLineConfig::releaseUrlFormat)
+      .Field("ABTestKey", &OnLineConfig::ABTestKey);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Stand-in for the analytics service: while its data collection is on it records its
+// standard events ("first_open" once per install, "session_start" each launch) and what
+// the game logs, one JSON line each, in "analytics_service.jsonl" in the data folder.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class AnalyticsServiceSdk {
+ public:
+  static constexpr const char* kLogFile = "analytics_service.jsonl";
+  static constexpr const char* kFirstOpenKey = "analytics_service_first_open";
+
+  static void SetAnalyticsCollectionEnabled(bool enabled);
+  static bool CollectionEnabled();
+  static void LogEvent(const std::string& name, const nlohmann::ordered_json& params = nlohmann::ordered_json::object());
+
+  static std::vector<nlohmann::ordered_json> Records();
+  static void ResetForTests();
+};

@@ -1,0 +1,46 @@
+#include "services/platform/JsonLinesRecorder.h"
+
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr std::size_t kMaxRecords = 10000;
+}
+
+std::filesystem::path JsonLinesRecorder::Path() const {
+  engine::Engine* engine = engine::Engine::Current();
+  return engine ? engine->options().dataDir / fileName_ : std::filesystem::path();
+}
+
+void JsonLinesRecorder::FollowDataFolder() {
+  // A new engine (the next test, the next launch) may have another data folder.
+  std::filesystem::path path = Path();
+  if (path == openPath_) return;
+  out_.close();
+  records_.clear();
+  openPath_ = path;
+  if (path.empty()) return;
+  out_.open(path, std::ios::app | std::ios::binary);
+  if (!out_) engine::Log::Error("无法写入 " + path.string());
+}
+
+void JsonLinesRecorder::Append(const nlohmann::ordered_json& record) {
+  nlohmann::ordered_json line;
+  line["time"] = engine::DateTime::Now().ToIsoString();
+  for (auto& [key, value] : record.items()) line[key] = value;
+  std::lock_guard lock(mutex_);
+  FollowDataFolder();
+  if (out_) {
+    out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out_.flush();
+  }
+  records_.push_back(std::move(line));
+  if (records_.size() > kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
+}
+
+std::vector<nlohmann::ordered_json> JsonLinesRecorder::Records() {
+  std::lock_guard lock(mutex_);
+  FollowDataFolder();
+  return records_;
+}
