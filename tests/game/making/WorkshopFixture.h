@@ -1,0 +1,122 @@
+#pragma once
+// The game booted headless to its main screen on the engine clock, with the workshop's
+// screens reachable by their layout paths, and input through the real event system.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "UiInput.h"
+#include "engine/GameObject.h"
+#include "engine/LocalizationManager.h"
+#include "engine/PublisherSdk.h"
+#include "engine/Random.h"
+#include "framework/EventCenter.h"
+#include "framework/SingleTon.h"
+#include "framework/panel/PanelController.h"
+#include "framework/resource/Loader.h"
+#include "framework/save/LocalDataManager.h"
+#include "framework/ui/Tools.h"
+#include "game/GameComponents.h"
+#include "game/making/ChooseEntry.h"
+#include "game/making/CreateQuobelPanel.h"
+#include "game/making/Cup.h"
+#include "game/progression/GameMainManager.h"
+#include "services/ads/AdsController.h"
+
+namespace testing_support {
+
+class WorkshopTest : public EngineTest {
+ protected:
+  static constexpr const char* kPanel = "CanvasRoot/CanvasWindows/CreateQuobelPanelA";
+  static constexpr const char* kNext = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/nextBtnNode/nextStepBtn";
+  static constexpr const char* kList = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/chooseView/Viewport/Content";
+
+  WorkshopTest() {
+    Reset();
+    RegisterGameComponents();
+    RegisterGameStartup(engine());
+    engine().Boot("Launch");
+    engine::LocalizationManager::Instance().SetCurrentLanguage("en");
+    RunFor(3.5);  // through the loading screen
+    engine::Random::InitState(11);
+  }
+  ~WorkshopTest() override {
+    engine_.reset();
+    Reset();
+  }
+  static void Reset() {
+    KorvoSDK::EventCenter::Clear();
+    KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<KorvoSDK::Tools>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<GameMainManager>::SetInstance(nullptr);
+    ResourceFramework::ResourceManager::instance.Reset();
+    ResourceFramework::Loader::Reset();
+    AdsController::ResetForTests();
+  }
+
+  static GameMainManager& Profile() { return GameMainManager::Instance(); }
+  static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
+  static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
+
+  // As a stream start leaves the profile: stream `liveNum`, that many streams counted.
+  void StartStream(int liveNum) {
+    for (int i = Profile().LiveNum(); i < liveNum; ++i) {
+      Profile().LiveNum(0);
+      Profile().CreateTeaNum(0);
+    }
+    Profile().GetRandomTask();
+  }
+  CreateQuobelPanel* OpenTea() {
+    Panels().OpenByName("CreateQuobelPanel");
+    return dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel"));
+  }
+  Cup* CupOf(CreateQuobelPanel* panel) { return panel ? panel->cup.Get() : nullptr; }
+  static bool NextTakesTaps() {
+    auto* next = Find(kNext);
+    auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
+    return button && button->IsInteractable();
+  }
+  // The entry at `index` of the current list.
+  static std::string Entry(int index) {
+    auto* list = Find(kList);
+    EXPECT_NE(list, nullptr);
+    if (!list || index >= list->ChildCount()) return "missing entry";
+    return std::string(kList) + "/" + list->GetChild(index)->name();
+  }
+  static int EntryCount() {
+    auto* list = Find(kList);
+    return list ? list->ChildCount() : 0;
+  }
+  static int EntryId(int index) {
+    auto* list = Find(kList);
+    auto* entry = list ? list->GetChild(index)->GetComponent<ChooseEntry>() : nullptr;
+    return entry && entry->row ? entry->row->id : 0;
+  }
+  void TapNext() { TapObject(engine(), kNext); }
+  void TapEntry(int index) { TapObject(engine(), Entry(index)); }
+  // Presses the entry and drags it onto the cup.
+  void DragEntryIntoCup(int index) {
+    DragBetween(engine(), ScreenPointOf(Entry(index)), ScreenPointOf(std::string(kPanel) + "/bg/endPos"), 12);
+  }
+  // The faucet's and the water's skeletal animations ending, in the pour's order.
+  void FinishPour(Cup* cup) {
+    RunFor(0.6);
+    cup->OnPourAnimationComplete("on");
+    cup->OnPourAnimationComplete("star");
+    RunFor(2.1);
+    cup->OnPourAnimationComplete("stop");
+    RunFor(0.6);
+  }
+  // The events of that name the publisher SDK received, their parameters as sent.
+  static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
+    std::vector<nlohmann::ordered_json> out;
+    for (auto& r : engine::PublisherSdk::Records())
+      if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
+    return out;
+  }
+};
+
+}  // namespace testing_support
