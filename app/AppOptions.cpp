@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/render/Renderer.h"
+
 namespace {
 
 double ParsePositive(const std::string& flag, const std::string& text) {
@@ -28,6 +30,9 @@ std::string AppUsage() {
          "  --data-dir DIR      save data folder (default $XDG_DATA_HOME/quobel or ~/.local/share/quobel)\n"
          "  --log-level L       info, warning, error or exception (default info)\n"
          "  --dump-tree         at exit, print the active scene tree with component types\n"
+         "  --screenshot FILE   at exit, write the last frame as a PNG (works headless)\n"
+         "  --screenshot-every S DIR\n"
+         "                      write a PNG into DIR every S seconds of game time\n"
          "  --help              this text\n";
 }
 
@@ -53,6 +58,18 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       const std::string& level = value();
       if (!engine::Log::ParseLevel(level, o.logLevel)) throw std::invalid_argument("--log-level must be info, warning, error or exception, got \"" + level + "\"");
       o.logLevelGiven = true;
+    } else if (a == "--screenshot") {
+      o.screenshot = value();
+      if (o.screenshot.empty() || !o.screenshot.has_filename()) throw std::invalid_argument("--screenshot needs a file name");
+      if (auto problem = engine::Renderer::FolderProblem(o.screenshot.parent_path()); !problem.empty())
+        throw std::invalid_argument("--screenshot " + o.screenshot.string() + ": " + problem);
+    } else if (a == "--screenshot-every") {
+      double every = ParsePositive(a, value());
+      if (!(every > 0)) throw std::invalid_argument("--screenshot-every needs a number of seconds above 0");
+      o.screenshotEvery = every;
+      o.screenshotDir = value();
+      if (auto problem = engine::Renderer::FolderProblem(o.screenshotDir); !problem.empty())
+        throw std::invalid_argument("--screenshot-every: " + problem);
     } else if (a == "--dump-tree") o.dumpTree = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else throw std::invalid_argument("unknown option \"" + a + "\"");

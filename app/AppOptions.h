@@ -17,8 +17,12 @@ struct AppOptions {
   bool dumpTree = false;
   bool fast = false;  // step the clock without waiting for real time
   bool help = false;
+  std::filesystem::path screenshot;       // --screenshot FILE: the last frame, at exit
+  std::optional<double> screenshotEvery;  // --screenshot-every S DIR: one every S s of game time
+  std::filesystem::path screenshotDir;
 };
 
-// Parses argv; throws std::invalid_argument with a message for the user on bad input.
+// Parses argv; throws std::invalid_argument with a message for the user on bad input
+// (a screenshot folder that is missing or cannot be written included).
 AppOptions ParseAppOptions(const std::vector<std::string>& args);
 std::string AppUsage();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "AppOptions.h"
+#include "Presenter.h"
 #include "TreeDump.h"
 #include "engine/Engine.h"
 #include "engine/ui/FontMetrics.h"
@@ -17,7 +18,7 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) { g_stopSignal = 1; }
 
-void RunLoop(engine::Engine& engine, const AppOptions& options) {
+void RunLoop(engine::Engine& engine, const AppOptions& options, Presenter& presenter) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double elapsed = 0;
@@ -36,7 +37,9 @@ void RunLoop(engine::Engine& engine, const AppOptions& options) {
       dt = std::chrono::duration<double>(now - last).count();
       last = now;
     }
+    if (!presenter.BeforeFrame()) break;  // the window was closed
     engine.Step(dt);
+    presenter.AfterFrame();
     elapsed += dt;
     ++frames;
   }
@@ -66,19 +69,20 @@ int main(int argc, char** argv) {
   engineOptions.audioDevice = !options.headless;
   try {
     engine::Engine engine(engineOptions);
-    if (!options.headless) {
-      engine::Log::Info("quobel: no window backend is built in; running headless");
-      // Texts measure with the real glyphs; headless runs keep the fixed metric, like the tests.
+    Presenter presenter(engine, options);
+    // Texts measure with the glyphs they are drawn with; runs that draw nothing keep the
+    // fixed metric, like the tests.
+    if (presenter.drawing())
       if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
         engine::FontMetrics::SetCurrent(metrics);
-    }
     RegisterGameComponents();
     RegisterGameStartup(engine);
     engine.Boot("Launch");
     // The run configuration sets the log filter when it wakes; a level asked for on the
     // command line still holds.
     if (options.logLevelGiven) engine::Log::SetFilter(options.logLevel);
-    RunLoop(engine, options);
+    RunLoop(engine, options, presenter);
+    presenter.AtExit();
     // Every way out (end of run, SIGINT, SIGTERM) quits through focus loss, which saves.
     engine.Quit();
     if (options.dumpTree) std::fputs(DumpActiveTree(engine).c_str(), stdout);

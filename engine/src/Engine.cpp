@@ -121,14 +121,14 @@ void Engine::Step(double realDelta) {
   for (std::size_t i = 0; i < systems_.size(); ++i) Guard("input", [&] { systems_[i]->OnInput(); });
 
   fixedAccumulator_ += deltaTime_;
-  inFixedStep_ = true;
   while (fixedAccumulator_ >= kFixedDeltaTime) {
     fixedAccumulator_ -= kFixedDeltaTime;
     RunStart();
+    inFixedStep_ = true;
     ForEachLive([](Component* c) { ComponentLifecycle::FixedUpdate(c); });
     for (std::size_t i = 0; i < systems_.size(); ++i) Guard("fixed step", [&] { systems_[i]->OnFixedStep(kFixedDeltaTime); });
+    inFixedStep_ = false;
   }
-  inFixedStep_ = false;
 
   RunStart();
   ForEachLive([](Component* c) { ComponentLifecycle::Update(c); });

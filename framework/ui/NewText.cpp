@@ -53,6 +53,15 @@ void NewText::Rebuild() {
   }
 }
 
+void NewText::PopulateMesh(float pixelsPerUnit, Mesh& mesh) {
+  if (font.empty()) {
+    mesh.glyphs.clear();
+    return;
+  }
+  Rebuild();
+  engine::Text::PopulateMesh(pixelsPerUnit, mesh);
+}
+
 void NewText::Register() {
   // The same fields as the engine's text.
   engine::ComponentRegistry::Instance()

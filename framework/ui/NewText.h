@@ -11,7 +11,9 @@ class NewText : public engine::Text {
  public:
   int VisibleLines() const { return visibleLines_; }
   // The size the last generation used.
-  int GeneratedFontSize() const { return generatedSize_; }
+  int GeneratedFontSize() const override { return generatedSize_ > 0 ? generatedSize_ : fontSize; }
+  // Generates again, then emits the glyphs at the size it settled on; nothing without a font.
+  void PopulateMesh(float pixelsPerUnit, Mesh& mesh) override;
 
   void SetText(std::string value) override;
   // Generates the text for its rectangle (nothing without a font).

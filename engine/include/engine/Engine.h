@@ -60,6 +60,8 @@ class Engine {
   static Engine& Get();
 
   const EngineOptions& options() const { return options_; }
+  // A window that was resized changes the screen the canvases fit to.
+  void SetScreenSize(ScreenSize size) { options_.screen = size; }
 
   // --- start-up -------------------------------------------------------------------------
   // Hooks that run once, in order, before the first scene loads (SDK start-up goes here).
@@ -83,6 +85,8 @@ class Engine {
   // Quitting goes through focus loss first, so whatever saves on focus loss saves.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // True while the engine tears its scene down (its destructor).
+  bool shuttingDown() const { return shuttingDown_; }
 
   // --- objects --------------------------------------------------------------------------
   void Destroy(Object* object);
@@ -122,7 +126,8 @@ class Engine {
   std::size_t RoutineCount() const;
 
   // --- clocks ---------------------------------------------------------------------------
-  float deltaTime() const { return deltaTime_; }
+  // Inside the fixed steps (FixedUpdate, physics callbacks) a frame is one fixed step.
+  float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float time() const { return static_cast<float>(time_); }
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }

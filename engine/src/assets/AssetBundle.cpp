@@ -129,8 +129,15 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
 
   std::unique_ptr<Asset> made;
   if (spriteOfPicture) {
-    auto* texture = static_cast<Texture2D*>(LoadAsset(name, AssetType::Texture));
-    Sprite::Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    // A picture that cannot be decoded still makes its sprite, without a texture: layouts
+    // that name it load, and the renderer draws nothing for it.
+    Texture2D* texture = nullptr;
+    try {
+      texture = static_cast<Texture2D*>(LoadAsset(name, AssetType::Texture));
+    } catch (const AssetError& e) {
+      Log::Warning(std::string(e.what()));
+    }
+    Sprite::Rect rect{0, 0, texture ? static_cast<float>(texture->width()) : 0.0f, texture ? static_cast<float>(texture->height()) : 0.0f};
     Vector2 pivot{0.5f, 0.5f};
     float ppu = Sprite::kDefaultPixelsPerUnit;
     Sprite::Border border;
@@ -178,6 +185,9 @@ std::unique_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
 void AssetBundle::Forget(Asset* asset) {
   for (auto it = loaded_.begin(); it != loaded_.end(); ++it)
     if (it->second.get() == asset) {
+      // A sprite loaded from the same picture shows this texture: it stays while the sprite
+      // does (the sprite would otherwise be drawn without a picture).
+      if (it->first.second == AssetType::Texture && loaded_.count({it->first.first, AssetType::Sprite})) return;
       loaded_.erase(it);
       return;
     }

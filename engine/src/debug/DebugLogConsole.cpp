@@ -57,7 +57,7 @@ void DebugLogConsole::Update() {
     auto* go = GameObject::Create("Line", list, true);
     auto* text = go->AddComponent<Text>();
     text->text = "[" + std::string(Log::LevelName(record.level)) + "] " + record.text;
-    text->fontSize = 28;
+    text->fontSize = 24;
     text->color = ColorOf(record.level);
     text->raycastTarget = false;
     auto* line = go->AddComponent<DebugLogLine>();

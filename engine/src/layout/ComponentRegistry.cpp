@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/UiComponents.h"
 #include "anim/MotionComponents.h"
+#include "physics/PhysicsComponents.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<DebugLogConsole>("DebugLogConsole");
   RegisterUiComponents(registry);
   RegisterMotionComponents(registry);
+  RegisterPhysicsComponents(registry);
 }
 }  // namespace
 

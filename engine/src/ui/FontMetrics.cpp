@@ -18,6 +18,7 @@ class FixedMetrics final : public FontMetrics {
  public:
   float Advance(char32_t glyph, float fontSize) const override { return glyph < 0x1100 ? 0.5f * fontSize : fontSize; }
   float LineHeight(float fontSize) const override { return 1.2f * fontSize; }
+  float Baseline(float fontSize) const override { return 0.95f * fontSize; }
 };
 
 // Glyph advances read once per glyph, in font units, scaled by the size asked for.
@@ -47,6 +48,14 @@ class FreeTypeMetrics final : public FontMetrics {
     FT_Face f = faces_.front();
     float h = static_cast<float>(f->height) / static_cast<float>(f->units_per_EM);
     return h * fontSize;
+  }
+  float Baseline(float fontSize) const override {
+    // The ascender, with the line's spare height shared above and below.
+    FT_Face f = faces_.front();
+    float em = static_cast<float>(f->units_per_EM);
+    float ascender = static_cast<float>(f->ascender) / em, descender = -static_cast<float>(f->descender) / em;
+    float spare = static_cast<float>(f->height) / em - ascender - descender;
+    return (ascender + spare / 2) * fontSize;
   }
 
  private:
@@ -102,7 +111,7 @@ std::shared_ptr<const FontMetrics> FontMetrics::FromFontFiles(const std::vector<
 }
 
 std::vector<std::string> FontMetrics::DefaultFontFiles() {
-  return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+  return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "RichText.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace engine {
@@ -35,35 +36,7 @@ std::string ToUtf8(const std::u32string& s) {
   return out;
 }
 
-// The rich-text tags that take no room: colour, bold, italic, size, material, quad.
-bool IsTag(const std::u32string& s, std::size_t at, std::size_t& end) {
-  static const char32_t* kNames[] = {U"color", U"b", U"i", U"size", U"material", U"quad"};
-  if (s[at] != U'<') return false;
-  std::size_t close = s.find(U'>', at);
-  if (close == std::u32string::npos) return false;
-  std::u32string body = s.substr(at + 1, close - at - 1);
-  if (!body.empty() && body[0] == U'/') body.erase(0, 1);
-  std::u32string name = body.substr(0, body.find(U'='));
-  for (const char32_t* k : kNames)
-    if (name == k) {
-      end = close + 1;
-      return true;
-    }
-  return false;
-}
-
-std::u32string StripTags(const std::u32string& s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t end;
-    if (IsTag(s, i, end)) {
-      i = end;
-    } else {
-      out.push_back(s[i++]);
-    }
-  }
-  return out;
-}
+using rich_text::StripTags;
 
 struct Line {
   std::size_t begin, end;  // in the plain text; `end` includes the spaces a wrap consumed
@@ -191,10 +164,12 @@ int Text::ResolvedFontSize() const {
   return std::min(resizeTextMinSize, resizeTextMaxSize);
 }
 
-std::vector<std::string> Text::Lines() const {
+std::vector<std::string> Text::Lines() const { return LinesAt(ResolvedFontSize()); }
+
+std::vector<std::string> Text::LinesAt(int fontSizeAt) const {
   std::vector<std::string> out;
   auto r = rectTransform() ? rectTransform()->rect() : RectTransform::Rect{};
-  float size = static_cast<float>(ResolvedFontSize());
+  float size = static_cast<float>(fontSizeAt);
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   float lh = LineHeightAt(size);
   auto lines = Layout(ToU32(PlainText()), size, r.width, wrap);

@@ -134,6 +134,25 @@ TEST_F(AssetBundleTest, BadFilesAreErrorsNamingTheFile) {
   EXPECT_THROW(broken->LoadAsset("Assets/x.png"), AssetError);
 }
 
+TEST_F(AssetBundleTest, APictureStaysWhileItsSpriteDoesAndAnUndecodableOneMakesAnEmptySprite) {
+  auto bundle = AssetBundle::LoadFromMemory(
+      bundle_format::Write({{"Assets/ok.png", AssetType::Texture, "", testing_support::MakePng(4, 2)}, {"Assets/bad.png", AssetType::Texture, "", Bytes("not a png")}}, false),
+      "pictures.ab");
+  auto* sprite = bundle->LoadAsset<Sprite>("Assets/ok.png");
+  ASSERT_NE(sprite, nullptr);
+  // Giving the texture back (as the resource layer does before asking for the sprite) must
+  // not leave the shown sprite without its picture.
+  UnloadAsset(bundle->LoadAsset<Texture2D>("Assets/ok.png"));
+  ASSERT_NE(sprite->texture(), nullptr);
+  EXPECT_EQ(bundle->LoadAsset<Sprite>("Assets/ok.png"), sprite);
+
+  auto* broken = bundle->LoadAsset<Sprite>("Assets/bad.png");
+  ASSERT_NE(broken, nullptr) << "layouts naming it still load";
+  EXPECT_EQ(broken->texture(), nullptr);
+  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "Assets/bad.png"));
+  EXPECT_THROW(bundle->LoadAsset("Assets/bad.png"), AssetError) << "the picture itself is still an error";
+}
+
 TEST_F(AssetBundleTest, ManifestListsDirectDependencies) {
   AssetBundleManifest written({{"a.ab", {"b.ab", "c.ab"}}, {"b.ab", {}}});
   auto read = AssetBundleManifest::Parse(written.ToJson(), "Android");

@@ -22,7 +22,7 @@ TEST_F(LoaderTest, ReadsTheBuiltBundleFolder) {
   for (int i = 1; i <= 5; ++i) {
     auto* picture = Loader::LoadAsset<engine::Sprite>("Assets/Quobel/UI/Main/" + std::to_string(i) + ".png");
     ASSERT_NE(picture, nullptr) << i;
-    EXPECT_EQ(picture->texture()->width(), 16 * i);
+    EXPECT_EQ(picture->texture()->width(), 480) << "drawn at the size the loading screen shows it";
   }
   auto* root = engine::GameObject::Create("Stage", nullptr, true);
   engine::GameObject* canvas = Loader::Instantiate("Assets/Quobel/Prefabs/Main/CanvasRoot.prefab", root->transform());

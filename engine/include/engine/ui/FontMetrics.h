@@ -16,6 +16,8 @@ class FontMetrics {
   virtual ~FontMetrics() = default;
   virtual float Advance(char32_t glyph, float fontSize) const = 0;
   virtual float LineHeight(float fontSize) const = 0;
+  // From the top of a line down to its baseline (where drawn glyphs stand).
+  virtual float Baseline(float fontSize) const = 0;
 
   // The metrics texts use now (the fixed metric until another is set).
   static const FontMetrics& Current();
@@ -24,7 +26,8 @@ class FontMetrics {
   // Real metrics from the first font file that opens; glyphs a font lacks fall back to the
   // next file. Null (and a warning) when none opens.
   static std::shared_ptr<const FontMetrics> FromFontFiles(const std::vector<std::string>& paths);
-  // The Debian fonts the game ships with (DejaVu Sans, then WenQuanYi Micro Hei for Chinese).
+  // The Debian fonts the game ships with (DejaVu Sans Bold, then WenQuanYi Micro Hei for
+  // Chinese); the renderer draws with the same files.
   static std::vector<std::string> DefaultFontFiles();
 };
 

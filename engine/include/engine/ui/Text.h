@@ -43,11 +43,32 @@ class Text : public Graphic {
   int ResolvedFontSize() const;
   // The lines as laid out in the rectangle at the resolved size (tags stripped when rich).
   std::vector<std::string> Lines() const;
+  // The same at a given font size, best fit aside.
+  std::vector<std::string> LinesAt(int size) const;
   // How many characters (tags excluded) fit the rectangle at the resolved size.
   int VisibleCharacterCount() const;
 
   // The content without rich-text tags.
   std::string PlainText() const;
+
+  // --- drawing ---------------------------------------------------------------------------
+  // A glyph as drawn: its character, where its baseline starts (rectangle-local units) and
+  // its colour (the text's colour or that of its rich-text colour tag).
+  struct Glyph {
+    char32_t character;
+    Vector2 origin;
+    Color color;
+  };
+  struct Mesh {
+    float pixelSize = 0;  // the font size the glyphs are drawn at, in screen pixels
+    std::vector<Glyph> glyphs;
+  };
+  // The size the text is generated at: best fit's choice.
+  virtual int GeneratedFontSize() const { return ResolvedFontSize(); }
+  // Builds the glyphs for `pixelsPerUnit` screen pixels per rectangle unit: the lines Lines()
+  // gives at the generated size, laid out in pixels, scaled by 1 / pixelsPerUnit and shifted
+  // so that the first glyph starts on a whole pixel. Alignment places each line and the block.
+  virtual void PopulateMesh(float pixelsPerUnit, Mesh& mesh);
 
   // Layout of a plain text; public for widgets that measure (input fields, NewText).
   static std::vector<std::u32string> Wrap(const std::u32string& text, float fontSize, float width, bool wrap);

@@ -1,0 +1,55 @@
+#pragma once
+// Glyph pictures for the texts: rendered by FreeType from the game's font files (the ones
+// the text metrics read) and packed into pages of white pixels whose alpha is the glyph's
+// coverage, so a vertex colour tints them. A glyph missing from the first font comes from
+// the next; without any font nothing is drawn.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace engine::render {
+
+class GlyphAtlas {
+ public:
+  static constexpr int kPageSize = 1024;
+  static constexpr int kMaxPages = 16;
+
+  struct Entry {
+    int page = -1;  // -1: nothing to draw (a blank, or no room)
+    int x = 0, y = 0, width = 0, height = 0;  // in the page, pixels
+    int left = 0, top = 0;                    // bitmap offset from the pen, pixels (y up)
+  };
+  struct Page {
+    std::vector<std::uint8_t> rgba;
+    bool dirty = true;
+  };
+
+  // Opens the fonts; each that fails logs one line, and so does having none.
+  explicit GlyphAtlas(const std::vector<std::string>& fontFiles);
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  bool hasFont() const { return !faces_.empty(); }
+  // The glyph at a whole pixel size, rendered on first use.
+  const Entry& Get(char32_t character, int pixelSize);
+
+  std::vector<Page>& pages() { return pages_; }
+
+ private:
+  Entry Render(char32_t character, int pixelSize);
+  bool Place(int width, int height, Entry& entry);
+
+  FT_LibraryRec_* library_ = nullptr;
+  std::vector<FT_FaceRec_*> faces_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  std::vector<Page> pages_;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  bool fullLogged_ = false;
+};
+
+}  // namespace engine::render
