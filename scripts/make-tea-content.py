@@ -628,6 +628,10 @@ CUP_ART = "Assets/Quobel/UI/Items/cup/"
 GAME_ART = "Assets/Quobel/UI/Items/game/"
 MASK_HEIGHT = 540
 MASK_WIDTH = 340
+SURFACE_EMPTY = -350
+SURFACE_FULL = 100
+LIQUID_SCALE = 1.8
+LIQUID_Y = -18
 CLEAR = [1, 1, 1, 0]
 
 
@@ -648,6 +652,12 @@ def bar(name, height, sprite, color):
                 comps=[image(sprite, color, kind="HoleImage")])
 
 
+def pearl_layout(name, pid, pos=None):
+    """One pearl: its picture on a small dynamic body."""
+    return node(name, pos=pos, size=[48, 48], comps=[image(GAME_ART + f"{pid}.png"), {"type": "Rigidbody2D", "angularDrag": 1},
+                                                   {"type": "CircleCollider2D", "radius": 22, "friction": 0.2, "bounciness": 0.1}])
+
+
 def cup_layout(name, cid, filled=None):
     """The cup; `filled` = (tea colour, lid, straw, pearl) makes a finished bonus cup."""
     front_color = hex_color(filled[0], 0.7) if filled else CLEAR
@@ -664,7 +674,7 @@ def cup_layout(name, cid, filled=None):
     if filled:
         for i, (x, y) in enumerate(((-110, -240), (-60, -248), (-10, -240), (40, -246), (90, -238), (130, -244),
                                     (-85, -205), (-30, -210), (25, -206), (80, -212))):
-            pearls.append(node(f"boba{i}", pos=(x, y), size=[48, 48], comps=[image(GAME_ART + f"{filled[3]}.png")]))
+            pearls.append(pearl_layout(f"boba{i}", filled[3], (x, y)))
     lid_a = lid_b = straw_sprite = None
     if filled:
         lid_a, lid_b = GAME_ART + f"{filled[1]}-A.png", GAME_ART + f"{filled[1]}-B.png"
@@ -674,13 +684,25 @@ def cup_layout(name, cid, filled=None):
         "waterMaskA1Bar": {"ref": "waterMaskA/waterMaskA1Bar"}, "waterMaskA2Bar": {"ref": "waterMaskA/waterMaskA2Bar"},
         "waterMaskB1Bar": {"ref": "waterMaskB/waterMaskB1Bar"}, "waterMaskB2Bar": {"ref": "waterMaskB/waterMaskB2Bar"},
         "cupLidA": {"ref": "lidA"}, "cupLidB": {"ref": "lidB"}, "tags": {"ref": "tags"}, "straw": {"ref": "straw"},
-        "waterMaskA": {"ref": "waterMaskA"}, "waterMaskB": {"ref": "waterMaskB"}, "bobaNode": {"ref": "addNode/bobaNode"},
+        "waterMaskA": {"ref": "waterMaskA"}, "waterMaskB": {"ref": "waterMaskB"}, "cupBuoyancy": {"ref": "cupBuoyancy"},
+        "bobaNode": {"ref": "addNode/bobaNode"},
         "cupAnim": {"ref": ""}, "addWaterNode": {"ref": "addWaterNode"}, "addNode": {"ref": "addNode"},
         "maskHeigh": MASK_HEIGHT, "maskWidth": MASK_WIDTH, "cupId": cid,
     }
     if filled:
         cup["pourCount"] = 2
-    children = [
+    # The inside the pearls stay in: three walls (static colliders following the cup) and
+    # the liquid. The liquid's object is scaled so that the surface heights of a pour
+    # (-350 empty, -50 after one tea, 100 after two) meet the drawn tea.
+    surface = SURFACE_EMPTY if not filled else SURFACE_FULL
+    walls = [node(n, pos=p, size=sz, comps=[{"type": "BoxCollider2D", "size": sz, "friction": 0.2}])
+             for n, p, sz in (("wallL", (-180, 0), [20, 620]), ("wallR", (180, 0), [20, 620]), ("wallBottom", (0, -280), [380, 20]))]
+    liquid = node("cupBuoyancy", pos=(0, LIQUID_Y), size=[MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE],
+                  comps=[{"type": "BoxCollider2D", "size": [MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE], "offset": [0, 18 / LIQUID_SCALE],
+                          "isTrigger": True, "usedByEffector": True},
+                         {"type": "BuoyancyEffector2D", "surfaceLevel": surface, "density": 8, "linearDrag": 3, "angularDrag": 2}])
+    liquid["scale"] = [LIQUID_SCALE, LIQUID_SCALE, 1]
+    children = walls + [liquid,
         node("yinyin", pos=(0, -300), size=[420, 70], active=False, comps=[image("Assets/Quobel/UI/Game/shadow.png")]),
         node("lidB", pos=(0, 360), size=[420, 170], active=bool(filled), comps=[image(lid_b)]),
         node("back", size=[400, 600], comps=[image(CUP_ART + f"{cid}B.png")]),
@@ -699,8 +721,10 @@ def cup_layout(name, cid, filled=None):
     if filled:
         children.append(node("adBtn", pos=(0, 0), size=[200, 150],
                              comps=[image("Assets/Quobel/UI/Game/ad_cup_badge.png", ray=True), {"type": "Button"}]))
+    # The part that meets the streamer's mouth: the straw's end at the top.
+    mouth = {"type": "CircleCollider2D", "radius": 110, "offset": [0, 230], "isTrigger": True}
     return node(name, size=[400, 640],
-                comps=[{"type": "Animator", "controller": {"asset": "Assets/Quobel/Prefabs/Game/Cup.controller"}}, cup],
+                comps=[{"type": "Animator", "controller": {"asset": "Assets/Quobel/Prefabs/Game/Cup.controller"}}, mouth, cup],
                 children=children)
 
 
@@ -736,7 +760,7 @@ def main():
     for pid in PEARLS:
         write(f"UI/Items/game/{pid}.svg", pearl_game(pid))
         write(f"UI/Icon/{pid}.svg", pearl_icon(pid))
-        write_layout(f"Prefabs/Game/{pid}.prefab", node(str(pid), size=[48, 48], comps=[image(GAME_ART + f"{pid}.png")]))
+        write_layout(f"Prefabs/Game/{pid}.prefab", pearl_layout(str(pid), pid))
     for fid in FRUITS:
         write(f"UI/Items/game/{fid}.svg", fruit_game(fid))
         write(f"UI/Icon/{fid}.svg", fruit_icon(fid))

@@ -97,8 +97,10 @@ void Cup::FillLayer(int layer) {
   engine::Vector2 size{maskWidth, empty};
   if (auto* mask = waterMaskA.Get()) engine::DOSizeDelta(mask, size, kFillSeconds);
   float surface = layer == 1 ? kSurfaceFirst : kSurfaceSecond;
-  engine::Tweens::To<float>(this, [this] { return surfaceLevel; }, [this](const float& v) { surfaceLevel = v; }, surface,
-                            kFillSeconds);
+  if (auto* liquid = cupBuoyancy.Get())
+    engine::Tweens::On<float>(
+        liquid, [liquid] { return liquid->surfaceLevel; }, [liquid](const float& v) { liquid->surfaceLevel = v; }, surface,
+        kFillSeconds);
   auto finished = engine::Action::Lambda(this, [this] {
     PlayWater("stop", false);
     PlayFaucet("off", false);
@@ -112,7 +114,12 @@ void Cup::FillLayer(int layer) {
 void Cup::DeleteWater() {
   pourCount = 0;
   SetMaskHeights(maskHeigh);
-  surfaceLevel = kSurfaceEmpty;
+  if (auto* liquid = cupBuoyancy.Get()) liquid->surfaceLevel = kSurfaceEmpty;
+}
+
+float Cup::SurfaceLevel() const {
+  auto* liquid = cupBuoyancy.Get();
+  return liquid ? liquid->surfaceLevel : kSurfaceEmpty;
 }
 
 // --- pictures ---------------------------------------------------------------------------
@@ -207,6 +214,7 @@ void Cup::RegisterComponent() {
       .Field("straw", &Cup::straw)
       .Field("waterMaskA", &Cup::waterMaskA)
       .Field("waterMaskB", &Cup::waterMaskB)
+      .Field("cupBuoyancy", &Cup::cupBuoyancy)
       .Field("bobaNode", &Cup::bobaNode)
       .Field("cupAnim", &Cup::cupAnim)
       .Field("addWaterNode", &Cup::addWaterNode)
@@ -222,6 +230,5 @@ void Cup::RegisterComponent() {
       .Field("waterColorId", &Cup::waterColorId)
       .Field("pourCount", &Cup::pourCount)
       .Field("shakeColorId", &Cup::shakeColorId)
-      .Field("surfaceLevel", &Cup::surfaceLevel)
       .Field("index", &Cup::index);
 }

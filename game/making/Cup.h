@@ -23,13 +23,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/physics/BuoyancyEffector2D.h"
+#include "engine/physics/TriggerHandler2D.h"
 #include "engine/ui/Image.h"
 #include "game/making/HoleImage.h"
 
 class Cup : public engine::Component,
             public engine::IBeginDragHandler,
             public engine::IDragHandler,
-            public engine::IEndDragHandler {
+            public engine::IEndDragHandler,
+            public engine::ITriggerHandler2D {
  public:
   static constexpr const char* kItemPicture = "Assets/Quobel/UI/Items/game/{0}.png";
   static constexpr const char* kAdPlacement = "广告Quobel";
@@ -63,6 +66,7 @@ class Cup : public engine::Component,
   engine::Handle<engine::Image> straw;
   engine::Handle<engine::RectTransform> waterMaskA;
   engine::Handle<engine::RectTransform> waterMaskB;
+  engine::Handle<engine::BuoyancyEffector2D> cupBuoyancy;
   engine::Handle<engine::Transform> bobaNode;
   engine::Handle<engine::Animator> cupAnim;
   engine::Handle<engine::GameObject> addWaterNode;
@@ -96,10 +100,10 @@ class Cup : public engine::Component,
   int index = 0;
   // Drunk up: a cup is finished exactly once.
   bool drunkUp = false;
-  // The buoyancy surface the pearls float at.
-  float surfaceLevel = kSurfaceEmpty;
 
   int CupId() const { return cupId; }
+  // The surface the pearls float at (the effector's local height).
+  float SurfaceLevel() const;
 
   // --- the workshop --------------------------------------------------------------------
   void Init(int id);
@@ -131,6 +135,9 @@ class Cup : public engine::Component,
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerStay2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
   // Trigger contacts with the streamer's colliders, by the collider's layer.
   void OnMouthEnter(int layer);
   void OnMouthStay(int layer);

@@ -64,7 +64,7 @@ TEST_F(TeaWorkshopFlowTest, AFirstStreamTeaIsMadeByTapsAndDragsAndHandedOver) {
   TapEntry(1);
   FinishPour(cup);
   EXPECT_FLOAT_EQ(cup->waterMaskB->sizeDelta().y, 0.2f * cup->maskHeigh);
-  EXPECT_FLOAT_EQ(cup->surfaceLevel, Cup::kSurfaceSecond);
+  EXPECT_FLOAT_EQ(cup->SurfaceLevel(), Cup::kSurfaceSecond);
   TapNext();
   RunFor(0.6);
   ASSERT_EQ(panel->step, 5);

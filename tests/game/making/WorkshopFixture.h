@@ -12,6 +12,7 @@
 #include "engine/LocalizationManager.h"
 #include "engine/PublisherSdk.h"
 #include "engine/Random.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/EventCenter.h"
 #include "framework/SingleTon.h"
 #include "framework/panel/PanelController.h"
@@ -79,27 +80,35 @@ class WorkshopTest : public EngineTest {
     auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
     return button && button->IsInteractable();
   }
-  // The entry at `index` of the current list.
-  static std::string Entry(int index) {
+  // The entry at `index` of the current list (entries share their name).
+  static engine::GameObject* Entry(int index) {
     auto* list = Find(kList);
     EXPECT_NE(list, nullptr);
-    if (!list || index >= list->ChildCount()) return "missing entry";
-    return std::string(kList) + "/" + list->GetChild(index)->name();
+    if (!list || index >= list->ChildCount()) {
+      ADD_FAILURE() << "no entry " << index;
+      return nullptr;
+    }
+    return list->GetChild(index);
+  }
+  static engine::Vector2 CentreOf(engine::GameObject* go) {
+    if (!go || !go->rectTransform()) return {};
+    auto r = go->rectTransform()->rect();
+    return engine::RectTransformUtility::WorldToScreenPoint(go->rectTransform()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
   }
   static int EntryCount() {
     auto* list = Find(kList);
     return list ? list->ChildCount() : 0;
   }
   static int EntryId(int index) {
-    auto* list = Find(kList);
-    auto* entry = list ? list->GetChild(index)->GetComponent<ChooseEntry>() : nullptr;
+    engine::GameObject* go = Entry(index);
+    auto* entry = go ? go->GetComponent<ChooseEntry>() : nullptr;
     return entry && entry->row ? entry->row->id : 0;
   }
   void TapNext() { TapObject(engine(), kNext); }
-  void TapEntry(int index) { TapObject(engine(), Entry(index)); }
+  void TapEntry(int index) { TapAt(engine(), CentreOf(Entry(index))); }
   // Presses the entry and drags it onto the cup.
   void DragEntryIntoCup(int index) {
-    DragBetween(engine(), ScreenPointOf(Entry(index)), ScreenPointOf(std::string(kPanel) + "/bg/endPos"), 12);
+    DragBetween(engine(), CentreOf(Entry(index)), ScreenPointOf(std::string(kPanel) + "/bg/endPos"), 12);
   }
   // The faucet's and the water's skeletal animations ending, in the pour's order.
   void FinishPour(Cup* cup) {
