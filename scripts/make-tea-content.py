@@ -631,7 +631,9 @@ MASK_WIDTH = 340
 SURFACE_EMPTY = -350
 SURFACE_FULL = 100
 LIQUID_SCALE = 1.8
-LIQUID_Y = -18
+LIQUID_Y = -36
+# The inside of the glass: the masks hang from its top, the bars reach its rounded bottom.
+INSIDE_TOP = 252
 CLEAR = [1, 1, 1, 0]
 
 
@@ -642,7 +644,7 @@ def hex_color(text, alpha):
 
 def mask(name, bars):
     """A mask over the empty top of the cup (pivot at the top) with its two bars."""
-    return node(name, pos=(0, 270), size=[MASK_WIDTH, MASK_HEIGHT], pivot=[0.5, 1],
+    return node(name, pos=(0, INSIDE_TOP), size=[MASK_WIDTH, MASK_HEIGHT], pivot=[0.5, 1],
                 comps=[image(color=[1, 1, 1, 1]), {"type": "Mask", "showMaskGraphic": False}],
                 children=bars)
 
@@ -672,8 +674,8 @@ def cup_layout(name, cid, filled=None):
         m["rect"]["sizeDelta"] = [MASK_WIDTH, empty]
     pearls = []
     if filled:
-        for i, (x, y) in enumerate(((-110, -240), (-60, -248), (-10, -240), (40, -246), (90, -238), (130, -244),
-                                    (-85, -205), (-30, -210), (25, -206), (80, -212))):
+        for i, (x, y) in enumerate(((-125, -262), (-80, -264), (-35, -262), (10, -264), (55, -262), (100, -264),
+                                    (-100, -222), (-55, -222), (-10, -224), (35, -222))):
             pearls.append(pearl_layout(f"boba{i}", filled[3], (x, y)))
     lid_a = lid_b = straw_sprite = None
     if filled:
@@ -696,11 +698,11 @@ def cup_layout(name, cid, filled=None):
     # (-350 empty, -50 after one tea, 100 after two) meet the drawn tea.
     surface = SURFACE_EMPTY if not filled else SURFACE_FULL
     walls = [node(n, pos=p, size=sz, comps=[{"type": "BoxCollider2D", "size": sz, "friction": 0.2}])
-             for n, p, sz in (("wallL", (-180, 0), [20, 620]), ("wallR", (180, 0), [20, 620]), ("wallBottom", (0, -280), [380, 20]))]
+             for n, p, sz in (("wallL", (-180, 0), [20, 620]), ("wallR", (180, 0), [20, 620]), ("wallBottom", (0, -298), [380, 20]))]
     liquid = node("cupBuoyancy", pos=(0, LIQUID_Y), size=[MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE],
                   comps=[{"type": "BoxCollider2D", "size": [MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE], "offset": [0, 18 / LIQUID_SCALE],
                           "isTrigger": True, "usedByEffector": True},
-                         {"type": "BuoyancyEffector2D", "surfaceLevel": surface, "density": 8, "linearDrag": 3, "angularDrag": 2}])
+                         {"type": "BuoyancyEffector2D", "surfaceLevel": surface, "density": 6, "linearDrag": 4, "angularDrag": 2}])
     liquid["scale"] = [LIQUID_SCALE, LIQUID_SCALE, 1]
     children = walls + [liquid,
         node("yinyin", pos=(0, -300), size=[420, 70], active=False, comps=[image("Assets/Quobel/UI/Game/shadow.png")]),
@@ -710,8 +712,11 @@ def cup_layout(name, cid, filled=None):
         node("straw", pos=(56, 250), size=[54, 640], rot=6, active=bool(filled), comps=[image(straw_sprite)]),
         node("addNode", size=[400, 600], children=[node("bobaNode", size=[400, 600], children=pearls or None)]),
         node("addWaterNode", pos=(0, 960), size=[300, 820], active=False, children=[
-            node("water", pos=(0, -330), size=[70, 620], active=False, comps=[image("Assets/Quobel/UI/Game/water_stream.png")]),
-            node("faucet", pos=(0, 60), size=[300, 220], comps=[image("Assets/Quobel/UI/Game/faucet.png")]),
+            node("water", pos=(0, -50), size=[70, 620], pivot=[0.5, 1], active=False,
+                 comps=[image("Assets/Quobel/UI/Game/water_stream.png")]),
+            node("faucet", pos=(0, 60), size=[300, 220], comps=[image("Assets/Quobel/UI/Game/faucet.png")], children=[
+                node("handle", pos=(0, 72), size=[76, 34], pivot=[0.5, 0], comps=[image("Assets/Quobel/UI/Game/faucet_handle.png")]),
+            ]),
         ]),
         masks_a,
         node("front", size=[400, 600], comps=[image(CUP_ART + f"{cid}A.png", ray=True)]),
@@ -729,16 +734,40 @@ def cup_layout(name, cid, filled=None):
 
 
 def cup_controller():
-    states = []
+    """The cup's animator: the lid and straw states of every cup on the base layer, the tap
+    and the falling tea on their own layers. A pour waits for the ends of "on", "star" and
+    "stop" (the events name the state that ended)."""
+    base = []
     for cid in sorted(CUPS):
-        states.append({"name": f"CupLid{cid}", "length": 0.45, "loop": False, "curves": [
+        base.append({"name": f"CupLid{cid}", "length": 0.45, "loop": False, "curves": [
             {"path": part, "property": "anchoredPosition", "keys": [[0, 0, 520], [0.25, 0, 344], [0.35, 0, 372], [0.45, 0, 360]]}
             for part in ("lidA", "lidB")]})
-        states.append({"name": f"CupStraw{cid}", "length": 0.4, "loop": False, "curves": [
+        base.append({"name": f"CupStraw{cid}", "length": 0.4, "loop": False, "curves": [
             {"path": "straw", "property": "anchoredPosition", "keys": [[0, 56, 720], [0.3, 56, 236], [0.4, 56, 250]]}]})
-    text = '{\n  "name": "Cup",\n  "states": [\n'
-    text += ",\n".join("    " + json.dumps(s) for s in states)
-    return text + "\n  ]\n}\n"
+    handle = "addWaterNode/faucet/handle"
+    water = "addWaterNode/water"
+    end = lambda state, t: {"time": t, "function": "OnPourAnimationComplete", "argument": state}
+    faucet = [
+        {"name": "on", "length": 0.35, "loop": False, "curves": [
+            {"path": handle, "property": "rotation", "keys": [[0, 0], [0.25, -75], [0.35, -65]]}], "events": [end("on", 0.35)]},
+        {"name": "off", "length": 0.3, "loop": False, "curves": [
+            {"path": handle, "property": "rotation", "keys": [[0, -65], [0.3, 0]]}], "events": [end("off", 0.3)]},
+    ]
+    tea = [
+        {"name": "star", "length": 0.3, "loop": False, "curves": [
+            {"path": water, "property": "scale", "keys": [[0, 1, 0, 1], [0.3, 1, 1, 1]]}], "events": [end("star", 0.3)]},
+        {"name": "loop", "length": 0.4, "loop": True, "curves": [
+            {"path": water, "property": "scale", "keys": [[0, 1, 1, 1], [0.2, 0.86, 1, 1], [0.4, 1, 1, 1]]}]},
+        {"name": "stop", "length": 0.3, "loop": False, "curves": [
+            {"path": water, "property": "scale", "keys": [[0, 0.86, 1, 1], [0.3, 0.2, 1, 1]]}], "events": [end("stop", 0.3)]},
+    ]
+    layers = [{"name": "Base", "states": base}, {"name": "Faucet", "states": faucet}, {"name": "Water", "states": tea}]
+    text = '{\n  "name": "Cup",\n  "layers": [\n'
+    parts = []
+    for layer in layers:
+        states = ",\n".join("      " + json.dumps(st) for st in layer["states"])
+        parts.append(f'    {{"name": "{layer["name"]}", "states": [\n{states}\n    ]}}')
+    return text + ",\n".join(parts) + "\n  ]\n}\n"
 
 
 BONUS_CUPS = [  # cup, tea, lid, straw, pearl

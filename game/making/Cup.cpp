@@ -5,6 +5,7 @@
 
 #include "config/GameTableManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/anim/AnimationEventHandlers.h"
 #include "engine/Engine.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Sequence.h"
@@ -54,11 +55,15 @@ void Cup::AddWater(int colorId, engine::Action onEnd) {
   waterColorId = colorId;
   onPourEnd = std::move(onEnd);
   ++pourCount;
+  if (auto color = DrinkColor::Of(colorId)) {
+    if (auto* water = WaterStream())
+      if (auto* image = water->GetComponent<engine::Image>()) image->color = color->rgb;
+  }
   faucet->SetActive(true);
   engine::DOLocalMoveY(faucet->transform(), -kFaucetTravel, kFaucetSeconds)
       ->SetRelative()
       ->OnComplete(engine::Action::Lambda(this, [this] {
-        PlayFaucet("on", false);
+        PlayFaucet("on");
         Vibrate();
       }));
 }
@@ -66,9 +71,9 @@ void Cup::AddWater(int colorId, engine::Action onEnd) {
 void Cup::OnPourAnimationComplete(const std::string& animation) {
   if (animation == "on") {
     SetWaterVisible(true);
-    PlayWater("star", false);
+    PlayWater("star");
   } else if (animation == "star") {
-    PlayWater("loop", true);
+    PlayWater("loop");
     FillLayer(pourCount == 1 ? 1 : 2);
   } else if (animation == "stop") {
     SetWaterVisible(false);
@@ -102,8 +107,8 @@ void Cup::FillLayer(int layer) {
         liquid, [liquid] { return liquid->surfaceLevel; }, [liquid](const float& v) { liquid->surfaceLevel = v; }, surface,
         kFillSeconds);
   auto finished = engine::Action::Lambda(this, [this] {
-    PlayWater("stop", false);
-    PlayFaucet("off", false);
+    PlayWater("stop");
+    PlayFaucet("off");
   });
   if (auto* mask = waterMaskB.Get())
     engine::DOSizeDelta(mask, size, kFillSeconds)->OnComplete(finished);
@@ -231,4 +236,5 @@ void Cup::RegisterComponent() {
       .Field("pourCount", &Cup::pourCount)
       .Field("shakeColorId", &Cup::shakeColorId)
       .Field("index", &Cup::index);
+  engine::AnimationEventHandlers::Instance().Register("OnPourAnimationComplete", &Cup::OnPourAnimationComplete);
 }

@@ -122,7 +122,8 @@ class Cup : public engine::Component,
   void OnStrawIn();
   void PlayZendong();
   void DeleteWater();
-  // A skeleton animation of the faucet or the water ended (the pour's steps).
+  // An animation of the tap or of the falling tea ended (the pour's steps): "on", "star",
+  // "stop" move the pour on.
   void OnPourAnimationComplete(const std::string& animation);
 
   // --- serving -------------------------------------------------------------------------
@@ -161,8 +162,9 @@ class Cup : public engine::Component,
   void FinishDrink();
   void PlayDrinkSound();
   void StopDrinkSound();
-  void PlayFaucet(const std::string& animation, bool loop);
-  void PlayWater(const std::string& animation, bool loop);
+  void PlayFaucet(const std::string& animation);
+  void PlayWater(const std::string& animation);
+  engine::GameObject* WaterStream() const;
   void SetWaterVisible(bool visible);
   void ShowItemPicture(const engine::Handle<engine::Image>& target, const std::string& img);
   void PlayCupState(const std::string& stateFormat);

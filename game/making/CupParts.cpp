@@ -46,6 +46,21 @@ void Cup::OnTriggerEnter2D(engine::Collider2D& other) { OnMouthEnter(other.gameO
 void Cup::OnTriggerStay2D(engine::Collider2D& other) { OnMouthStay(other.gameObject()->layer()); }
 void Cup::OnTriggerExit2D(engine::Collider2D& other) { OnMouthExit(other.gameObject()->layer()); }
 
-void Cup::PlayFaucet(const std::string& /*animation*/, bool /*loop*/) {}
-void Cup::PlayWater(const std::string& /*animation*/, bool /*loop*/) {}
-void Cup::SetWaterVisible(bool /*visible*/) {}
+// The tap and the falling tea are layers of the cup's animator; the ends of their states
+// come back as OnPourAnimationComplete events naming the state.
+void Cup::PlayFaucet(const std::string& animation) {
+  if (auto* anim = cupAnim.Get()) anim->Play(animation, -1, 0);
+}
+
+void Cup::PlayWater(const std::string& animation) {
+  if (auto* anim = cupAnim.Get()) anim->Play(animation, -1, 0);
+}
+
+engine::GameObject* Cup::WaterStream() const {
+  auto* faucet = addWaterNode.Get();
+  return faucet ? faucet->Find("water") : nullptr;
+}
+
+void Cup::SetWaterVisible(bool visible) {
+  if (auto* water = WaterStream()) water->SetActive(visible);
+}

@@ -53,7 +53,7 @@ TEST_F(TeaWorkshopFlowTest, AFirstStreamTeaIsMadeByTapsAndDragsAndHandedOver) {
   int firstTea = EntryId(0);
   TapEntry(0);
   EXPECT_FALSE(NextTakesTaps());
-  FinishPour(cup);
+  FinishPour();
   EXPECT_FLOAT_EQ(cup->waterMaskB->sizeDelta().y, 0.7f * cup->maskHeigh);
   ASSERT_TRUE(NextTakesTaps());
   TapNext();
@@ -62,7 +62,7 @@ TEST_F(TeaWorkshopFlowTest, AFirstStreamTeaIsMadeByTapsAndDragsAndHandedOver) {
   EXPECT_EQ(panel->tipsText->text, "Now pour a second tea!");
   int secondTea = EntryId(1);
   TapEntry(1);
-  FinishPour(cup);
+  FinishPour();
   EXPECT_FLOAT_EQ(cup->waterMaskB->sizeDelta().y, 0.2f * cup->maskHeigh);
   EXPECT_FLOAT_EQ(cup->SurfaceLevel(), Cup::kSurfaceSecond);
   TapNext();

@@ -104,21 +104,29 @@ class WorkshopTest : public EngineTest {
     auto* entry = go ? go->GetComponent<ChooseEntry>() : nullptr;
     return entry && entry->row ? entry->row->id : 0;
   }
+  // The first entry that can be taken as it is (no lock, no price, no ad) after `skip`
+  // such entries, else the first one.
+  static int FreeEntry(int skip = 0) {
+    int first = -1;
+    for (int i = 0; i < EntryCount(); ++i) {
+      auto* entry = Entry(i)->GetComponent<ChooseEntry>();
+      bool shown = false;
+      for (auto* badge : {&entry->lockNode, &entry->getNode, &entry->adsNode})
+        if (badge->Get() && (*badge)->activeSelf()) shown = true;
+      if (shown) continue;
+      if (first < 0) first = i;
+      if (skip-- == 0) return i;
+    }
+    return first;
+  }
   void TapNext() { TapObject(engine(), kNext); }
   void TapEntry(int index) { TapAt(engine(), CentreOf(Entry(index))); }
   // Presses the entry and drags it onto the cup.
   void DragEntryIntoCup(int index) {
     DragBetween(engine(), CentreOf(Entry(index)), ScreenPointOf(std::string(kPanel) + "/bg/endPos"), 12);
   }
-  // The faucet's and the water's skeletal animations ending, in the pour's order.
-  void FinishPour(Cup* cup) {
-    RunFor(0.6);
-    cup->OnPourAnimationComplete("on");
-    cup->OnPourAnimationComplete("star");
-    RunFor(2.1);
-    cup->OnPourAnimationComplete("stop");
-    RunFor(0.6);
-  }
+  // A whole pour: the tap comes down and opens, the tea runs and fills, the tap leaves.
+  void FinishPour() { RunFor(4.2); }
   // The events of that name the publisher SDK received, their parameters as sent.
   static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
     std::vector<nlohmann::ordered_json> out;
