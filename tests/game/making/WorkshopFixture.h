@@ -28,6 +28,25 @@
 
 namespace testing_support {
 
+// An ad platform on which every ad is ready and watched to its end at once; it notes the
+// placements it was asked for.
+class WatchedAds : public AdsPlatformBase {
+ public:
+  std::vector<std::string>* rewarded;
+  std::vector<std::string>* interstitials;
+  WatchedAds(std::vector<std::string>* r, std::vector<std::string>* i) : rewarded(r), interstitials(i) {}
+  bool IsRewardAdReady() override { return true; }
+  bool IsInsertAdReady() override { return true; }
+  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
+    rewarded->push_back(sceneId);
+    callback(true);
+  }
+  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
+    interstitials->push_back(sceneId);
+    callback();
+  }
+};
+
 class WorkshopTest : public EngineTest {
  protected:
   static constexpr const char* kPanel = "CanvasRoot/CanvasWindows/CreateQuobelPanelA";
@@ -57,6 +76,11 @@ class WorkshopTest : public EngineTest {
     ResourceFramework::Loader::Reset();
     AdsController::ResetForTests();
   }
+
+  // Ads from now on are always there and watched through.
+  void WatchAds() { AdsController::SetPlatformForTests(std::make_unique<WatchedAds>(&rewardedAds_, &interstitials_)); }
+  std::vector<std::string> rewardedAds_;
+  std::vector<std::string> interstitials_;
 
   static GameMainManager& Profile() { return GameMainManager::Instance(); }
   static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
@@ -120,7 +144,23 @@ class WorkshopTest : public EngineTest {
     return first;
   }
   void TapNext() { TapObject(engine(), kNext); }
-  void TapEntry(int index) { TapAt(engine(), CentreOf(Entry(index))); }
+  // Pages the list with its arrows until the entry stands inside the viewport.
+  void ShowEntry(int index) {
+    auto* viewport = Find(std::string(kPanel) + "/bg/chooseView/Viewport");
+    for (int page = 0; page < 10 && viewport; ++page) {
+      engine::Vector2 at = CentreOf(Entry(index));
+      engine::Vector2 local;
+      engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport->rectTransform(), at, local);
+      auto r = viewport->rectTransform()->rect();
+      if (local.x > r.x + 60 && local.x < r.x + r.width - 60) return;
+      TapObject(engine(), std::string(kPanel) + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
+      RunFor(0.4);
+    }
+  }
+  void TapEntry(int index) {
+    ShowEntry(index);
+    TapAt(engine(), CentreOf(Entry(index)));
+  }
   // Presses the entry and drags it onto the cup.
   void DragEntryIntoCup(int index) {
     DragBetween(engine(), CentreOf(Entry(index)), ScreenPointOf(std::string(kPanel) + "/bg/endPos"), 12);
