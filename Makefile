@@ -1,12 +1,13 @@
 # make run   - install what is missing, build, run the game (headless where no display is)
 # make test  - install what is missing, build, run every test
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+# make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test asan fuzz bench clean
+.PHONY: deps build run test asan tsan fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +26,16 @@ asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The tests of code that runs on other threads (the ad SDKs' callbacks, the HTTP client):
+# one test binary and a gtest filter over its suites.
+TSAN_BUILD ?= build-tsan
+TSAN_BINARY ?= services_tests
+TSAN_FILTER ?= Ads*:MaxOptimizedLoading*:MediationSdk*:AdScript*:*PostRetryTable*:NetworkController*:EventSubmit*:*OnLineConfig*
+tsan: deps
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBEL_TSAN=ON -DQUOBEL_BENCH=OFF > /dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_BINARY)
+	cd $(TSAN_BUILD)/bin && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ./$(TSAN_BINARY) --gtest_filter='$(TSAN_FILTER)'
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
@@ -45,4 +56,4 @@ bench: build
 	@for b in $(BUILD)/bin/bench_*; do $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -1,10 +1,7 @@
 // Frame tick over a busy scene, an event broadcast, and the service timer's steady tick.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -13,8 +10,6 @@
 #include "game/progression/GameEvent.h"
 
 namespace {
-
-std::atomic<long long> g_allocations{0};
 
 class Spinner : public engine::Component {
  public:
@@ -79,10 +74,10 @@ void BM_TimerTick100Tasks(benchmark::State& state) {
     KorvoSDK::SDKTimer::SetInterval(0.01f * static_cast<float>(i % 10 + 1),
                                     engine::Action::Lambda<engine::Component>(nullptr, [&fired] { ++fired; }), false, 0);
   engine.Step(1.0 / 60);
-  long long before = g_allocations.load();
+  long long before = AllocationCount();
   // The scene holds only the timer's runner, so a frame is the timer tick plus the loop.
   for (auto _ : state) engine.Step(0.005);
-  long long allocated = g_allocations.load() - before;
+  long long allocated = AllocationCount() - before;
   state.counters["allocations"] = static_cast<double>(allocated);
   // The steady-state tick must not allocate: a regression shows up as an error here.
   if (allocated != 0) state.SkipWithError("the timer tick allocated");
@@ -92,15 +87,5 @@ void BM_TimerTick100Tasks(benchmark::State& state) {
 BENCHMARK(BM_TimerTick100Tasks);
 
 }  // namespace
-
-// Counting allocator for the allocation check above (a benchmark-only replacement).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -75,6 +75,16 @@ DeviceFacts NativeDevice::Load(const std::filesystem::path& dataDir) {
   return facts;
 }
 
+std::optional<NetworkReachability> NativeDevice::ReadNetworkSetting(const std::filesystem::path& dataDir) {
+  std::ifstream in(dataDir / kSettingsFile);
+  if (!in) return std::nullopt;
+  auto j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  auto it = j.find("networkReachable");
+  if (it == j.end() || !it->is_boolean()) return std::nullopt;
+  return it->get<bool>() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
 void NativeDevice::Overlay(DeviceFacts& facts, std::istream& in, const std::filesystem::path& settings) {
   try {
     auto j = nlohmann::json::parse(in);

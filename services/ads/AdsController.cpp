@@ -9,6 +9,7 @@
 #include "framework/SDKTimer.h"
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
+#include "services/ads/AdsMaxPlatform.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/GameConfig.h"
 #include "services/config/SDKLocalData.h"
@@ -45,7 +46,7 @@ bool AdsController::HaveAd() { return GameConfig::Instance()->haveAd; }
 void AdsController::Init() {
   if (isInit) return;
   isInit = true;
-  SetPlatform(std::make_unique<AdsPlatformBase>());
+  SetPlatform(std::make_unique<AdsMaxPlatform>());
   lastFullscreenAdTime = Now();
 }
 

@@ -109,6 +109,13 @@ std::string MaxOptimizedLoading::GetTargetAdsID(ADType type, int index) {
   return "";
 }
 
+std::string MaxOptimizedLoading::Step(const Kind& k, const std::string& id) {
+  // Unit ids stay out of the log: a unit is named by its step on the ladder.
+  if (id.empty()) return "无";
+  const int index = IndexOf(k, id);
+  return index < 0 ? "阶梯外" : "index:" + std::to_string(index);
+}
+
 int MaxOptimizedLoading::IndexOf(const Kind& k, const std::string& id) {
   auto it = std::find(k.ids.begin(), k.ids.end(), id);
   return it == k.ids.end() ? -1 : static_cast<int>(it - k.ids.begin());
@@ -130,7 +137,7 @@ void MaxOptimizedLoading::DropExpiredNotReady(Kind& k, const std::string& id) {
     if (sdk_.IsAdReady(k.type, id)) {
       AddReadyAdsItem(k.type, item);
     } else {
-      Log::Info(std::string(kTag) + "未就绪的广告被丢弃并重新加载 " + id + Kinds(k.type));
+      Log::Info(std::string(kTag) + "未就绪的广告被丢弃并重新加载 " + Step(k, id) + Kinds(k.type));
     }
   }
 }
@@ -138,7 +145,7 @@ void MaxOptimizedLoading::DropExpiredNotReady(Kind& k, const std::string& id) {
 bool MaxOptimizedLoading::LoadId(Kind& k, const std::string& id) {
   DropExpiredNotReady(k, id);
   if (!IsIdCached(k, id)) {
-    Log::Info(std::string(kTag) + "请求加载广告 " + id + Kinds(k.type));
+    Log::Info(std::string(kTag) + "请求加载广告 " + Step(k, id) + Kinds(k.type));
     if (k.type == ADType::Reward)
       sdk_.LoadRewardedAd(id);
     else
@@ -147,7 +154,7 @@ bool MaxOptimizedLoading::LoadId(Kind& k, const std::string& id) {
   }
   const int index = IndexOf(k, id);
   if (index != static_cast<int>(k.ids.size()) - 1) {
-    Log::Info(std::string(kTag) + "广告已缓存，跳过加载，视为加载成功 " + id + Kinds(k.type));
+    Log::Info(std::string(kTag) + "广告已缓存，跳过加载，视为加载成功 " + Step(k, id) + Kinds(k.type));
     OnLoadSuccess(k, index);
   } else {
     Log::Info(std::string(kTag) + "最高价广告已缓存，停止加载" + Kinds(k.type));
@@ -173,7 +180,7 @@ void MaxOptimizedLoading::StartCycle(ADType type) {
   k->price = PlayerPrefs::GetFloat(k->ecpmKey, 0);
   const std::string target = GetTargetAdsID(type, GetTargetRange(type));
   const std::string& compared = type == ADType::Reward ? k->autoBackstopId : k->backstopId;
-  Log::Info(std::string(kTag) + "开始加载 price:" + std::to_string(k->price) + " target:" + target + Kinds(type));
+  Log::Info(std::string(kTag) + "开始加载 price:" + std::to_string(k->price) + " target:" + Step(*k, target) + Kinds(type));
   if (k->autoBackstop && target == compared) {
     Log::Info(std::string(kTag) + "兜底广告正在加载，直接向上探价" + Kinds(type));
     UpwardPricing(type);
@@ -266,7 +273,7 @@ void MaxOptimizedLoading::OnLoaded(ADType type, const MediationAdInfo& adInfo) {
   auto k = KindOf(type, "获取广告时没有传入广告类型");
   if (!k) return;
   const std::string& id = adInfo.AdUnitIdentifier;
-  Log::Info(std::string(kTag) + "广告加载成功 " + id + " revenue:" + std::to_string(adInfo.Revenue) + Kinds(type));
+  Log::Info(std::string(kTag) + "广告加载成功 " + Step(*k, id) + " revenue:" + std::to_string(adInfo.Revenue) + Kinds(type));
   UpdateHighestValueId(*k, id);
   if (!k->ids.empty() && id == k->ids.front()) k->floorlessPending = false;
   k->bottomDelay = 0;
@@ -287,7 +294,7 @@ void MaxOptimizedLoading::OnLoaded(ADType type, const MediationAdInfo& adInfo) {
 void MaxOptimizedLoading::OnLoadFailed(ADType type, const std::string& adUnitId) {
   auto k = KindOf(type, "获取广告时没有传入广告类型");
   if (!k) return;
-  Log::Info(std::string(kTag) + "广告加载失败 " + adUnitId + Kinds(type));
+  Log::Info(std::string(kTag) + "广告加载失败 " + Step(*k, adUnitId) + Kinds(type));
   if (!k->ids.empty() && adUnitId == k->ids.front()) k->floorlessPending = false;
   // The backstop's own failure does not start it again: that would reload the same unit
   // for as long as it fails.
@@ -359,7 +366,7 @@ std::optional<AdsItem> MaxOptimizedLoading::GetCanPlayAds(ADType type) {
     std::optional<AdsItem> best = GetReadyAdsId(type);
     if (!best) return std::nullopt;
     if (!sdk_.IsAdReady(type, best->ID)) {
-      Log::Info(std::string(kTag) + "广告未就绪，移回未就绪池 " + best->ID + Kinds(type));
+      Log::Info(std::string(kTag) + "广告未就绪，移回未就绪池 " + Step(*k, best->ID) + Kinds(type));
       UpdateNoReadyItems(type, *best);
       ReportNotReadyAd(type);
       continue;
@@ -407,7 +414,7 @@ void MaxOptimizedLoading::AutoBackstopPlan(ADType type) {
   if (!k || k->autoBackstop) return;
   k->autoBackstop = true;
   k->autoBackstopId = k->backstopId;
-  Log::Info(std::string(kTag) + "启动兜底加载 " + k->autoBackstopId + Kinds(type));
+  Log::Info(std::string(kTag) + "启动兜底加载 " + Step(*k, k->autoBackstopId) + Kinds(type));
   if (!k->autoBackstopId.empty()) LoadId(*k, k->autoBackstopId);
   // One check per kind: a new backstop replaces the wait of the last.
   if (k->backstopCheckTag != 0) KorvoSDK::SDKTimer::ClearTimer(k->backstopCheckTag);

@@ -133,6 +133,7 @@ class MaxOptimizedLoading : public std::enable_shared_from_this<MaxOptimizedLoad
   void LoadCachedIds(ADType type);
   void ReportNotReadyAd(ADType type);
   static int IndexOf(const Kind& k, const std::string& id);
+  static std::string Step(const Kind& k, const std::string& id);
   // A delayed step that is dropped if this loader is gone by then.
   template <class F>
   int After(float seconds, F&& step);

@@ -9,6 +9,12 @@ namespace {
 void Read(const nlohmann::json& j, const char* key, std::string& field) {
   if (auto it = j.find(key); it != j.end() && it->is_string()) field = it->get<std::string>();
 }
+void Read(const nlohmann::json& j, const char* key, std::vector<std::string>& field) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array()) return;
+  for (auto& id : *it)
+    if (id.is_string()) field.push_back(id.get<std::string>());
+}
 }  // namespace
 
 SDKIDIDConfig SDKIDIDConfig::Parse(const std::string& text) {
@@ -32,6 +38,9 @@ SDKIDIDConfig SDKIDIDConfig::Parse(const std::string& text) {
     c.iosTeamIDConfig = static_cast<IOSTeamID>(it->get<int>());
   Read(j, "iosTeamID", c.iosTeamID);
   Read(j, "ProjectId", c.ProjectId);
+  Read(j, "RewardLadderIds", c.RewardLadderIds);
+  Read(j, "InterstitialLadderIds", c.InterstitialLadderIds);
+  Read(j, "InGameAdIds", c.InGameAdIds);
   Read(j, "EventReleaseServer", c.EventReleaseServer);
   Read(j, "EventTestServer", c.EventTestServer);
   Read(j, "ConfigServer", c.ConfigServer);

@@ -3,6 +3,7 @@
 // live only in that resource: a field it leaves out stays empty.
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class IOSTeamID : int {};
 
@@ -26,6 +27,10 @@ class SDKIDIDConfig {
   IOSTeamID iosTeamIDConfig{};
   std::string iosTeamID;
   std::string ProjectId;
+  // The ad units of the price ladders (floor order) and of the in-game display ads.
+  std::vector<std::string> RewardLadderIds;
+  std::vector<std::string> InterstitialLadderIds;
+  std::vector<std::string> InGameAdIds;
   // The maker's servers (scheme and host, no path): the event submit's release and test
   // servers, the remote configuration and its failure notification.
   std::string EventReleaseServer;

@@ -1,6 +1,7 @@
 #include "services/native/AndroidNativePlatform.h"
 
 #include "services/halcy/HalcyController.h"
+#include "services/review/AppReview.h"
 
 const engine::NativeClass& AndroidNativePlatform::Bridge() {
   if (!bridge_) bridge_.emplace(engine::PhoneNative::kBridgeClass);
@@ -28,8 +29,8 @@ void AndroidNativePlatform::SetIsPlayingRewardAdOrInsertAd(bool playing) {
 
 std::string AndroidNativePlatform::GetLanguage() { return Bridge().CallStatic<std::string>("GetLanguage"); }
 
-// The store's review flow comes with the rating panel; the bridge class has no call for it.
-void AndroidNativePlatform::OpenReview() {}
+// The bridge class has no call for it: the store's review flow runs on the game's side.
+void AndroidNativePlatform::OpenReview() { AppReview::OpenAndroidReview(); }
 
 std::string AndroidNativePlatform::DeviceManu() { return Bridge().CallStatic<std::string>("GetDeviceManu"); }
 std::string AndroidNativePlatform::DeviceModel() { return Bridge().CallStatic<std::string>("GetPhoneModel"); }

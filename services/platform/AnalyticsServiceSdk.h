@@ -11,6 +11,14 @@ class AnalyticsServiceSdk {
  public:
   static constexpr const char* kLogFile = "analytics_service.jsonl";
   static constexpr const char* kFirstOpenKey = "analytics_service_first_open";
+  // The service's standard names of an ad impression.
+  static constexpr const char* kAdImpression = "ad_impression";
+  static constexpr const char* kAdPlatform = "ad_platform";
+  static constexpr const char* kAdSource = "ad_source";
+  static constexpr const char* kAdFormat = "ad_format";
+  static constexpr const char* kAdUnitName = "ad_unit_name";
+  static constexpr const char* kCurrency = "currency";
+  static constexpr const char* kValue = "value";
 
   static void SetAnalyticsCollectionEnabled(bool enabled);
   static bool CollectionEnabled();

@@ -55,9 +55,11 @@ TEST(SaveCrash, SurvivingFileIsAlwaysWholeAfterSigkill) {
   const auto sync = SyncDuration(dir.path());
   std::uniform_int_distribution<long> delayUs(0, std::max<long>(1000, 3 * sync.count()));
   std::int64_t last = 0;
-  int kills = 0, advanced = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  for (int round = 0; round < 300 && std::chrono::steady_clock::now() < deadline; ++round) {
+  // A fixed number of rounds, not a time budget: a loaded machine or a sanitizer build only
+  // makes the test slower, never weaker.
+  constexpr int kRounds = 100;
+  int advanced = 0;
+  for (int round = 0; round < kRounds; ++round) {
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     pid_t child = fork();
@@ -75,7 +77,6 @@ TEST(SaveCrash, SurvivingFileIsAlwaysWholeAfterSigkill) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
-    ++kills;
 
     if (!std::filesystem::exists(path)) {
       ASSERT_EQ(last, 0) << "the file vanished after round " << round;
@@ -91,8 +92,6 @@ TEST(SaveCrash, SurvivingFileIsAlwaysWholeAfterSigkill) {
     last = generation;
   }
   RecordProperty("advanced", advanced);
-  RecordProperty("kills", kills);
-  EXPECT_GE(kills, 100);
   EXPECT_GT(advanced, 0);
   // Nothing unreadable was found, so nothing was moved aside.
   for (auto& e : std::filesystem::directory_iterator(path.parent_path()))

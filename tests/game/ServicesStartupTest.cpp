@@ -6,41 +6,16 @@
 #include <fstream>
 #include <set>
 
-#include "EngineTest.h"
-#include "engine/PublisherSdk.h"
-#include "framework/EventCenter.h"
-#include "framework/SDKTimer.h"
-#include "framework/SingleTon.h"
-#include "framework/save/LocalDataManager.h"
-#include "game/GameComponents.h"
+#include "BootedGame.h"
 #include "engine/NativeBridge.h"
-#include "services/ads/AdsController.h"
+#include "engine/PublisherSdk.h"
 #include "services/attribution/AFManager.h"
-#include "services/halcy/HalcyController.h"
-#include "services/platform/AnalyticsServiceSdk.h"
-#include "services/platform/AttributionSdk.h"
-#include "services/platform/CrashAgent.h"
 #include "services/ids/SDKID.h"
 
 namespace {
 
-class ServicesStartupTest : public testing_support::EngineTest {
+class ServicesStartupTest : public testing_support::BootedGameTest {
  protected:
-  ServicesStartupTest() { Reset(); }
-  ~ServicesStartupTest() override {
-    engine_.reset();
-    Reset();
-  }
-  static void Reset() {
-    KorvoSDK::EventCenter::Clear();
-    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
-    KorvoSDK::SDKTimer::ResetForTests();
-    HalcyController::ResetForTests();
-    AdsController::ResetForTests();
-    CrashAgent::ResetForTests();
-    AttributionSdk::ResetForTests();
-    AnalyticsServiceSdk::ResetForTests();
-  }
   // One run of the app: boot, `seconds` of frames, quit.
   void Run(double seconds) {
     RegisterGameComponents();
@@ -48,13 +23,6 @@ class ServicesStartupTest : public testing_support::EngineTest {
     engine().Boot("Launch");
     RunFor(seconds);
     engine().Quit();
-  }
-  void NextRun() {
-    engine_.reset();
-    Reset();
-    engine::EngineOptions options;
-    options.dataDir = dataDir_.path();
-    engine_ = std::make_unique<engine::Engine>(options);
   }
   std::vector<nlohmann::ordered_json> LogLines() {
     std::vector<nlohmann::ordered_json> lines;
@@ -93,7 +61,7 @@ TEST_F(ServicesStartupTest, TwoHeadlessRunsLeaveTheLaunchesInTheAnalyticsLog) {
   ASSERT_EQ(foreground.size(), 1u) << "the first focus report after start";
   EXPECT_LE(foreground[0]["background_duration"].get<int>(), 100) << "the time since start-up, in ms";
 
-  NextRun();
+  Relaunch();
   Run(1);
   open = Of(LogLines(), "app_open");
   ASSERT_EQ(open.size(), 2u);

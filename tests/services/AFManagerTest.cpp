@@ -64,8 +64,9 @@ TEST_F(AFManagerTest, TheConversionDataAnnouncesTheServiceOnTheMainThread) {
   auto* owner = engine::GameObject::Create("Listener");
   KorvoSDK::EventCenter::AddListener(SDKInitType::InitSuccess, engine::Delegate<SDKInitSuccessType>::Lambda(owner, [&](SDKInitSuccessType k) { kinds.push_back(k); }));
   Start(4096);
+  RunFor(1.0);
   EXPECT_TRUE(kinds.empty());  // the service answers later
-  Frame();
+  RunFor(1.0);
   EXPECT_EQ(kinds, std::vector<SDKInitSuccessType>{SDKInitSuccessType::AfInitSuccess});
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/Tools.h"
 #include "services/ads/AdsController.h"
 #include "services/config/GameConfig.h"
+#include "services/platform/StandInAdScreen.h"
 
 namespace services_testing {
 namespace {
@@ -25,6 +26,7 @@ void ResetAds() {
 AdsTest::AdsTest() {
   ResetAds();
   KorvoSDK::RegisterFrameworkComponents();
+  StandInAdScreen::RegisterComponent();
   Launch();
   SetHaveAd(true);
   ClearEvents();

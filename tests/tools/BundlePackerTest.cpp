@@ -91,6 +91,23 @@ TEST_F(BundlePackerTest, WritesTheThreeTablesAndTheManifest) {
   EXPECT_EQ(head.substr(8, 4), "QBND");
 }
 
+TEST_F(BundlePackerTest, ASkeletonDependsOnItsPictures) {
+  BundlePacker p;
+  p.AddAsset("Assets/Quobel/Spine/Cat/ear.png", Bytes("png"));
+  p.AddAsset("Assets/Quobel/Spine/Cat/cat.skel",
+             Bytes(R"({"bones": [{"name": "root"}], "slots": [{"name": "ear", "bone": "root"}],
+                       "skins": {"11001": {"ear": {"ear": {"image": {"asset": "Assets/Quobel/Spine/Cat/ear.png"}}}}}})"));
+  p.AddAsset("Assets/Quobel/Prefabs/Main/Role.prefab",
+             Bytes(R"({"name": "role", "components": [{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Spine/Cat/cat.skel"}}]})"));
+  p.Write(out_.path());
+  auto t = ReadTables(out_.path());
+  auto paths = LookupTables::ReadResources(t.resources, "Resource.bytes");
+  std::map<std::string, std::vector<std::string>> deps;
+  LookupTables::ReadDependencies(t.dependencies, paths, deps, "Dependency.bytes");
+  EXPECT_EQ(deps.at("Assets/Quobel/Spine/Cat/cat.skel"), (std::vector<std::string>{"Assets/Quobel/Spine/Cat/ear.png"}));
+  EXPECT_EQ(deps.at("Assets/Quobel/Prefabs/Main/Role.prefab"), (std::vector<std::string>{"Assets/Quobel/Spine/Cat/cat.skel"}));
+}
+
 TEST_F(BundlePackerTest, RejectsWhatWouldBreakTheGame) {
   {
     BundlePacker p;

@@ -39,6 +39,11 @@ void WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>
   std::filesystem::rename(temp, file);
 }
 
+// Layouts, materials and skeletons (their pictures) name other assets as {"asset": path}.
+bool NamesAssets(engine::AssetType type) {
+  return type == engine::AssetType::ObjectTemplate || type == engine::AssetType::Material || type == engine::AssetType::Skeleton;
+}
+
 void CollectReferences(const nlohmann::json& j, std::vector<std::string>& out) {
   if (j.is_object()) {
     if (j.size() == 1 && j.contains("asset") && j["asset"].is_string()) {
@@ -92,7 +97,7 @@ std::string BundlePacker::BundleNameFor(const std::string& path) {
 
 std::vector<std::string> BundlePacker::References(const std::string& path, const std::vector<std::uint8_t>& data) {
   auto type = TypeFor(path);
-  if (type != engine::AssetType::ObjectTemplate && type != engine::AssetType::Material) return {};
+  if (!NamesAssets(type)) return {};
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(data.begin(), data.end());
@@ -173,8 +178,7 @@ PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::s
   std::map<std::string, std::vector<std::string>> references;
   std::map<std::string, std::set<std::string>> bundleDeps;
   for (auto& [path, source] : assets_) {
-    auto type = TypeFor(path);
-    if (type != engine::AssetType::ObjectTemplate && type != engine::AssetType::Material) continue;
+    if (!NamesAssets(TypeFor(path))) continue;
     auto refs = References(path, source.data);
     for (auto& ref : refs) {
       if (!assets_.count(ref)) throw PackError(path + ": references missing asset \"" + ref + "\"");
@@ -208,7 +212,7 @@ PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::s
     bundleTable.U16(members.size(), "assets in one bundle");
     for (auto& path : members) bundleTable.U16(idOf[path], "asset ids");
   }
-  // Every layout and material has a record, n = 1 when it references nothing.
+  // Every layout, material and skeleton has a record, n = 1 when it references nothing.
   dependencyTable.U16(references.size(), "dependency records");
   for (auto& [path, refs] : references) {
     dependencyTable.U16(refs.size() + 1, "dependencies of one asset");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,9 @@ class NativeDevice {
   // The running engine's facts (tests may change them).
   static DeviceFacts& Facts();
   static NetworkReachability InternetReachability() { return Facts().reachability; }
+  // The settings file's "networkReachable" flag, none when the file or the flag is missing
+  // or unreadable.
+  static std::optional<NetworkReachability> ReadNetworkSetting(const std::filesystem::path& dataDir);
 
  private:
   static void Overlay(DeviceFacts& facts, std::istream& settings, const std::filesystem::path& path);

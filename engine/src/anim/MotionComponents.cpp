@@ -5,6 +5,7 @@
 #include "AnimatorSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetTypes.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ struct FieldCodec<std::shared_ptr<const AnimatorController>> {
 void RegisterMotionComponents(ComponentRegistry& registry) {
   registry.Register<Animator>("Animator").Field("controller", &Animator::controller_);
   registry.Register<ParticleSystem>("ParticleSystem").Field("playOnAwake", &ParticleSystem::playOnAwake);
+  Skeleton::Register(registry);
 }
 
 }  // namespace engine

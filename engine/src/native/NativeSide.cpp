@@ -32,7 +32,20 @@ std::map<std::string, std::vector<std::function<bool(Component&)>>>& MessageTabl
 
 }  // namespace
 
-NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir) : facts_(facts), publisher_(std::move(dataDir)) {}
+NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir)
+    : facts_(facts), dataDir_(dataDir), publisher_(std::move(dataDir)) {
+  std::error_code ec;
+  settingsSeen_ = std::filesystem::last_write_time(dataDir_ / NativeDevice::kSettingsFile, ec);
+}
+
+void NativeSide::FollowNetworkSetting() {
+  // Only a change of the file counts, so facts set by hand (tests) stay until it changes.
+  std::error_code ec;
+  auto written = std::filesystem::last_write_time(dataDir_ / NativeDevice::kSettingsFile, ec);
+  if (ec || written == settingsSeen_) return;
+  settingsSeen_ = written;
+  if (auto reachability = NativeDevice::ReadNetworkSetting(dataDir_)) facts_.reachability = *reachability;
+}
 
 bool NativeSide::HasClass(const std::string& className) const {
   return className == PhoneNative::kBridgeClass || className == PhoneNative::kActivityClass ||
@@ -60,7 +73,10 @@ NativeValue NativeSide::Invoke(const std::string& target, const std::string& met
 
 NativeValue NativeSide::Bridge(const std::string& method, const std::vector<NativeValue>& args) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (method == "GetNetwork") return NetworkText(facts_.reachability);
+  if (method == "GetNetwork") {
+    FollowNetworkSetting();
+    return NetworkText(facts_.reachability);
+  }
   if (method == "DoVibrator") {
     NativeArg<int>(args, 0, method);  // the stand-in has no motor: the call record is the vibration
     return {};

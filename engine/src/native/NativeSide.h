@@ -53,6 +53,8 @@ class NativeSide {
 
  private:
   NativeValue Bridge(const std::string& method, const std::vector<NativeValue>& args);
+  // The player may switch the network in the settings file while the game runs.
+  void FollowNetworkSetting();
   NativeValue Activity(const std::string& method, const std::vector<NativeValue>& args);
   NativeValue Tools(const std::string& method, const std::vector<NativeValue>& args);
   NativeValue System(const std::string& method, const std::vector<NativeValue>& args);
@@ -60,6 +62,8 @@ class NativeSide {
   static constexpr std::size_t kMaxCalls = 10000;
   mutable std::mutex mutex_;
   DeviceFacts& facts_;
+  std::filesystem::path dataDir_;
+  std::filesystem::file_time_type settingsSeen_{};
   std::deque<NativeCallRecord> calls_;
   bool playingFullscreenAd_ = false;
   std::string clipboard_;

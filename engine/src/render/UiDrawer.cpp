@@ -13,6 +13,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/SpriteShapeController.h"
 
 namespace engine::render {
 
@@ -128,6 +129,10 @@ void UiDrawer::DrawGraphic(Graphic& graphic, const State& state) {
     DrawImage(*image, at, clip, ToSdl(graphic.color, alpha));
   } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
     DrawText(*text, at, clip, alpha);
+  } else if (auto* skeleton = dynamic_cast<Skeleton*>(&graphic)) {
+    DrawSkeleton(*skeleton, at, clip, alpha);
+  } else if (auto* shape = dynamic_cast<SpriteShapeController*>(&graphic)) {
+    DrawShape(*shape, at, clip, alpha);
   } else {
     // Any other graphic paints its rectangle in its colour.
     auto r = graphic.rectTransform()->rect();
@@ -255,6 +260,36 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
       }
       return;
     }
+  }
+}
+
+void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha) {
+  skeleton.CollectDrawItems(skeletonItems_);
+  bool gray = IsGray(skeleton);
+  for (const SkeletonDrawItem& item : skeletonItems_) {
+    if (!Drawable(item.sprite)) continue;
+    const Texture2D* texture = item.sprite->texture();
+    auto sr = item.sprite->rect();
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw;
+    float vTop = 1 - (sr.y + sr.height) / th, vBottom = 1 - sr.y / th;
+    SDL_Color c = ToSdl(item.color, alpha);
+    auto corner = [&](float x, float y, float u, float v) {
+      Vector3 local = item.matrix.Apply({x, y, 0});
+      return SDL_Vertex{at.Map(local.x, local.y), c, {u, v}};
+    };
+    SDL_Vertex v[4] = {corner(0, 0, u0, vBottom), corner(0, 1, u0, vTop), corner(1, 1, u1, vTop), corner(1, 0, u1, vBottom)};
+    list_->AddQuad({TextureKey::Kind::Picture, texture->Id(), gray, 0}, v, clip);
+  }
+}
+
+void UiDrawer::DrawShape(const SpriteShapeController& shape, const Placement& at, const Clip& clip, float alpha) {
+  shape.FillTriangles(shapeTriangles_);
+  SDL_Color c = ToSdl(shape.color, alpha);
+  for (std::size_t i = 0; i + 2 < shapeTriangles_.size(); i += 3) {
+    SDL_Vertex v[3];
+    for (std::size_t k = 0; k < 3; ++k) v[k] = {at.Map(shapeTriangles_[i + k].x, shapeTriangles_[i + k].y), c, {0, 0}};
+    list_->AddPolygon({}, v, 3, clip);
   }
 }
 

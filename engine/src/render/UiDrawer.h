@@ -11,12 +11,15 @@
 #include "DrawList.h"
 #include "GlyphAtlas.h"
 #include "engine/Transform.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 class GameObject;
 class Graphic;
 class Image;
+class Skeleton;
+class SpriteShapeController;
 class Sprite;
 }  // namespace engine
 
@@ -46,6 +49,8 @@ class UiDrawer {
   void DrawGraphic(Graphic& graphic, const State& state);
   void DrawImage(Image& image, const Placement& at, const Clip& clip, SDL_Color colour);
   void DrawText(Text& text, const Placement& at, const Clip& clip, float alpha);
+  void DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha);
+  void DrawShape(const SpriteShapeController& shape, const Placement& at, const Clip& clip, float alpha);
   Placement PlacementOf(const Transform& transform) const;
   PixelRect WindowBounds(const RectTransform& rect) const;
   bool Drawable(const Sprite* sprite);
@@ -66,7 +71,9 @@ class UiDrawer {
     Text::Mesh mesh;
   };
   std::unordered_map<std::uint64_t, CachedText> texts_;
-  std::unordered_set<std::string> undrawable_;  // sprites already logged as undrawable
+  std::unordered_set<std::string> undrawable_;
+  std::vector<SkeletonDrawItem> skeletonItems_;
+  std::vector<Vector2> shapeTriangles_;  // sprites already logged as undrawable
 };
 
 }  // namespace engine::render

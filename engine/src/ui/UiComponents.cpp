@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteShapeController.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -93,6 +94,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("viewport", &ScrollRect::viewport)
       .Field("horizontal", &ScrollRect::horizontal)
       .Field("vertical", &ScrollRect::vertical);
+
+  SpriteShapeController::Register(registry);
 
   registry.Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
   registry.Register<RectMask2D>("RectMask2D");

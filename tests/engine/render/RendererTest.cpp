@@ -8,6 +8,7 @@
 #include "EngineTest.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/SpriteShapeController.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -236,6 +238,50 @@ TEST_F(RendererTest, TextDrawsInsideItsRectangleOnTheMeasuredLines) {
   }
   EXPECT_EQ(bands, static_cast<int>(lines.size()));
   EXPECT_GT(blue, 20) << "the colour tag's word is drawn in its colour";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, SkeletonsDrawTheirAttachmentsWhereTheBonesPutThem) {
+  std::vector<std::uint8_t> red;
+  for (int i = 0; i < 4 * 4; ++i) red.insert(red.end(), {255, 0, 0, 255});
+  Texture2D texture("Assets/Test/red.png", 4, 4, red);
+  Sprite sprite("Assets/Test/red.png", &texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100);
+  auto data = SkeletonDefinition::Parse(R"({
+    "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 40, "rotation": 90}],
+    "slots": [{"name": "paw", "bone": "arm", "attachment": "paw"}],
+    "skins": {"default": {"paw": {"paw": {"image": {"asset": "Assets/Test/red.png"}, "x": 20, "width": 40, "height": 10}}}}
+  })", "arm.skel", [&](const std::string&) { return &sprite; });
+  auto* go = GameObject::Create("cat", canvas_, true);
+  auto* skeleton = go->AddComponent<Skeleton>();
+  skeleton->SetSkeletonData(data);
+  Picture p = Draw();
+  // The arm turns up: the 40 x 10 paw stands from (40, 0) to (40, 40).
+  EXPECT_GT(RedShare(p, 37, 3, 43, 37), 0.95);
+  EXPECT_TRUE(IsWhite(At(p, 60, 20)));
+  EXPECT_TRUE(IsWhite(At(p, -20, 0)));
+  skeleton->color = {1, 1, 1, 0};
+  EXPECT_TRUE(IsWhite(At(Draw(), 40, 20))) << "the tint's alpha fades it out";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RendererTest, SpriteShapesFillTheirOutline) {
+  auto* go = GameObject::Create("water", canvas_, true);
+  auto* shape = go->AddComponent<SpriteShapeController>();
+  shape->color = {1, 0, 0, 1};
+  int i = 0;
+  for (Vector3 p : {Vector3{-60, -60, 0}, Vector3{60, -60, 0}, Vector3{60, 20, 0}, Vector3{0, 0, 0}, Vector3{-60, 20, 0}})
+    shape->spline().InsertPointAt(i++, p);
+  Picture p = Draw();
+  EXPECT_GT(RedShare(p, -55, -55, 55, -5), 0.98);
+  EXPECT_TRUE(IsRed(At(p, -50, 12)));
+  EXPECT_TRUE(IsWhite(At(p, 0, 12))) << "the dip in the surface is not filled";
+  EXPECT_TRUE(IsWhite(At(p, 0, -70)));
 }
 
 }  // namespace

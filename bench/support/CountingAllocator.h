@@ -1,0 +1,6 @@
+#pragma once
+// Counts every allocation of the benchmark program, so a steady frame can be shown to
+// allocate nothing. Linked into the benchmarks that check it (it replaces operator new).
+
+// Allocations since the program started.
+long long AllocationCount();

@@ -1,0 +1,68 @@
+#pragma once
+// A game booted from the Launch scene on a fresh engine, with every process-wide piece of
+// the services and the framework back to a fresh process before and after.
+#include <fstream>
+
+#include "EngineTest.h"
+#include "engine/LocalizationManager.h"
+#include "engine/NativeDevice.h"
+#include "framework/EventCenter.h"
+#include "framework/SDKTimer.h"
+#include "framework/SingleTon.h"
+#include "framework/panel/PanelController.h"
+#include "framework/save/LocalDataManager.h"
+#include "framework/ui/Tools.h"
+#include "game/GameComponents.h"
+#include "game/progression/GameMainManager.h"
+#include "services/ads/AdsController.h"
+#include "services/halcy/HalcyController.h"
+#include "services/platform/AnalyticsServiceSdk.h"
+#include "services/platform/AttributionSdk.h"
+#include "services/platform/CrashAgent.h"
+#include "services/platform/InAppReviewStub.h"
+
+namespace testing_support {
+
+class BootedGameTest : public EngineTest {
+ protected:
+  BootedGameTest() { Reset(); }
+  ~BootedGameTest() override {
+    engine_.reset();
+    Reset();
+  }
+  static void Reset() {
+    KorvoSDK::EventCenter::Clear();
+    KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<KorvoSDK::Tools>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<GameMainManager>::SetInstance(nullptr);
+    KorvoSDK::SDKTimer::ResetForTests();
+    HalcyController::ResetForTests();
+    AdsController::ResetForTests();
+    CrashAgent::ResetForTests();
+    AttributionSdk::ResetForTests();
+    AnalyticsServiceSdk::ResetForTests();
+    InAppReviewStub::ClearScript();
+  }
+  void Boot(const char* language = "en") {
+    RegisterGameComponents();
+    RegisterGameStartup(engine());
+    engine().Boot("Launch");
+    engine::LocalizationManager::Instance().SetCurrentLanguage(language);
+  }
+  // A new engine on the same data folder (settings written before it start with it).
+  void Relaunch(engine::ScreenSize screen = {}) {
+    engine_.reset();
+    Reset();
+    engine::EngineOptions options;
+    options.dataDir = dataDir_.path();
+    options.screen = screen;
+    engine_ = std::make_unique<engine::Engine>(options);
+  }
+  void WriteNetworkSetting(bool reachable) {
+    std::ofstream(dataDir_.path() / engine::NativeDevice::kSettingsFile)
+        << R"({"networkReachable": )" << (reachable ? "true" : "false") << "}";
+  }
+};
+
+}  // namespace testing_support
