@@ -689,6 +689,7 @@ def cup_layout(name, cid, filled=None):
         "waterMaskA": {"ref": "waterMaskA"}, "waterMaskB": {"ref": "waterMaskB"}, "cupBuoyancy": {"ref": "cupBuoyancy"},
         "bobaNode": {"ref": "addNode/bobaNode"},
         "cupAnim": {"ref": ""}, "addWaterNode": {"ref": "addWaterNode"}, "addNode": {"ref": "addNode"},
+        "waterAnim": {"ref": "addWaterNode/water"}, "faucetAnim": {"ref": "addWaterNode/faucet"},
         "maskHeigh": MASK_HEIGHT, "maskWidth": MASK_WIDTH, "cupId": cid,
     }
     if filled:
@@ -712,11 +713,12 @@ def cup_layout(name, cid, filled=None):
         node("straw", pos=(56, 250), size=[54, 640], rot=6, active=bool(filled), comps=[image(straw_sprite)]),
         node("addNode", size=[400, 600], children=[node("bobaNode", size=[400, 600], children=pearls or None)]),
         node("addWaterNode", pos=(0, 960), size=[300, 820], active=False, children=[
-            node("water", pos=(0, -50), size=[70, 620], pivot=[0.5, 1], active=False,
-                 comps=[image("Assets/Quobel/UI/Game/water_stream.png")]),
-            node("faucet", pos=(0, 60), size=[300, 220], comps=[image("Assets/Quobel/UI/Game/faucet.png")], children=[
-                node("handle", pos=(0, 72), size=[76, 34], pivot=[0.5, 0], comps=[image("Assets/Quobel/UI/Game/faucet_handle.png")]),
-            ]),
+            node("water", pos=(0, -50), size=[70, 20], active=False,
+                 comps=[{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Water/Water.skel"}, "startingAnimation": "",
+                         "raycastTarget": False}]),
+            node("faucet", pos=(0, 60), size=[300, 220],
+                 comps=[{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Faucet/Faucet.skel"}, "startingAnimation": "",
+                         "raycastTarget": False}]),
         ]),
         masks_a,
         node("front", size=[400, 600], comps=[image(CUP_ART + f"{cid}A.png", ray=True)]),
@@ -734,9 +736,7 @@ def cup_layout(name, cid, filled=None):
 
 
 def cup_controller():
-    """The cup's animator: the lid and straw states of every cup on the base layer, the tap
-    and the falling tea on their own layers. A pour waits for the ends of "on", "star" and
-    "stop" (the events name the state that ended)."""
+    """The cup's animator: the lid and straw states of every cup."""
     base = []
     for cid in sorted(CUPS):
         base.append({"name": f"CupLid{cid}", "length": 0.45, "loop": False, "curves": [
@@ -744,30 +744,46 @@ def cup_controller():
             for part in ("lidA", "lidB")]})
         base.append({"name": f"CupStraw{cid}", "length": 0.4, "loop": False, "curves": [
             {"path": "straw", "property": "anchoredPosition", "keys": [[0, 56, 720], [0.3, 56, 236], [0.4, 56, 250]]}]})
-    handle = "addWaterNode/faucet/handle"
-    water = "addWaterNode/water"
-    end = lambda state, t: {"time": t, "function": "OnPourAnimationComplete", "argument": state}
-    faucet = [
-        {"name": "on", "length": 0.35, "loop": False, "curves": [
-            {"path": handle, "property": "rotation", "keys": [[0, 0], [0.25, -75], [0.35, -65]]}], "events": [end("on", 0.35)]},
-        {"name": "off", "length": 0.3, "loop": False, "curves": [
-            {"path": handle, "property": "rotation", "keys": [[0, -65], [0.3, 0]]}], "events": [end("off", 0.3)]},
-    ]
-    tea = [
-        {"name": "star", "length": 0.3, "loop": False, "curves": [
-            {"path": water, "property": "scale", "keys": [[0, 1, 0, 1], [0.3, 1, 1, 1]]}], "events": [end("star", 0.3)]},
-        {"name": "loop", "length": 0.4, "loop": True, "curves": [
-            {"path": water, "property": "scale", "keys": [[0, 1, 1, 1], [0.2, 0.86, 1, 1], [0.4, 1, 1, 1]]}]},
-        {"name": "stop", "length": 0.3, "loop": False, "curves": [
-            {"path": water, "property": "scale", "keys": [[0, 0.86, 1, 1], [0.3, 0.2, 1, 1]]}], "events": [end("stop", 0.3)]},
-    ]
-    layers = [{"name": "Base", "states": base}, {"name": "Faucet", "states": faucet}, {"name": "Water", "states": tea}]
+    layers = [{"name": "Base", "states": base}]
     text = '{\n  "name": "Cup",\n  "layers": [\n'
     parts = []
     for layer in layers:
         states = ",\n".join("      " + json.dumps(st) for st in layer["states"])
         parts.append(f'    {{"name": "{layer["name"]}", "states": [\n{states}\n    ]}}')
     return text + ",\n".join(parts) + "\n  ]\n}\n"
+
+
+def faucet_skeleton():
+    """The tea tap: its barrel, and the handle that turns it on ("on") and off ("off")."""
+    art = "Assets/Quobel/Skeletons/Faucet/"
+    return {
+        "bones": [{"name": "root"}, {"name": "handle", "parent": "root", "y": 72}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}, {"name": "handle", "bone": "handle", "attachment": "handle"}],
+        "skins": {"default": {"body": {"body": {"image": {"asset": art + "faucet.png"}, "width": 300, "height": 220}},
+                              "handle": {"handle": {"image": {"asset": art + "faucet_handle.png"}, "width": 76, "height": 34,
+                                                    "pivot": [0.5, 0]}}}},
+        "animations": {
+            "on": {"duration": 0.35, "bones": {"handle": {"rotate": [[0, 0], [0.25, -75, "smooth"], [0.35, -65]]}}},
+            "off": {"duration": 0.3, "bones": {"handle": {"rotate": [[0, -65], [0.3, 0, "smooth"]]}}},
+        },
+    }
+
+
+def water_skeleton():
+    """The falling tea (tinted by the skeleton's colour): it starts ("star"), runs ("loop")
+    and thins away ("stop"), hanging from the tap's spout."""
+    art = "Assets/Quobel/Skeletons/Water/"
+    return {
+        "bones": [{"name": "root"}, {"name": "stream", "parent": "root"}],
+        "slots": [{"name": "stream", "bone": "stream", "attachment": "stream"}],
+        "skins": {"default": {"stream": {"stream": {"image": {"asset": art + "water_stream.png"}, "width": 70, "height": 620,
+                                                    "pivot": [0.5, 1]}}}},
+        "animations": {
+            "star": {"duration": 0.3, "bones": {"stream": {"scale": [[0, 1, 0], [0.3, 1, 1, "smooth"]]}}},
+            "loop": {"duration": 0.4, "bones": {"stream": {"scale": [[0, 1, 1], [0.2, 0.86, 1, "smooth"], [0.4, 1, 1]]}}},
+            "stop": {"duration": 0.3, "bones": {"stream": {"scale": [[0, 0.86, 1], [0.3, 0.15, 1]]}}},
+        },
+    }
 
 
 BONUS_CUPS = [  # cup, tea, lid, straw, pearl
@@ -786,6 +802,8 @@ def main():
         write_layout(f"Prefabs/Game/Cup{cid}.prefab", cup_layout(f"Cup{cid}", cid))
     write("UI/Items/cup/liquid.svg", liquid_bar())
     write("Prefabs/Game/Cup.controller", cup_controller())
+    write("Skeletons/Faucet/Faucet.skel", json.dumps(faucet_skeleton(), indent=1) + "\n")
+    write("Skeletons/Water/Water.skel", json.dumps(water_skeleton(), indent=1) + "\n")
     for pid in PEARLS:
         write(f"UI/Items/game/{pid}.svg", pearl_game(pid))
         write(f"UI/Icon/{pid}.svg", pearl_icon(pid))

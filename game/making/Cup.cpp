@@ -5,7 +5,6 @@
 
 #include "config/GameTableManager.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/anim/AnimationEventHandlers.h"
 #include "engine/Engine.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Sequence.h"
@@ -56,14 +55,13 @@ void Cup::AddWater(int colorId, engine::Action onEnd) {
   onPourEnd = std::move(onEnd);
   ++pourCount;
   if (auto color = DrinkColor::Of(colorId)) {
-    if (auto* water = WaterStream())
-      if (auto* image = water->GetComponent<engine::Image>()) image->color = color->rgb;
+    if (auto* water = waterAnim.Get()) water->color = color->rgb;
   }
   faucet->SetActive(true);
   engine::DOLocalMoveY(faucet->transform(), -kFaucetTravel, kFaucetSeconds)
       ->SetRelative()
       ->OnComplete(engine::Action::Lambda(this, [this] {
-        PlayFaucet("on");
+        PlayFaucet("on", false);
         Vibrate();
       }));
 }
@@ -71,9 +69,9 @@ void Cup::AddWater(int colorId, engine::Action onEnd) {
 void Cup::OnPourAnimationComplete(const std::string& animation) {
   if (animation == "on") {
     SetWaterVisible(true);
-    PlayWater("star");
+    PlayWater("star", false);
   } else if (animation == "star") {
-    PlayWater("loop");
+    PlayWater("loop", true);
     FillLayer(pourCount == 1 ? 1 : 2);
   } else if (animation == "stop") {
     SetWaterVisible(false);
@@ -107,8 +105,8 @@ void Cup::FillLayer(int layer) {
         liquid, [liquid] { return liquid->surfaceLevel; }, [liquid](const float& v) { liquid->surfaceLevel = v; }, surface,
         kFillSeconds);
   auto finished = engine::Action::Lambda(this, [this] {
-    PlayWater("stop");
-    PlayFaucet("off");
+    PlayWater("stop", false);
+    PlayFaucet("off", false);
   });
   if (auto* mask = waterMaskB.Get())
     engine::DOSizeDelta(mask, size, kFillSeconds)->OnComplete(finished);
@@ -226,6 +224,8 @@ void Cup::RegisterComponent() {
       .Field("maskHeigh", &Cup::maskHeigh)
       .Field("maskWidth", &Cup::maskWidth)
       .Field("addNode", &Cup::addNode)
+      .Field("waterAnim", &Cup::waterAnim)
+      .Field("faucetAnim", &Cup::faucetAnim)
       // Run-time state, so that desk, photo and PK copies carry the made drink.
       .Field("yinyinNode", &Cup::yinyinNode)
       .Field("cupId", &Cup::cupId)
@@ -236,5 +236,4 @@ void Cup::RegisterComponent() {
       .Field("pourCount", &Cup::pourCount)
       .Field("shakeColorId", &Cup::shakeColorId)
       .Field("index", &Cup::index);
-  engine::AnimationEventHandlers::Instance().Register("OnPourAnimationComplete", &Cup::OnPourAnimationComplete);
 }

@@ -21,6 +21,7 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/physics/BuoyancyEffector2D.h"
@@ -72,6 +73,9 @@ class Cup : public engine::Component,
   engine::Handle<engine::GameObject> addWaterNode;
   float maskHeigh = 600;
   float maskWidth = 300;
+  // The falling tea and the tap: skeletal animations "star", "loop", "stop" and "on", "off".
+  engine::Handle<engine::Skeleton> waterAnim;
+  engine::Handle<engine::Skeleton> faucetAnim;
   // Parent of the added fruit and of bobaNode (its child 0).
   engine::Handle<engine::Transform> addNode;
 
@@ -122,8 +126,8 @@ class Cup : public engine::Component,
   void OnStrawIn();
   void PlayZendong();
   void DeleteWater();
-  // An animation of the tap or of the falling tea ended (the pour's steps): "on", "star",
-  // "stop" move the pour on.
+  // A skeletal animation of the tap or of the falling tea ended (the pour's steps): "on",
+  // "star" and "stop" move the pour on.
   void OnPourAnimationComplete(const std::string& animation);
 
   // --- serving -------------------------------------------------------------------------
@@ -162,9 +166,10 @@ class Cup : public engine::Component,
   void FinishDrink();
   void PlayDrinkSound();
   void StopDrinkSound();
-  void PlayFaucet(const std::string& animation);
-  void PlayWater(const std::string& animation);
-  engine::GameObject* WaterStream() const;
+  void PlayFaucet(const std::string& animation, bool loop);
+  void PlayWater(const std::string& animation, bool loop);
+  void Play(const engine::Handle<engine::Skeleton>& skeleton, const std::string& animation, bool loop);
+  void OnSkeletonComplete(engine::SkeletonTrackEntry entry);
   void SetWaterVisible(bool visible);
   void ShowItemPicture(const engine::Handle<engine::Image>& target, const std::string& img);
   void PlayCupState(const std::string& stateFormat);

@@ -1,5 +1,5 @@
-// The cup's pearl bodies, its mouth collider and trigger contacts, and its skeletal
-// faucet and water.
+// The cup's pearl bodies, its mouth collider and trigger contacts, and its skeletal tap
+// and falling tea.
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -46,21 +46,21 @@ void Cup::OnTriggerEnter2D(engine::Collider2D& other) { OnMouthEnter(other.gameO
 void Cup::OnTriggerStay2D(engine::Collider2D& other) { OnMouthStay(other.gameObject()->layer()); }
 void Cup::OnTriggerExit2D(engine::Collider2D& other) { OnMouthExit(other.gameObject()->layer()); }
 
-// The tap and the falling tea are layers of the cup's animator; the ends of their states
-// come back as OnPourAnimationComplete events naming the state.
-void Cup::PlayFaucet(const std::string& animation) {
-  if (auto* anim = cupAnim.Get()) anim->Play(animation, -1, 0);
+void Cup::PlayFaucet(const std::string& animation, bool loop) { Play(faucetAnim, animation, loop); }
+void Cup::PlayWater(const std::string& animation, bool loop) { Play(waterAnim, animation, loop); }
+
+void Cup::Play(const engine::Handle<engine::Skeleton>& skeleton, const std::string& animation, bool loop) {
+  auto* skel = skeleton.Get();
+  if (!skel) return;
+  // A skeleton drops its listeners when it first wakes, which is when the tap comes down:
+  // listen afresh at every play, once.
+  skel->onAnimationComplete.RemoveListener(this, &Cup::OnSkeletonComplete);
+  skel->onAnimationComplete.AddListener(this, &Cup::OnSkeletonComplete);
+  skel->SetAnimation(0, animation, loop);
 }
 
-void Cup::PlayWater(const std::string& animation) {
-  if (auto* anim = cupAnim.Get()) anim->Play(animation, -1, 0);
-}
-
-engine::GameObject* Cup::WaterStream() const {
-  auto* faucet = addWaterNode.Get();
-  return faucet ? faucet->Find("water") : nullptr;
-}
+void Cup::OnSkeletonComplete(engine::SkeletonTrackEntry entry) { OnPourAnimationComplete(entry.animationName); }
 
 void Cup::SetWaterVisible(bool visible) {
-  if (auto* water = WaterStream()) water->SetActive(visible);
+  if (auto* water = waterAnim.Get()) water->gameObject()->SetActive(visible);
 }

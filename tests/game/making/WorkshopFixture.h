@@ -60,6 +60,8 @@ class WorkshopTest : public EngineTest {
     engine().Boot("Launch");
     engine::LocalizationManager::Instance().SetCurrentLanguage("en");
     RunFor(3.5);  // through the loading screen
+    // No ad shows unless a test asks for them (WatchAds).
+    AdsController::SetPlatformForTests(std::make_unique<AdsPlatformBase>());
     engine::Random::InitState(11);
   }
   ~WorkshopTest() override {
