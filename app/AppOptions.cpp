@@ -1,13 +1,17 @@
 #include "AppOptions.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/Renderer.h"
 
 namespace {
 
-double ParsePositive(const std::string& flag, const std::string& text) {
+// A finite number of 0 or more (no infinity, no NaN).
+double ParseSeconds(const std::string& flag, const std::string& text) {
   std::size_t used = 0;
   double value = 0;
   try {
@@ -15,7 +19,18 @@ double ParsePositive(const std::string& flag, const std::string& text) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || !(value >= 0)) throw std::invalid_argument(flag + " needs a number of 0 or more, got \"" + text + "\"");
+  if (text.empty() || used != text.size() || !std::isfinite(value) || value < 0)
+    throw std::invalid_argument(flag + " needs a finite number of 0 or more, got \"" + text + "\"");
+  return value;
+}
+
+// A whole number from 0 up to what a frame counter holds.
+long long ParseFrames(const std::string& flag, const std::string& text) {
+  long long value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0)
+    throw std::invalid_argument(flag + " needs a whole number from 0 to " + std::to_string(std::numeric_limits<long long>::max()) +
+                                ", got \"" + text + "\"");
   return value;
 }
 
@@ -48,8 +63,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       return args[++i];
     };
     if (a == "--headless") o.headless = true;
-    else if (a == "--seconds") o.seconds = ParsePositive(a, value());
-    else if (a == "--frames") o.frames = static_cast<long long>(ParsePositive(a, value()));
+    else if (a == "--seconds") o.seconds = ParseSeconds(a, value());
+    else if (a == "--frames") o.frames = ParseFrames(a, value());
     else if (a == "--fast") o.fast = true;
     else if (a == "--data-dir") {
       o.dataDir = value();
@@ -64,7 +79,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (auto problem = engine::Renderer::FolderProblem(o.screenshot.parent_path()); !problem.empty())
         throw std::invalid_argument("--screenshot " + o.screenshot.string() + ": " + problem);
     } else if (a == "--screenshot-every") {
-      double every = ParsePositive(a, value());
+      double every = ParseSeconds(a, value());
       if (!(every > 0)) throw std::invalid_argument("--screenshot-every needs a number of seconds above 0");
       o.screenshotEvery = every;
       o.screenshotDir = value();

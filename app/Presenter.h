@@ -14,6 +14,7 @@ class Presenter {
   Presenter(engine::Engine& engine, const AppOptions& options);
 
   bool drawing() const { return window_ || offscreen_; }
+  bool windowOpen() const { return window_ != nullptr; }
   // Before a frame: the window's events. False once the player closed the window.
   bool BeforeFrame();
   // After a frame: shows it, and writes the periodic screenshot that is due.

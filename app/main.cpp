@@ -24,6 +24,9 @@ void RunLoop(engine::Engine& engine, const AppOptions& options, Presenter& prese
   double elapsed = 0;
   long long frames = 0;
   while (!engine.quitRequested() && !g_stopSignal) {
+    // Without a window a fatal error has nowhere to show but the log: stop at once. A
+    // window shows it until the player closes it.
+    if (!engine.fatalError().empty() && !presenter.windowOpen()) break;
     if (options.seconds && elapsed + 1e-9 >= *options.seconds) break;
     if (options.frames && frames >= *options.frames) break;
     double step = 1.0 / std::max(1, engine.targetFrameRate());
@@ -60,8 +63,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetFilter(options.logLevel);
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  for (int stop : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(stop, OnStopSignal);
 
   engine::EngineOptions engineOptions;
   engineOptions.dataDir = options.dataDir;
@@ -83,9 +85,18 @@ int main(int argc, char** argv) {
     if (options.logLevelGiven) engine::Log::SetFilter(options.logLevel);
     RunLoop(engine, options, presenter);
     presenter.AtExit();
-    // Every way out (end of run, SIGINT, SIGTERM) quits through focus loss, which saves.
+    // Every way out (end of run, SIGINT, SIGTERM, SIGHUP, SIGQUIT) quits through focus
+    // loss, which saves.
     engine.Quit();
     if (options.dumpTree) std::fputs(DumpActiveTree(engine).c_str(), stdout);
+    int status = engine.fatalError().empty() ? 0 : 1;
+    if (!engine.unsavedFiles().empty()) {
+      std::string files;
+      for (const auto& file : engine.unsavedFiles()) files += (files.empty() ? "" : ", ") + file.string();
+      engine::Log::Error("quobel: the session's save could not be written (" + files + ")");
+      status = 1;
+    }
+    return status;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("quobel: ") + e.what());
     return 1;

@@ -2,12 +2,11 @@
 // frame with ten streamer skeletons playing, each against the 16.67 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "support/CountingAllocator.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -23,7 +22,6 @@
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
 constexpr double kFrame = 1.0 / 60.0;
 
 engine::EngineOptions Options() {
@@ -43,14 +41,14 @@ class Counter : public engine::Component, public engine::ITriggerHandler2D {
 // Reports the mean time of one iteration as a share of the frame, and the allocations.
 template <class F>
 void Measure(benchmark::State& state, F&& step) {
-  long long before = g_allocations.load();
+  long long before = AllocationCount();
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) step();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double each = seconds / static_cast<double>(state.iterations());
   state.counters["frame_share_%"] = each / kFrame * 100;
   state.counters["allocations_per_iteration"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_FixedStep200BuoyantCircles20Triggers(benchmark::State& state) {
@@ -105,6 +103,7 @@ void BM_FrameWith10Skeletons(benchmark::State& state) {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();
   const char* clips[] = {"idle", "drink", "eat_happy", "open_mouth", "happy"};
+  std::vector<Skeleton*> skeletons;
   for (int i = 0; i < 5; ++i) {
     for (auto [name, skin] : {std::pair<const char*, std::string>{"mao", std::to_string(11001 + i)}, {"yifu", std::to_string(12001 + i)}}) {
       auto layout = ObjectTemplate::Parse("Assets/Bench/Role.prefab", std::string(R"({"name": ")") + name +
@@ -112,23 +111,16 @@ void BM_FrameWith10Skeletons(benchmark::State& state) {
           skin + R"("}]})");
       auto* s = Instantiate(*layout, canvas)->GetComponent<Skeleton>();
       s->SetAnimation(0, clips[i], true);
+      skeletons.push_back(s);
     }
   }
   for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  for (Skeleton* s : skeletons)
+    if (s->GetCurrent(0).time < 0.9f) state.SkipWithError("a skeleton does not play");
   Measure(state, [&] { engine.Step(kFrame); });
 }
 BENCHMARK(BM_FrameWith10Skeletons);
 
 }  // namespace
-
-// Counting allocator for the allocation figures above (a benchmark-only replacement).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

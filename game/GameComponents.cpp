@@ -2,8 +2,23 @@
 
 #include "engine/Engine.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/panel/PanelTypes.h"
 #include "framework/ui/Tools.h"
+#include "game/progression/BubbleItem.h"
+#include "game/progression/BuyPanel.h"
 #include "game/progression/CommonManager.h"
+#include "game/progression/DrawPanel.h"
+#include "game/progression/FoodSponsorPanel.h"
+#include "game/progression/GameEndPanel.h"
+#include "game/progression/GetRewardPanel.h"
+#include "game/progression/GiftPanel.h"
+#include "game/progression/HeadItem.h"
+#include "game/progression/LevelUpPanel.h"
+#include "game/progression/MainPanel.h"
+#include "game/progression/NewDressGetPanel.h"
+#include "game/progression/NextFoodPanel.h"
+#include "game/progression/SponsorNode.h"
+#include "game/progression/TaskTipsNode.h"
 #include "game/progression/FlyCoinPanel.h"
 #include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
@@ -22,6 +37,22 @@ void RegisterGameComponents() {
   LoadingPanelAnim::RegisterComponent();
   JumpPanel::RegisterComponent();
   FlyCoinPanel::RegisterComponent();
+  BubbleItem::RegisterComponent();
+  HeadItem::RegisterComponent();
+  // The live-stream room's screens, by name for the layers that open them from above.
+  using KorvoSDK::PanelClass;
+  PanelClass::Register<MainPanel>();
+  PanelClass::Register<GameEndPanel>();
+  PanelClass::Register<FoodSponsorPanel>();
+  PanelClass::Register<NextFoodPanel>();
+  PanelClass::Register<LevelUpPanel>();
+  PanelClass::Register<TaskTipsNode>();
+  PanelClass::Register<GetRewardPanel>();
+  PanelClass::Register<SponsorNode>();
+  PanelClass::Register<BuyPanel>();
+  PanelClass::Register<DrawPanel>();
+  PanelClass::Register<GiftPanel>();
+  PanelClass::Register<NewDressGetPanel>();
   RegisterMakingComponents();
   RegisterServicesComponents();
 }

@@ -6,6 +6,8 @@
 
 #include "Lifecycle.h"
 #include "RoutineRunner.h"
+#include "debug/FatalErrorScreen.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Scene.h"
@@ -24,11 +26,19 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std
   if (options_.dataDir.empty()) options_.dataDir = Paths::DefaultDataDir();
   if (options_.resourcesDir.empty()) options_.resourcesDir = Paths::ExecutableDir() / "resources";
   if (options_.streamingAssetsDir.empty()) options_.streamingAssetsDir = Paths::ExecutableDir() / "StreamingAssets";
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) Log::Error("Engine: cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
+  try {
+    AtomicFile::CheckWritable(options_.dataDir);
+    dataFolderWritable_ = true;
+  } catch (const std::system_error& e) {
+    // The one report of it: the save layer stays quiet about each file from here on.
+    Log::Error("data folder " + options_.dataDir.string() + " cannot be written (" + e.what() +
+               "): nothing will be saved this session");
+  }
+  if (dataFolderWritable_)
+    if (int removed = AtomicFile::RemoveStaleTemps(options_.dataDir))
+      Log::Info("data folder: removed " + std::to_string(removed) + " temporary file(s) an interrupted save left behind");
   device_ = NativeDevice::Load(options_.dataDir);
-  native_ = std::make_unique<NativeSide>(device_, options_.dataDir);
+  native_ = std::make_unique<NativeSide>(device_, options_.dataDir, dataFolderWritable_);
   g_current = this;
   g_mainThread = std::this_thread::get_id();
 }
@@ -67,9 +77,33 @@ void Engine::AddStartupHook(std::function<void()> hook) { startupHooks_.push_bac
 void Engine::Boot(const std::string& firstScene) {
   if (!booted_) {
     booted_ = true;
-    for (auto& hook : startupHooks_) Guard("start-up hook", hook);
+    for (auto& hook : startupHooks_) {
+      try {
+        hook();
+      } catch (const std::exception& e) {
+        ReportFatalError(std::string("start-up failed: ") + e.what());
+      }
+    }
   }
-  scene_->Load(firstScene);
+  try {
+    scene_->Load(firstScene);
+  } catch (const std::exception& e) {
+    ReportFatalError("the first scene \"" + firstScene + "\" cannot load: " + e.what());
+  }
+}
+
+void Engine::RecordSaveWrite(const std::filesystem::path& file, bool written) {
+  if (written)
+    unsavedFiles_.erase(file);
+  else
+    unsavedFiles_.insert(file);
+}
+
+void Engine::ReportFatalError(const std::string& message) {
+  Log::Error("fatal: " + message);
+  if (!fatalError_.empty()) return;
+  fatalError_ = message;
+  Guard("fatal error screen", [&] { ShowFatalErrorScreen(message); });
 }
 
 std::size_t Engine::RoutineCount() const { return routines_->Count(); }

@@ -10,6 +10,11 @@ std::filesystem::path Paths::persistentDataPath() { return Engine::Get().options
 std::filesystem::path Paths::streamingAssetsPath() { return Engine::Get().options().streamingAssetsDir; }
 std::filesystem::path Paths::resourcesPath() { return Engine::Get().options().resourcesDir; }
 
+bool Paths::dataFolderWritable() {
+  Engine* engine = Engine::Current();
+  return !engine || engine->dataFolderWritable();
+}
+
 std::filesystem::path Paths::ExecutableDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -1,5 +1,6 @@
 #include "framework/resource/Loader.h"
 
+#include "engine/Engine.h"
 #include "engine/Instantiate.h"
 #include "engine/Paths.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -28,13 +29,19 @@ std::string Loader::GetBundlePath(const std::string& name) {
 }
 
 IResource* Loader::LoadResource(const std::string& path) {
-  if (!resourcesInited) {
-    resourcesInited = true;
-    InitResources();
+  try {
+    if (!resourcesInited) {
+      resourcesInited = true;
+      InitResources();
+    }
+    ResourceManager& manager = ResourceManager::instance;
+    if (!manager.editorMode() && !manager.BundleOf(path)) return nullptr;
+    return manager.Load(path, false);
+  } catch (const std::exception& e) {
+    // The installed game data is missing or damaged: the screens it holds cannot show.
+    if (auto* engine = engine::Engine::Current()) engine->ReportFatalError("required game data cannot be loaded (" + path + "): " + e.what());
+    throw;
   }
-  ResourceManager& manager = ResourceManager::instance;
-  if (!manager.editorMode() && !manager.BundleOf(path)) return nullptr;
-  return manager.Load(path, false);
 }
 
 engine::GameObject* Loader::Instantiate(const std::string& path, engine::Transform* parent) {

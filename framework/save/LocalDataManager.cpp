@@ -27,15 +27,21 @@ void LocalDataManager::init(std::optional<std::vector<std::string>> names) {
   std::vector<std::string> files = names ? std::move(*names) : std::vector<std::string>{};
   cacheSettings.location = engine::SaveLocation::Cache;
 
-  const std::string globleFilePath = FilePath(globlePath);
-  const bool firstLaunch = !engine::SaveSystem::FileExists(globleFilePath, fileSettings);
-  engine::SaveSystem::Save<int>(kGlobleDataIdKey, kGlobleDataId, globleFilePath, fileSettings);
-  globleFile = std::make_unique<engine::SaveFile>(engine::SaveFile::Open(engine::SaveSystem::Resolve(globleFilePath)));
+  // The stored global file is read once, into memory; the marker (the same at every launch)
+  // is written into it only when it lacks it, so a launch writes the file at most once.
+  const auto stored = engine::SaveSystem::Resolve(FilePath(globlePath));
+  const bool firstLaunch = !engine::SaveSystem::FileExists(FilePath(globlePath), fileSettings);
+  globleFile = std::make_unique<engine::SaveFile>(engine::SaveFile::Open(stored));
+  if (globleFile->TypeOf(kGlobleDataIdKey) != "int" || globleFile->Load<int>(kGlobleDataIdKey, 0) != kGlobleDataId) {
+    globleFile->Save<int>(kGlobleDataIdKey, kGlobleDataId);
+    globleFile->Sync();
+  }
 
   engine::Log::Info((firstLaunch ? "save store: first launch, created " : "save store: opened ") +
                     globleFile->path().string() + " (" + std::to_string(globleFile->size()) + " keys)");
 
-  files.push_back(globlePath);
+  // The global file itself is not put into the named-file cache: a second copy there would
+  // cost its size again and, never updated, could overwrite newer progress if stored.
   for (const auto& name : files) {
     const std::string path = FilePath(name);
     if (engine::SaveSystem::FileExists(path, fileSettings)) engine::SaveSystem::CacheFile(path);

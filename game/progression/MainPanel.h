@@ -1,14 +1,241 @@
 #pragma once
-// The main screen. For now only its place: the layout on the base layer.
+// The main screen, which is also the live-stream room: the streamer cat at the desk, the
+// top bar (name, level, experience, coins), the side columns of feature buttons and the
+// bottom bar. As a hub it follows the profile and gates the modes by level; during a stream
+// it runs the intro chat and the customer request, sends the player to the workshops,
+// stages the eating show on the desk with the live header, viewers and chat, and hands over
+// to the settlement.
+//
+// The implementation is split by concern: MainPanel.cpp (the hub), MainPanelStream.cpp
+// (the stream loop), MainPanelLive.cpp (live header, viewers, chat).
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
 
 class MainPanel : public KorvoSDK::PanelBase {
  public:
   static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/Main/MainPanel.prefab";
+  // Levels at which the modes open.
+  static constexpr int kPkLevel = 2;
+  static constexpr int kBakeryLevel = 3;
+  static constexpr int kCanteenLevel = 4;
+  static constexpr int kLockedTipKey = 723;
+  static constexpr int kLevelTextKey = 601;
+  static constexpr int kGiftCountdownSeconds = 300;
+  // How far the chat list rises while the player makes food, and the task card slides.
+  static constexpr float kBubbleViewLift = 423;
+  static constexpr float kTaskSlide = 1200;
+  // Counted desk items of every stream, and the desk slot of the bonus cup.
+  static constexpr int kDeskItemCount = 2;
+  static constexpr int kBonusCupIndex = 3;
+  // The desk's own children before the stream's items.
+  static constexpr int kDeskFixedChildren = 5;
+
+  // --- hub nodes ------------------------------------------------------------------------
+  engine::Handle<engine::Button> startBtn;
+  engine::Handle<engine::GameObject> startNewNode;
+  engine::Handle<engine::GameObject> bottomNode;
+  engine::Handle<engine::Button> pkBtn;
+  engine::Handle<engine::Button> canteenBtn;
+  engine::Handle<engine::Transform> createBtnNode;
+  engine::Handle<engine::Button> startCreateBtn, createTeaBtn, startCreateHamBtn, startCreateThlBtn, startCreatePizzaBtn;
+  engine::Handle<engine::GameObject> headNode;
+  engine::Handle<engine::Button> changeBtn, nameBtn;
+  engine::Handle<engine::Text> nameTxt, lvTxt;
+  engine::Handle<engine::Transform> headDi;
+  engine::Handle<engine::Image> headIcon;
+  engine::Handle<engine::Image> expBar;
+  engine::Handle<engine::Text> moneyTxt;
+  engine::Handle<engine::CanvasGroup> leftNode, rightNode;
+  engine::Handle<engine::Button> giftBtn;
+  engine::Handle<engine::GameObject> giftRed;
+  engine::Handle<engine::Text> giftTimeTxt;
+  engine::Handle<engine::GameObject> dressRed;
+  engine::Handle<engine::Button> dailyTaskBtn;
+  engine::Handle<engine::GameObject> dailyTaskRed;
+  engine::Handle<engine::Button> bakeryBtn;
+  engine::Handle<engine::InputField> foodGm;
+  engine::Handle<engine::Button> kiromaBtn;
+  engine::Handle<engine::Transform> drawNode;
+  engine::Handle<engine::Transform> movePos;
+  engine::Handle<engine::GameObject> pkGuide, canteenGuide;
+  engine::Handle<engine::GameObject> tv1, gameAd;
+  engine::Handle<engine::Image> bgImg, deskImg;
+  engine::Handle<engine::GameObject> role;
+  // The zone near the mouth (layer 7) and the mouth (layer 8) that desk foods meet.
+  engine::Handle<engine::CircleCollider2D> roleCollider, mouseCollider;
+
+  // --- stream nodes ---------------------------------------------------------------------
+  engine::Handle<engine::Transform> desk;
+  engine::Handle<engine::Transform> dragHand, dragTarget;
+  engine::Handle<engine::Transform> bubbleView;
+  engine::Handle<engine::CanvasGroup> taskNode;
+  engine::Handle<engine::Text> taskDesTxt, taskMoneyTxt, taskNameTxt;
+  engine::Handle<engine::Transform> taskCompleteNode;
+  engine::Handle<engine::Text> taskCompleteDesTxt, taskCompleteMoneyTxt, taskCompleteNameTxt, taskCompleteTitle;
+  engine::Handle<engine::GameObject> hintBubble;
+
+  // --- live nodes -----------------------------------------------------------------------
+  engine::Handle<engine::Transform> bubbleContent;
+  engine::Handle<engine::GameObject> liveNode, liveHead;
+  engine::Handle<engine::Transform> liveHeadContent;
+  engine::Handle<engine::Image> liveHeadIcon;
+  engine::Handle<engine::Text> liveLvTxt;
+  engine::Handle<engine::Text> peopleNumTxt;
+  engine::Handle<engine::Image> hongdian;
+  engine::Handle<engine::ParticleSystem> liveEffect1, liveEffect2;
+
+  // --- hub state ------------------------------------------------------------------------
+  bool inMode = false;
+  engine::Handle<engine::Button> activeCreateBtn;
+
+  // --- stream state ---------------------------------------------------------------------
+  // Set at stream start, cleared at its end: a return to the hub cannot happen mid-stream.
+  bool streamActive = false;
+  int finishedCount = 0;
+  int deskItemCount = 0;
+  int lastDeskIndex = 2;
+  int sponsorFoodId = 0;
+  bool sponsorFoodPlaced = false;
+  bool sponsorFoodEaten = false;
+  bool adDrinkTaken = false;
+  bool isEating = false;
+  engine::Handle<engine::Tween> chatTween;
+  engine::Handle<engine::Tween> endTween;
+
+  // --- live state -----------------------------------------------------------------------
+  int viewerNum = 0;
+  int tipChatCount = 0;
+  engine::Handle<engine::Tween> viewerCountUp;
+  engine::Handle<engine::Tween> viewerTween;
+  engine::Handle<engine::Tween> hongdianBlink;
+  int giftSecondsLeft = 0;
+
+  // --- hub ------------------------------------------------------------------------------
+  void SetupMainScreen();
+  void BackToHub();
+  void ApplyLevelGates(bool withGuides);
+  void RefreshMoney();
+  void RefreshLevel();
+  void RefreshName();
+  void RefreshRoleSkin();
+  void RefreshDesk();
+  void RefreshBackground();
+  void RefreshStartButton();
+  void ShowTvAd();
+  void HideTvAd();
+  void ShowSideButtons();
+  void HideSideButtons();
+  void StartGiftCountdown();
+  // The prize-wheel button drifts from waypoint to waypoint of `movePos`, forever.
+  void WanderDrawNode();
+  void OnFoodGmChanged(std::string text);
+  void OnClickPk();
+  void OnClickCanteen();
+  void OnClickRole();
+
+  // --- stream ---------------------------------------------------------------------------
+  void StartLiveStream();
+  void OnClickMakeTea();
+  void OnClickMakeHam();
+  void OnClickMakeThl();
+  void OnClickMakePizza();
+  void StartEatShow();
+  void OnDeskItemEnd(int index);
+  void PlaceSponsorFood(int id);
+  void OnSponsorFoodEaten();
+  void OnAdDrinkTaken();
+  void EndLiveStream();
+  void PlayRoleAnim(std::string name, bool loop);
+  void PlayRoleEat(int foodId);
+
+  // --- live look and chat ---------------------------------------------------------------
+  void ShowLiveLook();
+  void EndLiveLook();
+  void AddChat(int occasion);
+  void AddPlayerChat();
+  void ChatTick();
+  void AddTipChats(int n);
+  void HideAllBubbles();
+  std::string PickPlayerChat() const;
 
  protected:
-  void OnInit() override {
-    PanelPath = kLayoutPath;
-    panelOrder = KorvoSDK::PanelOrder::CanvasUI;
-  }
+  void OnInit() override;
+  void Inited() override;
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+
+  void FindHubNodes(const engine::GameObject* root);
+  void FindStreamNodes(const engine::GameObject* root);
+  void FindLiveNodes(const engine::GameObject* root);
+  void WireButtons(const engine::GameObject* root);
+  void ListenToGameEvents(bool add);
+  void OnExpGained();
+  void OnLevelUp();
+  void OnModeClose();
+  void HideDrawNode();
+  void HideKiromaButton();
+  void RefreshTexts();
+  void RefreshDailyTaskRed();
+  void OpenCanteen();
+  // A screen that a later layer provides; does nothing while it is not there.
+  bool OpenScreen(const std::string& name);
+
+  // Stream steps.
+  void BeginStream(bool withTransition);
+  void PrepareStream(bool hideTvAd);
+  void ShowStartCreateButton();
+  void EnableCreateButton();
+  engine::Routine IntroChat();
+  void ShowTaskIntro();
+  void ShowTaskTexts(engine::Text* des, engine::Text* money, engine::Text* name, engine::GameObject* card);
+  void LeaveForWorkshop(const std::string& workshop, bool hideTeaButton);
+  void CheckTaskComplete();
+  void PlaceDeskItems();
+  engine::GameObject* PlaceCupCopy(const std::string& slot, int index);
+  engine::GameObject* PlaceOnDesk(engine::GameObject* item, const std::string& slot, float scale);
+  engine::Transform* DeskSlot(const std::string& slot) const;
+  void PlaceBonusCup();
+  void LoopDragHand();
+  void ScheduleEnd(bool keep);
+  void OnDeskItemFinished();
+  void SetRoleColliders(bool on);
+  void ReinitRoleSkeletons();
+  void SetRoleAnimation(const std::string& name, bool loop);
+  void QueueRoleAnimation(const std::string& name, bool loop);
+  void PlayEffect(bool drinking);
+  void StopEffects();
+
+  // Live steps.
+  void StartViewerJitter();
+  void ShowViewers();
+  void AddHead(int siblingIndex);
+  void RebuildHeadRow();
+  engine::Routine SpawnHeads();
+  engine::GameObject* AddBubble(const std::string& text, int kind);
+  void TrimBubbles();
+  void RebuildBubbleList();
+  engine::Routine TipChats(int n);
+
+  engine::Handle<engine::Tween> wanderTween;
+  engine::Handle<engine::Tween> giftTween;
+  engine::Handle<engine::Tween> dragHandLoop;
+  engine::RoutineHandle introRoutine;
+  engine::RoutineHandle spawnRoutine;
 };

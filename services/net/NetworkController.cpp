@@ -1,5 +1,8 @@
 #include "services/net/NetworkController.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -13,6 +16,17 @@ void ReadString(const nlohmann::json& j, const char* key, std::string& field) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return;
   field = it->get<std::string>();  // another type throws: not a reply
+}
+
+// A whole number that fits; anything else (a text, 200.5, 1e300) is no reply code.
+int ReadCode(const nlohmann::json& code) {
+  if (code.is_number_integer()) {
+    auto value = code.get<std::int64_t>();
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) return static_cast<int>(value);
+  } else if (code.is_number_unsigned() && code.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+    return static_cast<int>(code.get<std::uint64_t>());
+  }
+  throw nlohmann::json::type_error::create(302, "the reply code is not a whole number", nullptr);
 }
 
 }  // namespace
@@ -87,7 +101,7 @@ RequestCallbackData NetworkController::CheckRequestData(const std::string& text)
     RequestCallbackData data;
     ReadString(j, "data", data.data);
     ReadString(j, "message", data.message);
-    if (auto it = j.find("code"); it != j.end() && !it->is_null()) data.code = it->get<int>();
+    if (auto it = j.find("code"); it != j.end() && !it->is_null()) data.code = ReadCode(*it);
     return data;
   } catch (const nlohmann::json::exception& e) {
     engine::Log::Warning(std::string("JSON解析错误：") + e.what());

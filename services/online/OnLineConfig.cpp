@@ -62,7 +62,7 @@ PendingPtr<bool> OnLineConfig::InitCommonConfig() {
   auto result = std::make_shared<Pending<bool>>();
   auto text = NetworkController::Get(configUrl);
   text->OnCompleted(engine::Action::Lambda(this, [this, text, result] {
-    std::optional<NotificationType> failure = ParseConfig(text->GetResult());
+    std::optional<NotificationType> failure = ParseConfig(text->GetResult(), configList);
     if (failure) {
       SendFailNotification(*failure);
       engine::Log::Error("获取在线配置失败，使用本地配置！");
@@ -76,7 +76,7 @@ PendingPtr<bool> OnLineConfig::InitCommonConfig() {
   return result;
 }
 
-std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& text) {
+std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& text, std::vector<CommonConfigData>& list) {
   if (text.empty()) return NotificationType::RequestFailed;
   auto reply = nlohmann::json::parse(text, nullptr, false);
   // Text that is no JSON object could not be read here: the client's failure.
@@ -92,10 +92,10 @@ std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& tex
   try {
     const auto& data = reply.at("data");
     if (!data.is_array()) throw std::runtime_error("data is not a list");
-    std::vector<CommonConfigData> list;
+    std::vector<CommonConfigData> entries;
     for (const auto& entry : data)
-      list.push_back({entry.at("configKey").get<std::string>(), entry.at("configValue").get<std::string>()});
-    configList = std::move(list);
+      entries.push_back({entry.at("configKey").get<std::string>(), entry.at("configValue").get<std::string>()});
+    list = std::move(entries);
   } catch (const std::exception&) {
     engine::Log::Error("配置解析失败，请检查配置格式");
     return NotificationType::ClientResolutionFailed;

@@ -37,6 +37,9 @@ class OnLineConfig : public engine::Component {
   static PendingPtr<std::string> SendFailNotification(NotificationType type);
   static void SendClientResolutionFailed();
 
+  // The failure kind of a reply text, none when it is good (`list` then holds its entries).
+  static std::optional<NotificationType> ParseConfig(const std::string& text, std::vector<CommonConfigData>& list);
+
   static std::string notificationUrlFormat();
   static void RegisterComponent();
 
@@ -46,8 +49,6 @@ class OnLineConfig : public engine::Component {
 
  private:
   void BuildConfigUrl();
-  // The failure kind of a reply text, none when it is good (configList then holds it).
-  std::optional<NotificationType> ParseConfig(const std::string& text);
   void ApplyConfig();
   static void GameStart();
 };

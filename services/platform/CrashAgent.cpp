@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace {
 
@@ -227,7 +228,8 @@ void CrashAgent::EnableExceptionHandler(const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(folder, ec);
   std::string text = folder.string();
   if (ec || text.size() >= kPathBytes) {
-    engine::Log::Error("崩溃报告目录不可用: " + text);
+    // A data folder the engine found unwritable was reported once already.
+    if (!ec || engine::Paths::dataFolderWritable()) engine::Log::Error("崩溃报告目录不可用: " + text);
     return;
   }
   {

@@ -1,5 +1,7 @@
 #include "services/platform/InAppReviewStub.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 
@@ -24,9 +26,13 @@ InAppReviewStub::Script CurrentScript() {
   std::ifstream in(engine->options().dataDir / InAppReviewStub::kScriptFile);
   if (!in) return script;
   auto j = nlohmann::json::parse(in, nullptr, false);
+  auto read = [&j](const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), -1000, 1000)) : 0;
+  };
   if (j.is_object()) {
-    script.requestError = j.value("requestError", 0);
-    script.launchError = j.value("launchError", 0);
+    script.requestError = read("requestError");
+    script.launchError = read("launchError");
   }
   return script;
 }

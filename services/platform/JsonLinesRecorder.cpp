@@ -3,6 +3,7 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace {
 constexpr std::size_t kMaxRecords = 10000;
@@ -22,7 +23,8 @@ void JsonLinesRecorder::FollowDataFolder() {
   openPath_ = path;
   if (path.empty()) return;
   out_.open(path, std::ios::app | std::ios::binary);
-  if (!out_) engine::Log::Error("无法写入 " + path.string());
+  // A data folder the engine found unwritable was reported once already.
+  if (!out_ && engine::Paths::dataFolderWritable()) engine::Log::Error("无法写入 " + path.string());
 }
 
 void JsonLinesRecorder::Append(const nlohmann::ordered_json& record) {

@@ -1,6 +1,9 @@
 
 #include "EngineTest.h"
+#include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
+#include "engine/Localize.h"
+#include "engine/ui/Text.h"
 #include "engine/NativeDevice.h"
 
 using engine::LocalizationManager;
@@ -36,6 +39,24 @@ TEST_F(LocalizationTest, QuotedFieldsAndLanguageSwitch) {
   // An unknown language keeps the current one.
   EXPECT_FALSE(loc().SetCurrentLanguage("de"));
   EXPECT_EQ(loc().CurrentLanguage(), "zh-Hans");
+}
+
+TEST_F(LocalizationTest, LabelsFollowTheLanguageFromTheirFirstFrame) {
+  loc().LoadSheet("key,en,zh-Hans\n9,Start,开始\n", "test");
+  loc().SetCurrentLanguage("en");
+  auto* label = engine::GameObject::Create("label", nullptr, true);
+  auto* text = label->AddComponent<engine::Text>();
+  auto* localize = label->AddComponent<engine::Localize>();
+  localize->term = "9";
+  localize->OnLocalize();
+  EXPECT_EQ(text->text, "Start");
+  loc().SetCurrentLanguage("zh-Hans");
+  EXPECT_EQ(text->text, "Start") << "until the next frame";
+  engine().Step(1.0 / 60);
+  EXPECT_EQ(text->text, "开始");
+  text->SetText("changed by code");
+  engine().Step(1.0 / 60);
+  EXPECT_EQ(text->text, "changed by code") << "no change of language, nothing rewritten";
 }
 
 TEST_F(LocalizationTest, MissingTermIsEmptyAndLoggedOncePerLanguage) {

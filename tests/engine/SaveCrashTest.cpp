@@ -96,6 +96,10 @@ TEST(SaveCrash, SurvivingFileIsAlwaysWholeAfterSigkill) {
   // Nothing unreadable was found, so nothing was moved aside.
   for (auto& e : std::filesystem::directory_iterator(path.parent_path()))
     EXPECT_EQ(e.path().string().find("unreadable"), std::string::npos) << e.path();
+  // What the killed writes left half-written goes when the folder is next opened.
+  engine::SaveFile::Open(path);
+  for (auto& e : std::filesystem::directory_iterator(path.parent_path()))
+    EXPECT_EQ(e.path().filename().string().find(engine::AtomicFile::TempPrefix(path)), std::string::npos) << e.path();
 }
 
 }  // namespace

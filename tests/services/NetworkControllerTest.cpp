@@ -154,7 +154,8 @@ TEST_F(NetworkControllerTest, AnEscapedReplyReachesTheCallerAsSentAndDecodesInTh
 }
 
 TEST_F(NetworkControllerTest, CheckRequestDataAnswersTheEmptyRecordForWhatIsNoReply) {
-  for (const char* text : {"", "nope", "[1,2]", R"({"code":"200"})", R"({"data":{"a":1}})"}) {
+  for (const char* text : {"", "nope", "[1,2]", R"({"code":"200"})", R"({"data":{"a":1}})", R"({"code":1e300})",
+                           R"({"code":200.5})", R"({"code":99999999999})"}) {
     log_.Clear();
     RequestCallbackData data = NetworkController::CheckRequestData(text);
     EXPECT_EQ(data.code, 0) << text;

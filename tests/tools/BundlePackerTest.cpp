@@ -8,6 +8,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/assets/BundleFormat.h"
 #include "engine/assets/Texture2D.h"
 #include "framework/resource/Errors.h"
 #include "framework/resource/LookupTables.h"
@@ -89,6 +90,33 @@ TEST_F(BundlePackerTest, WritesTheThreeTablesAndTheManifest) {
   std::string head(12, '\0');
   in.read(head.data(), 12);
   EXPECT_EQ(head.substr(8, 4), "QBND");
+}
+
+TEST_F(BundlePackerTest, EveryPackedEntryCarriesItsChecksum) {
+  BundlePacker p;
+  p.AddAsset("Assets/Quobel/UI/Main/1.png", testing_support::MakePng(4, 4), R"({"pivot": [0.5, 0]})");
+  p.AddAsset("Assets/Quobel/UI/Main/notes.txt", Bytes("cat streams"));
+  p.Write(out_.path());
+  for (const char* file : {"quobel_ui_main.ab", "manifest.ab", "Android"}) {
+    SCOPED_TRACE(file);
+    std::ifstream in(out_.path() / file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t start = std::string(file) == "Android" ? 0 : 8;
+    std::span<const std::uint8_t> container(bytes.data() + start, bytes.size() - start);
+    auto dir = engine::bundle_format::ReadDirectory(container, file);
+    ASSERT_FALSE(dir.entries.empty());
+    for (auto& e : dir.entries)
+      EXPECT_NO_THROW(engine::bundle_format::VerifyEntry(e, container.subspan(static_cast<std::size_t>(e.offset), static_cast<std::size_t>(e.size)), file))
+          << e.name;
+  }
+  // A byte gone bad on the disk is found when the entry is read.
+  auto path = out_.path() / "quobel_ui_main.ab";
+  std::fstream io(path, std::ios::binary | std::ios::in | std::ios::out);
+  io.seekp(-3, std::ios::end);
+  io.put('#');
+  io.close();
+  auto bundle = engine::AssetBundle::LoadFromFile(path, 8);
+  EXPECT_THROW(bundle->LoadAsset("Assets/Quobel/UI/Main/notes.txt"), engine::AssetError);
 }
 
 TEST_F(BundlePackerTest, ASkeletonDependsOnItsPictures) {

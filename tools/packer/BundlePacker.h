@@ -6,7 +6,8 @@
 //                   asset needs)
 //   <bundle>.ab     one content bundle per folder: "Assets/Quobel/UI/Main/1.png" goes into
 //                   "quobel_ui_main.ab"
-// Content bundles and manifest.ab start with `offset` filler bytes that readers skip.
+// Content bundles and manifest.ab start with `offset` filler bytes that readers skip. Every
+// entry carries its checksum (engine/assets/BundleFormat.h).
 // Pictures drawn as SVG ("UI/Main/coin.svg") are rasterised by the build into a separate
 // folder under the same relative path ("UI/Main/coin.png"); the packer takes that PNG in
 // the SVG's place, so the packed path is always the ".png" one.

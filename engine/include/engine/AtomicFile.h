@@ -27,8 +27,17 @@ class AtomicFile {
   // std::system_error when the move fails.
   static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
-  // The temporary files Write uses for `path` start with this (they are hidden files).
+  // The temporary files Write uses for `path` start with this (they are hidden files):
+  // ".<name>.tmp-<pid>-<n>".
   static std::string TempPrefix(const std::filesystem::path& path);
+
+  // Removes the temporary files in `folder` that a write killed halfway left behind (those
+  // of processes that no longer run); answers how many. Never throws.
+  static int RemoveStaleTemps(const std::filesystem::path& folder);
+
+  // Creates the folder when missing and proves that a file can be made in it (a temporary
+  // file, removed again). Throws std::system_error naming what failed.
+  static void CheckWritable(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -60,13 +61,20 @@ class Engine {
   static Engine& Get();
 
   const EngineOptions& options() const { return options_; }
+  // The data folder could be created and written at start (when not, that was logged once
+  // and nothing of this session reaches storage).
+  bool dataFolderWritable() const { return dataFolderWritable_; }
+  // Save files whose last write of this session failed (what the session would lose).
+  const std::set<std::filesystem::path>& unsavedFiles() const { return unsavedFiles_; }
+  void RecordSaveWrite(const std::filesystem::path& file, bool written);
   // A window that was resized changes the screen the canvases fit to.
   void SetScreenSize(ScreenSize size) { options_.screen = size; }
 
   // --- start-up -------------------------------------------------------------------------
   // Hooks that run once, in order, before the first scene loads (SDK start-up goes here).
   void AddStartupHook(std::function<void()> hook);
-  // Runs the start-up hooks, then loads the first scene.
+  // Runs the start-up hooks, then loads the first scene. A hook that throws, or a first
+  // scene that cannot load, is a fatal error (below); Boot itself does not throw.
   void Boot(const std::string& firstScene);
   Scene& scene() { return *scene_; }
 
@@ -87,6 +95,14 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   // True while the engine tears its scene down (its destructor).
   bool shuttingDown() const { return shuttingDown_; }
+
+  // --- a fatal error ----------------------------------------------------------------------
+  // What keeps the game from going on: a required asset that cannot load, a start-up step
+  // or the first scene that failed. Every report is logged at error level ("fatal: ...");
+  // the first is kept here for the screen to show (the renderer draws it over everything
+  // while a window is open) and makes the app exit non-zero. Frames go on running.
+  void ReportFatalError(const std::string& message);
+  const std::string& fatalError() const { return fatalError_; }
 
   // --- objects --------------------------------------------------------------------------
   void Destroy(Object* object);
@@ -199,6 +215,9 @@ class Engine {
   bool focusReported_ = false;
   bool quitRequested_ = false;
   bool shuttingDown_ = false;
+  std::string fatalError_;
+  bool dataFolderWritable_ = false;
+  std::set<std::filesystem::path> unsavedFiles_;
 };
 
 // Facades over the running engine, in the style the game code expects.

@@ -9,6 +9,7 @@
 // Numeric keys are their decimal text (term 723 is the key "723").
 // The right-to-left flag is accepted for every lookup; none of the shipped languages reads
 // right to left, so it leaves their texts as they are.
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,8 @@ class LocalizationManager : public EngineSystem {
   const std::string& CurrentLanguage();
   // An unknown language leaves the current one; answers whether it changed to `language`.
   bool SetCurrentLanguage(const std::string& language);
+  // Moves on whenever the texts may read differently: a new language or a new sheet.
+  std::uint64_t languageVersion() const { return version_; }
   // Whether the current language reads right to left.
   bool IsRight2Left();
 
@@ -51,6 +54,7 @@ class LocalizationManager : public EngineSystem {
   std::string DeviceLanguageColumn() const;
 
   bool loaded_ = false;
+  std::uint64_t version_ = 1;
   std::vector<std::string> languages_;
   std::string current_;
   std::map<std::string, std::vector<std::string>> terms_;  // key -> text per language column

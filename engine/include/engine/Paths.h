@@ -15,6 +15,9 @@ class Paths {
 
   static std::filesystem::path ExecutableDir();
   static std::filesystem::path DefaultDataDir();
+  // False once the running engine found the data folder unwritable (and said so); true
+  // without an engine.
+  static bool dataFolderWritable();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "SkeletonPose.h"
 #include "SkeletonSystem.h"
 #include "SkeletonDataField.h"
+#include "../ui/GraphicFields.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -325,10 +326,7 @@ bool Skeleton::IsRaycastLocationValid(Vector2 screen) const {
 }
 
 void Skeleton::Register(ComponentRegistry& registry) {
-  registry.Register<Skeleton>("Skeleton")
-      .Field("color", &Graphic::color)
-      .Field("raycastTarget", &Graphic::raycastTarget)
-      .Field("material", &Graphic::material)
+  GraphicFields(registry.Register<Skeleton>("Skeleton"))
       .Field("skeletonData", &Skeleton::data_)
       .Field("initialSkinName", &Skeleton::initialSkinName)
       .Field("startingAnimation", &Skeleton::startingAnimation)

@@ -62,6 +62,7 @@ AssetBundle::AssetBundle(std::vector<std::uint8_t> data, std::size_t start, std:
   std::span<const std::uint8_t> container(data_.data() + start_, data_.size() - start_);
   directory_ = bundle_format::ReadDirectory(container, source_);
   for (std::size_t i = 0; i < directory_.entries.size(); ++i) index_.emplace(directory_.entries[i].name, i);
+  verified_.assign(directory_.entries.size(), false);
   OpenBundles().push_back(Id());
 }
 
@@ -90,6 +91,13 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 AssetType AssetBundle::StoredType(const std::string& name) const {
   auto it = index_.find(name);
   return it == index_.end() ? AssetType::Any : directory_.entries[it->second].type;
+}
+
+void AssetBundle::Verify(std::size_t index) {
+  if (verified_[index]) return;
+  const auto& entry = directory_.entries[index];
+  bundle_format::VerifyEntry(entry, {data_.data() + start_ + entry.offset, static_cast<std::size_t>(entry.size)}, source_);
+  verified_[index] = true;
 }
 
 std::unique_ptr<Asset> AssetBundle::Decode(const bundle_format::Entry& entry, AssetType as) {
@@ -126,6 +134,7 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
   bool spriteOfPicture = as == AssetType::Sprite && entry.type == AssetType::Texture;
   if (as != entry.type && !spriteOfPicture) return nullptr;
   if (auto found = loaded_.find({index, as}); found != loaded_.end()) return found->second.get();
+  Verify(index);
 
   std::unique_ptr<Asset> made;
   if (spriteOfPicture) {

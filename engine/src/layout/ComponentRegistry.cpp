@@ -2,6 +2,7 @@
 
 #include "engine/DebugLogConsole.h"
 #include "engine/GameObject.h"
+#include "engine/Localize.h"
 #include "engine/ui/Canvas.h"
 #include "ui/UiComponents.h"
 #include "anim/MotionComponents.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
   registry.Register<DebugLogConsole>("DebugLogConsole");
+  Localize::Register(registry);
   RegisterUiComponents(registry);
   RegisterMotionComponents(registry);
   RegisterPhysicsComponents(registry);

@@ -58,6 +58,7 @@ void LocalizationManager::LoadSheet(std::string_view text, const std::string& so
   }
   languages_ = std::move(languages);
   terms_ = std::move(terms);
+  ++version_;
   reportedMissing_.clear();
   loaded_ = true;
   if (std::find(languages_.begin(), languages_.end(), current_) == languages_.end()) {
@@ -116,6 +117,7 @@ const std::string& LocalizationManager::CurrentLanguage() {
 
 bool LocalizationManager::SetCurrentLanguage(const std::string& language) {
   if (!HasLanguage(language)) return false;
+  if (current_ != language) ++version_;
   current_ = language;
   return true;
 }

@@ -32,8 +32,8 @@ std::map<std::string, std::vector<std::function<bool(Component&)>>>& MessageTabl
 
 }  // namespace
 
-NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir)
-    : facts_(facts), dataDir_(dataDir), publisher_(std::move(dataDir)) {
+NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir, bool dataFolderWritable)
+    : facts_(facts), dataDir_(dataDir), publisher_(std::move(dataDir), dataFolderWritable) {
   std::error_code ec;
   settingsSeen_ = std::filesystem::last_write_time(dataDir_ / NativeDevice::kSettingsFile, ec);
 }

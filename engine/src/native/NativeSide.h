@@ -20,7 +20,9 @@ namespace engine {
 
 class PublisherSdkSide {
  public:
-  explicit PublisherSdkSide(std::filesystem::path dataDir);
+  // `dataFolderWritable` false: the engine already reported the folder, so a log file that
+  // cannot open there is not reported again.
+  PublisherSdkSide(std::filesystem::path dataDir, bool dataFolderWritable);
   NativeValue Call(const std::string& method, const std::vector<NativeValue>& args);
   std::vector<nlohmann::ordered_json> Records() const;
   void ClearRecords();
@@ -35,12 +37,13 @@ class PublisherSdkSide {
   mutable std::mutex mutex_;
   std::filesystem::path dataDir_;
   std::ofstream log_;
+  bool openFailureReported_;
   std::vector<nlohmann::ordered_json> records_;
 };
 
 class NativeSide {
  public:
-  NativeSide(DeviceFacts& facts, std::filesystem::path dataDir);
+  NativeSide(DeviceFacts& facts, std::filesystem::path dataDir, bool dataFolderWritable);
 
   NativeValue Invoke(const std::string& target, const std::string& method, std::vector<NativeValue> args);
   bool HasClass(const std::string& className) const;

@@ -34,7 +34,8 @@ PublisherSdkSide& Current() {
 
 }  // namespace
 
-PublisherSdkSide::PublisherSdkSide(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+PublisherSdkSide::PublisherSdkSide(std::filesystem::path dataDir, bool dataFolderWritable)
+    : dataDir_(std::move(dataDir)), openFailureReported_(!dataFolderWritable) {}
 
 NativeValue PublisherSdkSide::Call(const std::string& method, const std::vector<NativeValue>& args) {
   if (method == "getOnlineParamByKey") return OnlineParam(NativeArg<std::string>(args, 0, method));
@@ -63,7 +64,11 @@ void PublisherSdkSide::Append(nlohmann::ordered_json line) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!log_.is_open()) {
     log_.open(LogPath(), std::ios::app | std::ios::binary);
-    if (!log_) Log::Error("publisher SDK: cannot open " + LogPath().string());
+    // Tried again at every record; reported once.
+    if (!log_ && !openFailureReported_) {
+      openFailureReported_ = true;
+      Log::Error("publisher SDK: cannot open " + LogPath().string());
+    }
   }
   if (log_) {
     // One complete line per record, flushed, so a killed app leaves whole lines behind.

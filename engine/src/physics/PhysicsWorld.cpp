@@ -127,6 +127,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* collider) {
   if (Rigidbody2D* body = collider->attached_.Get()) body->massDirty_ = true;
   ColliderShapes::Destroy(*collider, *world_);
   Erase(colliders_, collider);
+  // The scene is being torn down: nobody is told anything any more.
+  triggers_.SetQuiet(Engine::Get().shuttingDown());
   triggers_.ColliderGone(*collider);
 }
 

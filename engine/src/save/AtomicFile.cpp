@@ -1,12 +1,14 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/DateTime.h"
@@ -34,6 +36,7 @@ void EnsureFolder(const std::filesystem::path& folder) {
   if (folder.empty()) return;
   std::error_code ec;
   if (std::filesystem::is_directory(folder, ec)) return;
+  if (std::filesystem::exists(folder, ec)) Fail("not a folder:", folder, ENOTDIR);
   EnsureFolder(folder.parent_path());
   if (!std::filesystem::create_directory(folder, ec) && ec) Fail("cannot create folder", folder, ec.value());
   SyncFolder(folder.parent_path());
@@ -84,6 +87,36 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     throw;
   }
   SyncFolder(folder);
+}
+
+int AtomicFile::RemoveStaleTemps(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // ".<name>.tmp-<pid>-<n>"
+    auto tmp = name.rfind(".tmp-");
+    if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp == 0) continue;
+    const std::string rest = name.substr(tmp + 5);
+    auto dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) continue;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos) continue;
+    long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    // A process that still runs may be writing it right now (ours included).
+    if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
+}
+
+void AtomicFile::CheckWritable(const std::filesystem::path& folder) {
+  EnsureFolder(folder);
+  const auto probe = folder / (TempPrefix(folder / "write-check") + std::to_string(::getpid()) + "-0");
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) Fail("cannot create", probe, errno);
+  ::close(fd);
+  if (::unlink(probe.c_str()) != 0) Fail("cannot remove", probe, errno);
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

@@ -1,9 +1,34 @@
 #include "engine/SaveFile.h"
 
+#include <mutex>
+#include <set>
+
 #include "engine/AtomicFile.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 
 namespace engine {
+namespace {
+
+// The first open of a file in a folder clears what interrupted writes left there.
+void ClearStaleTempsOnce(const std::filesystem::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::filesystem::path> cleared;
+  {
+    std::lock_guard lock(mutex);
+    if (!cleared.insert(folder).second) return;
+  }
+  if (int removed = AtomicFile::RemoveStaleTemps(folder))
+    Log::Info("save files: removed " + std::to_string(removed) + " temporary file(s) an interrupted save left in " + folder.string());
+}
+
+// What the session could not write is what it loses; the app reports it at exit.
+void RecordWrite(const std::filesystem::path& path, bool written) {
+  if (Engine* engine = Engine::Current()) engine->RecordSaveWrite(path, written);
+}
+
+}  // namespace
 
 SaveFile SaveFile::Parse(std::string_view text) {
   SaveJson root;
@@ -43,6 +68,7 @@ std::string SaveFile::ToText() const {
 SaveFile SaveFile::Open(const std::filesystem::path& path) {
   SaveFile file;
   file.path_ = path;
+  ClearStaleTempsOnce(path.parent_path());
   std::string problem;
   try {
     auto text = AtomicFile::Read(path);
@@ -61,8 +87,10 @@ SaveFile SaveFile::Open(const std::filesystem::path& path) {
                ", starting from defaults");
   } catch (const std::system_error& e) {
     file.storageBlocked_ = true;
-    Log::Error("save file " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" + e.what() +
-               "); starting from defaults and leaving it untouched");
+    // In a data folder already reported as unwritable, that one report says it all.
+    if (Paths::dataFolderWritable())
+      Log::Error("save file " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" + e.what() +
+                 "); starting from defaults and leaving it untouched");
   }
   return file;
 }
@@ -86,14 +114,17 @@ bool SaveFile::Sync() {
     return false;
   }
   if (storageBlocked_) {
-    Log::Error("save file " + path_.string() + " is not written: the unreadable file there is kept untouched");
+    if (Paths::dataFolderWritable()) Log::Error("save file " + path_.string() + " is not written: the unreadable file there is kept untouched");
+    RecordWrite(path_, false);
     return false;
   }
   try {
     AtomicFile::Write(path_, ToText());
+    RecordWrite(path_, true);
     return true;
   } catch (const std::system_error& e) {
-    Log::Error(std::string("save file not written: ") + e.what());
+    if (Paths::dataFolderWritable()) Log::Error(std::string("save file not written: ") + e.what());
+    RecordWrite(path_, false);
     return false;
   }
 }

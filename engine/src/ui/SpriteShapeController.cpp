@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteShapeController.h"
 
 #include "../geometry/PolygonMath.h"
+#include "GraphicFields.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
 #include "engine/ui/Camera.h"
@@ -59,11 +60,7 @@ bool SpriteShapeController::IsRaycastLocationValid(Vector2 screen) const {
 }
 
 void SpriteShapeController::Register(ComponentRegistry& registry) {
-  registry.Register<SpriteShapeController>("SpriteShapeController")
-      .Field("color", &Graphic::color)
-      .Field("raycastTarget", &Graphic::raycastTarget)
-      .Field("material", &Graphic::material)
-      .Field("spline", &SpriteShapeController::spline_);
+  GraphicFields(registry.Register<SpriteShapeController>("SpriteShapeController")).Field("spline", &SpriteShapeController::spline_);
 }
 
 }  // namespace engine

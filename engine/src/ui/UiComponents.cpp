@@ -14,18 +14,11 @@
 #include "engine/ui/SpriteShapeController.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/GraphicFields.h"
 
 namespace engine {
 
 namespace {
-
-template <class G>
-ComponentRegistry::Builder<G> GraphicFields(ComponentRegistry::Builder<G> b) {
-  return b.Field("color", &Graphic::color)
-      .Field("raycastTarget", &Graphic::raycastTarget)
-      .Field("material", &Graphic::material)
-      .Field("drawOutsideMask", &Graphic::drawOutsideMask);
-}
 
 // "padding": [left, right, top, bottom]
 ComponentRegistry::Binder PaddingBinder(const std::string& type) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "EngineTest.h"
@@ -113,6 +114,9 @@ TEST_F(AssetBundleTest, BadFilesAreErrorsNamingTheFile) {
       {"shorter than the offset", {1, 2, 3}, "shorter than its offset 8"},
       {"empty container", std::vector<std::uint8_t>(good.begin(), good.begin() + 8), "truncated"},
       {"wrong magic", [&] { auto b = good; b[8] = 'X'; return b; }(), "wrong magic"},
+      {"the first format, without checksums", [&] { auto b = good; b[8 + 4] = 1; return b; }(),
+       "format version 1 has no checksums and is no longer read; rebuild the bundles with quobel_pack"},
+      {"a later format", [&] { auto b = good; b[8 + 4] = 9; return b; }(), "unsupported version 9 (this build reads version 2)"},
       {"entry count too large", [&] { auto b = good; b[8 + 8] = 0xFF; b[8 + 9] = 0xFF; return b; }(), "entry count"},
       {"cut in the directory", std::vector<std::uint8_t>(good.begin(), good.begin() + 50), "truncated"},
       {"data outside the file", std::vector<std::uint8_t>(good.begin(), good.end() - 1), "outside the file"},
@@ -132,6 +136,42 @@ TEST_F(AssetBundleTest, BadFilesAreErrorsNamingTheFile) {
   // A corrupt picture is found when it is loaded.
   auto broken = AssetBundle::LoadFromMemory(bundle_format::Write({{"Assets/x.png", AssetType::Texture, "", Bytes("not a png")}}, false), "broken.ab");
   EXPECT_THROW(broken->LoadAsset("Assets/x.png"), AssetError);
+}
+
+TEST_F(AssetBundleTest, AnEntryThatFailsItsChecksumIsAnErrorNamingFileAndEntry) {
+  auto path = WriteBundle("content.ab");
+  std::vector<std::uint8_t> bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  auto dir = bundle_format::ReadDirectory({bytes.data() + 8, bytes.size() - 8}, "content.ab");
+  for (auto& e : dir.entries) {
+    std::span<const std::uint8_t> data(bytes.data() + 8 + e.offset, static_cast<std::size_t>(e.size));
+    EXPECT_EQ(e.checksum, bundle_format::Checksum(e.meta, data)) << e.name;
+  }
+  // Where one byte goes bad: inside an entry's data, or inside its sprite settings.
+  const auto& picture = dir.entries[0];
+  const auto& text = dir.entries[1];
+  const auto metaAt = static_cast<std::size_t>(std::search(bytes.begin(), bytes.end(), picture.meta.begin(), picture.meta.end()) - bytes.begin());
+  const std::pair<std::size_t, std::string> cases[] = {
+      {8 + static_cast<std::size_t>(text.offset) + 2, text.name},
+      {metaAt + 3, picture.name},
+  };
+  for (const auto& [at, entry] : cases) {
+    SCOPED_TRACE(entry);
+    auto broken = bytes;
+    broken[at] ^= 0x20;
+    auto bundle = AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(broken.begin() + 8, broken.end()), "content.ab");
+    try {
+      bundle->LoadAsset(entry);
+      ADD_FAILURE() << "read a corrupt entry";
+    } catch (const AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find("content.ab: corrupt bundle: entry \"" + entry + "\" fails its checksum"), std::string::npos)
+          << e.what();
+    }
+    EXPECT_NE(bundle->LoadAsset("Assets/Material/UIGray.mat"), nullptr) << "the other entries still read";
+  }
 }
 
 TEST_F(AssetBundleTest, APictureStaysWhileItsSpriteDoesAndAnUndecodableOneMakesAnEmptySprite) {

@@ -135,6 +135,23 @@ TEST_F(TriggerTest, DestroyingInsideACallbackIsSafe) {
   FixedSteps(3);
 }
 
+int g_exitsHeard = 0;
+class ExitCounter : public Component, public ITriggerHandler2D {
+ public:
+  void OnTriggerExit2D(Collider2D&) override { ++g_exitsHeard; }
+};
+
+TEST_F(TriggerTest, TearingTheSceneDownTellsNobody) {
+  GameObject* cup = Object("cup", {0, 0, 0});
+  Circle(cup, 30);
+  cup->AddComponent<ExitCounter>();
+  mouth_->AddComponent<ExitCounter>();
+  FixedSteps(1);
+  g_exitsHeard = 0;
+  engine_.reset();
+  EXPECT_EQ(g_exitsHeard, 0);
+}
+
 TEST_F(TriggerTest, TwoTriggersReportEachOtherOnceAPair) {
   GameObject* zone = Object("zone", {30, 0, 0}, 7);
   Circle(zone, 60, true);

@@ -172,6 +172,19 @@ TEST_F(PanelControllerTest, OpenRunsTheHooksInOrderAndPlacesTheLayoutOnItsLayer)
   EXPECT_NE(Layer("CanvasWindows")->Find("CachedPanelLayout"), nullptr);
 }
 
+TEST_F(PanelControllerTest, OpenByNameOpensOnlyARegisteredClass) {
+  EXPECT_FALSE(panels().OpenByName("OtherPanel", {7}));
+  EXPECT_FALSE(panels().IsOpenPanel("OtherPanel"));
+  EXPECT_TRUE(journal().empty());
+  KorvoSDK::PanelClass::Register<OtherPanel>();
+  EXPECT_TRUE(panels().OpenByName("OtherPanel", {7}));
+  auto* panel = Panel<OtherPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->shownWith, (std::vector<int>{7}));
+  EXPECT_TRUE(panels().OpenByName("OtherPanel"));
+  EXPECT_EQ(engine::FindObjectsOfType<OtherPanel>().size(), 1u);
+}
+
 TEST_F(PanelControllerTest, ReopeningAnOpenPanelShowsItAgainInFrontWithTheNewArguments) {
   panels().Open<HookPanel>(1);
   panels().Open<OtherPanel>();

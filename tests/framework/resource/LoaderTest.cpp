@@ -45,6 +45,30 @@ TEST_F(LoaderTest, PathOutsideTheTableYieldsNothingAndOpensNoBundle) {
   EXPECT_THROW(Loader::Instantiate("Assets/Quobel/UI/Main/1.png", nullptr), ResourceError);
 }
 
+TEST_F(LoaderTest, DamagedGameDataIsAFatalErrorNamingTheBundle) {
+  InitStandard(false);
+  // The bundle folder as installed, with the picture bundle cut short.
+  std::filesystem::resize_file(out_.path() / "ui_a.ab", std::filesystem::file_size(out_.path() / "ui_a.ab") - 4);
+  Loader::resourcesInited = true;  // the standard content stands in for the installed folder
+  EXPECT_EQ(Loader::LoadAsset<engine::Sprite>(kIcon)->texture()->width(), 8) << "an intact bundle still loads";
+  EXPECT_TRUE(engine().fatalError().empty());
+  EXPECT_THROW(Loader::LoadAsset<engine::Sprite>(kPic), engine::AssetError);
+  const std::string& fatal = engine().fatalError();
+  EXPECT_NE(fatal.find("required game data cannot be loaded (" + std::string(kPic) + ")"), std::string::npos) << fatal;
+  EXPECT_NE(fatal.find("ui_a.ab"), std::string::npos) << fatal;
+}
+
+TEST_F(LoaderTest, AMissingBundleFolderIsAFatalError) {
+  engine::EngineOptions options;
+  options.dataDir = dataDir_.path();
+  options.streamingAssetsDir = out_.path() / "nothing here";
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>(options);
+  EXPECT_ANY_THROW(Loader::LoadAsset<engine::Sprite>("Assets/Quobel/UI/Main/1.png"));
+  EXPECT_NE(engine().fatalError().find("required game data cannot be loaded"), std::string::npos) << engine().fatalError();
+  EXPECT_NE(engine().fatalError().find("nothing here"), std::string::npos) << "names where it looked";
+}
+
 TEST_F(LoaderTest, BundlePathReusesOneBuilder) {
   Loader::InitResources();
   std::string a = Loader::GetBundlePath("quobel_ui_main.ab");

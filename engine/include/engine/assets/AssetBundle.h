@@ -39,7 +39,8 @@ class AssetBundle final : public Object {
 
   // The asset of that name read as `type`: null when the bundle has no such asset or it
   // cannot be read as that type; a picture reads as a texture or as a sprite. Loading
-  // twice gives the same object. Throws AssetError when the stored data is corrupt.
+  // twice gives the same object. Throws AssetError when the stored data is corrupt or
+  // fails its checksum (checked at the entry's first read).
   Asset* LoadAsset(const std::string& name, AssetType type = AssetType::Any);
   template <class T>
   T* LoadAsset(const std::string& name) {
@@ -61,6 +62,7 @@ class AssetBundle final : public Object {
   friend void UnloadAsset(Asset* asset);
   AssetBundle(std::vector<std::uint8_t> data, std::size_t start, std::string source);
   std::unique_ptr<Asset> Decode(const bundle_format::Entry& entry, AssetType as);
+  void Verify(std::size_t index);
   void Forget(Asset* asset);
 
   std::vector<std::uint8_t> data_;
@@ -68,6 +70,7 @@ class AssetBundle final : public Object {
   std::string source_;
   bundle_format::Directory directory_;
   std::map<std::string, std::size_t> index_;
+  std::vector<bool> verified_;  // per entry: its checksum matched
   std::map<std::pair<std::size_t, AssetType>, std::unique_ptr<Asset>> loaded_;
   bool unloaded_ = false;
 };

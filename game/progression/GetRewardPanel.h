@@ -1,0 +1,13 @@
+#pragma once
+// A plain reward notice (the rating reward); its button closes it.
+#include "game/progression/PopupPanel.h"
+
+class GetRewardPanel : public PopupPanel {
+ public:
+  static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/Main/GetRewardPanel.prefab";
+
+  GetRewardPanel() : PopupPanel(kLayoutPath, KorvoSDK::PanelOrder::CanvasTips) {}
+
+ protected:
+  void Inited() override;
+};

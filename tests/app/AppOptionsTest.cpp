@@ -1,0 +1,37 @@
+// The command line: what runs, and what is refused with a message before anything starts.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "AppOptions.h"
+
+namespace {
+
+TEST(AppOptionsTest, FramesAreWholeNumbersAndSecondsFiniteNumbersOfZeroOrMore) {
+  auto frames = [](const std::string& text) { return ParseAppOptions({"--frames", text}).frames; };
+  auto seconds = [](const std::string& text) { return ParseAppOptions({"--seconds", text}).seconds; };
+  EXPECT_EQ(frames("0"), 0);
+  EXPECT_EQ(frames("120"), 120);
+  EXPECT_EQ(frames(std::to_string(std::numeric_limits<long long>::max())), std::numeric_limits<long long>::max());
+  EXPECT_EQ(seconds("0"), 0.0);
+  EXPECT_EQ(seconds("2.5"), 2.5);
+  EXPECT_EQ(seconds("1e3"), 1000.0);
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"--frames", "1e20"}, {"--frames", "99999999999999999999"}, {"--frames", "-1"}, {"--frames", "2.5"},
+      {"--frames", ""},     {"--frames", "12 "},                  {"--frames", "+3"}, {"--seconds", "inf"},
+      {"--seconds", "-inf"}, {"--seconds", "nan"},                {"--seconds", "1e400"}, {"--seconds", "-1"},
+      {"--seconds", "3x"},  {"--seconds", ""},
+  };
+  for (auto [flag, text] : refused) {
+    try {
+      ParseAppOptions({flag, text});
+      ADD_FAILURE() << flag << " " << text << " was taken";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(flag), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("\"" + std::string(text) + "\""), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

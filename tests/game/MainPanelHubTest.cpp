@@ -1,0 +1,180 @@
+// The main screen as a hub: its level gates and the taps they refuse, the start button's
+// picture, the debug food field, the wandering wheel button, the gift countdown and the
+// return to the hub after a settlement.
+#include <gtest/gtest.h>
+
+#include "StreamRoomFixture.h"
+#include "UiInput.h"
+#include "engine/Engine.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "framework/save/EaseUse.h"
+#include "game/progression/GameEvent.h"
+#include "game/progression/GameMainManager.h"
+
+using testing_support::StreamRoomTest;
+
+namespace {
+
+class MainPanelHubTest : public StreamRoomTest {
+ protected:
+  // A returning player: streams behind them, at the given level.
+  void LaunchReturning(int level, int liveNum = 3) {
+    PlantSave([level, liveNum] {
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", level);
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", liveNum);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", liveNum);
+    });
+    Launch();
+  }
+  bool Shown(const std::string& path) {
+    auto* node = Node(path);
+    return node && node->activeSelf();
+  }
+  std::string Picture(const std::string& path) {
+    auto* image = Node(path) ? Node(path)->GetComponent<engine::Image>() : nullptr;
+    return image && image->sprite ? image->sprite->name() : "";
+  }
+};
+
+struct GateCase {
+  int level;
+  bool pkLocked, canteenLocked, bakeryOpen;
+};
+class LevelGateTest : public MainPanelHubTest, public testing::WithParamInterface<GateCase> {};
+
+TEST_P(LevelGateTest, LockTheModesAndTheBakery) {
+  const GateCase c = GetParam();
+  LaunchReturning(c.level);
+  EXPECT_EQ(Shown("bg/bottomNode/pkBtn/lockNode"), c.pkLocked);
+  EXPECT_EQ(Shown("bg/bottomNode/canteenBtn/lockNode"), c.canteenLocked);
+  EXPECT_EQ(Main().bakeryBtn->interactable, c.bakeryOpen);
+  // Set-up leaves the guides alone.
+  EXPECT_FALSE(Shown("bg/pkGuide"));
+  EXPECT_FALSE(Shown("bg/bottomNode/pkBtn/dragHand"));
+}
+INSTANTIATE_TEST_SUITE_P(Levels, LevelGateTest,
+                         testing::Values(GateCase{1, true, true, false}, GateCase{2, false, true, false},
+                                         GateCase{3, false, true, true}, GateCase{4, false, false, true}));
+
+TEST_F(MainPanelHubTest, LevelUpsToExactlyTwoAndFourShowTheirGuides) {
+  LaunchReturning(1);
+  auto& main = Main();
+  auto levelTo = [&](int level) {
+    while (GameMainManager::Instance().LiveLevel() < level) GameMainManager::Instance().AddExp(true);
+  };
+  levelTo(2);
+  EXPECT_TRUE(Shown("bg/bottomNode/pkBtn/dragHand"));
+  EXPECT_TRUE(Shown("bg/pkGuide"));
+  EXPECT_FALSE(Shown("bg/bottomNode/pkBtn/lockNode"));
+  EXPECT_FALSE(main.bakeryBtn->interactable);
+  levelTo(3);
+  EXPECT_FALSE(Shown("bg/bottomNode/pkBtn/dragHand"));
+  EXPECT_TRUE(main.bakeryBtn->interactable);
+  levelTo(4);
+  EXPECT_TRUE(Shown("bg/bottomNode/canteenBtn/dragHand"));
+  EXPECT_FALSE(Shown("bg/bottomNode/canteenBtn/lockNode"));
+}
+
+TEST_F(MainPanelHubTest, LockedModesAnswerATapWithTheLevelTipOnly) {
+  LaunchReturning(1);
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/pkBtn");
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"Unlocks at level 2"}));
+  EXPECT_FALSE(Main().inMode);
+  EXPECT_TRUE(Shown("bg/bottomNode/pkBtn/lockNode"));
+  EXPECT_TRUE(Events("ui_open").empty());
+}
+
+TEST_F(MainPanelHubTest, CanteenBelowLevelFourShowsItsTip) {
+  LaunchReturning(3);
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/canteenBtn");
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"Unlocks at level 4"}));
+  EXPECT_FALSE(Main().inMode);
+  EXPECT_TRUE(Main().canteenBtn->interactable);
+}
+
+TEST_F(MainPanelHubTest, StartButtonShowsTheNextStreamsFood) {
+  LaunchReturning(2, 5);
+  EXPECT_EQ(Picture("bg/bottomNode/startBtn"), "Assets/Quobel/UI/Main/hp_bottom_btnLv2.png");
+  EXPECT_FALSE(Shown("bg/bottomNode/startBtn/newNode"));
+}
+
+TEST_F(MainPanelHubTest, FirstLaunchStartsTheFirstStreamAtOnceWithItsButtonPicture) {
+  Launch();
+  EXPECT_EQ(Picture("bg/bottomNode/startBtn"), "Assets/Quobel/UI/Main/hp_bottom_btnLv10.png");
+  auto& profile = GameMainManager::Instance();
+  EXPECT_EQ(profile.LiveNum(), 1);
+  EXPECT_EQ(profile.CreateTeaNum(), 1);
+  EXPECT_TRUE(Main().streamActive);
+  EXPECT_FALSE(Shown("bg/bottomNode"));
+  EXPECT_TRUE(Shown("bg/createBtnNode/startCreateBtn"));
+  EXPECT_FALSE(Main().startCreateBtn->interactable) << "until the request is on screen";
+}
+
+TEST_F(MainPanelHubTest, TheFoodFieldTakesOnlyWholeNumbers) {
+  LaunchReturning(2);
+  auto& main = Main();
+  auto& profile = GameMainManager::Instance();
+  main.OnFoodGmChanged("3");
+  EXPECT_EQ(profile.FoodIndex(), 3);
+  for (const char* bad : {"", "abc", "2x", "-1", "99999999999", "1.5"}) {
+    SCOPED_TRACE(bad);
+    main.OnFoodGmChanged(bad);
+    EXPECT_EQ(profile.FoodIndex(), 3);
+  }
+}
+
+TEST_F(MainPanelHubTest, TheWheelButtonWandersOnlyToWaypointsAwayFromIt) {
+  LaunchReturning(2);
+  auto& main = Main();
+  engine::Transform* wheel = main.drawNode.Get();
+  engine::GameObject* waypoints = main.movePos->gameObject();
+  // Every waypoint but one where the button already is.
+  for (int i = waypoints->ChildCount() - 1; i >= 0; --i) engine::Destroy(waypoints->GetChild(i));
+  engine::Tweens::Kill(wheel);
+  auto* here = engine::GameObject::Create("here", waypoints, true);
+  here->transform()->SetPosition(wheel->position());
+  main.WanderDrawNode();
+  const engine::Vector3 before = wheel->localPosition();
+  RunFor(1);
+  EXPECT_NEAR(engine::Distance(wheel->localPosition(), before), 0, 1e-3) << "no place to go: it stays";
+
+  auto* far = engine::GameObject::Create("far", waypoints, true);
+  far->transform()->SetPosition(wheel->position() + engine::Vector3{60, 0, 0});
+  main.WanderDrawNode();
+  RunFor(1);
+  EXPECT_NEAR(wheel->localPosition().x - before.x, 30, 1.5) << "30 units a second";
+  EXPECT_NEAR(wheel->localEulerZ(), 270, 0.5) << "facing right: turned by minus 90";
+}
+
+TEST_F(MainPanelHubTest, TheGiftCountsFiveMinutesDownAfterItsReward) {
+  LaunchReturning(2);
+  auto& main = Main();
+  SendGameEvent<GameEvent::OnGetGiftReward>();
+  EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/red"));
+  EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/timeTxt"));
+  EXPECT_EQ(main.giftTimeTxt->text, "05:00");
+  EXPECT_FALSE(main.giftBtn->interactable);
+  RunFor(60.5);
+  EXPECT_EQ(main.giftTimeTxt->text, "04:00");
+  RunFor(240);
+  EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/timeTxt"));
+  EXPECT_TRUE(main.giftBtn->interactable);
+  EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/red"));
+}
+
+TEST_F(MainPanelHubTest, BackToTheHubWaitsForTheStreamToEnd) {
+  LaunchReturning(2);
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  RunFor(1.5);
+  ASSERT_TRUE(Main().streamActive);
+  // A level-up notice closed after "continue" says the hub may come back: not mid-stream.
+  SendGameEvent<GameEvent::OnGameEndPanelClose>();
+  EXPECT_FALSE(Shown("bg/bottomNode"));
+  EXPECT_FALSE(Main().leftNode->gameObject()->activeSelf());
+  EXPECT_TRUE(GameMainManager::Instance().calCreateTime);
+  EXPECT_FALSE(GameMainManager::Instance().calMainTime);
+}
+
+}  // namespace

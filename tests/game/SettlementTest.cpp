@@ -1,0 +1,272 @@
+// The settlement and the popups of a stream: payouts paid exactly once, the photo, the
+// counters, the sponsor offer, the next-food choice and the level-up notice.
+#include <gtest/gtest.h>
+
+#include "StreamRoomFixture.h"
+#include "UiInput.h"
+#include "config/GameTableManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "framework/EventCenter.h"
+#include "framework/save/EaseUse.h"
+#include "game/progression/FoodSponsorPanel.h"
+#include "game/progression/GameEndPanel.h"
+#include "game/progression/GameEvent.h"
+#include "game/progression/GameMainManager.h"
+#include "game/progression/GlobalValues.h"
+#include "game/progression/JumpPanel.h"
+#include "game/progression/LevelUpPanel.h"
+#include "game/progression/NextFoodPanel.h"
+#include "game/progression/TaskManager.h"
+
+using testing_support::StreamRoomTest;
+using testing_support::TestCup;
+
+namespace {
+
+class SettlementTest : public StreamRoomTest {
+ protected:
+  void LaunchReturning(int liveNum = 3, int level = 1) {
+    PlantSave([liveNum, level] {
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", level);
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", liveNum);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", liveNum);
+    });
+    Launch();
+  }
+  static void SetGlobal(const std::string& id, std::string param1, std::string param2 = "") {
+    auto& table = *GameTableManager::Instance().globalsConfig;
+    auto row = std::make_shared<GlobalsExcelItem>();
+    row->ID = id, row->param1 = std::move(param1), row->param2 = std::move(param2);
+    table.itemDic[id] = row;
+  }
+  static void RemoveGlobal(const std::string& id) { GameTableManager::Instance().globalsConfig->itemDic.erase(id); }
+  GameEndPanel* Settlement() { return dynamic_cast<GameEndPanel*>(Panels().GetPanel("GameEndPanel")); }
+  std::string SettleText(const std::string& path) {
+    auto* text = Layout("GameEndPanel")->Find(path)->GetComponent<engine::Text>();
+    return text ? text->text : "";
+  }
+  static int Pot() { return GameMainManager::Instance().LateAddMoney(); }
+  static constexpr const char* kEnd = "CanvasRoot/CanvasWindows/GameEndPanel/bg/bottomNode/";
+};
+
+TEST_F(SettlementTest, TheSinglePayoutPaysOnceWhicheverButtonsFollow) {
+  LaunchReturning();
+  SetGlobal("BalanceMoney", "30");
+  Panels().Open<GameEndPanel>(0);
+  Frame();
+  EXPECT_EQ(SettleText("bg/bottomNode/moneyDi/num"), "30");
+  EXPECT_EQ(SettleText("bg/bottomNode/getBtn/Text (Legacy)"), "150");
+  const int pot = Pot();
+  Tap(std::string(kEnd) + "moneyDi");
+  EXPECT_EQ(Pot(), pot + 30);
+  auto* settlement = Settlement();
+  ASSERT_NE(settlement, nullptr);
+  // A second tap during the close, on the same or another payout button, pays nothing.
+  settlement->CollectSingle();
+  settlement->CollectAndContinue();
+  settlement->OnClickMultiple();
+  settlement->CollectMultiple();
+  EXPECT_EQ(Pot(), pot + 30);
+  EXPECT_EQ(GameMainManager::Instance().CompleteGameNum(), 1);
+  EXPECT_EQ(GameMainManager::Instance().LiveNum(), 3) << "continue did not start a stream";
+  auto money = Events("item_get");
+  ASSERT_EQ(money.size(), 1u);
+  EXPECT_EQ(money[0]["item_game"], "单倍结算金币");
+  EXPECT_EQ(money[0]["item_number"], 30);
+  RunFor(0.6);
+  EXPECT_FALSE(Panels().IsOpenPanel("GameEndPanel"));
+}
+
+TEST_F(SettlementTest, TheRewardedPayoutPaysFiveTimesAfterTheAdWithoutAnInterstitial) {
+  LaunchReturning();
+  SetGlobal("BalanceMoney", "30");
+  auto& ads = UseReadyAds();
+  RunFor(50);  // past the interstitial spacing, so that one would show if asked for
+  Panels().Open<GameEndPanel>(0);
+  Frame();
+  const int pot = Pot();
+  Tap(std::string(kEnd) + "getBtn");
+  ASSERT_EQ(ads.rewardShows, 1);
+  EXPECT_EQ(ads.rewardPlacements[0], "多倍结算");
+  EXPECT_EQ(Pot(), pot) << "nothing before the ad";
+  WatchRewardedAd();
+  EXPECT_EQ(Pot(), pot + 150);
+  EXPECT_EQ(ads.insertShows, 0);
+  Tap(std::string(kEnd) + "moneyDi");
+  EXPECT_EQ(Pot(), pot + 150);
+  EXPECT_EQ(GameMainManager::Instance().CompleteGameNum(), 1);
+}
+
+TEST_F(SettlementTest, TheSinglePayoutAsksForTheStreamEndInterstitial) {
+  LaunchReturning();
+  auto& ads = UseReadyAds();
+  RunFor(50);
+  Panels().Open<GameEndPanel>(0);
+  Frame();
+  Tap(std::string(kEnd) + "returnBtn");
+  EXPECT_EQ(ads.insertPlacements, std::vector<std::string>{"直播结束"});
+}
+
+TEST_F(SettlementTest, ContinueSettlesThenStartsTheNextStream) {
+  LaunchReturning();
+  Panels().Open<GameEndPanel>(0);
+  Frame();
+  Tap(std::string(kEnd) + "continueBtn");
+  EXPECT_EQ(GameMainManager::Instance().LiveNum(), 4);
+  EXPECT_TRUE(Main().streamActive);
+  EXPECT_EQ(GameMainManager::Instance().CompleteGameNum(), 1);
+}
+
+TEST_F(SettlementTest, AMissingPayoutRowPaysNothingAndReversedBoundsGiveTheLowValue) {
+  LaunchReturning();
+  RemoveGlobal("BalanceMoney");
+  SetGlobal("Evaluate", "900,500", "100,200");
+  Panels().Open<GameEndPanel>(0);
+  Frame();
+  auto* settlement = Settlement();
+  EXPECT_EQ(settlement->payout, 0);
+  EXPECT_EQ(SettleText("bg/bottomNode/moneyDi/num"), "0");
+  EXPECT_EQ(settlement->upvoteNum, 500);
+  EXPECT_GE(settlement->reviewNum, 100);
+  EXPECT_LT(settlement->reviewNum, 200);
+  RunFor(3.1);
+  EXPECT_EQ(SettleText("bg/photoNode/review/num"), std::to_string(settlement->reviewNum));
+}
+
+TEST_F(SettlementTest, GlobalCellsReadAsTheirReaderExpects) {
+  LaunchReturning();
+  struct Case {
+    const char* cell;
+    std::optional<int> number;
+  };
+  for (const Case c : {Case{"500", 500}, Case{" 42 ", 42}, Case{"+7", 7}, Case{"-3", -3}, Case{"", std::nullopt},
+                       Case{"12a", std::nullopt}, Case{"1.5", std::nullopt}, Case{"99999999999", std::nullopt}}) {
+    SCOPED_TRACE(c.cell);
+    SetGlobal("Probe", c.cell);
+    EXPECT_EQ(GlobalValues::Number("Probe", 1), c.number);
+  }
+  SetGlobal("Probe", "7,3");
+  EXPECT_EQ(GlobalValues::Draw(GlobalValues::Range("Probe", 1)), 3);
+  SetGlobal("Probe", "5,5");
+  EXPECT_EQ(GlobalValues::Draw(GlobalValues::Range("Probe", 1)), 5);
+  SetGlobal("Probe", "oops");
+  EXPECT_EQ(GlobalValues::Draw(GlobalValues::Range("Probe", 1)), 0);
+  EXPECT_EQ(GlobalValues::Int("NoSuchRow", 1), 0);
+}
+
+TEST_F(SettlementTest, ThePhotoShowsTheMadeDrinkAsAPictureAndThePayoutClearsTheStreamsFoods) {
+  LaunchReturning();
+  engine::Handle<engine::GameObject> cup = MakeCup();
+  Panels().Open<GameEndPanel>(0);
+  Frame();
+  engine::GameObject* slot = Layout("GameEndPanel")->Find("bg/photoNode/mask/teaNode1");
+  ASSERT_EQ(slot->ChildCount(), 1);
+  auto* copy = slot->GetChild(0)->GetComponent<TestCup>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->shownAsPicture, 1);
+  EXPECT_EQ(copy->startedOnDesk, 0);
+  EXPECT_TRUE(slot->GetChild(0)->activeSelf());
+  EXPECT_FALSE(engine::CanvasGroup::AllowsRaycasts(slot->GetChild(0))) << "the photo takes no drag";
+  EXPECT_EQ(Layout("GameEndPanel")->Find("bg/photoNode/mask/eatNode3")->ChildCount(), 0);
+
+  Tap(std::string(kEnd) + "moneyDi");
+  EXPECT_FALSE(GameMainManager::Instance().createCupNode);
+  EXPECT_FALSE(cup) << "the kept drink is destroyed";
+  EXPECT_FALSE(GameMainManager::Instance().createHam);
+}
+
+TEST_F(SettlementTest, DecliningTheFoodOfferAnswersZeroAndCountsNothing) {
+  LaunchReturning();
+  std::vector<int> answers;
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnFoodSponsorClose, engine::Delegate<int>::Lambda(static_cast<engine::Object*>(nullptr),
+                                                                                                  [&](const int& id) { answers.push_back(id); }));
+  const auto counted = [] {
+    int total = 0;
+    for (auto& [id, task] : TaskManager::Instance().DailyTaskDict())
+      if (task.type == static_cast<int>(DailyTaskType::GetAdFood)) total += task.currentValue;
+    return total;
+  };
+  Panels().Open<FoodSponsorPanel>();
+  Frame();
+  EXPECT_EQ(GameMainManager::Instance().FoodIndex(), 1) << "the next offer moves on";
+  TapBackdrop();
+  TapBackdrop();
+  EXPECT_EQ(answers, std::vector<int>{0});
+  EXPECT_EQ(counted(), 0);
+  RunFor(0.5);
+  EXPECT_FALSE(Panels().IsOpenPanel("FoodSponsorPanel"));
+
+  auto& ads = UseReadyAds();
+  Panels().Open<FoodSponsorPanel>();
+  Frame();
+  auto* offer = dynamic_cast<FoodSponsorPanel*>(Panels().GetPanel("FoodSponsorPanel"));
+  const int food = offer->foodId;
+  EXPECT_EQ(food, GameTableManager::Instance().foodEatConfig->items[1]->id);
+  Tap("CanvasRoot/CanvasWindows/FoodSponsorPanel/bg/startCreateBtn");
+  EXPECT_EQ(ads.rewardPlacements, std::vector<std::string>{"领取食物"});
+  WatchRewardedAd();
+  EXPECT_EQ(answers, (std::vector<int>{0, food}));
+  EXPECT_EQ(counted(), 1);
+}
+
+struct NextFoodCase {
+  int liveNum;
+  bool firstTextShown, createOpen, startOpen;
+};
+class NextFoodGateTest : public SettlementTest, public testing::WithParamInterface<NextFoodCase> {};
+
+TEST_P(NextFoodGateTest, TheChoiceDependsOnTheStream) {
+  const NextFoodCase c = GetParam();
+  LaunchReturning(c.liveNum);
+  Panels().Open<NextFoodPanel>();
+  Frame();
+  engine::GameObject* root = Layout("NextFoodPanel");
+  EXPECT_EQ(root->Find("bg/txt")->activeSelf(), c.firstTextShown);
+  auto interactable = [&](const char* path) { return root->Find(path)->GetComponent<engine::Button>()->interactable; };
+  EXPECT_EQ(interactable("bg/createBtn"), c.createOpen);
+  EXPECT_EQ(interactable("bg/startBtn"), c.startOpen);
+  auto gray = [&](const char* path) { return root->Find(path)->GetComponent<engine::Image>()->material.Get() != nullptr; };
+  EXPECT_EQ(gray("bg/createBtn"), !c.createOpen);
+  EXPECT_EQ(gray("bg/startBtn"), !c.startOpen);
+}
+INSTANTIATE_TEST_SUITE_P(Streams, NextFoodGateTest,
+                         testing::Values(NextFoodCase{1, true, false, true}, NextFoodCase{3, false, true, false},
+                                         NextFoodCase{5, false, true, true}));
+
+TEST_F(SettlementTest, OneTapOnTheNextFoodChoiceLocksBothButtons) {
+  LaunchReturning(5);
+  int liveShows = 0;
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaCreateComplete,
+                                     engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++liveShows; }));
+  Panels().Open<NextFoodPanel>();
+  Frame();
+  auto* panel = dynamic_cast<NextFoodPanel*>(Panels().GetPanel("NextFoodPanel"));
+  panel->OnClickStart();
+  panel->OnClickCreate();
+  panel->OnClickStart();
+  EXPECT_EQ(engine::FindObjectsOfType<JumpPanel>().size(), 1u) << "one transition";
+  RunFor(1);
+  EXPECT_EQ(liveShows, 1);
+  EXPECT_FALSE(Panels().IsOpenPanel("NextFoodPanel"));
+}
+
+TEST_F(SettlementTest, ALevelUpWithoutNewIngredientsListsNothingAndATapReturnsToTheHub) {
+  LaunchReturning(3, 40);
+  int backToHub = 0;
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnGameEndPanelClose,
+                                     engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++backToHub; }));
+  // No tea-step row unlocks at a level this high.
+  ASSERT_TRUE(GameMainManager::Instance().GetUnlockItems().empty());
+  Panels().Open<LevelUpPanel>();
+  RunFor(1);
+  engine::GameObject* root = Layout("LevelUpPanel");
+  EXPECT_FALSE(root->Find("bg/newTxt")->activeSelf());
+  EXPECT_EQ(root->Find("bg/newView")->ChildCount(), 0);
+  EXPECT_NEAR(root->Find("bg/headDi")->transform()->localScale().x, 2.3f, 1e-3);
+  Tap("CanvasRoot/CanvasWindows/LevelUpPanel/bg");
+  EXPECT_EQ(backToHub, 1);
+  EXPECT_FALSE(Panels().IsOpenPanel("LevelUpPanel"));
+}
+
+}  // namespace

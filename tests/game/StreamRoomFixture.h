@@ -1,0 +1,97 @@
+#pragma once
+// The game booted headless from its launch scene to the main screen, driven on the engine
+// clock: what the stream room tests stand on. A save can be planted before the launch; the
+// ads run over a platform whose rewarded ads the test finishes; a stand-in cup plays the
+// made drink where a test needs one.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineTest.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "framework/panel/PanelController.h"
+#include "game/progression/DeskFood.h"
+#include "game/progression/MainPanel.h"
+#include "services/ads/AdsPlatformBase.h"
+
+namespace testing_support {
+
+// A made drink for the desk: records what the room asked of it.
+class TestCup : public engine::Component, public DeskCup {
+ public:
+  int deskIndex = 0;
+  int startedOnDesk = 0;
+  int shownAsPicture = 0;
+  int adInits = 0;
+  void SetDeskIndex(int index) override { deskIndex = index; }
+  void StartOnDesk() override { ++startedOnDesk; }
+  void ShowAsPicture() override { ++shownAsPicture; }
+  void AdInit(int index) override {
+    ++adInits;
+    deskIndex = index;
+  }
+  static void Register();
+};
+
+// Rewarded ads and interstitials that are always ready; the test ends each rewarded ad.
+class ReadyAds : public AdsPlatformBase {
+ public:
+  int rewardShows = 0, insertShows = 0;
+  std::vector<std::string> rewardPlacements, insertPlacements;
+  bool IsRewardAdReady() override { return true; }
+  bool IsInsertAdReady() override { return true; }
+  bool IsBannerReady() override { return true; }
+  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
+    AdsPlatformBase::PlayRewardAd(std::move(callback), sceneId);
+    ++rewardShows;
+    rewardPlacements.push_back(sceneId);
+  }
+  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
+    AdsPlatformBase::PlayInsertAd(std::move(callback), sceneId);
+    ++insertShows;
+    insertPlacements.push_back(sceneId);
+  }
+  // The SDK's end of the rewarded ad being shown.
+  void EndReward(bool rewarded) { videoCall(rewarded); }
+  void EndInsert() { insertCall(); }
+};
+
+class StreamRoomTest : public EngineTest {
+ protected:
+  StreamRoomTest();
+  ~StreamRoomTest() override;
+
+  // Values written to the global save before the launch reads it.
+  void PlantSave(const std::function<void()>& plant);
+  // Boots through the loading screen until the main screen is set up (English).
+  void Launch();
+  // Ads over ReadyAds from now on (the test owns nothing of it).
+  ReadyAds& UseReadyAds();
+  // Ends the rewarded ad being shown as watched, and lets its result arrive.
+  void WatchRewardedAd();
+
+  MainPanel& Main();
+  engine::GameObject* Layout(const std::string& panel) const;
+  static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
+  static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
+  // The main screen's object at `path` below its layout root.
+  engine::GameObject* Node(const std::string& path);
+  void Tap(const std::string& path);
+  // A tap on a popup's backdrop, away from its window.
+  void TapBackdrop();
+  // A made drink kept hidden under "CanvasRoot/CanvasEffect", as the tea workshop leaves it.
+  engine::GameObject* MakeCup();
+
+  // Publisher-SDK events of that name, their parameters as sent; all event names in order.
+  static std::vector<nlohmann::ordered_json> Events(const std::string& name);
+  static std::vector<std::string> EventNames();
+  // Tips on screen now, by text.
+  static std::vector<std::string> Tips();
+
+  ReadyAds* ads_ = nullptr;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,116 @@
+// Pictures of the stream room's screens for looking at them by eye, in English and
+// Simplified Chinese. Not part of the test run: run them with
+//   QUOBEL_SHOTS=/tmp/room-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*Shots*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "StreamRoomFixture.h"
+#include "engine/LocalizationManager.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FontMetrics.h"
+#include "framework/save/EaseUse.h"
+#include "game/progression/BuyPanel.h"
+#include "game/progression/DrawPanel.h"
+#include "game/progression/FoodSponsorPanel.h"
+#include "game/progression/GameEvent.h"
+#include "game/progression/GameEndPanel.h"
+#include "game/progression/GameMainManager.h"
+#include "game/progression/GiftPanel.h"
+#include "game/progression/LevelUpPanel.h"
+#include "game/progression/NewDressGetPanel.h"
+#include "game/progression/NextFoodPanel.h"
+#include "game/progression/TaskTipsNode.h"
+
+using testing_support::StreamRoomTest;
+
+namespace {
+
+class StreamScreensShots : public StreamRoomTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("QUOBEL_SHOTS");
+    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
+    folder_ = dir;
+    std::filesystem::create_directories(folder_);
+    renderer_ = engine::Renderer::CreateOffscreen();
+    // Texts measured as the game shows them, with the fonts the renderer draws.
+    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
+      engine::FontMetrics::SetCurrent(metrics);
+  }
+  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
+  void UseLanguage() {
+    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
+    // A release run shows no log console.
+    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+  }
+  void Shot(const std::string& name) {
+    Frame();
+    renderer_->Render();
+    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
+  }
+  void Returning() {
+    PlantSave([] {
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 3);
+      KorvoSDK::EaseUse::SetGlobleData("SaveExp", 100);
+      KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", 1250);
+    });
+    Launch();
+    UseLanguage();
+  }
+  void Popup(const std::string& name) {
+    RunFor(0.5);
+    Shot(name);
+    Panels().Close(name);
+    RunFor(0.1);
+  }
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Renderer> renderer_;
+};
+
+TEST_P(StreamScreensShots, DISABLED_FirstStream) {
+  Launch();
+  UseLanguage();
+  RunFor(10);
+  Shot("stream_intro");
+  SendGameEvent<GameEvent::OnTeaCreateComplete>();
+  RunFor(12);
+  Shot("stream_show");
+}
+
+TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
+  Returning();
+  RunFor(1);
+  Shot("hub");
+  Panels().Open<GameEndPanel>(0);
+  RunFor(3.5);
+  Shot("settlement");
+  Panels().Close("GameEndPanel");
+  Panels().Open<FoodSponsorPanel>();
+  Popup("FoodSponsorPanel");
+  Panels().Open<NextFoodPanel>();
+  Popup("NextFoodPanel");
+  GameMainManager::Instance().currentTaskId = 3;
+  Panels().Open<TaskTipsNode>();
+  Popup("TaskTipsNode");
+  Panels().Open<LevelUpPanel>();
+  RunFor(1.5);
+  Popup("LevelUpPanel");
+  Panels().Open<BuyPanel>(std::string("11002"), 800, engine::Action(), 11002, engine::Action());
+  Popup("BuyPanel");
+  Panels().Open<DrawPanel>();
+  Popup("DrawPanel");
+  Panels().Open<GiftPanel>();
+  Popup("GiftPanel");
+  Panels().Open<NewDressGetPanel>(11001, 0);
+  Popup("NewDressGetPanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"),
+                         [](const auto& info) { return info.param == "en" ? std::string("English") : std::string("Chinese"); });
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The stream loop on the main screen: the intro and the request, the eating show's desk,
+// the rules for when a stream ends (sponsored food, bonus cup), the request's reward and
+// the cleaning of the desk at the end.
+#include <gtest/gtest.h>
+
+#include "StreamRoomFixture.h"
+#include "UiInput.h"
+#include "config/GameTableManager.h"
+#include "engine/Engine.h"
+#include "framework/save/EaseUse.h"
+#include "game/progression/GameEvent.h"
+#include "game/progression/GameMainManager.h"
+#include "game/progression/NewDressGetPanel.h"
+
+using testing_support::StreamRoomTest;
+using testing_support::TestCup;
+
+namespace {
+
+class StreamShowTest : public StreamRoomTest {
+ protected:
+  // The first stream runs from the launch; the drink is made and the show starts.
+  void StartShow() {
+    Launch();
+    RunFor(9);  // intro chat and the request card
+    MakeCup();
+    SendGameEvent<GameEvent::OnTeaCreateComplete>();
+    Frame();
+  }
+  engine::GameObject* Desk() { return Main().desk->gameObject(); }
+  static void Finish(int index) { SendGameEvent<GameEvent::OnTeaDrinkEnd>(index); }
+  bool Settling() { return Panels().IsOpenPanel("GameEndPanel"); }
+  void Decline() {
+    ASSERT_TRUE(Panels().IsOpenPanel("FoodSponsorPanel"));
+    TapBackdrop();
+  }
+};
+
+TEST_F(StreamShowTest, IntroEndsWithTheRequestAndAnOpenCreateButton) {
+  Launch();
+  auto& main = Main();
+  EXPECT_FALSE(main.startCreateBtn->interactable);
+  RunFor(2.5);
+  EXPECT_GE(main.bubbleContent->gameObject()->ChildCount(), 2) << "the streamer's line, then the intro chat";
+  RunFor(7);
+  EXPECT_EQ(GameMainManager::Instance().currentTaskId, 1) << "the first stream's request";
+  EXPECT_NEAR(main.taskNode->alpha, 1, 1e-3);
+  EXPECT_TRUE(main.startCreateBtn->interactable);
+  EXPECT_EQ(main.startCreateBtn->gameObject()->GetComponent<engine::Image>()->material.Get(), nullptr);
+  EXPECT_EQ(main.taskNameTxt->text, "Order from <color=#F264B1>Captain Whiskers</color>");
+  EXPECT_TRUE(Node("bg/taskNode/moneyDi")->activeSelf());
+}
+
+TEST_F(StreamShowTest, TheFirstStreamsOwnLinesLeaveOutBurgerAndPizza) {
+  Launch();
+  auto table = std::make_shared<PlayerChatExcelData>();
+  for (auto [id, makefood] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 1}}) {
+    auto row = std::make_shared<PlayerChatExcelItem>();
+    row->id = id, row->text = std::to_string(1100 + id), row->Makefood = makefood;
+    table->items.push_back(row);
+  }
+  table->Init();
+  GameTableManager::Instance().playerChatConfig = table;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(Main().PickPlayerChat(), "Let's see what the customers ordered today.");
+  table->items.resize(2);
+  table->Init();
+  EXPECT_EQ(Main().PickPlayerChat(), "") << "nothing left to say";
+}
+
+TEST_F(StreamShowTest, FirstShowPutsTwoCupsOnTheDeskAndLoopsTheHandUntilTheStreamerMoves) {
+  StartShow();
+  engine::GameObject* desk = Desk();
+  ASSERT_EQ(desk->ChildCount(), MainPanel::kDeskFixedChildren + 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    engine::GameObject* cup = desk->GetChild(MainPanel::kDeskFixedChildren + i);
+    auto* drink = cup->GetComponent<TestCup>();
+    ASSERT_NE(drink, nullptr);
+    EXPECT_EQ(drink->deskIndex, i + 1);
+    EXPECT_EQ(drink->startedOnDesk, 1);
+    EXPECT_TRUE(cup->activeSelf());
+    EXPECT_FLOAT_EQ(cup->transform()->localScale().x, 0.3f);
+    const engine::Vector3 slot = desk->Find(i == 0 ? "pos1" : "pos2")->transform()->localPosition();
+    EXPECT_NEAR(engine::Distance(cup->transform()->localPosition(), slot), 0, 1e-3);
+  }
+  auto& main = Main();
+  EXPECT_TRUE(main.liveNode->activeSelf());
+  EXPECT_FALSE(main.headNode->activeSelf());
+  engine::Transform* hand = main.dragHand.Get();
+  ASSERT_TRUE(hand->gameObject()->activeSelf());
+  const engine::Vector3 start = hand->localPosition();
+  RunFor(1.2);
+  EXPECT_GT(engine::Distance(hand->localPosition(), start), 50) << "on its way to the mouth";
+  SendGameEvent<GameEvent::OnPlayerPlayAnim>(std::string("open_mouth"), true);
+  EXPECT_FALSE(hand->gameObject()->activeSelf());
+}
+
+TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecondDrink) {
+  StartShow();
+  auto& main = Main();
+  EXPECT_TRUE(main.roleCollider->enabled() && main.mouseCollider->enabled()) << "the show opens the mouth";
+  EXPECT_EQ(main.roleCollider->gameObject()->layer(), 7);
+  EXPECT_EQ(main.mouseCollider->gameObject()->layer(), 8);
+  Finish(1);
+  Frame();
+  EXPECT_FALSE(main.roleCollider->enabled() || main.mouseCollider->enabled()) << "the desk waits for the answer";
+  Decline();
+  EXPECT_TRUE(main.roleCollider->enabled() && main.mouseCollider->enabled());
+  Finish(2);
+  RunFor(3.8);
+  EXPECT_FALSE(Settling());
+  RunFor(0.4);
+  ASSERT_TRUE(Settling());
+  EXPECT_EQ(Main().sponsorFoodId, 0);
+  EXPECT_EQ(Desk()->ChildCount(), MainPanel::kDeskFixedChildren) << "the stream's items are gone with it";
+  EXPECT_FALSE(Main().streamActive);
+  EXPECT_EQ(Events("game_complete").size(), 1u);
+}
+
+TEST_F(StreamShowTest, APlacedSponsoredFoodHoldsTheEndUntilItIsEatenAndPays) {
+  StartShow();
+  auto& main = Main();
+  Finish(1);
+  Frame();
+  main.sponsorFoodPlaced = true;  // the offer was taken and its food stands on the desk
+  main.sponsorFoodId = 3;
+  Finish(2);
+  RunFor(6);
+  EXPECT_FALSE(Settling());
+  const int pot = GameMainManager::Instance().LateAddMoney();
+  SendGameEvent<GameEvent::OnFootEatEnd>();
+  EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot + 300) << "the FoodMoney coins fly in";
+  SendGameEvent<GameEvent::OnFootEatEnd>();
+  EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot + 300) << "one food, one payment";
+  RunFor(4.2);
+  EXPECT_TRUE(Settling());
+}
+
+TEST_F(StreamShowTest, OpeningTheBonusCupAfterTheLastDrinkWaitsForItToo) {
+  StartShow();
+  Finish(1);
+  Frame();
+  Decline();
+  Finish(2);
+  RunFor(2);
+  SendGameEvent<GameEvent::OnGetAdDrink>();
+  RunFor(5);
+  EXPECT_FALSE(Settling()) << "the pending end was called off";
+  Finish(MainPanel::kBonusCupIndex);
+  RunFor(3.8);
+  EXPECT_FALSE(Settling());
+  RunFor(0.4);
+  EXPECT_TRUE(Settling());
+}
+
+TEST_F(StreamShowTest, ABonusCupOpenedEarlyKeepsTheStreamUntilAllThreeAreDrunk) {
+  StartShow();
+  SendGameEvent<GameEvent::OnGetAdDrink>();
+  Finish(1);
+  Frame();
+  Decline();
+  Finish(MainPanel::kBonusCupIndex);
+  RunFor(5);
+  EXPECT_FALSE(Settling());
+  Finish(2);
+  RunFor(4.2);
+  EXPECT_TRUE(Settling());
+}
+
+TEST_F(StreamShowTest, ASponsoredFoodThatCannotBeMadeCountsAsDeclined) {
+  StartShow();
+  Finish(1);
+  SendGameEvent<GameEvent::OnFoodSponsorClose>(999);
+  EXPECT_FALSE(Main().sponsorFoodPlaced);
+  Finish(2);
+  RunFor(4.2);
+  EXPECT_TRUE(Settling()) << "nothing on the desk to wait for";
+}
+
+TEST_F(StreamShowTest, FoodEatenInAModeDoesNotPay) {
+  StartShow();
+  auto& main = Main();
+  main.sponsorFoodPlaced = true;
+  main.inMode = true;
+  const int pot = GameMainManager::Instance().LateAddMoney();
+  SendGameEvent<GameEvent::OnFootEatEnd>();
+  EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot);
+  EXPECT_FALSE(main.sponsorFoodEaten);
+}
+
+TEST_F(StreamShowTest, TheFirstRequestPaysItsCoinsOneSecondIntoTheShow) {
+  StartShow();
+  const int pot = GameMainManager::Instance().LateAddMoney();
+  RunFor(1.1);
+  EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot + 150);
+  ASSERT_EQ(Events("item_get").size(), 1u);
+  EXPECT_EQ(Events("item_get")[0]["item_number"], 150);
+  EXPECT_TRUE(Node("bg/taskCompleteNode/moneyDi")->activeSelf());
+  EXPECT_EQ(Main().taskCompleteMoneyTxt->text, "150");
+}
+
+TEST_F(StreamShowTest, ARequestForADressUnlocksItAndOffersToWearIt) {
+  PlantSave([] {
+    KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 3);
+    KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 3);
+  });
+  Launch();
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  RunFor(10);
+  auto& profile = GameMainManager::Instance();
+  profile.currentTaskId = 6;  // wants item 1009, pays clothing 12013
+  profile.AddPlayerChoose(1009);
+  MakeCup();
+  SendGameEvent<GameEvent::OnTeaCreateComplete>();
+  RunFor(1.1);
+  EXPECT_TRUE(profile.IsItemUnlock(12013));
+  auto* offer = dynamic_cast<NewDressGetPanel*>(Panels().GetPanel("NewDressGetPanel"));
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->itemId, 12013);
+  EXPECT_EQ(offer->dressType, 1);
+  EXPECT_TRUE(Node("bg/taskCompleteNode/newTask")->activeSelf());
+}
+
+}  // namespace
