@@ -28,12 +28,14 @@
 #include "engine/physics/TriggerHandler2D.h"
 #include "engine/ui/Image.h"
 #include "game/making/HoleImage.h"
+#include "game/progression/DeskFood.h"
 
 class Cup : public engine::Component,
             public engine::IBeginDragHandler,
             public engine::IDragHandler,
             public engine::IEndDragHandler,
-            public engine::ITriggerHandler2D {
+            public engine::ITriggerHandler2D,
+            public DeskCup {
  public:
   static constexpr const char* kItemPicture = "Assets/Quobel/UI/Items/game/{0}.png";
   static constexpr const char* kAdPlacement = "广告Quobel";
@@ -133,7 +135,12 @@ class Cup : public engine::Component,
   // --- serving -------------------------------------------------------------------------
   void InitNormal();
   void OnStartDrink();
-  void AdInit(int deskIndex);
+  void AdInit(int deskIndex) override;
+  // The room's desk and photo (DeskFood): the slot reported when drunk; armed on the desk
+  // (InitNormal, OnStartDrink); a still picture with no drag and no contact.
+  void SetDeskIndex(int deskIndex) override { index = deskIndex; }
+  void StartOnDesk() override;
+  void ShowAsPicture() override;
   void OnPKDrink(bool playSound, engine::Action onStep, engine::Action onEnd);
 
   // Drag: the shake in the workshop, the drink on the desk.

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -49,6 +50,17 @@ void Cup::OnStartDrink() {
   bobaCount = static_cast<int>(LivePearls(bobaNode).size());
   if (auto* shadow = yinyinNode.Get()) shadow->SetActive(true);
   if (GameMainManager::Instance().isStartPk) canDrink = false;
+}
+
+void Cup::StartOnDesk() {
+  InitNormal();
+  OnStartDrink();
+}
+
+void Cup::ShowAsPicture() {
+  canDrink = false;
+  CloseCollider();
+  for (auto* collider : gameObject()->GetComponentsInChildren<engine::Collider2D>(true)) collider->SetEnabled(false);
 }
 
 void Cup::AdInit(int deskIndex) {

@@ -15,6 +15,7 @@ class TeaWorkshopFlowTest : public WorkshopTest {};
 
 TEST_F(TeaWorkshopFlowTest, AFirstStreamTeaIsMadeByTapsAndDragsAndHandedOver) {
   StartStream(1);
+  std::size_t before = Events("game_progress").size();
   CreateQuobelPanel* panel = OpenTea();
   ASSERT_NE(panel, nullptr);
   // Step 1: the first cup is chosen at once and slides in.
@@ -115,8 +116,9 @@ TEST_F(TeaWorkshopFlowTest, AFirstStreamTeaIsMadeByTapsAndDragsAndHandedOver) {
     if (task.type == static_cast<int>(DailyTaskType::CreateTea)) tea = task.currentValue;
   EXPECT_EQ(tea, 1);
   std::vector<int> steps;
-  for (auto& e : Events("game_progress"))
-    if (e["mode_name"] == "1") steps.push_back(e["mode_level_progress"].get<int>());
+  auto progress = Events("game_progress");
+  for (std::size_t i = before; i < progress.size(); ++i)
+    if (progress[i]["mode_name"] == "1") steps.push_back(progress[i]["mode_level_progress"].get<int>());
   EXPECT_EQ(steps, (std::vector<int>{3, 4, 7, 8, 9, 10, 11, 12, 13, 1301}));
 }
 
