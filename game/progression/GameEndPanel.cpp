@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "framework/EventCenter.h"
@@ -105,6 +106,12 @@ void GameEndPanel::OnShow(const KorvoSDK::PanelArgs& args) {
     PlacePhotoFood("eatNode3", ids[2]);
   } else if (!ids.empty() && ids[0] != 0) {
     PlacePhotoFood("eatNode3", ids[0]);
+  }
+  for (auto [skeleton, skin] : {std::pair{roleSkeleton.Get(), DressLook::CatSkin()}, std::pair{yifuSkeleton.Get(), DressLook::ClothingSkin()}}) {
+    auto* pose = skeleton ? skeleton->GetComponent<engine::Skeleton>() : nullptr;
+    if (!pose) continue;
+    pose->initialSkinName = skin;
+    pose->Initialize();
   }
   SceneLookup::SetPicture(deskImg.Get(), DressLook::DeskPicturePath());
   SceneLookup::SetPicture(bgImg.Get(), DressLook::WallpaperPicturePath());

@@ -1,5 +1,6 @@
 #include "game/progression/LevelUpPanel.h"
 
+#include "engine/anim/Skeleton.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Layout.h"
 #include "framework/audio/AudioManager.h"
@@ -31,6 +32,7 @@ engine::Routine LevelUpPanel::Present() {
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::levelup);
 
   SceneLookup::SetActive(root, "bg/upAnim", true);
+  if (auto* burst = SceneLookup::Get<engine::Skeleton>(root, "bg/upAnim")) burst->SetAnimation(0, "animation", false);
   if (auto* head = SceneLookup::Get<engine::Transform>(root, "bg/headDi")) engine::DOScale(head, kHeadGrowth, kHeadTime);
   co_await engine::WaitForSeconds(kHeadTime);
   root = Root();

@@ -53,13 +53,6 @@ bool AllShow() {
   return launch && launch->isAllShow;
 }
 
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-template <class C>
-void SetShown(const engine::Handle<C>& component, bool shown) {
-  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
-}
 template <class C>
 void SetInteractable(const engine::Handle<C>& widget, bool on) {
   if (auto* w = widget.Get()) w->interactable = on;
@@ -98,6 +91,7 @@ void MainPanel::Inited() {
 void MainPanel::FindHubNodes(const engine::GameObject* root) {
   using L = SceneLookup;
   startBtn = L::Get<engine::Button>(root, "bg/bottomNode/startBtn");
+  bubbleTask = L::Get<BubbleTask>(root, "bg/BubbleTask");
   startNewNode = L::Object(root, "bg/bottomNode/startBtn/newNode");
   bottomNode = L::Object(root, "bg/bottomNode");
   pkBtn = L::Get<engine::Button>(root, "bg/bottomNode/pkBtn");
@@ -137,6 +131,8 @@ void MainPanel::FindHubNodes(const engine::GameObject* root) {
   bgImg = L::Get<engine::Image>(root, "bg");
   deskImg = L::Get<engine::Image>(root, "bg/deskNode/desk");
   role = L::Object(root, "bg/deskNode/role");
+  mao = L::Get<engine::Skeleton>(root, "bg/deskNode/role/mao");
+  yifu = L::Get<engine::Skeleton>(root, "bg/deskNode/role/yifu");
   roleCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role");
   mouseCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role/mouse");
 }
@@ -194,7 +190,7 @@ void MainPanel::WireButtons(const engine::GameObject* root) {
   if (auto* button = dailyTaskBtn.Get())
     button->onClick.AddLambda(this, [this] {
       if (!OpenScreen("DailyTaskPanel")) return;
-      SetShown(dailyTaskRed.Get(), false);
+      SceneLookup::Show(dailyTaskRed.Get(), false);
       AnalyticsController::OpenUIEvent("DailyTaskPanel");
     });
   if (auto* field = foodGm.Get()) field->onValueChanged.AddListener(this, &MainPanel::OnFoodGmChanged);
@@ -230,6 +226,7 @@ void MainPanel::ListenToGameEvents(bool add) {
   listen(GameEvent::OnGetAdDrink, &MainPanel::OnAdDrinkTaken);
   listen(GameEvent::OnFootEatEnd, &MainPanel::OnSponsorFoodEaten);
   listen(GameEvent::OnContinueBtnClick, &MainPanel::StartLiveStream);
+  listen(GameEvent::InitBubble, &MainPanel::InitBubbleTask);
 }
 
 void MainPanel::SetupMainScreen() {
@@ -251,21 +248,26 @@ void MainPanel::SetupMainScreen() {
       column->alpha = 0;
       column->gameObject()->SetActive(false);
     }
-    SetShown(drawNode, false);
-    SetShown(hintBubble.Get(), true);
+    SceneLookup::Show(drawNode, false);
+    SceneLookup::Show(hintBubble.Get(), true);
   }
   RefreshDailyTaskRed();
   ApplyLevelGates(false);
-  SetShown(foodGm, AllShow());
+  SceneLookup::Show(foodGm, AllShow());
   if (auto* red = dressRed.Get())
     if (auto* animator = red->GetComponent<engine::Animator>()) animator->SetEnabled(true);
   AdsController::ShowBanner();
 
   if (profile.LiveNum() != 0) {
     ShowTvAd();
+    InitBubbleTask();
     return;
   }
   BeginStream(false);
+}
+
+void MainPanel::InitBubbleTask() {
+  if (auto* bubble = bubbleTask.Get()) bubble->InitBubble();
 }
 
 // --- displays ---------------------------------------------------------------------------
@@ -275,7 +277,7 @@ void MainPanel::RefreshMoney() {
   RefreshDailyTaskRed();
 }
 
-void MainPanel::RefreshDailyTaskRed() { SetShown(dailyTaskRed.Get(), TaskManager::Instance().IsTaskComplete()); }
+void MainPanel::RefreshDailyTaskRed() { SceneLookup::Show(dailyTaskRed.Get(), TaskManager::Instance().IsTaskComplete()); }
 
 void MainPanel::RefreshLevel() {
   auto& profile = GameMainManager::Instance();
@@ -294,6 +296,8 @@ void MainPanel::RefreshTexts() {
 
 void MainPanel::RefreshRoleSkin() {
   SceneLookup::SetPicture(headIcon.Get(), DressLook::CatIconPath());
+  if (auto* cat = mao.Get()) cat->initialSkinName = DressLook::CatSkin();
+  if (auto* clothes = yifu.Get()) clothes->initialSkinName = DressLook::ClothingSkin();
   ReinitRoleSkeletons();
 }
 
@@ -303,7 +307,7 @@ void MainPanel::RefreshBackground() { SetPicture(bgImg.Get(), DressLook::Wallpap
 
 void MainPanel::RefreshStartButton() {
   const int liveNum = GameMainManager::Instance().LiveNum();
-  SetShown(startNewNode.Get(), liveNum < 4);
+  SceneLookup::Show(startNewNode.Get(), liveNum < 4);
   if (auto* button = startBtn.Get()) {
     const int picture = liveNum == 0 ? 10 : liveNum % 3;
     SetPicture(button->gameObject()->GetComponent<engine::Image>(),
@@ -312,7 +316,7 @@ void MainPanel::RefreshStartButton() {
 }
 
 void MainPanel::ShowTvAd() {
-  SetShown(tv1.Get(), true);
+  SceneLookup::Show(tv1.Get(), true);
   if (auto* slot = gameAd.Get()) {
     if (auto* parent = slot->parent()) parent->SetActive(true);
     AdsController::showInGameAd(slot, 0);
@@ -320,7 +324,7 @@ void MainPanel::ShowTvAd() {
 }
 
 void MainPanel::HideTvAd() {
-  SetShown(tv1.Get(), false);
+  SceneLookup::Show(tv1.Get(), false);
   if (auto* slot = gameAd.Get())
     if (auto* parent = slot->parent()) parent->SetActive(false);
   AdsController::hideInGameAd(0);
@@ -336,9 +340,9 @@ void MainPanel::HideSideButtons() {
   if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
 }
 
-void MainPanel::HideDrawNode() { SetShown(drawNode, false); }
+void MainPanel::HideDrawNode() { SceneLookup::Show(drawNode, false); }
 
-void MainPanel::HideKiromaButton() { SetShown(kiromaBtn, false); }
+void MainPanel::HideKiromaButton() { SceneLookup::Show(kiromaBtn, false); }
 
 // --- level gates ------------------------------------------------------------------------
 
@@ -349,7 +353,7 @@ void MainPanel::ApplyLevelGates(bool withGuides) {
     SceneLookup::SetActive(button->gameObject(), "lockNode", level < opensAt);
     if (!withGuides) return;
     SceneLookup::SetActive(button->gameObject(), "dragHand", level == opensAt);
-    SetShown(guide, level == opensAt);
+    SceneLookup::Show(guide, level == opensAt);
   };
   gate(pkBtn.Get(), kPkLevel, pkGuide.Get());
   gate(canteenBtn.Get(), kCanteenLevel, nullptr);
@@ -365,7 +369,7 @@ void MainPanel::OnClickPk() {
   AnalyticsController::OpenUIEvent("PK");
   AnalyticsController::GameStartEvent(kGameStartPk);
   if (auto* button = pkBtn.Get()) SceneLookup::SetActive(button->gameObject(), "dragHand", false);
-  SetShown(pkGuide.Get(), false);
+  SceneLookup::Show(pkGuide.Get(), false);
   AudioManager::Instance().Play(AudioName::putong);
   SetRoleColliders(false);
   inMode = true;
@@ -384,7 +388,7 @@ void MainPanel::OnClickCanteen() {
     SceneLookup::SetActive(button->gameObject(), "dragHand", false);
     button->interactable = false;
   }
-  SetShown(canteenGuide.Get(), false);
+  SceneLookup::Show(canteenGuide.Get(), false);
   inMode = true;
   GameMainManager::Instance().RefreshPlayerChooseList();
   AnalyticsController::OpenUIEvent("CanteenPanel");
@@ -428,9 +432,9 @@ void MainPanel::BackToHub() {
   // A level-up notice closed after "continue" must not undo the stream already running.
   if (streamActive) return;
   AudioManager::Instance().PlayMusic(AudioName::BGM);
-  SetShown(kiromaBtn, false);
+  SceneLookup::Show(kiromaBtn, false);
   RefreshDailyTaskRed();
-  SetShown(drawNode, true);
+  SceneLookup::Show(drawNode, true);
   SetInteractable(changeBtn, true);
   SetInteractable(nameBtn, true);
   for (auto* column : {leftNode.Get(), rightNode.Get()}) {
@@ -438,7 +442,7 @@ void MainPanel::BackToHub() {
     column->gameObject()->SetActive(true);
     engine::DOFade(column, 1.0f, kSideTime);
   }
-  SetShown(bottomNode.Get(), true);
+  SceneLookup::Show(bottomNode.Get(), true);
   RefreshStartButton();
   auto& profile = GameMainManager::Instance();
   profile.calDrinkTime = false;
@@ -450,9 +454,9 @@ void MainPanel::BackToHub() {
 // --- gift countdown, wheel button, debug field ------------------------------------------
 
 void MainPanel::StartGiftCountdown() {
-  SetShown(giftRed.Get(), false);
+  SceneLookup::Show(giftRed.Get(), false);
   giftSecondsLeft = kGiftCountdownSeconds;
-  SetShown(giftTimeTxt, true);
+  SceneLookup::Show(giftTimeTxt, true);
   if (auto* text = giftTimeTxt.Get()) text->SetText(KorvoSDK::Tools::ToTimeMinuteFormat(giftSecondsLeft));
   SetInteractable(giftBtn, false);
   if (auto* running = giftTween.Get()) running->Kill();
@@ -464,9 +468,9 @@ void MainPanel::StartGiftCountdown() {
                                if (auto* text = giftTimeTxt.Get()) text->SetText(KorvoSDK::Tools::ToTimeMinuteFormat(giftSecondsLeft));
                              }),
       engine::Action::Lambda(this, [this] {
-        SetShown(giftTimeTxt, false);
+        SceneLookup::Show(giftTimeTxt, false);
         SetInteractable(giftBtn, true);
-        SetShown(giftRed.Get(), true);
+        SceneLookup::Show(giftRed.Get(), true);
       }));
 }
 

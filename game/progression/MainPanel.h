@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
+#include "game/progression/BubbleTask.h"
 
 class MainPanel : public KorvoSDK::PanelBase {
  public:
@@ -75,6 +77,9 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::GameObject> tv1, gameAd;
   engine::Handle<engine::Image> bgImg, deskImg;
   engine::Handle<engine::GameObject> role;
+  engine::Handle<BubbleTask> bubbleTask;
+  // The streamer and her clothes: one skeleton data, two skins, the same clips.
+  engine::Handle<engine::Skeleton> mao, yifu;
   // The zone near the mouth (layer 7) and the mouth (layer 8) that desk foods meet.
   engine::Handle<engine::CircleCollider2D> roleCollider, mouseCollider;
 
@@ -193,6 +198,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   void HideKiromaButton();
   void RefreshTexts();
   void RefreshDailyTaskRed();
+  void InitBubbleTask();
   void OpenCanteen();
   // A screen that a later layer provides; does nothing while it is not there.
   bool OpenScreen(const std::string& name);
@@ -216,6 +222,10 @@ class MainPanel : public KorvoSDK::PanelBase {
   void ScheduleEnd(bool keep);
   void OnDeskItemFinished();
   void SetRoleColliders(bool on);
+  void OnRoleAnimStart(engine::SkeletonTrackEntry entry);
+  void OnRoleAnimEnd(engine::SkeletonTrackEntry entry);
+  void OnRoleAnimComplete(engine::SkeletonTrackEntry entry);
+  void BackToIdle();
   void ReinitRoleSkeletons();
   void SetRoleAnimation(const std::string& name, bool loop);
   void QueueRoleAnimation(const std::string& name, bool loop);

@@ -53,10 +53,6 @@ constexpr const char* kRequestColour = "<color=#F264B1>";
 
 KorvoSDK::Tools& Toolbox() { return KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance(); }
 
-template <class C>
-void SetShown(const engine::Handle<C>& component, bool shown) {
-  if (auto* c = component.Get()) c->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -103,6 +99,7 @@ void MainPanel::BeginStream(bool withTransition) {
     profile.ShowJumpPanel(engine::Action::Lambda(this, [this] { PrepareStream(true); }));
 
   if (auto* hint = hintBubble.Get()) hint->SetActive(false);
+  if (auto* bubble = bubbleTask.Get()) bubble->HideBubble();
   if (auto* view = bubbleView.Get()) {
     engine::Vector3 p = view->localPosition();
     view->SetLocalPosition({p.x, p.y + kBubbleViewLift, p.z});
@@ -120,7 +117,7 @@ void MainPanel::PrepareStream(bool hideTvAd) {
     column->gameObject()->SetActive(false);
   }
   if (auto* button = startBtn.Get()) button->interactable = true;
-  SetShown(drawNode, false);
+  SceneLookup::Show(drawNode, false);
   for (auto* button : {changeBtn.Get(), nameBtn.Get()})
     if (button) button->interactable = false;
   if (auto* bottom = bottomNode.Get()) bottom->SetActive(false);
@@ -217,7 +214,7 @@ void MainPanel::LeaveForWorkshop(const std::string& workshop, bool hideTeaButton
   AudioManager::Instance().Play(AudioName::kaishianniu);
   for (auto* button : {startCreateHamBtn.Get(), startCreatePizzaBtn.Get(), startCreateThlBtn.Get(), startCreateBtn.Get()})
     if (button) button->gameObject()->SetActive(false);
-  if (hideTeaButton) SetShown(createTeaBtn, false);
+  if (hideTeaButton) SceneLookup::Show(createTeaBtn, false);
   HideAllBubbles();
   GameMainManager::Instance().ShowJumpPanel(engine::Action::Lambda(this, [this, workshop] {
     OpenScreen(workshop);
@@ -458,7 +455,7 @@ void MainPanel::EndLiveStream() {
     *handle = nullptr;
   }
   if (auto* dot = hongdian.Get()) engine::Tweens::Kill(dot);
-  SetShown(dragHand, false);
+  SceneLookup::Show(dragHand, false);
   StopEffects();
   KorvoSDK::PanelController::Instance().Open<GameEndPanel>(sponsorFoodId);
   AnalyticsController::CompleteEvent(GameMainManager::Instance().CreateTeaNum(), 1);
@@ -484,7 +481,7 @@ void MainPanel::PlayRoleAnim(std::string name, bool loop) {
   }
   if (auto* loopTween = dragHandLoop.Get()) loopTween->Kill();
   dragHandLoop = nullptr;
-  SetShown(dragHand, false);
+  SceneLookup::Show(dragHand, false);
 }
 
 void MainPanel::PlayRoleEat(int foodId) {
@@ -517,8 +514,45 @@ void MainPanel::SetRoleColliders(bool on) {
     if (collider) collider->SetEnabled(on);
 }
 
-void MainPanel::ReinitRoleSkeletons() {}
+void MainPanel::ReinitRoleSkeletons() {
+  for (auto* skeleton : {mao.Get(), yifu.Get()})
+    if (skeleton) skeleton->Initialize();
+  if (auto* cat = mao.Get()) {
+    cat->onAnimationStart.AddListener(this, &MainPanel::OnRoleAnimStart);
+    cat->onAnimationEnd.AddListener(this, &MainPanel::OnRoleAnimEnd);
+    cat->onAnimationComplete.AddListener(this, &MainPanel::OnRoleAnimComplete);
+  }
+}
 
-void MainPanel::SetRoleAnimation(const std::string& /*name*/, bool /*loop*/) {}
+void MainPanel::SetRoleAnimation(const std::string& name, bool loop) {
+  for (auto* skeleton : {mao.Get(), yifu.Get()})
+    if (skeleton) skeleton->SetAnimation(0, name, loop);
+}
 
-void MainPanel::QueueRoleAnimation(const std::string& /*name*/, bool /*loop*/) {}
+void MainPanel::QueueRoleAnimation(const std::string& name, bool loop) {
+  for (auto* skeleton : {mao.Get(), yifu.Get()})
+    if (skeleton) skeleton->AddAnimation(0, name, loop);
+}
+
+void MainPanel::BackToIdle() {
+  SetRoleAnimation("idle", true);
+  SetRoleColliders(true);
+}
+
+void MainPanel::OnRoleAnimStart(engine::SkeletonTrackEntry entry) {
+  if (entry.animationName == "eat_happy") AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4)));
+  if (entry.animationName == "eat_cold") AudioManager::Instance().Play(AudioName::mao_len);
+}
+
+void MainPanel::OnRoleAnimEnd(engine::SkeletonTrackEntry entry) {
+  auto* collider = roleCollider.Get();
+  if (entry.animationName == "happy" && collider && !collider->enabled()) BackToIdle();
+}
+
+void MainPanel::OnRoleAnimComplete(engine::SkeletonTrackEntry entry) {
+  const std::string& name = entry.animationName;
+  const bool eating = name == "eat_happy" || name == "eat_burp" || name == "eat_cold" || name == "eat_hot";
+  if (!eating && name != "happy") return;
+  if (eating) isEating = false;
+  BackToIdle();
+}

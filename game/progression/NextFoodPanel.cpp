@@ -1,6 +1,7 @@
 #include "game/progression/NextFoodPanel.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Canvas.h"
 #include "framework/SingleTon.h"
 #include "framework/audio/AudioManager.h"
@@ -30,6 +31,15 @@ const char* SecondWorkshop(int liveType) {
   }
 }
 
+// The animation of the second food, by live type.
+const char* SecondFoodClip(int liveType) {
+  switch (liveType) {
+    case 0: return "pisha";
+    case 1: return "tanghulu";
+    default: return "hanbao";
+  }
+}
+
 }  // namespace
 
 void NextFoodPanel::Inited() {
@@ -43,7 +53,8 @@ void NextFoodPanel::Inited() {
     Gray(create);
     return;
   }
-  // The skeleton "bg/createAnim" loops the second food's animation.
+  if (auto* food = SceneLookup::Get<engine::Skeleton>(root, "bg/createAnim"))
+    food->SetAnimation(0, SecondFoodClip(profile.GetLiveType()), true);
   if (profile.LiveNum() < kFreeChoiceFrom) Gray(start);
 }
 

@@ -23,6 +23,14 @@ class SceneLookup {
   // open bundle holds that layout.
   static engine::GameObject* TryInstantiate(const std::string& path, engine::Transform* parent);
   static void SetActive(const engine::GameObject* root, std::string_view path, bool active);
+  // Shows or hides the object (of the component); nothing when there is none.
+  static void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+  }
+  template <class C>
+  static void Show(const engine::Handle<C>& component, bool shown) {
+    if (auto* c = component.Get()) Show(c->gameObject(), shown);
+  }
   // The Text at `path` shows `text`; nothing when there is none.
   static void SetText(const engine::GameObject* root, std::string_view path, const std::string& text);
   // The Image shows the sprite at `picture`; it is switched off while no bundle holds one.

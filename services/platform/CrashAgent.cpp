@@ -163,10 +163,14 @@ void WriteReport(int signal, const char* message) {
   ::rename(tempPath, finalPath);  // the report is whole or absent
 }
 
-void OnFatalSignal(int signal, siginfo_t*, void*) {
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
   WriteReport(signal, nullptr);
-  // SA_RESETHAND put the default action back: end the way the signal meant to.
-  ::raise(signal);
+  // Whoever handled the signal before us (the default action, a sanitizer) has it next.
+  State& s = S();
+  for (std::size_t i = 0; i < std::size(kSignals); ++i)
+    if (kSignals[i] == signal) ::sigaction(signal, &s.previous[i], nullptr);
+  // A signal sent by kill or raise is sent again; a fault recurs on its own once we return.
+  if (!info || info->si_code <= 0) ::raise(signal);
 }
 
 void OnTerminate() {

@@ -8,7 +8,8 @@
 // The report is written from the signal handler, so everything in it is prepared ahead:
 // the extras are gathered when the handler is registered (and again on Refresh), the log
 // lines are kept escaped as they pass, and the writing uses only async-signal-safe calls
-// (open, write, fsync, rename). A process writes at most one report.
+// (open, write, fsync, rename). A process writes at most one report; the signal then goes
+// on to the handler that was there before (the default action, a sanitizer's report).
 #include <filesystem>
 #include <functional>
 #include <map>

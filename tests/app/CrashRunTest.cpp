@@ -61,8 +61,7 @@ TEST(CrashRunTest, KillWithSegvLeavesOneReportAndAWholeSaveFile) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   ASSERT_EQ(::kill(pid, SIGSEGV), 0);
   int status = Wait(pid);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  ASSERT_TRUE(WIFSIGNALED(status));  // by the signal, or by a sanitizer's abort after its report
 
   auto reports = Files(dir.path() / "crash");
   ASSERT_EQ(reports.size(), 1u);

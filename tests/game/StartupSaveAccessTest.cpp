@@ -9,20 +9,9 @@
 
 #include <cstring>
 
-#include "EngineTest.h"
+#include "BootedGame.h"
 #include "engine/SaveFile.h"
-#include "config/GameTableManager.h"
-#include "framework/EventCenter.h"
-#include "framework/SDKTimer.h"
-#include "framework/SingleTon.h"
-#include "framework/panel/PanelController.h"
-#include "framework/resource/Loader.h"
 #include "framework/save/LocalDataManager.h"
-#include "game/GameComponents.h"
-#include "game/progression/CommonManager.h"
-#include "game/progression/GameMainManager.h"
-#include "game/progression/TaskManager.h"
-#include "services/halcy/HalcyController.h"
 
 namespace {
 
@@ -66,26 +55,8 @@ class FileAccessCounter {
   return info.uordblks + info.hblkhd;
 }
 
-class StartupSaveAccessTest : public testing_support::EngineTest {
+class StartupSaveAccessTest : public testing_support::BootedGameTest {
  protected:
-  StartupSaveAccessTest() { Reset(); }
-  ~StartupSaveAccessTest() override {
-    engine_.reset();
-    Reset();
-  }
-  static void Reset() {
-    KorvoSDK::EventCenter::Clear();
-    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
-    KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
-    GameMainManager::SetInstance(nullptr);
-    TaskManager::SetInstance(nullptr);
-    CommonManager::SetInstance(nullptr);
-    GameTableManager::SetInstance(nullptr);
-    ResourceFramework::ResourceManager::instance.Reset();
-    ResourceFramework::Loader::Reset();
-    KorvoSDK::SDKTimer::ResetForTests();
-    HalcyController::ResetForTests();
-  }
   std::filesystem::path SaveFolder() const { return dataDir_.path() / "GlobleData"; }
   std::filesystem::path SavePath() const { return SaveFolder() / "GlobleData.sav"; }
   // A save of an earlier launch, padded with `extra` numbers a player's long history holds.
@@ -98,18 +69,9 @@ class StartupSaveAccessTest : public testing_support::EngineTest {
     save.Save("History", history);
     ASSERT_TRUE(save.Sync(SavePath()));
   }
-  void Boot() {
-    RegisterGameComponents();
-    RegisterGameStartup(engine());
-    engine().Boot("Launch");
+  void BootAndRun() {
+    Boot();
     Frames(3);
-  }
-  void NextEngine() {
-    engine_.reset();
-    Reset();
-    engine::EngineOptions options;
-    options.dataDir = dataDir_.path();
-    engine_ = std::make_unique<engine::Engine>(options);
   }
 };
 
@@ -123,7 +85,7 @@ TEST_F(StartupSaveAccessTest, StartUpReadsTheSaveOnceAndWritesItAtMostOnce) {
   const Case cases[] = {{"first launch", false, 1}, {"a later launch", true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    NextEngine();
+    Relaunch();
     std::filesystem::remove_all(SaveFolder());
     std::filesystem::create_directories(SaveFolder());
     if (c.planted) PlantSave(10);
@@ -132,7 +94,7 @@ TEST_F(StartupSaveAccessTest, StartUpReadsTheSaveOnceAndWritesItAtMostOnce) {
     int reads = 0, writes = 0;
     counter.Drain(reads, writes);
     reads = writes = 0;
-    Boot();
+    BootAndRun();
     counter.Drain(reads, writes);
     EXPECT_EQ(reads, c.planted ? 1 : 0) << "the stored file is read once (a first launch has none to read)";
     EXPECT_EQ(writes, c.writes);
@@ -154,11 +116,11 @@ TEST_F(StartupSaveAccessTest, StartUpReadsTheSaveOnceAndWritesItAtMostOnce) {
 TEST_F(StartupSaveAccessTest, TheSaveInMemoryCostsAboutWhatTheFileDoes) {
   // The same boot over a small save and over a large one: what the large one adds.
   auto heapAfterBoot = [&](std::size_t extra) {
-    NextEngine();
+    Relaunch();
     std::filesystem::remove_all(SaveFolder());
     PlantSave(extra);
     std::size_t before = HeapInUse();
-    Boot();
+    BootAndRun();
     return static_cast<double>(HeapInUse()) - static_cast<double>(before);
   };
   const std::size_t kLarge = 400'000;

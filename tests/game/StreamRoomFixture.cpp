@@ -27,20 +27,14 @@ namespace testing_support {
 
 namespace {
 
-void ResetAll() {
-  KorvoSDK::EventCenter::Clear();
-  KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
-  KorvoSDK::SingleTon<KorvoSDK::Tools>::SetInstance(nullptr);
-  KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+// What a booted game leaves behind beyond the services: the managers of the common start-up
+// and the resource layer.
+void ResetManagers() {
   GameTableManager::SetInstance(nullptr);
   TaskManager::SetInstance(nullptr);
-  GameMainManager::SetInstance(nullptr);
   CommonManager::SetInstance(nullptr);
   ScreenBridge::Install(nullptr);
-  HalcyController::ResetForTests();
-  KorvoSDK::SDKTimer::ResetForTests();
   AnalyticsController::SetProfile(nullptr);
-  AdsController::ResetForTests();
   ResourceFramework::ResourceManager::instance.Reset();
   ResourceFramework::Loader::Reset();
 }
@@ -57,16 +51,15 @@ void TestCup::Register() {
 }
 
 StreamRoomTest::StreamRoomTest() {
-  ResetAll();
+  ResetManagers();
   engine::Random::InitState(11);
-  RegisterGameComponents();
   TestCup::Register();
-  RegisterGameStartup(engine());
 }
 
 StreamRoomTest::~StreamRoomTest() {
   engine_.reset();
-  ResetAll();
+  Reset();
+  ResetManagers();
 }
 
 void StreamRoomTest::PlantSave(const std::function<void()>& plant) {
@@ -78,8 +71,7 @@ void StreamRoomTest::PlantSave(const std::function<void()>& plant) {
 }
 
 void StreamRoomTest::Launch() {
-  engine().Boot("Launch");
-  engine::LocalizationManager::Instance().SetCurrentLanguage("en");
+  Boot("en");
   for (int i = 0; i < 600 && !Panels().IsOpenPanel("MainPanel"); ++i) Frame();
   ASSERT_TRUE(Panels().IsOpenPanel("MainPanel"));
   Frame();

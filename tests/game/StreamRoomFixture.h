@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "EngineTest.h"
+#include "BootedGame.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "framework/panel/PanelController.h"
@@ -59,7 +59,7 @@ class ReadyAds : public AdsPlatformBase {
   void EndInsert() { insertCall(); }
 };
 
-class StreamRoomTest : public EngineTest {
+class StreamRoomTest : public BootedGameTest {
  protected:
   StreamRoomTest();
   ~StreamRoomTest() override;

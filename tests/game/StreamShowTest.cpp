@@ -223,4 +223,41 @@ TEST_F(StreamShowTest, ARequestForADressUnlocksItAndOffersToWearIt) {
   EXPECT_TRUE(Node("bg/taskCompleteNode/newTask")->activeSelf());
 }
 
+TEST_F(StreamShowTest, TheStreamerEatsDrinksAndGoesBackToIdle) {
+  StartShow();
+  auto& main = Main();
+  engine::Skeleton* cat = main.mao.Get();
+  engine::Skeleton* clothes = main.yifu.Get();
+  ASSERT_NE(cat, nullptr);
+  EXPECT_EQ(cat->skinName(), "11001");
+  EXPECT_EQ(clothes->skinName(), "12001");
+
+  SendGameEvent<GameEvent::OnPlayerPlayAnim>(std::string("drink"), true);
+  EXPECT_EQ(cat->GetCurrent(0).animationName, "drink");
+  EXPECT_EQ(clothes->GetCurrent(0).animationName, "drink");
+  EXPECT_TRUE(main.liveEffect2->isPlaying());
+  EXPECT_FALSE(main.liveEffect1->isPlaying());
+  SendGameEvent<GameEvent::OnPlayerPlayAnim>(std::string("idle"), true);
+  EXPECT_TRUE(main.liveEffect1->isPlaying()) << "the live header is up";
+
+  // The dish's two clips one after the other: the bites, then the reaction.
+  SendGameEvent<GameEvent::OnPlayerPlayEat>(1);
+  EXPECT_TRUE(main.isEating);
+  EXPECT_EQ(cat->GetCurrent(0).animationName, "chew");
+  EXPECT_FALSE(main.roleCollider->enabled());
+  RunFor(0.6);
+  EXPECT_TRUE(main.roleCollider->enabled()) << "back on after half a second";
+  RunFor(0.5);
+  EXPECT_EQ(cat->GetCurrent(0).animationName, "eat_happy");
+  EXPECT_TRUE(main.isEating);
+  RunFor(1.6);
+  EXPECT_FALSE(main.isEating);
+  EXPECT_EQ(cat->GetCurrent(0).animationName, "idle");
+
+  // In a mode the streamer's own screen ignores the food's calls.
+  main.inMode = true;
+  SendGameEvent<GameEvent::OnPlayerPlayEat>(1);
+  EXPECT_FALSE(main.isEating);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ class CrashAgentTest : public ::testing::Test {
 
   // Runs `crash` in a child with the agent on; answers how the child ended.
   int RunChild(void (*crash)()) {
+    ::setenv("QUOBEL_CRASH_DIR", dir_.path().c_str(), 1);
     pid_t pid = ::fork();
     if (pid == 0) {
       engine::Log::SetConsole(false);
@@ -59,8 +61,7 @@ class CrashAgentTest : public ::testing::Test {
 
 TEST_F(CrashAgentTest, AFatalSignalLeavesOneWholeReport) {
   int status = RunChild([] { ::raise(SIGSEGV); });
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  ASSERT_TRUE(WIFSIGNALED(status));  // by the signal, or by a sanitizer's abort after its report
   auto reports = Reports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].extension(), ".json");
@@ -85,6 +86,23 @@ TEST_F(CrashAgentTest, AnUncaughtExceptionIsReportedOnceThoughItEndsInAbort) {
   auto report = Read(reports[0]);
   EXPECT_EQ(report["name"], "terminate");
   EXPECT_EQ(report["message"], "table \"7\" missing");
+}
+
+TEST_F(CrashAgentTest, AFaultIsReportedThenReachesTheHandlerThatWasThereBefore) {
+  int status = RunChild([] {
+    // A handler of the process from before the agent, as a sanitizer's would be.
+    static auto previous = [](int) { ::_exit(42); };
+    CrashAgent::ResetForTests();
+    ::signal(SIGSEGV, +previous);
+    CrashAgent::EnableExceptionHandler(std::filesystem::path(::getenv("QUOBEL_CRASH_DIR")));
+    // A real fault, not a sent signal: a write to a page that may only be read.
+    void* page = ::mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 42);
+  ASSERT_EQ(Reports().size(), 1u);
+  EXPECT_EQ(Read(Reports()[0])["name"], "SIGSEGV");
 }
 
 TEST_F(CrashAgentTest, StartedOnceInitialisedWithAnIdAndTheHandlerOn) {

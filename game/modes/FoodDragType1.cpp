@@ -1,0 +1,20 @@
+#include "game/modes/FoodDragType1.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "game/modes/FoodEating.h"
+#include "game/progression/GameEvent.h"
+
+void FoodDragType1::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (FoodEating::IsNearMouth(other)) {
+    FoodEating::OpenMouth();
+  } else if (FoodEating::IsMouth(other)) {
+    FoodEating::Vibrate();
+    engine::Destroy(gameObject());
+    SendGameEvent<GameEvent::OnPlayerPlayEat>(foodId);
+  }
+}
+
+void FoodDragType1::RegisterComponent() {
+  engine::ComponentRegistry::Instance().Register<FoodDragType1>("FoodDragType1").Field("foodId", &FoodDragType1::foodId);
+}

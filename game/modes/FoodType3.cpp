@@ -1,0 +1,48 @@
+#include "game/modes/FoodType3.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/modes/FoodDragType2.h"
+#include "game/progression/GameEvent.h"
+
+void FoodType3::Start() {
+  pieceCount = gameObject()->ChildCount();
+  for (int i = 0; i < pieceCount; ++i) {
+    if (auto* piece = gameObject()->GetChild(i)->GetComponent<FoodDragType2>()) {
+      piece->SetEnabled(true);
+      piece->Init(id, i);
+    }
+  }
+}
+
+void FoodType3::OnComplete() {
+  if (IsEatEnd()) return;
+  finishedCount += 1;
+  if (IsEatEnd()) SendGameEvent<GameEvent::OnFootEatEnd>();
+}
+
+void FoodType3::OnPkEat(engine::Vector3 target) {
+  if (!HasRow()) return;
+  // The first piece that no earlier PK bite has taken.
+  for (int i = 0; i < gameObject()->ChildCount(); ++i) {
+    auto* piece = gameObject()->GetChild(i)->GetComponent<FoodDragType2>();
+    if (!piece || piece->inPkBite) continue;
+    piece->inPkBite = true;
+    const bool mine = ismy;
+    engine::Handle<FoodDragType2> flying = piece;
+    engine::DOMove(piece->transform(), target, kPkFlight)
+        ->SetLink(piece)
+        ->OnComplete(engine::Action::Lambda(piece, [flying, mine] {
+          if (auto* arrived = flying.Get()) arrived->OnPKEat(mine);
+        }));
+    return;
+  }
+}
+
+void FoodType3::RegisterComponent() {
+  engine::ComponentRegistry::Instance()
+      .Register<FoodType3>("FoodType3")
+      .Field("id", &FoodType3::id)
+      .Field("ismy", &FoodType3::ismy);
+}

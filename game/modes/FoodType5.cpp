@@ -1,0 +1,60 @@
+#include "game/modes/FoodType5.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/modes/FoodEating.h"
+#include "game/progression/GameEvent.h"
+
+void FoodType5::Start() {
+  foodImage = GetComponent<engine::Image>();
+  startPos = transform()->localPosition();
+}
+
+// A dish may be placed after it started (the stream flies its sponsored dish in): it goes
+// back to where it was picked up.
+void FoodType5::OnBeginDrag(engine::PointerEventData& /*e*/) { startPos = transform()->localPosition(); }
+
+void FoodType5::OnDrag(engine::PointerEventData& e) { FoodEating::FollowPointer(transform(), e.position); }
+
+void FoodType5::OnEndDrag(engine::PointerEventData& /*e*/) { transform()->SetLocalPosition(startPos); }
+
+void FoodType5::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (isEatEnd || !HasRow()) return;
+  FoodEating::HoldEnter(other, stayTimer);
+}
+
+void FoodType5::OnTriggerStay2D(engine::Collider2D& other) {
+  if (isEatEnd || !HasRow()) return;
+  if (FoodEating::HoldStay(other, stayTimer)) EatBite();
+}
+
+void FoodType5::EatBite() {
+  biteStage += 1;
+  FoodEating::Vibrate();
+  SendGameEvent<GameEvent::OnPlayerPlayEat>(id);
+  FoodEating::ShowPicture(foodImage.Get(), StagePicture(id, biteStage), true);
+  if (!isEatEnd && biteStage >= EatTimes()) {
+    isEatEnd = true;
+    SendGameEvent<GameEvent::OnFootEatEnd>();
+  }
+}
+
+void FoodType5::OnPkEat(engine::Vector3 target) {
+  if (isEatEnd || !HasRow()) return;
+  startPos = transform()->localPosition();
+  engine::DOMove(transform(), target, kPkFlight)->SetLink(this)->OnComplete(engine::Action::Bind(this, &FoodType5::FinishPkBite));
+}
+
+void FoodType5::FinishPkBite() {
+  SendGameEvent<GameEvent::OnPkEat>(id, ismy);
+  EatBite();
+  transform()->SetLocalPosition(startPos);
+}
+
+void FoodType5::RegisterComponent() {
+  engine::ComponentRegistry::Instance()
+      .Register<FoodType5>("FoodType5")
+      .Field("id", &FoodType5::id)
+      .Field("ismy", &FoodType5::ismy)
+      .Field("biteStage", &FoodType5::biteStage);
+}

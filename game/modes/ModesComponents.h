@@ -1,0 +1,3 @@
+#pragma once
+// The eating modes' components and screens, for the game's registration.
+void RegisterModesComponents();
