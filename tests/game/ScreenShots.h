@@ -39,4 +39,9 @@ class ScreenShots {
   std::unique_ptr<engine::Renderer> renderer_;
 };
 
+// The case names of the two languages the shots are taken in.
+inline std::string ShotLanguageName(const testing::TestParamInfo<std::string>& info) {
+  return info.param == "en" ? "English" : "Chinese";
+}
+
 }  // namespace testing_support

@@ -96,7 +96,6 @@ TEST_P(TeaWorkshopShots, EveryStep) {
   Shot("tea9_decided");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TeaWorkshopShots, testing::Values("en", "zh-Hans"),
-                         [](const testing::TestParamInfo<std::string>& language) { return language.param == "en" ? "English" : "Chinese"; });
+INSTANTIATE_TEST_SUITE_P(Languages, TeaWorkshopShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
 
 }  // namespace
