@@ -5,6 +5,7 @@
 
 #include "config/GameTableManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/anim/AnimationEventHandlers.h"
 #include "engine/Engine.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Sequence.h"
@@ -236,4 +237,6 @@ void Cup::RegisterComponent() {
       .Field("pourCount", &Cup::pourCount)
       .Field("shakeColorId", &Cup::shakeColorId)
       .Field("index", &Cup::index);
+  // Animation clips of the cup may buzz the phone.
+  engine::AnimationEventHandlers::Instance().Register("PlayZendong", &Cup::PlayZendong);
 }

@@ -152,6 +152,42 @@ class WorkshopTest : public BootedGameTest {
   }
   // A whole pour: the tap comes down and opens, the tea runs and fills, the tap leaves.
   void FinishPour() { RunFor(4.2); }
+  // Every step of the open workshop by taps and drags, from the cup (already chosen) to the
+  // straw: pearls and fruit dragged in, two teas, a lid, no label, a shake, a straw.
+  void MakeWholeTea(CreateQuobelPanel* panel) {
+    Cup* cup = CupOf(panel);
+    TapNext();
+    RunFor(1.6);
+    DragEntryIntoCup(FreeEntry());
+    RunFor(0.6);
+    TapNext();
+    RunFor(0.6);
+    DragEntryIntoCup(FreeEntry());
+    RunFor(0.6);
+    TapNext();
+    RunFor(0.6);
+    TapEntry(FreeEntry());
+    FinishPour();
+    TapNext();
+    RunFor(0.6);
+    TapEntry(FreeEntry(1));
+    FinishPour();
+    TapNext();
+    RunFor(1.6);
+    TapEntry(FreeEntry());
+    TapNext();
+    RunFor(1.6);
+    TapNext();
+    RunFor(1.6);
+    engine::Vector2 at = CentreOf(cup->gameObject()->Find("front"));
+    DragBetween(engine(), at, at + engine::Vector2{300, 0}, 6);
+    RunFor(2.2);
+    TapNext();
+    RunFor(1.6);
+    TapEntry(FreeEntry());
+    TapNext();
+    RunFor(1.6);
+  }
   // The events of that name the publisher SDK received, their parameters as sent.
   static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
     std::vector<nlohmann::ordered_json> out;
