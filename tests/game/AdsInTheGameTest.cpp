@@ -25,13 +25,19 @@
 #include "services/platform/AnalyticsServiceSdk.h"
 #include "services/platform/AttributionSdk.h"
 #include "services/platform/CrashAgent.h"
+#include "services/platform/SdkCallbackThread.h"
 
 namespace {
 
 class AdsInTheGameTest : public testing_support::EngineTest {
  protected:
-  AdsInTheGameTest() { Reset(); }
+  // Each frame sees what the ad SDK's thread answered by then, however busy the machine.
+  AdsInTheGameTest() {
+    Reset();
+    SdkCallbackThread::SetSettleEachFrameForTests(true);
+  }
   ~AdsInTheGameTest() override {
+    SdkCallbackThread::SetSettleEachFrameForTests(false);
     AdsController::ResetForTests();
     engine_.reset();
     Reset();
