@@ -31,16 +31,16 @@ namespace {
 
 class AdsInTheGameTest : public testing_support::EngineTest {
  protected:
-  // Each frame sees what the ad SDK's thread answered by then, however busy the machine.
+  // Each SDK answer lands on the frame after it fell due, whatever the worker's timing.
   AdsInTheGameTest() {
     Reset();
     SdkCallbackThread::SetSettleEachFrameForTests(true);
   }
   ~AdsInTheGameTest() override {
-    SdkCallbackThread::SetSettleEachFrameForTests(false);
     AdsController::ResetForTests();
     engine_.reset();
     Reset();
+    SdkCallbackThread::SetSettleEachFrameForTests(false);
   }
   static void Reset() {
     KorvoSDK::EventCenter::Clear();
