@@ -43,6 +43,7 @@
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
 #include "game/modes/ModesComponents.h"
+#include "game/making/MakingComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
 #include "services/ads/AdsController.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents() {
   PanelClass::Register<ChangeNamePanel>();
   PanelClass::Register<PraisePanel>();
   RegisterModesComponents();
+  RegisterMakingComponents();
   RegisterServicesComponents();
 }
 
