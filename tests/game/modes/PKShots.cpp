@@ -3,12 +3,8 @@
 //   QUOBEL_SHOTS=/tmp/modes-shots build/bin/game_tests --gtest_filter='*PKShots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "PKFlowFixture.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/FontMetrics.h"
+#include "../ScreenShots.h"
 #include "game/modes/PKPanel.h"
 #include "game/modes/PKPreparePanel.h"
 
@@ -19,26 +15,17 @@ namespace {
 class PKShots : public PKFlowTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("QUOBEL_SHOTS");
-    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    folder_ = dir;
-    std::filesystem::create_directories(folder_);
-    renderer_ = engine::Renderer::CreateOffscreen();
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
-      engine::FontMetrics::SetCurrent(metrics);
+    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
     engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
     for (const char* overlay : {"DebugLogConsole", "SDKDebugManager"})
       if (auto* found = Find(overlay)) engine::Destroy(found);
   }
-  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
   void Shot(const std::string& name) {
     Frame();
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
+    shots_.Save(name + "_" + GetParam());
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Renderer> renderer_;
+  ScreenShots shots_;
 };
 
 TEST_P(PKShots, AMatch) {
@@ -87,7 +74,6 @@ TEST_P(PKShots, AMatch) {
   Shot("pk12_gift");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PKShots, testing::Values("en", "zh-Hans"),
-                         [](const testing::TestParamInfo<std::string>& language) { return language.param == "en" ? "English" : "Chinese"; });
+INSTANTIATE_TEST_SUITE_P(Languages, PKShots, testing::Values("en", "zh-Hans"), ShotLanguageName);
 
 }  // namespace
