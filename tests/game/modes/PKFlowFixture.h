@@ -52,52 +52,13 @@ class PKFlowTest : public WorkshopTest {
     }
     return out;
   }
-  // The tea, step by step, with entries that can be taken as they are.
+  // The tea of the open workshop, step by step through its screens.
   void MakeTheTea() {
     auto* panel = dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel"));
     ASSERT_NE(panel, nullptr);
-    RunFor(1.0);
+    RunFor(1.0);  // the first cup slides in
     ASSERT_NE(CupOf(panel), nullptr);
-    TapNext();
-    RunFor(1.6);
-    ASSERT_EQ(panel->step, 2);
-    DragEntryIntoCup(FreeEntry());
-    RunFor(0.6);
-    TapNext();
-    RunFor(1.6);
-    ASSERT_EQ(panel->step, 3);
-    DragEntryIntoCup(FreeEntry());
-    RunFor(0.6);
-    TapNext();
-    RunFor(1.6);
-    ASSERT_EQ(panel->step, 4);
-    TapEntry(FreeEntry());
-    FinishPour();
-    TapNext();
-    RunFor(0.6);
-    TapEntry(FreeEntry(1));
-    FinishPour();
-    TapNext();
-    RunFor(1.6);
-    ASSERT_EQ(panel->step, 5);
-    TapEntry(FreeEntry());
-    RunFor(0.3);
-    TapNext();
-    RunFor(1.6);
-    ASSERT_EQ(panel->step, 6);
-    TapNext();
-    RunFor(1.6);
-    ASSERT_EQ(panel->step, 7);
-    Cup* cup = CupOf(panel);
-    engine::Vector2 at = ScreenPointOf(std::string(kPanel) + "/bg/capNode/" + cup->gameObject()->name() + "/front");
-    DragBetween(engine(), at, at + engine::Vector2{400, 0}, 8);
-    RunFor(2.2);
-    TapNext();
-    RunFor(1.6);
-    ASSERT_EQ(panel->step, 8);
-    TapEntry(FreeEntry());
-    RunFor(0.3);
-    TapNext();
+    MakeWholeTea(panel);
     ASSERT_TRUE(RunUntil([&] { return Open("CreateCompletePanel"); }, 3));
   }
 };
