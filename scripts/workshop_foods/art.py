@@ -1,6 +1,6 @@
 """Shared drawing and writing helpers of the workshop foods (docs/art.md's style: flat
 shapes, one cocoa outline of 6 px, one white highlight, a flat shadow). Builds on the
-canteen's food_art helpers."""
+eating modes' modes_art helpers."""
 import json
 import math
 import os
@@ -9,7 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from food_art import (COCOA, SHADOW, WHITE, el, ellipse_points, layout_json, outlined, path_d, shade, shine,  # noqa: E402,F401
+from modes_art import (COCOA, SHADOW, WHITE, el, ellipse_points, layout_json, outlined, path_d, shade, shine,  # noqa: E402,F401
                       stroke, svg)
 
 ROOT = os.path.join(HERE, "..", "..", "assets")  # files by their project path

@@ -3,14 +3,9 @@
 //   QUOBEL_SHOTS=/tmp/room-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*Shots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
-#include "StreamRoomFixture.h"
-#include "engine/LocalizationManager.h"
+#include "ScreenShotsFixture.h"
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/FontMetrics.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BuyPanel.h"
 #include "game/progression/DrawPanel.h"
@@ -24,33 +19,11 @@
 #include "game/progression/NextFoodPanel.h"
 #include "game/progression/TaskTipsNode.h"
 
-using testing_support::StreamRoomTest;
 
 namespace {
 
-class StreamScreensShots : public StreamRoomTest, public testing::WithParamInterface<std::string> {
+class StreamScreensShots : public testing_support::ScreenShotsTest {
  protected:
-  void SetUp() override {
-    const char* dir = std::getenv("QUOBEL_SHOTS");
-    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    folder_ = dir;
-    std::filesystem::create_directories(folder_);
-    renderer_ = engine::Renderer::CreateOffscreen();
-    // Texts measured as the game shows them, with the fonts the renderer draws.
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
-      engine::FontMetrics::SetCurrent(metrics);
-  }
-  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
-  void UseLanguage() {
-    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
-    // A release run shows no log console.
-    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
-  }
-  void Shot(const std::string& name) {
-    Frame();
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
-  }
   void Returning() {
     PlantSave([] {
       KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
@@ -62,14 +35,6 @@ class StreamScreensShots : public StreamRoomTest, public testing::WithParamInter
     Launch();
     UseLanguage();
   }
-  void Popup(const std::string& name) {
-    RunFor(0.5);
-    Shot(name);
-    Panels().Close(name);
-    RunFor(0.1);
-  }
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Renderer> renderer_;
 };
 
 TEST_P(StreamScreensShots, DISABLED_FirstStream) {
@@ -110,7 +75,6 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Popup("NewDressGetPanel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return info.param == "en" ? std::string("English") : std::string("Chinese"); });
+INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
 
 }  // namespace
