@@ -44,6 +44,7 @@
 #include "game/progression/ProfileAnalytics.h"
 #include "game/making/FoodComponents.h"
 #include "game/modes/ModesComponents.h"
+#include "game/making/MakingComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
 #include "services/ads/AdsController.h"
@@ -91,6 +92,7 @@ void RegisterGameComponents() {
   PanelClass::Register<PraisePanel>();
   RegisterFoodComponents();
   RegisterModesComponents();
+  RegisterMakingComponents();
   RegisterServicesComponents();
 }
 

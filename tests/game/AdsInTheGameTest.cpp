@@ -25,16 +25,22 @@
 #include "services/platform/AnalyticsServiceSdk.h"
 #include "services/platform/AttributionSdk.h"
 #include "services/platform/CrashAgent.h"
+#include "services/platform/SdkCallbackThread.h"
 
 namespace {
 
 class AdsInTheGameTest : public testing_support::EngineTest {
  protected:
-  AdsInTheGameTest() { Reset(); }
+  // Each SDK answer lands on the frame after it fell due, whatever the worker's timing.
+  AdsInTheGameTest() {
+    Reset();
+    SdkCallbackThread::SetSettleEachFrameForTests(true);
+  }
   ~AdsInTheGameTest() override {
     AdsController::ResetForTests();
     engine_.reset();
     Reset();
+    SdkCallbackThread::SetSettleEachFrameForTests(false);
   }
   static void Reset() {
     KorvoSDK::EventCenter::Clear();

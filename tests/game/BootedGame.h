@@ -21,15 +21,22 @@
 #include "services/platform/AttributionSdk.h"
 #include "services/platform/CrashAgent.h"
 #include "services/platform/InAppReviewStub.h"
+#include "services/platform/SdkCallbackThread.h"
 
 namespace testing_support {
 
 class BootedGameTest : public EngineTest {
  protected:
-  BootedGameTest() { Reset(); }
+  // The ad stand-ins answer on their own threads; settling each frame makes every answer
+  // arrive on the frame after it fell due, so a game flow replays the same on every run.
+  BootedGameTest() {
+    Reset();
+    SdkCallbackThread::SetSettleEachFrameForTests(true);
+  }
   ~BootedGameTest() override {
     engine_.reset();
     Reset();
+    SdkCallbackThread::SetSettleEachFrameForTests(false);
   }
   static void Reset() {
     KorvoSDK::EventCenter::Clear();

@@ -25,6 +25,22 @@ class NetworkCheckTest : public testing_support::BootedGameTest {
   }
 };
 
+TEST_F(NetworkCheckTest, TheNoticeSpeaksThePlayersLanguage) {
+  for (const char* language : {"en", "zh-Hans"}) {
+    SCOPED_TRACE(language);
+    WriteNetworkSetting(false);
+    Relaunch();
+    Boot(language);
+    RunFor(0.5);
+    ASSERT_TRUE(NoticeOpen());
+    engine::GameObject* txt = engine::GameObject::FindGlobal("CanvasRoot/CanvasTips/NetWorkPanel/bg/txt");
+    ASSERT_NE(txt, nullptr);
+    EXPECT_EQ(txt->GetComponent<engine::Text>()->GetText(), engine::LocalizationManager::Instance().GetTranslation("9330"));
+    EXPECT_FALSE(txt->GetComponent<engine::Text>()->GetText().empty());
+  }
+  EXPECT_NE(engine::LocalizationManager::Instance().GetTranslation("9330").find("网络"), std::string::npos);
+}
+
 // The panel is a tester's: it comes with `--run-mode debug`.
 class SDKDebugPanelTest : public testing_support::BootedGameTest {
  protected:

@@ -40,7 +40,26 @@ struct FieldCodec<std::shared_ptr<const AnimatorController>> {
 
 void RegisterMotionComponents(ComponentRegistry& registry) {
   registry.Register<Animator>("Animator").Field("controller", &Animator::controller_);
-  registry.Register<ParticleSystem>("ParticleSystem").Field("playOnAwake", &ParticleSystem::playOnAwake);
+  registry.Register<ParticleSystem>("ParticleSystem")
+      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Field("duration", &ParticleSystem::duration)
+      .Field("loop", &ParticleSystem::loop)
+      .Field("burst", &ParticleSystem::burst)
+      .Field("rate", &ParticleSystem::rate)
+      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Field("lifetime", &ParticleSystem::lifetime)
+      .Field("speed", &ParticleSystem::speed)
+      .Field("size", &ParticleSystem::size)
+      .Field("rotation", &ParticleSystem::rotation)
+      .Field("spin", &ParticleSystem::spin)
+      .Field("direction", &ParticleSystem::direction)
+      .Field("spread", &ParticleSystem::spread)
+      .Field("gravity", &ParticleSystem::gravity)
+      .Field("drag", &ParticleSystem::drag)
+      .Field("endSize", &ParticleSystem::endSize)
+      .Field("fadeFrom", &ParticleSystem::fadeFrom)
+      .Field("color", &ParticleSystem::color)
+      .Field("sprites", &ParticleSystem::sprites);
   Skeleton::Register(registry);
 }
 

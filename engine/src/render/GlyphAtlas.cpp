@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 
@@ -52,7 +53,16 @@ GlyphAtlas::Entry GlyphAtlas::Render(char32_t character, int pixelSize) {
       break;
     }
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return entry;
-  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return entry;
+  if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0) return entry;
+  // A glyph from a regular face beside a bold first face (Chinese beside bold Latin) is
+  // made as heavy, its ink widened about its middle so the measured advance still holds.
+  if (face != faces_.front() && (faces_.front()->style_flags & FT_STYLE_FLAG_BOLD) && !(face->style_flags & FT_STYLE_FLAG_BOLD) &&
+      face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Pos strength = static_cast<FT_Pos>(pixelSize) * 64 / kBoldDivisor;
+    FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength);
+    FT_Outline_Translate(&face->glyph->outline, -strength / 2, -strength / 2);
+  }
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) return entry;
   const FT_Bitmap& bitmap = face->glyph->bitmap;
   int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
   if (width == 0 || height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return entry;

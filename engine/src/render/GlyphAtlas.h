@@ -2,7 +2,8 @@
 // Glyph pictures for the texts: rendered by FreeType from the game's font files (the ones
 // the text metrics read) and packed into pages of white pixels whose alpha is the glyph's
 // coverage, so a vertex colour tints them. A glyph missing from the first font comes from
-// the next; without any font nothing is drawn.
+// the next (made bold when the first font is bold and the next is not); without any font
+// nothing is drawn.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,8 @@ class GlyphAtlas {
  public:
   static constexpr int kPageSize = 1024;
   static constexpr int kMaxPages = 16;
+  // How much a regular fallback glyph is widened to stand beside a bold font: 1/n of its size.
+  static constexpr int kBoldDivisor = 18;
 
   struct Entry {
     int page = -1;  // -1: nothing to draw (a blank, or no room)

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Texture2D.h"
@@ -42,8 +43,10 @@ struct Corner {
 
 SDL_FPoint UiDrawer::Placement::Map(float x, float y) const {
   Vector3 w = toWorld.Apply({x, y, 0});
-  return {w.x * scale + offsetX, height - (w.y * scale + offsetY)};
+  return MapWorld(w.x, w.y);
 }
+
+SDL_FPoint UiDrawer::Placement::MapWorld(float x, float y) const { return {x * scale + offsetX, height - (y * scale + offsetY)}; }
 
 UiDrawer::Placement UiDrawer::PlacementOf(const Transform& transform) const {
   const Camera& camera = Camera::main();
@@ -92,6 +95,7 @@ void UiDrawer::Visit(const GameObject* object, State state) {
     state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
   auto* rect = object->rectTransform();
   if (auto* graphic = object->GetComponent<Graphic>(); graphic && rect) DrawGraphic(*graphic, state);
+  if (auto* particles = object->GetComponent<ParticleSystem>(); particles && particles->isActiveAndEnabled()) DrawParticles(*particles, state);
   if (rect) {
     // What the masks here do to the children.
     if (auto* m = object->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) {
@@ -299,6 +303,33 @@ void UiDrawer::DrawShape(const SpriteShapeController& shape, const Placement& at
     SDL_Vertex v[3];
     for (std::size_t k = 0; k < 3; ++k) v[k] = {at.Map(shapeTriangles_[i + k].x, shapeTriangles_[i + k].y), c, {0, 0}};
     list_->AddPolygon({}, v, 3, clip);
+  }
+}
+
+void UiDrawer::DrawParticles(const ParticleSystem& system, const State& state) {
+  if (system.particles().empty() || system.sprites.empty()) return;
+  Placement at = PlacementOf(*system.transform());
+  Clip clip;
+  clip.inside = state.clip.inside;
+  for (const ParticleSystem::Particle& p : system.particles()) {
+    const Sprite* sprite = system.sprites[static_cast<std::size_t>(p.sprite)].Get();
+    float alpha = system.FadeAt(p) * state.alpha;
+    if (!sprite || alpha * system.color.a <= 0 || !Drawable(sprite)) continue;
+    const Texture2D* texture = sprite->texture();
+    auto sr = sprite->rect();
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw;
+    float vTop = 1 - (sr.y + sr.height) / th, vBottom = 1 - sr.y / th;
+    // A square of the particle's size about its centre, turned by its rotation.
+    float half = system.SizeAt(p) / 2;
+    float a = p.rotation * std::numbers::pi_v<float> / 180;
+    float c = std::cos(a) * half, s = std::sin(a) * half;
+    SDL_Color colour = ToSdl(system.color, alpha);
+    auto corner = [&](float x, float y, float u, float v) {
+      return SDL_Vertex{at.MapWorld(p.position.x + x * c - y * s, p.position.y + x * s + y * c), colour, {u, v}};
+    };
+    SDL_Vertex v[4] = {corner(-1, -1, u0, vBottom), corner(-1, 1, u0, vTop), corner(1, 1, u1, vTop), corner(1, -1, u1, vBottom)};
+    list_->AddQuad({TextureKey::Kind::Picture, texture->Id(), false, 0}, v, clip);
   }
 }
 

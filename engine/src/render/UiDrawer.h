@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Graphic;
 class Image;
+class ParticleSystem;
 class Skeleton;
 class SpriteShapeController;
 class Sprite;
@@ -43,6 +44,7 @@ class UiDrawer {
     Affine2D toWorld;
     float scale = 1, offsetX = 0, offsetY = 0, height = 0;  // world to window
     SDL_FPoint Map(float x, float y) const;
+    SDL_FPoint MapWorld(float x, float y) const;
   };
 
   void Visit(const GameObject* object, State state);
@@ -53,6 +55,7 @@ class UiDrawer {
   void DrawText(Text& text, const Placement& at, const Clip& clip, float alpha);
   void DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha);
   void DrawShape(const SpriteShapeController& shape, const Placement& at, const Clip& clip, float alpha);
+  void DrawParticles(const ParticleSystem& particles, const State& state);
   Placement PlacementOf(const Transform& transform) const;
   PixelRect WindowBounds(const RectTransform& rect) const;
   bool Drawable(const Sprite* sprite);
