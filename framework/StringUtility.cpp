@@ -100,6 +100,18 @@ std::string_view StringUtility::Trim(std::string_view text) {
   return text;
 }
 
+std::string StringUtility::Format(std::string_view text, std::string_view value) {
+  constexpr std::string_view kSlot = "{0}";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kSlot); at != std::string_view::npos; at = text.find(kSlot, from)) {
+    out.append(text.substr(from, at - from)).append(value);
+    from = at + kSlot.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
 std::vector<std::string_view> StringUtility::Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;

@@ -112,6 +112,10 @@ class StringUtility {
 
   // Splits at every separator, empty parts kept; an empty text gives one empty part.
   static std::vector<std::string_view> Split(std::string_view text, char separator);
+  // The text with every "{0}" replaced by `value` (paths such as "Assets/Quobel/UI/Icon/{0}.png",
+  // translations such as "Lv.{0}").
+  static std::string Format(std::string_view text, std::string_view value);
+  static std::string Format(std::string_view text, int value) { return Format(text, std::to_string(value)); }
 
  private:
   static void LogEnumError(std::string_view typeName, std::string_view text);

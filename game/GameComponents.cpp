@@ -25,6 +25,7 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
+#include "game/making/MakingComponents.h"
 #include "game/modes/ModesComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
@@ -53,6 +54,7 @@ void RegisterGameComponents() {
   PanelClass::Register<DrawPanel>();
   PanelClass::Register<GiftPanel>();
   PanelClass::Register<NewDressGetPanel>();
+  RegisterMakingComponents();
   RegisterModesComponents();
   RegisterServicesComponents();
 }

@@ -224,4 +224,11 @@ TEST_F(StringUtilityTest, SegmentsAndPrefixedGroups) {
   EXPECT_EQ(groups[1].second, (std::vector<std::pair<std::string, int>>{{"Hp", 20}}));
 }
 
+TEST_F(StringUtilityTest, FormatFillsEverySlotAndLeavesOtherBracesAlone) {
+  EXPECT_EQ(StringUtility::Format("Assets/Quobel/UI/Icon/{0}.png", 2001), "Assets/Quobel/UI/Icon/2001.png");
+  EXPECT_EQ(StringUtility::Format("{0}+{0}={1}", "a"), "a+a={1}");
+  EXPECT_EQ(StringUtility::Format("no slot", "x"), "no slot");
+  EXPECT_EQ(StringUtility::Format("{0", "x"), "{0");
+}
+
 }  // namespace

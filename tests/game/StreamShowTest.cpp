@@ -70,7 +70,9 @@ TEST_F(StreamShowTest, TheFirstStreamsOwnLinesLeaveOutBurgerAndPizza) {
 TEST_F(StreamShowTest, FirstShowPutsTwoCupsOnTheDeskAndLoopsTheHandUntilTheStreamerMoves) {
   StartShow();
   engine::GameObject* desk = Desk();
-  ASSERT_EQ(desk->ChildCount(), MainPanel::kDeskFixedChildren + 2);
+  // The two drinks, then the bonus cup behind its ad.
+  ASSERT_EQ(desk->ChildCount(), MainPanel::kDeskFixedChildren + 3);
+  EXPECT_NE(desk->GetChild(MainPanel::kDeskFixedChildren + 2)->GetComponent<DeskCup>(), nullptr);
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     engine::GameObject* cup = desk->GetChild(MainPanel::kDeskFixedChildren + i);

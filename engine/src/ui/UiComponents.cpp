@@ -123,16 +123,21 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 }
 
 void Image::Register(ComponentRegistry& registry) {
-  GraphicFields(registry.Register<Image>("Image",
-                                         [](Component& c, const nlohmann::json& fields) {
-                                           auto& image = static_cast<Image&>(c);
-                                           for (auto& [key, value] : fields.items()) {
-                                             if (key == "fillAmount" && value.is_number())
-                                               image.SetFillAmount(value.get<float>());
-                                             else
-                                               throw LayoutError("component \"Image\" has no field \"" + key + "\" (or a bad value)");
-                                           }
-                                         }))
+  RegisterKind(registry, "Image", typeid(Image), [] { return std::unique_ptr<Component>(new Image()); });
+}
+
+void Image::RegisterKind(ComponentRegistry& registry, const std::string& name, std::type_index type,
+                         std::function<std::unique_ptr<Component>()> factory) {
+  auto binder = [name](Component& c, const nlohmann::json& fields) {
+    auto& image = static_cast<Image&>(c);
+    for (auto& [key, value] : fields.items()) {
+      if (key == "fillAmount" && value.is_number())
+        image.SetFillAmount(value.get<float>());
+      else
+        throw LayoutError("component \"" + name + "\" has no field \"" + key + "\" (or a bad value)");
+    }
+  };
+  GraphicFields(ComponentRegistry::Builder<Image>(registry.Add(name, type, std::move(factory), binder)))
       .Field("sprite", &Image::sprite)
       .Field("overrideSprite", &Image::overrideSprite)
       .Field("imageType", &Image::type)  // "type" names the component

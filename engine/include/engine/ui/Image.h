@@ -1,6 +1,12 @@
 #pragma once
 // A sprite drawn in a rectangle: colour and alpha, fill amount (clamped to [0, 1]) with its
 // fill method and origin, native size, material, override sprite, raycast target.
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/Graphic.h"
 
@@ -33,6 +39,15 @@ class Image : public Graphic {
   bool DrawsAt(Vector2 screen) const override;
 
   static void Register(class ComponentRegistry& registry);
+  // Registers an image type that differs from Image only in how it draws (a game's hole
+  // image), under `name` with every Image field.
+  template <class T>
+  static void RegisterKind(class ComponentRegistry& registry, const std::string& name) {
+    static_assert(std::is_base_of_v<Image, T>, "image kinds derive from Image");
+    RegisterKind(registry, name, typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+  }
+  static void RegisterKind(class ComponentRegistry& registry, const std::string& name, std::type_index type,
+                           std::function<std::unique_ptr<Component>()> factory);
 
  private:
   bool InFilledPart(Vector2 local) const;

@@ -1,0 +1,69 @@
+#include "game/making/ChoiceBuckets.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "game/progression/GameMainManager.h"
+
+namespace {
+constexpr int kObtainFree = 1;
+constexpr int kObtainCoins = 2;
+constexpr int kObtainAd = 4;
+}  // namespace
+
+ChoiceBuckets ChoiceBuckets::Sort(const TeaStepExcelData& table) {
+  const GameMainManager& profile = GameMainManager::Instance();
+  ChoiceBuckets buckets;
+  for (const auto& row : table.items) {
+    if (profile.IsTaskNeedItem(row->id)) {
+      buckets.taskRow = row;
+    } else if (row->obtain != kObtainFree) {
+      if (profile.IsItemUnlock(row->id))
+        buckets.owned.push_back(row);
+      else if (row->obtain == kObtainAd)
+        buckets.ad.push_back(row);
+      else if (row->obtain == kObtainCoins)
+        buckets.coin.push_back(row);
+    } else {
+      buckets.free.push_back(row);
+    }
+  }
+  return buckets;
+}
+
+StepRow ChoiceBuckets::DrawRandom(std::vector<StepRow>& bucket) {
+  if (bucket.empty()) return nullptr;
+  auto at = bucket.begin() + engine::Random::Range(0, static_cast<int>(bucket.size()));
+  StepRow row = *at;
+  bucket.erase(at);
+  return row;
+}
+
+std::vector<StepRow> ChoiceBuckets::DrawFree(int count) {
+  std::vector<StepRow> drawn;
+  for (int i = 0; i < count; ++i) {
+    StepRow row = DrawRandom(free);
+    if (!row) {
+      engine::Log::Error("Choice list: the step table has " + std::to_string(drawn.size()) + " free rows, " +
+                         std::to_string(count) + " are needed.");
+      break;
+    }
+    drawn.push_back(std::move(row));
+  }
+  return drawn;
+}
+
+void AppendRows(std::vector<StepRow>& to, const std::vector<StepRow>& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table) {
+  ChoiceBuckets buckets = ChoiceBuckets::Sort(table);
+  std::vector<StepRow> shown = buckets.DrawFree(1);
+  if (buckets.taskRow) shown.push_back(buckets.taskRow);
+  AppendRows(shown, buckets.ad);
+  AppendRows(shown, buckets.coin);
+  AppendRows(shown, buckets.owned);
+  return shown;
+}
+
+std::vector<StepRow> AllChoiceRows(const TeaStepExcelData& table) { return {table.items.begin(), table.items.end()}; }

@@ -1,0 +1,107 @@
+#include "game/making/ChooseEntry.h"
+
+#include <any>
+
+#include "engine/Delegate.h"
+#include "engine/assets/Texture2D.h"
+#include "framework/StringUtility.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/panel/PanelController.h"
+#include "framework/resource/Loader.h"
+#include "game/progression/GameLanuch.h"
+#include "game/progression/GameMainManager.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticsController.h"
+
+namespace {
+
+constexpr int kObtainCoins = 2;
+constexpr int kObtainAdA = 3;
+constexpr int kObtainAdB = 4;
+
+void SetActive(const engine::Handle<engine::GameObject>& node, bool on) {
+  if (auto* go = node.Get()) go->SetActive(on);
+}
+bool IsShown(const engine::Handle<engine::GameObject>& node) {
+  auto* go = node.Get();
+  return go && go->activeSelf();
+}
+void SetPicture(const engine::Handle<engine::Image>& target, engine::Sprite* sprite) {
+  if (auto* image = target.Get()) {
+    image->sprite = sprite;
+    image->SetNativeSize();
+  }
+}
+
+}  // namespace
+
+void ChooseEntry::ShowRow(StepRow shown, const std::string& unlockText) {
+  row = std::move(shown);
+  const GameMainManager& profile = GameMainManager::Instance();
+  auto* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(KorvoSDK::StringUtility::Format(kIconPath, row->img));
+  SetPicture(icon, sprite);
+  SetPicture(iconMask, sprite);
+
+  bool locked = row->dayunlock > profile.LiveLevel();
+  bool owned = profile.IsItemUnlock(row->id);
+  SetActive(diMask, locked);
+  if (auto* mask = iconMask.Get()) mask->gameObject()->SetActive(locked);
+  SetActive(lockNode, locked);
+  if (auto* text = unlockTxt.Get()) {
+    text->gameObject()->SetActive(locked);
+    text->SetText(unlockText);
+  }
+  SetActive(getNode, !locked && row->obtain == kObtainCoins && !owned);
+  // The ad badge shows whatever the level: a locked ad item still says how it unlocks.
+  SetActive(adsNode, (row->obtain == kObtainAdA || row->obtain == kObtainAdB) && !owned);
+  if (auto* text = priceTxt.Get()) text->SetText(std::to_string(row->price));
+
+  if (GameLanuch* launch = GameLanuch::_instance.Get(); launch && launch->isAllShow) {
+    for (auto* node : {&lockNode, &adsNode, &getNode, &diMask}) SetActive(*node, false);
+    if (auto* mask = iconMask.Get()) mask->gameObject()->SetActive(false);
+    if (auto* text = unlockTxt.Get()) text->gameObject()->SetActive(false);
+  }
+  if (profile.isStartPk && row->PKLevel == profile.GetPkSceneId()) {
+    if (auto* mark = gameObject()->Find(KorvoSDK::StringUtility::Format("fen{0}", row->PointSign))) mark->SetActive(true);
+  }
+}
+
+void ChooseEntry::Press() {
+  if (!row || IsShown(lockNode)) return;
+  KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::xuanze);
+  if (IsShown(getNode))
+    OpenBuyPanel();
+  else if (IsShown(adsNode))
+    PlayUnlockAd();
+  else
+    Choose();
+}
+
+void ChooseEntry::OpenBuyPanel() {
+  StepRow bought = row;
+  auto onBuy = engine::Action::Lambda(this, [this, bought] {
+    GameMainManager::Instance().ChangeMoney(-bought->price, std::nullopt, GameMainManager::kDefaultFlyCoins);
+    GameMainManager::Instance().UnlockItem(bought->id);
+    SetActive(getNode, false);
+    Unlocked();
+    AnalyticsController::CostMoneyEvent(bought->id, bought->price, bought->SlotID);
+  });
+  auto onAd = engine::Action::Lambda(this, [this, bought] {
+    GameMainManager::Instance().UnlockItem(bought->id);
+    SetActive(getNode, false);
+    Unlocked();
+  });
+  KorvoSDK::PanelController::Instance().OpenByName(
+      "BuyPanel", {std::any(bought->img), std::any(bought->price), std::any(onBuy), std::any(bought->id), std::any(onAd)});
+}
+
+void ChooseEntry::PlayUnlockAd() {
+  StepRow unlocked = row;
+  bool forTask = GameMainManager::Instance().IsTaskNeedItem(unlocked->id);
+  auto onRewarded = engine::Action::Lambda(this, [this, unlocked] {
+    SetActive(adsNode, false);
+    Unlocked();
+    GameMainManager::Instance().UnlockItem(unlocked->id);
+  });
+  AdsController::PlayRewardAd(onRewarded, forTask ? kTaskAdPlacement : kUnlockAdPlacement, forTask ? 0 : unlocked->id);
+}

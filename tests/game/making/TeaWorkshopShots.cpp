@@ -1,0 +1,113 @@
+// Pictures of every tea step and the completion screen, in English and Simplified Chinese,
+// for looking at them by eye. Not part of the test run: run them with
+//   QUOBEL_SHOTS=/tmp/shots build/bin/game_tests --gtest_filter='*TeaWorkshopShots*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "WorkshopFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FontMetrics.h"
+
+using testing_support::WorkshopTest;
+
+namespace {
+
+class TeaWorkshopShots : public WorkshopTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("QUOBEL_SHOTS");
+    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
+    folder_ = dir;
+    std::filesystem::create_directories(folder_);
+    renderer_ = engine::Renderer::CreateOffscreen();
+    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
+      engine::FontMetrics::SetCurrent(metrics);
+    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
+    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+  }
+  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
+  void Shot(const std::string& name) {
+    Frame();
+    renderer_->Render();
+    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Renderer> renderer_;
+};
+
+TEST_P(TeaWorkshopShots, EveryStep) {
+  StartStream(2);
+  CreateQuobelPanel* panel = OpenTea();
+  ASSERT_NE(panel, nullptr);
+  RunFor(0.7);
+  Shot("tea1_cup");
+  TapNext();
+  RunFor(1.6);
+  Shot("tea2_pearls");
+  // Mid-drag over the cup.
+  engine::Vector2 from = CentreOf(Entry(FreeEntry()));
+  engine::Vector2 to = testing_support::ScreenPointOf(std::string(kPanel) + "/bg/endPos");
+  engine().input().InjectPointerDown(0, from);
+  Frame();
+  for (int i = 1; i <= 10; ++i) {
+    engine().input().InjectPointerMove(0, from + (to - from) * (static_cast<float>(i) / 10));
+    Frame();
+  }
+  Shot("tea2_drag");
+  engine().input().InjectPointerUp(0, to);
+  RunFor(1.0);
+  Shot("tea2_dropped");
+  TapNext();
+  RunFor(0.8);
+  DragEntryIntoCup(FreeEntry());
+  RunFor(1.0);
+  Shot("tea3_fruit");
+  TapNext();
+  RunFor(0.8);
+  Shot("tea4_teas");
+  TapEntry(FreeEntry());
+  RunFor(2.0);
+  Shot("tea4_pouring");
+  RunFor(2.2);
+  TapNext();
+  RunFor(0.6);
+  Shot("tea4_second");
+  TapEntry(FreeEntry(1));
+  FinishPour();
+  TapNext();
+  RunFor(1.6);
+  TapEntry(FreeEntry(1));
+  RunFor(0.6);
+  Shot("tea5_lid");
+  TapNext();
+  RunFor(1.6);
+  TapEntry(FreeEntry(1));
+  RunFor(0.3);
+  Shot("tea6_label");
+  TapNext();
+  RunFor(1.6);
+  Shot("tea7_shake");
+  engine::Vector2 at = CentreOf(Find(std::string(kPanel) + "/bg/capNode")->GetChild(0)->Find("front"));
+  testing_support::DragBetween(engine(), at, at + engine::Vector2{300, 0}, 6);
+  RunFor(0.8);
+  Shot("tea7_shaking");
+  RunFor(1.5);
+  TapNext();
+  RunFor(1.6);
+  TapEntry(FreeEntry(1));
+  RunFor(0.5);
+  Shot("tea8_straw");
+  TapNext();
+  RunFor(1.0);
+  Shot("tea9_complete");
+  RunFor(1.5);
+  Shot("tea9_decided");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TeaWorkshopShots, testing::Values("en", "zh-Hans"),
+                         [](const testing::TestParamInfo<std::string>& language) { return language.param == "en" ? "English" : "Chinese"; });
+
+}  // namespace

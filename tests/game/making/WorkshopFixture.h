@@ -1,0 +1,181 @@
+#pragma once
+// The game booted headless to its main screen on the engine clock, with the workshop's
+// screens reachable by their layout paths, and input through the real event system.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "UiInput.h"
+#include "engine/GameObject.h"
+#include "engine/LocalizationManager.h"
+#include "engine/PublisherSdk.h"
+#include "engine/Random.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "framework/EventCenter.h"
+#include "framework/SingleTon.h"
+#include "framework/panel/PanelController.h"
+#include "framework/resource/Loader.h"
+#include "framework/save/LocalDataManager.h"
+#include "framework/ui/Tools.h"
+#include "game/GameComponents.h"
+#include "game/making/ChooseEntry.h"
+#include "game/making/CreateQuobelPanel.h"
+#include "game/making/Cup.h"
+#include "game/progression/GameMainManager.h"
+#include "services/ads/AdsController.h"
+
+namespace testing_support {
+
+// An ad platform on which every ad is ready and watched to its end at once; it notes the
+// placements it was asked for.
+class WatchedAds : public AdsPlatformBase {
+ public:
+  std::vector<std::string>* rewarded;
+  std::vector<std::string>* interstitials;
+  WatchedAds(std::vector<std::string>* r, std::vector<std::string>* i) : rewarded(r), interstitials(i) {}
+  bool IsRewardAdReady() override { return true; }
+  bool IsInsertAdReady() override { return true; }
+  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
+    rewarded->push_back(sceneId);
+    callback(true);
+  }
+  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
+    interstitials->push_back(sceneId);
+    callback();
+  }
+};
+
+class WorkshopTest : public EngineTest {
+ protected:
+  static constexpr const char* kPanel = "CanvasRoot/CanvasWindows/CreateQuobelPanelA";
+  static constexpr const char* kNext = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/nextBtnNode/nextStepBtn";
+  static constexpr const char* kList = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/chooseView/Viewport/Content";
+
+  WorkshopTest() {
+    Reset();
+    RegisterGameComponents();
+    RegisterGameStartup(engine());
+    engine().Boot("Launch");
+    engine::LocalizationManager::Instance().SetCurrentLanguage("en");
+    RunFor(3.5);  // through the loading screen
+    // No ad shows unless a test asks for them (WatchAds).
+    AdsController::SetPlatformForTests(std::make_unique<AdsPlatformBase>());
+    engine::Random::InitState(11);
+  }
+  ~WorkshopTest() override {
+    engine_.reset();
+    Reset();
+  }
+  static void Reset() {
+    KorvoSDK::EventCenter::Clear();
+    KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<KorvoSDK::Tools>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+    KorvoSDK::SingleTon<GameMainManager>::SetInstance(nullptr);
+    ResourceFramework::ResourceManager::instance.Reset();
+    ResourceFramework::Loader::Reset();
+    AdsController::ResetForTests();
+  }
+
+  // Ads from now on are always there and watched through.
+  void WatchAds() { AdsController::SetPlatformForTests(std::make_unique<WatchedAds>(&rewardedAds_, &interstitials_)); }
+  std::vector<std::string> rewardedAds_;
+  std::vector<std::string> interstitials_;
+
+  static GameMainManager& Profile() { return GameMainManager::Instance(); }
+  static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
+  static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
+
+  // As a stream start leaves the profile: stream `liveNum`, that many streams counted.
+  void StartStream(int liveNum) {
+    for (int i = Profile().LiveNum(); i < liveNum; ++i) {
+      Profile().LiveNum(0);
+      Profile().CreateTeaNum(0);
+    }
+    Profile().GetRandomTask();
+  }
+  CreateQuobelPanel* OpenTea() {
+    Panels().OpenByName("CreateQuobelPanel");
+    return dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel"));
+  }
+  Cup* CupOf(CreateQuobelPanel* panel) { return panel ? panel->cup.Get() : nullptr; }
+  static bool NextTakesTaps() {
+    auto* next = Find(kNext);
+    auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
+    return button && button->IsInteractable();
+  }
+  // The entry at `index` of the current list (entries share their name).
+  static engine::GameObject* Entry(int index) {
+    auto* list = Find(kList);
+    EXPECT_NE(list, nullptr);
+    if (!list || index >= list->ChildCount()) {
+      ADD_FAILURE() << "no entry " << index;
+      return nullptr;
+    }
+    return list->GetChild(index);
+  }
+  static engine::Vector2 CentreOf(engine::GameObject* go) {
+    if (!go || !go->rectTransform()) return {};
+    auto r = go->rectTransform()->rect();
+    return engine::RectTransformUtility::WorldToScreenPoint(go->rectTransform()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+  }
+  static int EntryCount() {
+    auto* list = Find(kList);
+    return list ? list->ChildCount() : 0;
+  }
+  static int EntryId(int index) {
+    engine::GameObject* go = Entry(index);
+    auto* entry = go ? go->GetComponent<ChooseEntry>() : nullptr;
+    return entry && entry->row ? entry->row->id : 0;
+  }
+  // The first entry that can be taken as it is (no lock, no price, no ad) after `skip`
+  // such entries, else the first one.
+  static int FreeEntry(int skip = 0) {
+    int first = -1;
+    for (int i = 0; i < EntryCount(); ++i) {
+      auto* entry = Entry(i)->GetComponent<ChooseEntry>();
+      bool shown = false;
+      for (auto* badge : {&entry->lockNode, &entry->getNode, &entry->adsNode})
+        if (badge->Get() && (*badge)->activeSelf()) shown = true;
+      if (shown) continue;
+      if (first < 0) first = i;
+      if (skip-- == 0) return i;
+    }
+    return first;
+  }
+  void TapNext() { TapObject(engine(), kNext); }
+  // Pages the list with its arrows until the entry stands inside the viewport.
+  void ShowEntry(int index) {
+    auto* viewport = Find(std::string(kPanel) + "/bg/chooseView/Viewport");
+    for (int page = 0; page < 10 && viewport; ++page) {
+      engine::Vector2 at = CentreOf(Entry(index));
+      engine::Vector2 local;
+      engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport->rectTransform(), at, local);
+      auto r = viewport->rectTransform()->rect();
+      if (local.x > r.x + 60 && local.x < r.x + r.width - 60) return;
+      TapObject(engine(), std::string(kPanel) + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
+      RunFor(0.4);
+    }
+  }
+  void TapEntry(int index) {
+    ShowEntry(index);
+    TapAt(engine(), CentreOf(Entry(index)));
+  }
+  // Presses the entry and drags it onto the cup.
+  void DragEntryIntoCup(int index) {
+    DragBetween(engine(), CentreOf(Entry(index)), ScreenPointOf(std::string(kPanel) + "/bg/endPos"), 12);
+  }
+  // A whole pour: the tap comes down and opens, the tea runs and fills, the tap leaves.
+  void FinishPour() { RunFor(4.2); }
+  // The events of that name the publisher SDK received, their parameters as sent.
+  static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
+    std::vector<nlohmann::ordered_json> out;
+    for (auto& r : engine::PublisherSdk::Records())
+      if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
+    return out;
+  }
+};
+
+}  // namespace testing_support
