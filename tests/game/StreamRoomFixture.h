@@ -59,6 +59,22 @@ class ReadyAds : public AdsPlatformBase {
   void EndInsert() { insertCall(); }
 };
 
+// Every ad is there and over at once: rewarded ads are watched to their reward.
+class InstantAds : public AdsPlatformBase {
+ public:
+  std::vector<std::string> rewardPlacements, insertPlacements;
+  bool IsRewardAdReady() override { return true; }
+  bool IsInsertAdReady() override { return true; }
+  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
+    rewardPlacements.push_back(sceneId);
+    callback(true);
+  }
+  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
+    insertPlacements.push_back(sceneId);
+    callback();
+  }
+};
+
 class StreamRoomTest : public BootedGameTest {
  protected:
   StreamRoomTest();
@@ -70,6 +86,8 @@ class StreamRoomTest : public BootedGameTest {
   void Launch();
   // Ads over ReadyAds from now on (the test owns nothing of it).
   ReadyAds& UseReadyAds();
+  // Ads that are over at once from now on.
+  InstantAds& UseInstantAds();
   // Ends the rewarded ad being shown as watched, and lets its result arrive.
   void WatchRewardedAd();
 

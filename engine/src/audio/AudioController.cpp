@@ -159,9 +159,14 @@ void AudioController::SetGlobalVolume(float volume) {
 
 std::vector<AudioObject*> AudioController::Live() const {
   std::vector<AudioObject*> out;
+  CollectLive(out);
+  return out;
+}
+
+void AudioController::CollectLive(std::vector<AudioObject*>& out) const {
+  out.clear();
   for (auto& v : playing_)
     if (AudioObject* o = v.object.Get(); o && o->state_ != AudioObject::State::Finished) out.push_back(o);
-  return out;
 }
 
 GameObject* AudioController::Root() {
@@ -334,7 +339,9 @@ void AudioController::Step(AudioObject& o, float dt) {
 void AudioController::OnPostUpdate() {
   Engine& engine = Engine::Get();
   float dt = engine.unscaledDeltaTime();
-  for (AudioObject* o : Live()) Step(*o, dt);
+  // Every frame: the list keeps its storage, so a steady frame allocates nothing here.
+  CollectLive(stepping_);
+  for (AudioObject* o : stepping_) Step(*o, dt);
   // Sounds whose object died with the object they followed stop too.
   for (auto& v : playing_)
     if (!v.object && v.voice) {
