@@ -269,6 +269,7 @@ bool StreamDriver::DrinkCup(engine::GameObject* cup) {
     pointer = pointer + step;
     engine_.input().InjectPointerMove(0, pointer);
     Frame();
+    if (whileDrinking) whileDrinking(i);
   }
   engine_.input().InjectPointerUp(0, pointer);
   Frame();

@@ -36,6 +36,8 @@ class StreamDriver {
   bool StartNextStream();
 
   const std::string& failure() const { return failure_; }
+  // Called on every frame a cup is held towards the mouth, with the frames held so far.
+  std::function<void(int)> whileDrinking;
   // Frames stepped by this driver so far.
   long frames() const { return frames_; }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "StreamDriver.h"
 #include "StreamRoomFixture.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Engine.h"
@@ -75,11 +76,26 @@ class StreamScreensShots : public StreamRoomTest, public testing::WithParamInter
 TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   Launch();
   UseLanguage();
+  UseInstantAds();
+  testing_support::StreamDriver play(engine());
+  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
+  Shot("stream_request");
+  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  ASSERT_TRUE(play.GoLive()) << play.failure();
   RunFor(10);
-  Shot("stream_intro");
-  SendGameEvent<GameEvent::OnTeaCreateComplete>();
-  RunFor(12);
   Shot("stream_show");
+  bool shot = false;
+  play.whileDrinking = [&](int frames) {
+    if (shot || frames < 70) return;
+    shot = true;
+    renderer_->Render();
+    renderer_->SaveScreenshot(folder_ / ("stream_drinking_" + GetParam() + ".png"));
+  };
+  ASSERT_TRUE(play.DrinkTheDesk()) << play.failure();
+  play.whileDrinking = {};
+  ASSERT_TRUE(play.WaitFor([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("GameEndPanel"); }, 6));
+  RunFor(3.5);
+  Shot("stream_settlement");
 }
 
 TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
