@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "InstantAds.h"
 #include "StreamDriver.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/Engine.h"
@@ -18,20 +19,10 @@
 #include "game/GameComponents.h"
 #include "game/progression/MainPanel.h"
 #include "services/ads/AdsController.h"
-#include "services/ads/AdsPlatformBase.h"
 
 namespace {
 
 using testing_support::StreamDriver;
-
-// Ads that are over at once, so that a stream is all game.
-class InstantAds : public AdsPlatformBase {
- public:
-  bool IsRewardAdReady() override { return true; }
-  bool IsInsertAdReady() override { return true; }
-  void PlayRewardAd(engine::Delegate<bool> callback, const std::string&) override { callback(true); }
-  void PlayInsertAd(engine::Action callback, const std::string&) override { callback(); }
-};
 
 double CpuSeconds() {
   timespec t{};
@@ -58,7 +49,7 @@ std::unique_ptr<engine::Engine> BootReturningPlayer(const char* folder) {
   engine->Boot("Launch");
   engine->RunFor(4);
   engine::Log::SetFilter(engine::LogLevel::Error);  // the run configuration set its own
-  AdsController::SetPlatformForTests(std::make_unique<InstantAds>());
+  AdsController::SetPlatformForTests(std::make_unique<testing_support::InstantAds>());
   return engine;
 }
 

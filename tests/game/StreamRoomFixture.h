@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BootedGame.h"
+#include "InstantAds.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "framework/panel/PanelController.h"
@@ -57,22 +58,6 @@ class ReadyAds : public AdsPlatformBase {
   // The SDK's end of the rewarded ad being shown.
   void EndReward(bool rewarded) { videoCall(rewarded); }
   void EndInsert() { insertCall(); }
-};
-
-// Every ad is there and over at once: rewarded ads are watched to their reward.
-class InstantAds : public AdsPlatformBase {
- public:
-  std::vector<std::string> rewardPlacements, insertPlacements;
-  bool IsRewardAdReady() override { return true; }
-  bool IsInsertAdReady() override { return true; }
-  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
-    rewardPlacements.push_back(sceneId);
-    callback(true);
-  }
-  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
-    insertPlacements.push_back(sceneId);
-    callback();
-  }
 };
 
 class StreamRoomTest : public BootedGameTest {
