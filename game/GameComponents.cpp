@@ -5,7 +5,24 @@
 #include "framework/panel/PanelTypes.h"
 #include "framework/ui/Tools.h"
 #include "game/progression/BubbleItem.h"
+#include "game/progression/BubbleTask.h"
 #include "game/progression/BuyPanel.h"
+#include "game/progression/CareeTaskItem.h"
+#include "game/progression/CareeTaskPanel.h"
+#include "game/progression/CareerTaskNode.h"
+#include "game/progression/ChangeNamePanel.h"
+#include "game/progression/DailyTaskItem.h"
+#include "game/progression/DailyTaskPanel.h"
+#include "game/progression/DressItem.h"
+#include "game/progression/DressPanel.h"
+#include "game/progression/KiromaGetPanel.h"
+#include "game/progression/KiromaPanel.h"
+#include "game/progression/NewTaskGetDress.h"
+#include "game/progression/NewTaskGetMoney.h"
+#include "game/progression/NewTaskItem.h"
+#include "game/progression/NewTaskPanel.h"
+#include "game/progression/PraisePanel.h"
+#include "game/progression/SettingPanel.h"
 #include "game/progression/CommonManager.h"
 #include "game/progression/DrawPanel.h"
 #include "game/progression/FoodSponsorPanel.h"
@@ -25,8 +42,8 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
-#include "game/making/MakingComponents.h"
 #include "game/modes/ModesComponents.h"
+#include "game/making/MakingComponents.h"
 #include "services/SDKManager.h"
 #include "services/ServicesComponents.h"
 #include "services/ads/AdsController.h"
@@ -54,8 +71,26 @@ void RegisterGameComponents() {
   PanelClass::Register<DrawPanel>();
   PanelClass::Register<GiftPanel>();
   PanelClass::Register<NewDressGetPanel>();
-  RegisterMakingComponents();
+  // The hub's own screens: tasks, career, dress-up, settings, name and rating.
+  BubbleTask::RegisterComponent();
+  DailyTaskItem::RegisterComponent();
+  NewTaskItem::RegisterComponent();
+  CareeTaskItem::RegisterComponent();
+  CareerTaskNode::RegisterComponent();
+  DressItem::RegisterComponent();
+  PanelClass::Register<DailyTaskPanel>();
+  PanelClass::Register<NewTaskGetMoney>();
+  PanelClass::Register<NewTaskGetDress>();
+  PanelClass::Register<NewTaskPanel>();
+  PanelClass::Register<CareeTaskPanel>();
+  PanelClass::Register<DressPanel>();
+  PanelClass::Register<KiromaPanel>();
+  PanelClass::Register<KiromaGetPanel>();
+  PanelClass::Register<SettingPanel>();
+  PanelClass::Register<ChangeNamePanel>();
+  PanelClass::Register<PraisePanel>();
   RegisterModesComponents();
+  RegisterMakingComponents();
   RegisterServicesComponents();
 }
 

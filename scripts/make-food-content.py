@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from food_art import (COCOA, WHITE, bite, layout_json, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
+from modes_art import (COCOA, WHITE, bite, layout_json, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
                       outlined, plate, polygon_points, rounded_rect_points, shade, shadow_ellipse, shape, shine, stroke, svg)
 
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -4,3 +4,5 @@
 
 // Allocations since the program started.
 long long AllocationCount();
+// Those of the calling thread alone (a frame's own, without the SDK stand-ins' threads).
+long long ThreadAllocationCount();

@@ -17,12 +17,11 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
 std::thread::id g_mainThread;
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()), routines_(std::make_unique<RoutineRunner>()) {
-  if (g_current) throw std::logic_error("Engine: only one engine runs at a time");
+  if (current_) throw std::logic_error("Engine: only one engine runs at a time");
   if (options_.dataDir.empty()) options_.dataDir = Paths::DefaultDataDir();
   if (options_.resourcesDir.empty()) options_.resourcesDir = Paths::ExecutableDir() / "resources";
   if (options_.streamingAssetsDir.empty()) options_.streamingAssetsDir = Paths::ExecutableDir() / "StreamingAssets";
@@ -39,7 +38,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std
       Log::Info("data folder: removed " + std::to_string(removed) + " temporary file(s) an interrupted save left behind");
   device_ = NativeDevice::Load(options_.dataDir);
   native_ = std::make_unique<NativeSide>(device_, options_.dataDir, dataFolderWritable_);
-  g_current = this;
+  current_ = this;
   g_mainThread = std::this_thread::get_id();
 }
 
@@ -47,29 +46,27 @@ Engine::~Engine() {
   shuttingDown_ = true;
   DestroyAll();
   routines_->Clear();
+  systemSlots_.clear();
   systems_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
-  g_current = nullptr;
+  current_ = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
-
-Engine& Engine::Get() {
-  if (!g_current) throw std::logic_error("Engine: no engine is running");
-  return *g_current;
+std::size_t Engine::NewSystemSlot() {
+  static std::size_t slots = 0;
+  return slots++;
 }
 
-bool Engine::Guard(const char* where, const std::function<void()>& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    Log::Exception(std::string(where) + ": " + e.what());
-  } catch (...) {
-    Log::Exception(std::string(where) + ": unknown exception");
-  }
-  return false;
+void Engine::ThrowNoEngine() { throw std::logic_error("Engine: no engine is running"); }
+
+void Engine::LogGuarded(const char* where, const char* what) { Log::Exception(std::string(where) + ": " + what); }
+
+void Engine::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  if (!ComponentLifecycle::TakesFrameCallbacks(c)) return;
+  behaviours_.push_back(c);
+  unstarted_.push_back(c);
 }
 
 void Engine::AddStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
@@ -125,19 +122,22 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* root) {
 template <class F>
 void Engine::ForEachLive(F&& f) {
   // Components added during the walk are not visited: they have not started yet.
-  std::size_t count = components_.size();
+  std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = behaviours_[i];
     if (!c->IsDestroyed()) f(c);
   }
 }
 
 void Engine::RunStart() {
+  if (unstarted_.empty()) return;
   // Start may add components that are ready to start too; they start in this frame.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (!c->IsDestroyed()) ComponentLifecycle::Start(c);
   }
+  // Those that cannot start yet (inactive, disabled) wait here.
+  std::erase_if(unstarted_, [](Component* c) { return c->IsDestroyed() || ComponentLifecycle::Started(c); });
 }
 
 void Engine::Step(double realDelta) {
@@ -189,7 +189,11 @@ void Engine::EndOfFrame() {
     for (ObjectId id : due) Destroy(Object::Resolve(id));
   }
   if (needsCompact_) {
-    std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) Guard("end of frame", [&] { systems_[i]->OnForgetDestroyed(); });
+    auto dead = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(components_, dead);
+    std::erase_if(behaviours_, dead);
+    std::erase_if(unstarted_, dead);
     needsCompact_ = false;
   }
   // Freed last: everything that could still reach these objects this frame has returned.
@@ -307,7 +311,10 @@ void Engine::DestroyComponent(Component* c) {
 
 void Engine::DestroyAll() {
   while (!roots_.empty()) DestroyGameObject(roots_.back().get());
-  std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
+  auto dead = [](Component* c) { return c->IsDestroyed(); };
+  std::erase_if(components_, dead);
+  std::erase_if(behaviours_, dead);
+  std::erase_if(unstarted_, dead);
 }
 
 void Destroy(Object* object) {

@@ -27,6 +27,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool ui) {
   else
     go->AddComponent<Transform>();
   go->transform_ = go->GetComponent<Transform>();
+  go->rectTransform_ = go->GetComponent<RectTransform>();
   if (parent) {
     go->parent_ = parent;
     go->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -36,8 +37,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool ui) {
   }
   return go;
 }
-
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
 
 bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
 
@@ -166,6 +165,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     parent->children_.push_back(std::move(owned));
   else
     engine.AdoptRoot(std::move(owned));
+  Transform::Changed();
 
   if (worldPositionStays) {
     transform_->SetPosition(worldPos);

@@ -19,6 +19,8 @@ class ComponentLifecycle {
   static void Quit(Component* c);
   static bool ShouldBeLive(const Component* c);
   static bool Runnable(const Component* c);  // gets frame callbacks now
+  static bool Started(const Component* c) { return c->started_; }
+  static bool TakesFrameCallbacks(const Component* c) { return !c->quietType_ || *c->quietType_ != typeid(*c); }
   static void MarkDestroyed(Object* o);
   static void SetOwner(Component* c, GameObject* go) { c->owner_ = go; }
 };

@@ -68,10 +68,21 @@ Affine2D Transform::LocalMatrix() const {
   return m;
 }
 
-Affine2D Transform::LocalToWorld() const {
-  Affine2D m = LocalMatrix();
-  for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
-  return m;
+const Affine2D& Transform::LocalToWorld() const {
+  if (worldVersion_ != geometryVersion_) {
+    Transform* p = parent();
+    world_ = p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    worldVersion_ = geometryVersion_;
+  }
+  return world_;
+}
+
+const Affine2D& Transform::WorldToLocal() const {
+  if (inverseVersion_ != geometryVersion_) {
+    worldInverse_ = LocalToWorld().Inverse();
+    inverseVersion_ = geometryVersion_;
+  }
+  return worldInverse_;
 }
 
 Vector3 Transform::position() const { return LocalToWorld().Apply({0, 0, 0}); }
@@ -90,7 +101,7 @@ float Transform::eulerZ() const {
 void Transform::SetEulerZ(float degrees) {
   float parentZ = 0;
   for (Transform* p = parent(); p; p = p->parent()) parentZ += p->localRotationZ_;
-  localRotationZ_ = degrees - parentZ;
+  SetLocalEulerZ(degrees - parentZ);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -103,6 +114,7 @@ void Transform::CopyPlacementFrom(const Transform& original) {
   localPosition_ = original.localPosition_;
   localRotationZ_ = original.localRotationZ_;
   localScale_ = original.localScale_;
+  Changed();
 }
 
 // ---- RectTransform ----------------------------------------------------------------------
@@ -122,14 +134,22 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 RectTransform::Rect RectTransform::rect() const {
-  Vector2 ps = ParentSize();
-  float w = sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * ps.x;
-  float h = sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * ps.y;
-  return {-pivot_.x * w, -pivot_.y * h, w, h};
+  if (rectVersion_ != geometryVersion_) {
+    Vector2 ps = ParentSize();
+    float w = sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * ps.x;
+    float h = sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * ps.y;
+    rect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+    rectVersion_ = geometryVersion_;
+  }
+  return rect_;
 }
 
 Vector2 RectTransform::anchoredPosition() const { return anchored_; }
-void RectTransform::SetAnchoredPosition(Vector2 p) { anchored_ = p; }
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+  if (p == anchored_) return;
+  anchored_ = p;
+  Changed();
+}
 
 Vector3 RectTransform::localPosition() const {
   Vector2 ref = AnchorReference();
@@ -138,16 +158,35 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 p) {
   Vector2 ref = AnchorReference();
-  anchored_ = {p.x - ref.x, p.y - ref.y};
+  Vector2 anchored{p.x - ref.x, p.y - ref.y};
+  if (anchored == anchored_ && p.z == localPosition_.z) return;
+  anchored_ = anchored;
   localPosition_.z = p.z;
+  Changed();
 }
 
 // Anchor and pivot changes keep the anchored position, so the rectangle moves with them
 // (screens animate pivots and rely on that).
-void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-void RectTransform::SetPivot(Vector2 v) { pivot_ = v; }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+void RectTransform::SetAnchorMin(Vector2 v) {
+  if (v == anchorMin_) return;
+  anchorMin_ = v;
+  Changed();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+  if (v == anchorMax_) return;
+  anchorMax_ = v;
+  Changed();
+}
+void RectTransform::SetPivot(Vector2 v) {
+  if (v == pivot_) return;
+  pivot_ = v;
+  Changed();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+  if (v == sizeDelta_) return;
+  sizeDelta_ = v;
+  Changed();
+}
 
 void RectTransform::CopyPlacementFrom(const Transform& original) {
   Transform::CopyPlacementFrom(original);
@@ -157,15 +196,18 @@ void RectTransform::CopyPlacementFrom(const Transform& original) {
     pivot_ = rect->pivot_;
     sizeDelta_ = rect->sizeDelta_;
     anchored_ = rect->anchored_;
+    Changed();
   }
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
   Vector2 ps = ParentSize();
+  Vector2 size = sizeDelta_;
   if (horizontal)
-    sizeDelta_.x = value - (anchorMax_.x - anchorMin_.x) * ps.x;
+    size.x = value - (anchorMax_.x - anchorMin_.x) * ps.x;
   else
-    sizeDelta_.y = value - (anchorMax_.y - anchorMin_.y) * ps.y;
+    size.y = value - (anchorMax_.y - anchorMin_.y) * ps.y;
+  SetSizeDelta(size);
 }
 
 }  // namespace engine

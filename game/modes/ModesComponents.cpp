@@ -1,5 +1,13 @@
 #include "game/modes/ModesComponents.h"
 
+#include "framework/panel/PanelTypes.h"
+#include "game/modes/BakeryEndPanel.h"
+#include "game/modes/BakeryPanel.h"
+#include "game/modes/CanteenEatPanel.h"
+#include "game/modes/CanteenFoodItem.h"
+#include "game/modes/CanteenPanel.h"
+#include "game/modes/Role.h"
+
 #include "game/modes/FoodDragType1.h"
 #include "game/modes/FoodDragType2.h"
 #include "game/modes/FoodType1.h"
@@ -16,4 +24,12 @@ void RegisterModesComponents() {
   FoodType5::RegisterComponent();
   FoodDragType1::RegisterComponent();
   FoodDragType2::RegisterComponent();
+  CanteenFoodItem::RegisterComponent();
+  Role::RegisterComponent();
+  // By name too: the main screen sits below this layer and opens them by key.
+  using KorvoSDK::PanelClass;
+  PanelClass::Register<CanteenPanel>();
+  PanelClass::Register<CanteenEatPanel>();
+  PanelClass::Register<BakeryPanel>();
+  PanelClass::Register<BakeryEndPanel>();
 }

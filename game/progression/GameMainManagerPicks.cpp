@@ -6,6 +6,7 @@
 #include "config/GameTableManager.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Random.h"
+#include "framework/StringUtility.h"
 #include "framework/save/EaseUse.h"
 #include "framework/save/GameSaveClass.h"
 #include "game/progression/GameMainManager.h"
@@ -43,11 +44,6 @@ bool SuitsLiveType(int makefood, int liveType) {
 template <class T>
 const T& RandomMember(const std::vector<T>& list) {
   return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-}
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
-    text.replace(pos, what.size(), with);
 }
 
 }  // namespace
@@ -141,7 +137,7 @@ std::string GameMainManager::GetRandomChat(int occasion) const {
   }
   if (eligible.empty()) return "";
   std::string text = engine::LocalizationManager::Instance().GetTranslation(RandomMember(eligible)->text);
-  ReplaceAll(text, "{0}", playerName);
+  text = KorvoSDK::StringUtility::Format(text, playerName);
   return text;
 }
 

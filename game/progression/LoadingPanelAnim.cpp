@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/anim/AnimationEventHandlers.h"
 #include "engine/assets/Texture2D.h"
+#include "framework/StringUtility.h"
 #include "framework/panel/PanelController.h"
 #include "framework/resource/Loader.h"
 #include "game/progression/MainPanel.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-std::string IconPath(int index) {
-  std::string path = LoadingPanelAnim::kIconPath;
-  return path.replace(path.find("{0}"), 3, std::to_string(index));
-}
+std::string IconPath(int index) { return KorvoSDK::StringUtility::Format(LoadingPanelAnim::kIconPath, index); }
 
 }  // namespace
 

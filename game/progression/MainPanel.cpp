@@ -91,6 +91,7 @@ void MainPanel::Inited() {
 void MainPanel::FindHubNodes(const engine::GameObject* root) {
   using L = SceneLookup;
   startBtn = L::Get<engine::Button>(root, "bg/bottomNode/startBtn");
+  bubbleTask = L::Get<BubbleTask>(root, "bg/BubbleTask");
   startNewNode = L::Object(root, "bg/bottomNode/startBtn/newNode");
   bottomNode = L::Object(root, "bg/bottomNode");
   pkBtn = L::Get<engine::Button>(root, "bg/bottomNode/pkBtn");
@@ -225,6 +226,7 @@ void MainPanel::ListenToGameEvents(bool add) {
   listen(GameEvent::OnGetAdDrink, &MainPanel::OnAdDrinkTaken);
   listen(GameEvent::OnFootEatEnd, &MainPanel::OnSponsorFoodEaten);
   listen(GameEvent::OnContinueBtnClick, &MainPanel::StartLiveStream);
+  listen(GameEvent::InitBubble, &MainPanel::InitBubbleTask);
 }
 
 void MainPanel::SetupMainScreen() {
@@ -258,9 +260,14 @@ void MainPanel::SetupMainScreen() {
 
   if (profile.LiveNum() != 0) {
     ShowTvAd();
+    InitBubbleTask();
     return;
   }
   BeginStream(false);
+}
+
+void MainPanel::InitBubbleTask() {
+  if (auto* bubble = bubbleTask.Get()) bubble->InitBubble();
 }
 
 // --- displays ---------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
+#include "game/progression/BubbleTask.h"
 
 class MainPanel : public KorvoSDK::PanelBase {
  public:
@@ -76,6 +77,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::GameObject> tv1, gameAd;
   engine::Handle<engine::Image> bgImg, deskImg;
   engine::Handle<engine::GameObject> role;
+  engine::Handle<BubbleTask> bubbleTask;
   // The streamer and her clothes: one skeleton data, two skins, the same clips.
   engine::Handle<engine::Skeleton> mao, yifu;
   // The zone near the mouth (layer 7) and the mouth (layer 8) that desk foods meet.
@@ -196,6 +198,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   void HideKiromaButton();
   void RefreshTexts();
   void RefreshDailyTaskRed();
+  void InitBubbleTask();
   void OpenCanteen();
   // A screen that a later layer provides; does nothing while it is not there.
   bool OpenScreen(const std::string& name);

@@ -99,6 +99,7 @@ void MainPanel::BeginStream(bool withTransition) {
     profile.ShowJumpPanel(engine::Action::Lambda(this, [this] { PrepareStream(true); }));
 
   if (auto* hint = hintBubble.Get()) hint->SetActive(false);
+  if (auto* bubble = bubbleTask.Get()) bubble->HideBubble();
   if (auto* view = bubbleView.Get()) {
     engine::Vector3 p = view->localPosition();
     view->SetLocalPosition({p.x, p.y + kBubbleViewLift, p.z});

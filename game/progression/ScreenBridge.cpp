@@ -1,6 +1,7 @@
 #include "game/progression/ScreenBridge.h"
 
 #include "framework/SingleTon.h"
+#include "framework/panel/PanelController.h"
 #include "framework/ui/Tools.h"
 
 namespace {
@@ -20,3 +21,7 @@ void ScreenBridge::Install(std::unique_ptr<ScreenBridge> bridge) {
 void ScreenBridge::ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins) {
   KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().ShowFlyCoin(amount, from, coins);
 }
+
+void ScreenBridge::OpenPraisePanel() { KorvoSDK::PanelController::Instance().OpenByName("PraisePanel"); }
+
+void ScreenBridge::OpenGetRewardPanel() { KorvoSDK::PanelController::Instance().OpenByName("GetRewardPanel"); }

@@ -1,7 +1,7 @@
 #pragma once
 // The screens the player-state managers open: the flying coins of a gain (through the
-// toolbox), the rating prompt and the reward notice (no panels for those yet). Tests
-// install a recording bridge.
+// toolbox), the rating prompt and the reward notice (by name, so the managers need not
+// know the panels). Tests install a recording bridge.
 #include <memory>
 #include <optional>
 
@@ -14,8 +14,8 @@ class ScreenBridge {
   // The toolbox's fly-coin call: a FlyCoinPanel under "CanvasRoot/CanvasTips" that lands
   // `amount` after `coins` coins fly.
   virtual void ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins);
-  virtual void OpenPraisePanel() {}
-  virtual void OpenGetRewardPanel() {}
+  virtual void OpenPraisePanel();
+  virtual void OpenGetRewardPanel();
 
   static ScreenBridge& Get();
   // Null puts the stand-in back.

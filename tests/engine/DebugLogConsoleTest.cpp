@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -77,4 +78,36 @@ TEST_F(DebugLogConsoleTest, TemplateScrollsToTheNewestLine) {
   EXPECT_EQ(lines[0]->GetComponent<engine::Text>()->text, "[warning] w0");
   EXPECT_GT(scroll->content.Get()->rect().height, root->Find("Scroll View")->rectTransform()->rect().height);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-5);
+}
+
+TEST_F(DebugLogConsoleTest, LinesAddedOneByOneLieWhereARebuildWouldPutThem) {
+  auto text = engine::BuiltinResources::LoadText("Debug/DebugLogConsole");
+  ASSERT_TRUE(text);
+  auto* root = engine::Scene::Instantiate(nlohmann::json::parse(*text), nullptr, "Debug/DebugLogConsole");
+  auto* console = root->GetComponent<DebugLogConsole>();
+  auto* scroll = root->GetComponentInChildren<engine::ScrollRect>();
+  auto* content = scroll->content.Get();
+  // Short and wrapping lines, a frame at a time and in bursts, past the cap.
+  int n = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (int k = 0; k < 1 + frame % 9; ++k, ++n) Log::Info("line " + std::to_string(n) + std::string(static_cast<std::size_t>(n * 53 % 170), 'x'));
+    Frame();
+  }
+  ASSERT_EQ(static_cast<int>(console->Lines().size()), DebugLogConsole::kMaxLines);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-5);
+  std::vector<engine::Vector2> positions, sizes;
+  for (int i = 0; i < content->gameObject()->ChildCount(); ++i) {
+    auto* line = content->gameObject()->GetChild(i)->rectTransform();
+    positions.push_back(line->anchoredPosition());
+    sizes.push_back(line->sizeDelta());
+  }
+  float height = content->rect().height;
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+  EXPECT_NEAR(content->rect().height, height, 0.05f);
+  for (int i = 0; i < content->gameObject()->ChildCount(); ++i) {
+    auto* line = content->gameObject()->GetChild(i)->rectTransform();
+    EXPECT_NEAR(line->anchoredPosition().y, positions[static_cast<std::size_t>(i)].y, 0.05f) << i;
+    EXPECT_EQ(line->sizeDelta(), sizes[static_cast<std::size_t>(i)]) << i;
+  }
+  EXPECT_GT(sizes.front().y, 0);
 }

@@ -83,6 +83,33 @@ TEST_F(HierarchyTest, RectGeometryFollowsAnchorsAndParentSize) {
   EXPECT_NEAR(corner->transform()->localPosition().y, 960 - 50, 1e-3);
 }
 
+TEST_F(HierarchyTest, WorldPlacementAndRectanglesFollowEveryChange) {
+  auto* root = GameObject::Create("root", nullptr, true);
+  root->rectTransform()->SetSizeDelta({1000, 1000});
+  auto* mid = GameObject::Create("mid", root, true);
+  auto* leaf = GameObject::Create("leaf", mid, true);
+  leaf->rectTransform()->SetAnchorMin({0, 0});
+  leaf->rectTransform()->SetAnchorMax({1, 1});
+  leaf->rectTransform()->SetSizeDelta({0, 0});
+  EXPECT_FLOAT_EQ(leaf->rectTransform()->rect().width, 100);  // mid keeps the default 100
+  EXPECT_EQ(leaf->transform()->position(), (Vector3{0, 0, 0}));
+
+  mid->rectTransform()->SetSizeDelta({400, 200});
+  EXPECT_FLOAT_EQ(leaf->rectTransform()->rect().width, 400);
+  root->transform()->SetLocalPosition({10, 20, 0});
+  mid->rectTransform()->SetAnchoredPosition({5, 0});
+  EXPECT_NEAR(leaf->transform()->position().x, 15, 1e-4);
+  root->transform()->SetLocalScale({2, 2, 1});
+  EXPECT_NEAR(leaf->transform()->position().x, 20, 1e-4);
+  EXPECT_NEAR(leaf->transform()->InverseTransformPoint({20, 20, 0}).x, 0, 1e-4);
+
+  auto* other = GameObject::Create("other", nullptr, true);
+  other->transform()->SetLocalPosition({-100, 0, 0});
+  mid->SetParent(other, false);  // local values kept: the new parent's placement counts
+  EXPECT_NEAR(leaf->transform()->position().x, -95, 1e-4);
+  EXPECT_FLOAT_EQ(leaf->rectTransform()->rect().width, 400);
+}
+
 TEST_F(HierarchyTest, FindObjectsOfTypeSkipsInactiveAndDestroyed) {
   auto* a = GameObject::Create("a")->AddComponent<Canvas>();
   auto* b = GameObject::Create("b")->AddComponent<Canvas>();

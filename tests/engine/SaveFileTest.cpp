@@ -108,6 +108,20 @@ TEST_F(SaveFileTest, ReadingWithAnotherTypeAnswersTheDefaultAndWarns) {
   EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
 }
 
+TEST_F(SaveFileTest, SavingAgainReplacesTheValueAndTheTypeWithIt) {
+  SaveFile f;
+  f.Save("count", 1);
+  f.Save("count", 2);  // the same type: the value changes in place
+  EXPECT_EQ(f.Load("count", 0), 2);
+  f.Save("count", std::string("two"));  // another type replaces the entry
+  EXPECT_EQ(f.TypeOf("count"), "string");
+  EXPECT_EQ(f.Load<std::string>("count", ""), "two");
+  f.Save("count", 3);
+  auto back = SaveFile::Parse(f.ToText());
+  EXPECT_EQ(back.TypeOf("count"), "int");
+  EXPECT_EQ(back.Load("count", 0), 3);
+}
+
 TEST_F(SaveFileTest, SavingStoresACopy) {
   SaveFile f;
   std::vector<int> list{1, 2};

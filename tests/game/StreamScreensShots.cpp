@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ScreenShots.h"
 #include "StreamDriver.h"
 #include "StreamRoomFixture.h"
 #include "engine/LocalizationManager.h"
@@ -32,16 +33,8 @@ namespace {
 class StreamScreensShots : public StreamRoomTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("QUOBEL_SHOTS");
-    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    folder_ = dir;
-    std::filesystem::create_directories(folder_);
-    renderer_ = engine::Renderer::CreateOffscreen();
-    // Texts measured as the game shows them, with the fonts the renderer draws.
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
-      engine::FontMetrics::SetCurrent(metrics);
+    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
   }
-  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
   void UseLanguage() {
     engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
     // A release run shows no log console.
@@ -49,8 +42,7 @@ class StreamScreensShots : public StreamRoomTest, public testing::WithParamInter
   }
   void Shot(const std::string& name) {
     Frame();
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
+    shots_.Save(name + "_" + GetParam());
   }
   void Returning() {
     PlantSave([] {
@@ -69,8 +61,8 @@ class StreamScreensShots : public StreamRoomTest, public testing::WithParamInter
     Panels().Close(name);
     RunFor(0.1);
   }
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Renderer> renderer_;
+
+  testing_support::ScreenShots shots_;
 };
 
 TEST_P(StreamScreensShots, DISABLED_FirstStream) {
@@ -88,8 +80,7 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   play.whileDrinking = [&](int frames) {
     if (shot || frames < 70) return;
     shot = true;
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / ("stream_drinking_" + GetParam() + ".png"));
+    shots_.Save("stream_drinking_" + GetParam());
   };
   ASSERT_TRUE(play.DrinkTheDesk()) << play.failure();
   play.whileDrinking = {};
@@ -127,6 +118,6 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return info.param == "en" ? std::string("English") : std::string("Chinese"); });
+                         [](const auto& language) { return language.param == "en" ? std::string("English") : std::string("Chinese"); });
 
 }  // namespace

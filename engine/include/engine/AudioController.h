@@ -153,9 +153,6 @@ class AudioController : public EngineSystem {
   GameObject* Root();
   GameObject* TakePooled();
   std::vector<AudioObject*> Live() const;
-  // The same into `out` (cleared first), which keeps its storage from frame to frame.
-  void CollectLive(std::vector<AudioObject*>& out) const;
-  std::vector<AudioObject*> stepping_;
 
   std::unique_ptr<AudioOutput> output_;
   std::vector<std::unique_ptr<AudioCategory>> categories_;

@@ -9,6 +9,7 @@
 // A disabled component, or one on an inactive object, gets no frame, input or trigger call.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Object.h"
@@ -18,6 +19,11 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Component;
+namespace detail {
+class CastTable;
+CastTable& CastTableOf(const Component* c);
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -52,16 +58,25 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // An engine class with no Start, frame, focus or quit callback (Transform, Image...) calls
+  // this in its constructor with its own type: a component of exactly that type is left out
+  // of the frame's walks, a subclass (which may add callbacks) is not. Remove the call from
+  // a class that gains one of those callbacks.
+  void LeaveOutOfFrameWalks(const std::type_info& exactType) { quietType_ = &exactType; }
+
  private:
   friend class GameObject;
   friend class Engine;
   friend class ComponentLifecycle;
+  friend detail::CastTable& detail::CastTableOf(const Component* c);
 
+  mutable detail::CastTable* castTable_ = nullptr;  // of the concrete type, learnt on first cast
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
+  const std::type_info* quietType_ = nullptr;
 };
 
 }  // namespace engine

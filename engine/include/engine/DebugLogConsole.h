@@ -16,6 +16,7 @@ namespace engine {
 
 class DebugLogLine : public Component {
  public:
+  DebugLogLine() { LeaveOutOfFrameWalks(typeid(DebugLogLine)); }
   LogLevel level = LogLevel::Info;
   std::string text;
 };
@@ -36,6 +37,9 @@ class DebugLogConsole : public Component {
 
  private:
   void StopCapture();
+  // Lays the new lines out: appended to the column when it allows (only they are
+  // measured), else the whole list again.
+  void LayOut(GameObject* list, int added, bool removed);
 
   // Shared with the capture hook: a record being written on another thread while the
   // console goes away lands in the buffer, never in a destroyed console.
@@ -46,6 +50,10 @@ class DebugLogConsole : public Component {
   std::shared_ptr<Pending> pending_ = std::make_shared<Pending>();
   Log::CaptureId capture_ = 0;
   bool capturing_ = false;
+  // The content's width when its lines were measured, and lines added while the player
+  // dragged (laid out once the drag ends).
+  float laidWidth_ = -1;
+  bool stale_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // routines, late systems (tweens, animators), LateUpdate, end of frame (delayed destroys,
 // freeing destroyed objects).
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThread.h"
@@ -40,6 +42,9 @@ class EngineSystem {
   // included by the systems that write to storage (preferences).
   virtual void OnFocusChanged(bool /*focused*/) {}
   virtual void OnQuit() {}
+  // At the end of a frame in which objects were destroyed, before their memory is freed:
+  // drop every pointer to an object that IsDestroyed().
+  virtual void OnForgetDestroyed() {}
 };
 
 struct EngineOptions {
@@ -57,8 +62,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine* Current();
-  static Engine& Get();
+  static Engine* Current() { return current_; }
+  static Engine& Get() {
+    if (!current_) ThrowNoEngine();
+    return *current_;
+  }
 
   const EngineOptions& options() const { return options_; }
   // The data folder could be created and written at start (when not, that was logged once
@@ -111,26 +119,34 @@ class Engine {
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && Findable(c)) return t;
+      if (auto* t = ComponentCast<T>(c); t && Findable(c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && Findable(c)) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c); t && Findable(c)) out.push_back(t);
     return out;
   }
 
   // --- systems --------------------------------------------------------------------------
+  // The engine's system of type T, made on first ask; found again by a per-type slot.
   template <class T>
   T& System() {
+    static const std::size_t slot = NewSystemSlot();
+    if (slot < systemSlots_.size() && systemSlots_[slot]) return *static_cast<T*>(systemSlots_[slot]);
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-    auto owned = std::make_unique<T>();
-    T& ref = *owned;
-    systems_.push_back(std::move(owned));
-    return ref;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    if (!found) {
+      auto owned = std::make_unique<T>();
+      found = owned.get();
+      systems_.push_back(std::move(owned));
+    }
+    if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+    systemSlots_[slot] = found;
+    return *found;
   }
 
   InputState& input() { return input_; }
@@ -159,7 +175,18 @@ class Engine {
 
   // Runs `fn`, logging (not propagating) an exception: one failing callback must not stop
   // the frame. Answers false when it threw.
-  static bool Guard(const char* where, const std::function<void()>& fn);
+  template <class F>
+  static bool Guard(const char* where, F&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (const std::exception& e) {
+      LogGuarded(where, e.what());
+    } catch (...) {
+      LogGuarded(where, "unknown exception");
+    }
+    return false;
+  }
 
  private:
   friend class GameObject;
@@ -167,8 +194,11 @@ class Engine {
   friend class ComponentLifecycle;
   friend class Scene;
 
+  static void LogGuarded(const char* where, const char* what);
+  [[noreturn]] static void ThrowNoEngine();
+  static inline Engine* current_ = nullptr;
   bool Findable(const Component* c) const;
-  void RegisterComponent(Component* c) { components_.push_back(c); }
+  void RegisterComponent(Component* c);
   void AdoptRoot(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
   std::unique_ptr<GameObject> DetachRoot(GameObject* root);
   void Bury(std::unique_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
@@ -189,7 +219,10 @@ class Engine {
   std::unique_ptr<Scene> scene_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> components_;  // creation order; destroyed ones compacted at frame end
+  // Creation order; destroyed ones compacted at frame end (before they are freed).
+  std::vector<Component*> components_;
+  std::vector<Component*> behaviours_;  // those that take frame callbacks (not transforms)
+  std::vector<Component*> unstarted_;   // behaviours whose Start has not run yet
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   struct DelayedDestroy {
@@ -199,7 +232,9 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   bool needsCompact_ = false;
 
+  static std::size_t NewSystemSlot();
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<void*> systemSlots_;  // by System<T>'s slot: the system as a T*
   std::unique_ptr<RoutineRunner> routines_;
   InputState input_;
   DeviceFacts device_;

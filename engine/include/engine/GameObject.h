@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class GameObject final : public Object {
   void SetActive(bool active);
 
   Transform* transform() const { return transform_; }
-  RectTransform* rectTransform() const;
+  RectTransform* rectTransform() const { return rectTransform_; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
@@ -64,14 +65,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsGone(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -128,6 +129,7 @@ class GameObject final : public Object {
   bool activeSelfPending_ = true;
   GameObject* parent_ = nullptr;
   Transform* transform_ = nullptr;
+  RectTransform* rectTransform_ = nullptr;  // transform_ when it is one
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

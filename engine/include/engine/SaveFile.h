@@ -45,8 +45,19 @@ class SaveFile {
 
   template <class T>
   void Save(const std::string& key, const T& value) {
+    std::string type = SaveType<T>::Name();
+    // A key that keeps its type takes the new value in place (a counter saved every second
+    // then costs no allocation).
+    if (auto it = entries_.find(key); it != entries_.end() && it->is_object()) {
+      auto stored = it->find("type"), slot = it->find("value");
+      if (stored != it->end() && slot != it->end() && stored->is_string() &&
+          stored->template get_ref<const std::string&>() == type) {
+        *slot = SaveType<T>::Write(value);
+        return;
+      }
+    }
     SaveJson entry = SaveJson::object();
-    entry["type"] = SaveType<T>::Name();
+    entry["type"] = std::move(type);
     entry["value"] = SaveType<T>::Write(value);
     entries_[key] = std::move(entry);
   }

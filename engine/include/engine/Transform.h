@@ -1,6 +1,11 @@
 #pragma once
 // Placement of an object relative to its parent: position, rotation about z (degrees) and
 // scale. UI objects carry a RectTransform, which adds rect geometry on top.
+// World matrices and rectangles are kept until any placement anywhere changes: every change
+// goes through a setter that calls Changed() (so does re-parenting), which ends the cached
+// values of all transforms at once; a frame without changes computes each one once.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -17,13 +22,27 @@ struct Affine2D {
 
 class Transform : public Component {
  public:
+  Transform() { LeaveOutOfFrameWalks(typeid(Transform)); }
+
   virtual Vector3 localPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  virtual void SetLocalPosition(Vector3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    Changed();
+  }
   // Rotation about z in degrees; reading answers it normalised to [0, 360).
   float localEulerZ() const;
-  void SetLocalEulerZ(float degrees) { localRotationZ_ = degrees; }
+  void SetLocalEulerZ(float degrees) {
+    if (degrees == localRotationZ_) return;
+    localRotationZ_ = degrees;
+    Changed();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    Changed();
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -32,12 +51,16 @@ class Transform : public Component {
   Vector3 lossyScale() const;
 
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
-  Vector3 InverseTransformPoint(Vector3 world) const { return LocalToWorld().Inverse().Apply(world); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
 
   Affine2D LocalMatrix() const;
-  Affine2D LocalToWorld() const;
+  const Affine2D& LocalToWorld() const;
+  const Affine2D& WorldToLocal() const;
 
   Transform* parent() const;
+
+  // Ends every cached world matrix and rectangle (a placement or the hierarchy changed).
+  static void Changed() { ++geometryVersion_; }
 
   // Takes over the original's local placement (a copy of a live object looks like it).
   virtual void CopyPlacementFrom(const Transform& original);
@@ -46,11 +69,20 @@ class Transform : public Component {
   Vector3 localPosition_{};
   float localRotationZ_ = 0;
   Vector3 localScale_ = Vector3::One();
+
+  // The version the cached values below belong to (0: none yet).
+  static inline std::uint64_t geometryVersion_ = 1;
+
+ private:
+  mutable Affine2D world_, worldInverse_;
+  mutable std::uint64_t worldVersion_ = 0, inverseVersion_ = 0;
 };
 
 // Rect geometry of a UI object, in its parent's rect space.
 class RectTransform : public Transform {
  public:
+  RectTransform() { LeaveOutOfFrameWalks(typeid(RectTransform)); }
+
   struct Rect {
     float x = 0, y = 0, width = 0, height = 0;  // lower-left corner and size, in local space
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
@@ -85,6 +117,8 @@ class RectTransform : public Transform {
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
   Vector2 anchored_{};
+  mutable Rect rect_;
+  mutable std::uint64_t rectVersion_ = 0;
 };
 
 }  // namespace engine

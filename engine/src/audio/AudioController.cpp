@@ -159,14 +159,9 @@ void AudioController::SetGlobalVolume(float volume) {
 
 std::vector<AudioObject*> AudioController::Live() const {
   std::vector<AudioObject*> out;
-  CollectLive(out);
-  return out;
-}
-
-void AudioController::CollectLive(std::vector<AudioObject*>& out) const {
-  out.clear();
   for (auto& v : playing_)
     if (AudioObject* o = v.object.Get(); o && o->state_ != AudioObject::State::Finished) out.push_back(o);
+  return out;
 }
 
 GameObject* AudioController::Root() {
@@ -339,9 +334,10 @@ void AudioController::Step(AudioObject& o, float dt) {
 void AudioController::OnPostUpdate() {
   Engine& engine = Engine::Get();
   float dt = engine.unscaledDeltaTime();
-  // Every frame: the list keeps its storage, so a steady frame allocates nothing here.
-  CollectLive(stepping_);
-  for (AudioObject* o : stepping_) Step(*o, dt);
+  // By index over the sounds of the frame's start, building no list: a sound that ends may
+  // start the next one on the playlist (it steps from the next frame).
+  for (std::size_t i = 0, n = playing_.size(); i < n; ++i)
+    if (AudioObject* o = playing_[i].object.Get(); o && o->state_ != AudioObject::State::Finished) Step(*o, dt);
   // Sounds whose object died with the object they followed stop too.
   for (auto& v : playing_)
     if (!v.object && v.voice) {

@@ -1,5 +1,7 @@
 #include "engine/DebugLogConsole.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -51,7 +53,7 @@ void DebugLogConsole::Update() {
     std::lock_guard<std::mutex> lock(pending_->mutex);
     records.swap(pending_->records);
   }
-  if (records.empty()) return;
+  if (records.empty() && !stale_) return;
   GameObject* list = content();
   for (auto& record : records) {
     auto* go = GameObject::Create("Line", list, true);
@@ -67,10 +69,26 @@ void DebugLogConsole::Update() {
   // Oldest lines go first so the list stays short enough to scroll.
   int excess = list->ChildCount() - kMaxLines;
   for (int i = excess - 1; i >= 0; --i) Destroy(list->GetChild(i));
-  if (auto* scroll = gameObject()->GetComponentInChildren<ScrollRect>(true); scroll && !scroll->dragging()) {
-    if (auto* rect = list->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    scroll->SetVerticalNormalizedPosition(0);  // the newest line in view
+  LayOut(list, static_cast<int>(records.size()), excess > 0);
+}
+
+void DebugLogConsole::LayOut(GameObject* list, int added, bool removed) {
+  auto* scroll = gameObject()->GetComponentInChildren<ScrollRect>(true);
+  if (!scroll) return;
+  if (scroll->dragging()) {
+    stale_ = true;  // the list stays still under the finger
+    return;
   }
+  RectTransform* rect = list->rectTransform();
+  if (!rect) return;
+  auto* column = list->GetComponent<HorizontalOrVerticalLayoutGroup>();
+  bool incremental = column && !stale_ && rect->rect().width == laidWidth_ && (!removed || column->CloseLeadingGap());
+  for (int i = list->ChildCount() - std::min(added, list->ChildCount()); incremental && i < list->ChildCount(); ++i)
+    incremental = column->AppendChildLayout(list->GetChild(i)->rectTransform());
+  if (!incremental) LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  laidWidth_ = rect->rect().width;
+  stale_ = false;
+  scroll->SetVerticalNormalizedPosition(0);  // the newest line in view
 }
 
 std::vector<const DebugLogLine*> DebugLogConsole::Lines() const {

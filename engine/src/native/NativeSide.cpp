@@ -33,15 +33,18 @@ std::map<std::string, std::vector<std::function<bool(Component&)>>>& MessageTabl
 }  // namespace
 
 NativeSide::NativeSide(DeviceFacts& facts, std::filesystem::path dataDir, bool dataFolderWritable)
-    : facts_(facts), dataDir_(dataDir), publisher_(std::move(dataDir), dataFolderWritable) {
+    : facts_(facts),
+      dataDir_(dataDir),
+      settingsFile_(dataDir / NativeDevice::kSettingsFile),
+      publisher_(std::move(dataDir), dataFolderWritable) {
   std::error_code ec;
-  settingsSeen_ = std::filesystem::last_write_time(dataDir_ / NativeDevice::kSettingsFile, ec);
+  settingsSeen_ = std::filesystem::last_write_time(settingsFile_, ec);
 }
 
 void NativeSide::FollowNetworkSetting() {
   // Only a change of the file counts, so facts set by hand (tests) stay until it changes.
   std::error_code ec;
-  auto written = std::filesystem::last_write_time(dataDir_ / NativeDevice::kSettingsFile, ec);
+  auto written = std::filesystem::last_write_time(settingsFile_, ec);
   if (ec || written == settingsSeen_) return;
   settingsSeen_ = written;
   if (auto reachability = NativeDevice::ReadNetworkSetting(dataDir_)) facts_.reachability = *reachability;

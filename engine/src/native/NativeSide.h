@@ -66,6 +66,7 @@ class NativeSide {
   mutable std::mutex mutex_;
   DeviceFacts& facts_;
   std::filesystem::path dataDir_;
+  std::filesystem::path settingsFile_;  // the device facts file, watched for network changes
   std::filesystem::file_time_type settingsSeen_{};
   std::deque<NativeCallRecord> calls_;
   bool playingFullscreenAd_ = false;

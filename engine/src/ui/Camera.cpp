@@ -4,8 +4,6 @@
 
 namespace engine {
 
-Camera& Camera::main() { return Engine::Get().System<Camera>(); }
-
 float Camera::UnitsPerPixel() const {
   float h = static_cast<float>(Screen::height());
   if (h <= 0) return 1;
@@ -13,8 +11,9 @@ float Camera::UnitsPerPixel() const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
-  float u = UnitsPerPixel();
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const ScreenSize& size = Engine::Get().options().screen;
+  float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+  float u = h > 0 && orthographicSize > 0 ? 2 * orthographicSize / h : 1;
   return {position.x + (screen.x - w / 2) * u, position.y + (screen.y - h / 2) * u, 0};
 }
 

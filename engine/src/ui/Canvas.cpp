@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/UiRegistry.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
 }
 
 // ---- Canvas ---------------------------------------------------------------------------
+
+Canvas::Canvas() {
+  LeaveOutOfFrameWalks(typeid(Canvas));
+  if (UiRegistry* registry = UiRegistry::Current()) registry->Add(this);
+}
 
 bool Canvas::isRootCanvas() const {
   for (GameObject* o = gameObject()->parent(); o; o = o->parent())
@@ -67,15 +73,13 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* c : RootCanvasesInDrawOrder()) c->Fit();
+  if (UiRegistry* registry = UiRegistry::Current())
+    for (Canvas* c : registry->RootCanvases()) c->Fit();
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   std::vector<Canvas*> roots;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-  // Creation order stands in for hierarchy order between canvases of equal order.
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  if (UiRegistry* registry = UiRegistry::Current()) registry->RootCanvasesInDrawOrder(roots);
   return roots;
 }
 

@@ -1,66 +1,74 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/Input.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/UiRegistry.h"
 
 namespace engine {
 
 EventSystem& EventSystem::current() { return Engine::Get().System<EventSystem>(); }
 
-namespace {
-
-// Walks a canvas's subtree in draw order, keeping what the groups and masks above allow.
-void Collect(GameObject* go, Vector2 screen, bool blocked, std::vector<Graphic*>& hits) {
-  if (!go->activeInHierarchy()) return;
-  bool clippedAway = false;
-  for (auto& c : go->components()) {
-    if (!c->isActiveAndEnabled() || c->IsDestroyed()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
-      if (group->ignoreParentGroups) blocked = false;
-      if (!group->blocksRaycasts) blocked = true;
+void EventSystem::CollectHits(Vector2 screen) const {
+  hits_.clear();
+  paths_.clear();
+  UiRegistry* registry = UiRegistry::Current();
+  if (!registry) return;
+  const std::vector<Canvas*>& roots = registry->RootCanvases();
+  Vector3 world = Camera::main().ScreenToWorldPoint(screen);
+  registry->ForEachGraphic([&](Graphic* g) {
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) return;
+    // A graphic's shape lies within its rectangle (a shape only refines it): most fail here.
+    if (!RectTransformUtility::RectangleContainsWorldPoint(g->rectTransform(), world) || !g->IsRaycastLocationValid(screen)) return;
+    // It is drawn by its topmost canvas, which must be a live root canvas.
+    GameObject* go = g->gameObject();
+    Canvas* root = nullptr;
+    for (GameObject* o = go; o; o = o->parent())
+      if (auto* c = o->GetComponent<Canvas>()) root = c;
+    auto rank = static_cast<std::size_t>(std::find(roots.begin(), roots.end(), root) - roots.begin());
+    if (rank == roots.size()) return;
+    if (!CanvasGroup::AllowsRaycasts(go) || !g->PassesMasks(screen)) return;
+    // The path, read upwards, then turned round. An object's own graphics come before its
+    // children (negative last entries, in component order).
+    std::size_t begin = paths_.size();
+    int component = 0;
+    for (auto& c : go->components()) {
+      if (c.get() == g) break;
+      ++component;
     }
-  }
-  for (auto& c : go->components()) {
-    if (!c->isActiveAndEnabled() || c->IsDestroyed()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !blocked && g->raycastTarget && g->IsRaycastLocationValid(screen)) {
-      hits.push_back(g);
-    }
-    // Whatever a mask clips away below it is not hit; a graphic that draws only outside
-    // its mask is checked on its own (PassesMasks).
-    if (auto* m = dynamic_cast<Mask*>(c.get()); m && !m->Contains(screen)) clippedAway = true;
-    if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && !m->Contains(screen)) clippedAway = true;
-  }
-  if (clippedAway) {
-    // Only children drawn outside their mask can still be hit here.
-    std::vector<Graphic*> below;
-    for (auto& child : go->children()) Collect(child.get(), screen, blocked, below);
-    for (Graphic* g : below)
-      if (g->PassesMasks(screen)) hits.push_back(g);
-    return;
-  }
-  for (auto& child : go->children()) Collect(child.get(), screen, blocked, hits);
+    paths_.push_back(component - (1 << 30));
+    for (GameObject* o = go; o != root->gameObject(); o = o->parent()) paths_.push_back(o->GetSiblingIndex());
+    std::reverse(paths_.begin() + static_cast<std::ptrdiff_t>(begin), paths_.end());
+    hits_.push_back({g, rank, begin, paths_.size()});
+  });
 }
 
-}  // namespace
+bool EventSystem::DrawnBefore(const Hit& a, const Hit& b) const {
+  if (a.rank != b.rank) return a.rank < b.rank;
+  auto from = paths_.begin();
+  return std::lexicographical_compare(from + static_cast<std::ptrdiff_t>(a.pathBegin), from + static_cast<std::ptrdiff_t>(a.pathEnd),
+                                      from + static_cast<std::ptrdiff_t>(b.pathBegin), from + static_cast<std::ptrdiff_t>(b.pathEnd));
+}
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const {
-  std::vector<Graphic*> drawn;  // draw order: first drawn first
-  for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
-    // The groups above a canvas count too.
-    bool blocked = canvas->gameObject()->parent() && !CanvasGroup::AllowsRaycasts(canvas->gameObject()->parent());
-    Collect(canvas->gameObject(), screen, blocked, drawn);
-  }
-  // Graphics that draw only outside a mask are kept only where the mask lets them draw.
-  std::vector<Graphic*> hits;
-  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-    if (!(*it)->drawOutsideMask || (*it)->PassesMasks(screen)) hits.push_back(*it);
-  return hits;
+  CollectHits(screen);
+  std::sort(hits_.begin(), hits_.end(), [this](const Hit& a, const Hit& b) { return DrawnBefore(b, a); });
+  std::vector<Graphic*> out;
+  out.reserve(hits_.size());
+  for (auto& hit : hits_) out.push_back(hit.graphic);
+  return out;
 }
 
 GameObject* EventSystem::Raycast(Vector2 screen) const {
-  auto hits = RaycastAll(screen);
-  return hits.empty() ? nullptr : hits.front()->gameObject();
+  CollectHits(screen);
+  if (hits_.empty()) return nullptr;
+  const Hit* top = &hits_.front();
+  for (auto& hit : hits_)
+    if (DrawnBefore(*top, hit)) top = &hit;
+  return top->graphic->gameObject();
 }
 
 namespace {

@@ -97,9 +97,16 @@ const FontMetrics& FontMetrics::Current() {
   return *Fixed();
 }
 
+namespace {
+std::uint64_t g_metricsVersion = 1;
+}
+
 void FontMetrics::SetCurrent(std::shared_ptr<const FontMetrics> metrics) {
   Engine::Get().System<TextMetricsSetting>().metrics = std::move(metrics);
+  ++g_metricsVersion;
 }
+
+std::uint64_t FontMetrics::Version() { return g_metricsVersion; }
 
 std::shared_ptr<const FontMetrics> FontMetrics::FromFontFiles(const std::vector<std::string>& paths) {
   auto metrics = std::make_shared<FreeTypeMetrics>();

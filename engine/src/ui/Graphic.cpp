@@ -6,8 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/UiRegistry.h"
 
 namespace engine {
+
+Graphic::Graphic() {
+  if (UiRegistry* registry = UiRegistry::Current()) registry->Add(this);
+}
 
 RectTransform* Graphic::rectTransform() const { return gameObject()->rectTransform(); }
 

@@ -57,15 +57,16 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 RectTransform* LayoutGroup::Rect() const { return gameObject()->rectTransform(); }
 
+bool LayoutGroup::TakesPart(const GameObject* child) {
+  if (!child->activeInHierarchy() || child->IsDestroyed() || !child->rectTransform()) return false;
+  auto* e = ElementOf(child);
+  return !(e && e->ignoreLayout);
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
-  for (auto& child : gameObject()->children()) {
-    if (!child->activeInHierarchy() || child->IsDestroyed()) continue;
-    auto* rt = child->rectTransform();
-    if (!rt) continue;
-    if (auto* e = ElementOf(child.get()); e && e->ignoreLayout) continue;
-    out.push_back(rt);
-  }
+  for (auto& child : gameObject()->children())
+    if (TakesPart(child.get())) out.push_back(child->rectTransform());
   return out;
 }
 
@@ -147,15 +148,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   float inner = size - padTotal;
   float align = AlignmentOnAxis(axis);
   if (!along) {
-    for (auto* c : children) {
-      float mn, pr, fl;
-      ChildSizes(c, axis, mn, pr, fl);
-      // A controlled child fills the room when flexible, else takes up to its preferred size.
-      float s = control ? std::clamp(inner, mn, std::max(mn, fl > 0 ? inner : pr)) : pr;
-      Vector3 scale = c->localScale();
-      float sc = axis == 0 ? scale.x : scale.y;
-      SetChildAlongAxis(c, axis, padStart + (inner - s * sc) * align, s, control);
-    }
+    for (auto* c : children) PlaceAcross(c, axis, inner, padStart);
     return;
   }
   float minTotal = MinSize(axis), prefTotal = PreferredSize(axis);
@@ -188,6 +181,69 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     Vector3 scale = c->localScale();
     pos += s * (axis == 0 ? scale.x : scale.y) + spacing;
   }
+}
+
+void HorizontalOrVerticalLayoutGroup::PlaceAcross(RectTransform* c, int axis, float inner, float padStart) const {
+  bool control = axis == 0 ? childControlWidth : childControlHeight;
+  float mn, pr, fl;
+  ChildSizes(c, axis, mn, pr, fl);
+  // A controlled child fills the room when flexible, else takes up to its preferred size.
+  float s = control ? std::clamp(inner, mn, std::max(mn, fl > 0 ? inner : pr)) : pr;
+  Vector3 scale = c->localScale();
+  float sc = axis == 0 ? scale.x : scale.y;
+  SetChildAlongAxis(c, axis, padStart + (inner - s * sc) * AlignmentOnAxis(axis), s, control);
+}
+
+// At its preferred height the column has no room to share out: every child gets its
+// preferred height, one under the other from the top padding, whatever the alignment.
+bool HorizontalOrVerticalLayoutGroup::IsFittedColumn() const {
+  if (!vertical_ || reverseArrangement || !isActiveAndEnabled()) return false;
+  auto* fitter = GetComponent<ContentSizeFitter>();
+  return fitter && fitter->isActiveAndEnabled() && fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize;
+}
+
+namespace {
+// Where a child placed by SetChildAlongAxis on the vertical axis starts, from the top edge.
+float TopOf(const RectTransform* c) {
+  return -c->anchoredPosition().y - c->sizeDelta().y * (1 - c->pivot().y) * c->localScale().y;
+}
+}  // namespace
+
+bool HorizontalOrVerticalLayoutGroup::AppendChildLayout(RectTransform* child) {
+  GameObject* go = gameObject();
+  if (!child || !IsFittedColumn() || child->gameObject()->parent() != go) return false;
+  if (!TakesPart(child->gameObject())) return true;
+  auto r = Rect()->rect();
+  PlaceAcross(child, 0, r.width - static_cast<float>(padding.left + padding.right), static_cast<float>(padding.left));
+  // Below the nearest earlier child that takes part.
+  float pos = static_cast<float>(padding.top);
+  for (int i = child->gameObject()->GetSiblingIndex() - 1; i >= 0; --i) {
+    GameObject* before = go->GetChild(i);
+    if (!TakesPart(before)) continue;
+    const RectTransform* b = before->rectTransform();
+    pos = TopOf(b) + b->sizeDelta().y * b->localScale().y + spacing;
+    break;
+  }
+  float mn, pr, fl;
+  ChildSizes(child, 1, mn, pr, fl);
+  SetChildAlongAxis(child, 1, pos, pr, childControlHeight);
+  float height = pos + child->sizeDelta().y * child->localScale().y + static_cast<float>(padding.bottom);
+  Rect()->SetSizeWithCurrentAnchors(false, height);
+  return true;
+}
+
+bool HorizontalOrVerticalLayoutGroup::CloseLeadingGap() {
+  if (!IsFittedColumn()) return false;
+  // Placed again from the top with the heights they have, as a rebuild would place them
+  // (shifting by the gap instead would let rounding creep in over a long session).
+  float pos = static_cast<float>(padding.top), end = pos;
+  for (auto* c : LayoutChildren()) {
+    SetChildAlongAxis(c, 1, pos, c->sizeDelta().y, false);
+    end = pos + c->sizeDelta().y * c->localScale().y;
+    pos = end + spacing;
+  }
+  Rect()->SetSizeWithCurrentAnchors(false, end + static_cast<float>(padding.bottom));
+  return true;
 }
 
 // ---- grid ---------------------------------------------------------------------------------

@@ -12,16 +12,19 @@ bool Invertible(const Affine2D& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, Vector2& local) {
   if (!rect) return false;
-  Affine2D m = rect->LocalToWorld();
-  if (!Invertible(m)) return false;
+  if (!Invertible(rect->LocalToWorld())) return false;
   Vector3 world = Camera::main().ScreenToWorldPoint(screen);
-  local = m.Inverse().Apply(world).xy();
+  local = rect->WorldToLocal().Apply(world).xy();
   return true;
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen) {
-  Vector2 local;
-  return ScreenPointToLocalPointInRectangle(rect, screen, local) && rect->rect().Contains(local);
+  return rect && RectangleContainsWorldPoint(rect, Camera::main().ScreenToWorldPoint(screen));
+}
+
+bool RectTransformUtility::RectangleContainsWorldPoint(const RectTransform* rect, Vector3 world) {
+  if (!rect || !Invertible(rect->LocalToWorld())) return false;
+  return rect->rect().Contains(rect->WorldToLocal().Apply(world).xy());
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen, Vector3& world) {

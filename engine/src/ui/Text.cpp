@@ -14,19 +14,29 @@ namespace engine {
 
 namespace {
 
+// Runs of ASCII widen in one go; only the other characters decode one by one.
 std::u32string ToU32(const std::string& s) {
   std::u32string out;
+  out.reserve(s.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
   int32_t i = 0, n = static_cast<int32_t>(s.size());
   while (i < n) {
-    UChar32 c;
-    U8_NEXT(s.data(), i, n, c);
-    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+    int32_t run = i;
+    while (run < n && bytes[run] < 0x80) ++run;
+    out.append(bytes + i, bytes + run);
+    i = run;
+    if (i < n) {
+      UChar32 c;
+      U8_NEXT(s.data(), i, n, c);
+      out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+    }
   }
   return out;
 }
 
 std::string ToUtf8(const std::u32string& s) {
   std::string out;
+  out.reserve(s.size());
   for (char32_t c : s) {
     char buf[4];
     int32_t len = 0;
@@ -38,18 +48,36 @@ std::string ToUtf8(const std::u32string& s) {
 
 using rich_text::StripTags;
 
-struct Line {
-  std::size_t begin, end;  // in the plain text; `end` includes the spaces a wrap consumed
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+
+}  // namespace
+
+// A laid-out line: its span in the plain text (`end` includes the spaces a wrap consumed),
+// its characters without trailing spaces and their width.
+struct LaidLine {
+  std::size_t begin, end;
   std::u32string text;
+  float width = 0;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+namespace {
+
+// The line-break iterator, made once per thread (making one costs far more than a layout).
+icu::BreakIterator* LineBreaks() {
+  static thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    return U_SUCCESS(status) ? std::move(it) : nullptr;
+  }();
+  return iterator.get();
+}
 
 // Greedy wrapping at the line-break opportunities ICU finds (between words, between CJK
 // characters); a word wider than the line breaks between its characters.
-std::vector<Line> Layout(const std::u32string& text, float size, float width, bool wrap) {
+std::vector<LaidLine> Layout(const std::u32string& text, float size, float width, bool wrap) {
   const FontMetrics& m = FontMetrics::Current();
-  std::vector<Line> lines;
+  std::vector<LaidLine> lines;
+  std::vector<std::size_t> breaks;
   std::size_t paraStart = 0;
   while (paraStart <= text.size()) {
     std::size_t paraEnd = text.find(U'\n', paraStart);
@@ -59,14 +87,17 @@ std::vector<Line> Layout(const std::u32string& text, float size, float width, bo
       lines.push_back({paraStart, paraEnd, para});
     } else {
       // Break opportunities, as code point offsets into the paragraph.
-      std::vector<std::size_t> breaks;
-      UErrorCode status = U_ZERO_ERROR;
-      std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+      breaks.clear();
       icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(para.data()), static_cast<int32_t>(para.size()));
-      if (U_SUCCESS(status)) {
+      if (icu::BreakIterator* it = LineBreaks()) {
         it->setText(u);
-        for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next())
-          breaks.push_back(static_cast<std::size_t>(u.countChar32(0, b)));
+        int32_t unit = 0;  // UTF-16 offset of the previous break
+        std::size_t point = 0;
+        for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next()) {
+          point += static_cast<std::size_t>(u.countChar32(unit, b - unit));
+          unit = b;
+          breaks.push_back(point);
+        }
       } else {
         for (std::size_t i = 1; i <= para.size(); ++i) breaks.push_back(i);
       }
@@ -108,12 +139,60 @@ std::vector<Line> Layout(const std::u32string& text, float size, float width, bo
     paraStart = paraEnd + 1;
   }
   // Trailing spaces of a line take no room.
-  for (auto& l : lines)
+  for (auto& l : lines) {
     while (!l.text.empty() && IsSpace(l.text.back())) l.text.pop_back();
+    for (char32_t c : l.text) l.width += m.Advance(c, size);
+  }
   return lines;
 }
 
 }  // namespace
+
+struct Text::Measures {
+  // What the plain text was made from.
+  std::string source;
+  bool rich = true;
+  const FontMetrics* metrics = nullptr;
+  std::uint64_t metricsVersion = 0;
+  std::u32string plain;
+  // Layouts by font size and width (0 when not wrapping: the width does not count then).
+  struct Laid {
+    float size, width;
+    bool wrap;
+    std::vector<LaidLine> lines;
+  };
+  std::vector<Laid> laid;
+  static constexpr std::size_t kMaxLayouts = 48;  // a best-fit search tries every size
+
+  // Valid until the next call (a new layout may move the others).
+  const std::vector<LaidLine>& Lines(float size, float width, bool wrap) {
+    if (!wrap) width = 0;
+    for (auto& l : laid)
+      if (l.size == size && l.width == width && l.wrap == wrap) return l.lines;
+    if (laid.size() >= kMaxLayouts) laid.clear();
+    laid.push_back({size, width, wrap, Layout(plain, size, width, wrap)});
+    return laid.back().lines;
+  }
+};
+
+Text::Text() { LeaveOutOfFrameWalks(typeid(Text)); }
+Text::~Text() = default;
+
+Text::Measures& Text::Measured() const {
+  if (!measures_) measures_ = std::make_unique<Measures>();
+  Measures& m = *measures_;
+  const FontMetrics* metrics = &FontMetrics::Current();
+  std::uint64_t version = FontMetrics::Version();
+  if (m.source != text || m.rich != richText || m.metrics != metrics || m.metricsVersion != version) {
+    m.source = text;
+    m.rich = richText;
+    m.metrics = metrics;
+    m.metricsVersion = version;
+    m.plain = richText ? StripTags(ToU32(text)) : ToU32(text);
+    m.laid.clear();
+  }
+  return m;
+}
 
 float Text::Width(const std::u32string& line, float size) {
   const FontMetrics& m = FontMetrics::Current();
@@ -128,14 +207,13 @@ std::vector<std::u32string> Text::Wrap(const std::u32string& text, float size, f
   return out;
 }
 
-std::string Text::PlainText() const { return ToUtf8(richText ? StripTags(ToU32(text)) : ToU32(text)); }
+std::string Text::PlainText() const { return ToUtf8(Measured().plain); }
 
 float Text::LineHeightAt(float size) const { return FontMetrics::Current().LineHeight(size) * lineSpacing; }
 
 float Text::preferredWidth() const {
-  std::u32string plain = ToU32(PlainText());
   float w = 0;
-  for (auto& l : Layout(plain, static_cast<float>(fontSize), 0, false)) w = std::max(w, Width(l.text, static_cast<float>(fontSize)));
+  for (auto& l : Measured().Lines(static_cast<float>(fontSize), 0, false)) w = std::max(w, l.width);
   return w;
 }
 
@@ -143,17 +221,17 @@ float Text::preferredHeight() const {
   if (text.empty()) return 0;
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   float width = rectTransform() ? rectTransform()->rect().width : 0;
-  auto lines = Layout(ToU32(PlainText()), static_cast<float>(fontSize), width, wrap);
+  auto& lines = Measured().Lines(static_cast<float>(fontSize), width, wrap);
   return static_cast<float>(lines.size()) * LineHeightAt(static_cast<float>(fontSize));
 }
 
 bool Text::FitsAt(int size) const {
   auto r = rectTransform()->rect();
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-  auto lines = Layout(ToU32(PlainText()), static_cast<float>(size), r.width, wrap);
+  auto& lines = Measured().Lines(static_cast<float>(size), r.width, wrap);
   if (static_cast<float>(lines.size()) * LineHeightAt(static_cast<float>(size)) > r.height + 1e-3f) return false;
   for (auto& l : lines)
-    if (Width(l.text, static_cast<float>(size)) > r.width + 1e-3f) return false;
+    if (l.width > r.width + 1e-3f) return false;
   return true;
 }
 
@@ -172,7 +250,7 @@ std::vector<std::string> Text::LinesAt(int fontSizeAt) const {
   float size = static_cast<float>(fontSizeAt);
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   float lh = LineHeightAt(size);
-  auto lines = Layout(ToU32(PlainText()), size, r.width, wrap);
+  auto& lines = Measured().Lines(size, r.width, wrap);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (verticalOverflow == VerticalWrapMode::Truncate && static_cast<float>(i + 1) * lh > r.height + 1e-3f) break;
     out.push_back(ToUtf8(lines[i].text));
@@ -181,12 +259,13 @@ std::vector<std::string> Text::LinesAt(int fontSizeAt) const {
 }
 
 int Text::VisibleCharacterCount() const {
-  std::u32string plain = ToU32(PlainText());
   auto r = rectTransform() ? rectTransform()->rect() : RectTransform::Rect{};
   float size = static_cast<float>(ResolvedFontSize());
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   float lh = LineHeightAt(size);
-  auto lines = Layout(plain, size, r.width, wrap);
+  Measures& measured = Measured();
+  const std::u32string& plain = measured.plain;
+  auto& lines = measured.Lines(size, r.width, wrap);
   std::size_t visible = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (verticalOverflow == VerticalWrapMode::Truncate && static_cast<float>(i + 1) * lh > r.height + 1e-3f) break;

@@ -187,6 +187,36 @@ TEST_F(PointerRoutingTest, ImageDrawnOnlyOutsideItsMask) {
   EXPECT_EQ(log, (std::vector<std::string>{"below:down", "below:up", "below:click"}));
 }
 
+TEST_F(PointerRoutingTest, TheTopmostFollowsOrderPlacementAndLifetimeChanges) {
+  auto* canvas = MakeCanvas("C", 0);
+  auto* a = MakeImage(canvas, "a", {0, 0}, {200, 200});
+  auto* b = MakeImage(canvas, "b", {0, 0}, {200, 200});
+  auto* child = MakeImage(a, "child", {0, 0}, {100, 100});
+  auto* events = &EventSystem::current();
+  EXPECT_EQ(events->Raycast(Screen({0, 0})), b);
+  b->SetAsFirstSibling();  // "a" and its child now draw over "b"
+  EXPECT_EQ(events->Raycast(Screen({0, 0})), child);
+  auto hits = events->RaycastAll(Screen({0, 0}));
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0]->gameObject(), child);
+  EXPECT_EQ(hits[1]->gameObject(), a);
+  EXPECT_EQ(hits[2]->gameObject(), b);
+  // Moving the parent moves the child it carries.
+  a->rectTransform()->SetAnchoredPosition({300, 0});
+  EXPECT_EQ(events->Raycast(Screen({0, 0})), b);
+  EXPECT_EQ(events->Raycast(Screen({300, 0})), child);
+  // Destroyed at once, although freed only at the end of the frame.
+  Destroy(child);
+  EXPECT_EQ(events->Raycast(Screen({300, 0})), a);
+  // A graphic moved under another canvas draws with that canvas.
+  auto* top = MakeCanvas("Top", 5);
+  b->SetParent(top, true);
+  MakeImage(canvas, "late", {0, 0}, {200, 200});
+  EXPECT_EQ(events->Raycast(Screen({0, 0})), b);
+  top->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(events->Raycast(Screen({0, 0}))->name(), "late");
+}
+
 TEST_F(PointerRoutingTest, ButtonListenersDieWithTheirOwner) {
   auto* canvas = MakeCanvas("C", 0);
   auto* button = MakeImage(canvas, "b", {0, 0}, {100, 100})->AddComponent<Button>();

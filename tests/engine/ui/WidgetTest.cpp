@@ -103,6 +103,84 @@ TEST_F(WidgetTest, TextMeasuresFromTheFixedMetric) {
   EXPECT_LT(text->VisibleCharacterCount(), 100);
 }
 
+TEST_F(WidgetTest, TextMeasuresFollowEveryChangeTheyDependOn) {
+  auto* text = MakeRect(MakeCanvas("C", 0), "t", {0, 0}, {100, 200})->AddComponent<Text>();
+  text->fontSize = 20;
+  text->text = "abcd efgh ijkl";
+  EXPECT_EQ(text->Lines().size(), 2u);
+  text->rectTransform()->SetSizeDelta({200, 400});  // the width
+  EXPECT_EQ(text->Lines().size(), 1u);
+  text->fontSize = 60;  // the size
+  EXPECT_EQ(text->Lines().size(), 3u);
+  text->text = "<b>ab</b>";  // the content, and whether tags count
+  EXPECT_FLOAT_EQ(text->preferredWidth(), 60);
+  text->richText = false;
+  EXPECT_FLOAT_EQ(text->preferredWidth(), 270);
+  auto metrics = FontMetrics::FromFontFiles(FontMetrics::DefaultFontFiles());
+  ASSERT_TRUE(metrics);
+  FontMetrics::SetCurrent(metrics);  // the metrics
+  EXPECT_NE(text->preferredWidth(), 270);
+  FontMetrics::SetCurrent(FontMetrics::Fixed());
+  EXPECT_FLOAT_EQ(text->preferredWidth(), 270);
+}
+
+TEST_F(WidgetTest, ColumnAppendAndGapClosingMatchARebuild) {
+  auto* canvas = MakeCanvas("C", 0);
+  auto make = [&](const std::string& name) {
+    auto* column = MakeRect(canvas, name, {0, 0}, {0, 0});
+    auto* rt = column->rectTransform();
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({0.5f, 1});
+    auto* group = column->AddComponent<VerticalLayoutGroup>();
+    group->padding = {6, 4, 10, 8};
+    group->spacing = 3;
+    group->childControlWidth = group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    column->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    return column;
+  };
+  auto addLine = [&](GameObject* column, int i) {
+    auto* line = GameObject::Create("l" + std::to_string(i), column, true);
+    auto* text = line->AddComponent<Text>();
+    text->fontSize = 20;
+    text->text = std::string(static_cast<std::size_t>(10 + (i * 37) % 90), 'a') + " word";  // some wrap
+    if (i % 7 == 3) line->SetActive(false);
+    return line->rectTransform();
+  };
+  auto* grown = make("grown");
+  auto* rebuilt = make("rebuilt");
+  auto* group = grown->GetComponent<VerticalLayoutGroup>();
+  auto expectSame = [&] {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rebuilt->rectTransform());
+    ASSERT_EQ(grown->ChildCount(), rebuilt->ChildCount());
+    EXPECT_FLOAT_EQ(grown->rectTransform()->rect().height, rebuilt->rectTransform()->rect().height);
+    for (int i = 0; i < grown->ChildCount(); ++i) {
+      if (!grown->GetChild(i)->activeInHierarchy()) continue;
+      auto* a = grown->GetChild(i)->rectTransform();
+      auto* b = rebuilt->GetChild(i)->rectTransform();
+      EXPECT_NEAR(a->anchoredPosition().y, b->anchoredPosition().y, 1e-2) << i;
+      EXPECT_EQ(a->sizeDelta(), b->sizeDelta()) << i;
+    }
+  };
+  LayoutRebuilder::ForceRebuildLayoutImmediate(grown->rectTransform());
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(group->AppendChildLayout(addLine(grown, i)));
+    addLine(rebuilt, i);
+  }
+  expectSame();
+  for (int i = 0; i < 4; ++i) {
+    Destroy(grown->GetChild(0));
+    Destroy(rebuilt->GetChild(0));
+  }
+  ASSERT_TRUE(group->CloseLeadingGap());
+  expectSame();
+  // Not a fitted column: the caller rebuilds.
+  grown->GetComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::Unconstrained;
+  EXPECT_FALSE(group->AppendChildLayout(addLine(grown, 99)));
+  EXPECT_FALSE(group->CloseLeadingGap());
+}
+
 TEST_F(WidgetTest, GlyphMetricsFromTheDebianFonts) {
   auto metrics = FontMetrics::FromFontFiles(FontMetrics::DefaultFontFiles());
   ASSERT_TRUE(metrics);

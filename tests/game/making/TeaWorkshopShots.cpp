@@ -3,13 +3,10 @@
 //   QUOBEL_SHOTS=/tmp/shots build/bin/game_tests --gtest_filter='*TeaWorkshopShots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "../ScreenShots.h"
 #include "WorkshopFixture.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/FontMetrics.h"
 
+using testing_support::ScreenShots;
 using testing_support::WorkshopTest;
 
 namespace {
@@ -17,25 +14,17 @@ namespace {
 class TeaWorkshopShots : public WorkshopTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("QUOBEL_SHOTS");
-    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    folder_ = dir;
-    std::filesystem::create_directories(folder_);
-    renderer_ = engine::Renderer::CreateOffscreen();
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
-      engine::FontMetrics::SetCurrent(metrics);
+    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
     engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
+    // A release run shows no log console.
     if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
   }
-  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
   void Shot(const std::string& name) {
     Frame();
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
+    shots_.Save(name + "_" + GetParam());
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Renderer> renderer_;
+  ScreenShots shots_;
 };
 
 TEST_P(TeaWorkshopShots, EveryStep) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
+#include "../BootedGame.h"
 #include "UiInput.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
@@ -47,38 +47,21 @@ class WatchedAds : public AdsPlatformBase {
   }
 };
 
-class WorkshopTest : public EngineTest {
+class WorkshopTest : public BootedGameTest {
  protected:
   static constexpr const char* kPanel = "CanvasRoot/CanvasWindows/CreateQuobelPanelA";
   static constexpr const char* kNext = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/nextBtnNode/nextStepBtn";
   static constexpr const char* kList = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/chooseView/Viewport/Content";
 
   WorkshopTest() {
-    Reset();
-    RegisterGameComponents();
-    RegisterGameStartup(engine());
-    engine().Boot("Launch");
-    engine::LocalizationManager::Instance().SetCurrentLanguage("en");
+    ResourceFramework::ResourceManager::instance.Reset();
+    ResourceFramework::Loader::Reset();
+    Boot();
     RunFor(3.5);  // through the loading screen
     // No ad shows unless a test asks for them (WatchAds).
     AdsController::SetPlatformForTests(std::make_unique<AdsPlatformBase>());
     engine::Random::InitState(11);
   }
-  ~WorkshopTest() override {
-    engine_.reset();
-    Reset();
-  }
-  static void Reset() {
-    KorvoSDK::EventCenter::Clear();
-    KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
-    KorvoSDK::SingleTon<KorvoSDK::Tools>::SetInstance(nullptr);
-    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
-    KorvoSDK::SingleTon<GameMainManager>::SetInstance(nullptr);
-    ResourceFramework::ResourceManager::instance.Reset();
-    ResourceFramework::Loader::Reset();
-    AdsController::ResetForTests();
-  }
-
   // Ads from now on are always there and watched through.
   void WatchAds() { AdsController::SetPlatformForTests(std::make_unique<WatchedAds>(&rewardedAds_, &interstitials_)); }
   std::vector<std::string> rewardedAds_;

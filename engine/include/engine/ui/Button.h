@@ -9,6 +9,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
  public:
+  Button() { LeaveOutOfFrameWalks(typeid(Button)); }
   UIEvent<> onClick;
   void OnPointerClick(PointerEventData& e) override;
 };

@@ -9,7 +9,7 @@ namespace engine {
 
 class Camera : public EngineSystem {
  public:
-  static Camera& main();
+  static Camera& main() { return Engine::Get().System<Camera>(); }
 
   Vector3 position{};
   float orthographicSize = 0;

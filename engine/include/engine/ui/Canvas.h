@@ -15,6 +15,8 @@ namespace engine {
 
 class Canvas : public Component {
  public:
+  Canvas();
+
   int sortingOrder = 0;
 
   // Not below another canvas.
@@ -37,6 +39,7 @@ class Canvas : public Component {
 
 class CanvasScaler : public Component {
  public:
+  CanvasScaler() { LeaveOutOfFrameWalks(typeid(CanvasScaler)); }
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
 
@@ -49,6 +52,7 @@ class CanvasScaler : public Component {
 // groups above it.
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { LeaveOutOfFrameWalks(typeid(CanvasGroup)); }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -11,6 +11,8 @@
 // cancels the click, so a button inside a scroll view lets the view scroll.
 // Raycasts skip inactive objects, disabled components, graphics that are not raycast
 // targets, subtrees whose canvas group does not block raycasts and parts clipped by masks.
+// They look only at the graphics of the engine (not the whole scene) and order the few
+// that are under the pointer; handlers are found by casts learnt once per type.
 #include <vector>
 
 #include "engine/Engine.h"
@@ -49,13 +51,25 @@ class EventSystem : public EngineSystem {
   static H* FindHandler(GameObject* go) {
     if (!go || !go->activeInHierarchy()) return nullptr;
     for (auto& c : go->components())
-      if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled() && !c->IsDestroyed()) return h;
+      if (auto* h = ComponentCast<H>(c.get()); h && c->isActiveAndEnabled() && !c->IsDestroyed()) return h;
     return nullptr;
   }
 
   void OnInput() override;
 
  private:
+  // A graphic under the pointer and where it is drawn: its root canvas's place in the draw
+  // order, then the sibling indices from that canvas down to it (in `paths_`).
+  struct Hit {
+    Graphic* graphic;
+    std::size_t rank, pathBegin, pathEnd;
+  };
+  // Fills hits_ with what takes the pointer at `screen`, in no order.
+  void CollectHits(Vector2 screen) const;
+  bool DrawnBefore(const Hit& a, const Hit& b) const;
+  mutable std::vector<Hit> hits_;
+  mutable std::vector<int> paths_;
+
   void Press(Vector2 screen);
   void Move(Vector2 screen);
   void Release(Vector2 screen);

@@ -5,6 +5,7 @@
 //
 // The fixed metric: a glyph below U+1100 advances 0.5 x the font size, a wider one (CJK,
 // Hangul, full-width forms) 1.0 x; a line is 1.2 x the font size high.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class FontMetrics {
   // The metrics texts use now (the fixed metric until another is set).
   static const FontMetrics& Current();
   static void SetCurrent(std::shared_ptr<const FontMetrics> metrics);
+  // Counts SetCurrent calls: what was measured with an older count is measured again.
+  static std::uint64_t Version();
   static std::shared_ptr<const FontMetrics> Fixed();
   // Real metrics from the first font file that opens; glyphs a font lacks fall back to the
   // next file. Null (and a warning) when none opens.

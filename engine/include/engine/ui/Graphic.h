@@ -12,6 +12,8 @@ class Canvas;
 
 class Graphic : public Component {
  public:
+  Graphic();
+
   Color color{};
   bool raycastTarget = true;
   Handle<Material> material;
@@ -24,7 +26,8 @@ class Graphic : public Component {
   Canvas* canvas() const;
 
   // Whether the pointer at `screen` hits this graphic's shape (the rectangle by default;
-  // an Image may refine it). Masks and groups are checked by the event system.
+  // an Image may refine it, never extend it: the event system asks only graphics whose
+  // rectangle holds the point). Masks and groups are checked by the event system.
   virtual bool IsRaycastLocationValid(Vector2 screen) const;
   // Whether the masks above this graphic let `screen` be drawn / hit.
   bool PassesMasks(Vector2 screen) const;

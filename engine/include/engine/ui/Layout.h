@@ -18,6 +18,7 @@ struct RectOffset {
 
 class LayoutElement : public Component {
  public:
+  LayoutElement() { LeaveOutOfFrameWalks(typeid(LayoutElement)); }
   bool ignoreLayout = false;
   // -1: not set (the content decides).
   float minWidth = -1, minHeight = -1;
@@ -40,6 +41,7 @@ class LayoutGroup : public Component {
   std::vector<RectTransform*> LayoutChildren() const;
 
  protected:
+  static bool TakesPart(const GameObject* child);
   RectTransform* Rect() const;
   // Sets a child's placement along an axis: `pos` from the group's left (or top) edge.
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, bool setSize);
@@ -58,28 +60,43 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float PreferredSize(int axis) const override;
   void SetLayout(int axis) override;
 
+  // For a column that a content size fitter keeps at its preferred height (a log, a chat),
+  // what a rebuild would do, at the cost of the change alone. Each answers false and does
+  // nothing when the group is not such a column (rebuild it then).
+  // Places `child`, added after the children already laid out, below the nearest earlier
+  // one (only it is measured); the column then ends at its bottom. Children added together
+  // are appended in sibling order.
+  bool AppendChildLayout(RectTransform* child);
+  // After children were removed from the start, moves the rest up to close the gap and
+  // shrinks the column by as much (nothing is measured: each keeps its height).
+  bool CloseLeadingGap();
+
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
   float TotalSize(int axis, bool preferred) const;
 
  private:
   void ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
+  // Places a child across the layout axis (every child alike: no measure of the others).
+  void PlaceAcross(RectTransform* child, int axis, float inner, float padStart) const;
+  bool IsFittedColumn() const;
   bool vertical_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) { LeaveOutOfFrameWalks(typeid(HorizontalLayoutGroup)); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) { LeaveOutOfFrameWalks(typeid(VerticalLayoutGroup)); }
 };
 
 // Children in cells of one size, row by row from the upper left.
 class GridLayoutGroup : public LayoutGroup {
  public:
+  GridLayoutGroup() { LeaveOutOfFrameWalks(typeid(GridLayoutGroup)); }
   enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
   Vector2 cellSize{100, 100};
   Vector2 spacing{};
@@ -97,6 +114,7 @@ class GridLayoutGroup : public LayoutGroup {
 // Sizes its own rectangle to the content's minimum or preferred size along each axis.
 class ContentSizeFitter : public Component {
  public:
+  ContentSizeFitter() { LeaveOutOfFrameWalks(typeid(ContentSizeFitter)); }
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

@@ -10,12 +10,14 @@ namespace engine {
 
 class Mask : public Component {
  public:
+  Mask() { LeaveOutOfFrameWalks(typeid(Mask)); }
   bool showMaskGraphic = true;
   bool Contains(Vector2 screen) const;
 };
 
 class RectMask2D : public Component {
  public:
+  RectMask2D() { LeaveOutOfFrameWalks(typeid(RectMask2D)); }
   bool Contains(Vector2 screen) const;
 };
 

@@ -11,6 +11,8 @@ class RectTransformUtility {
   // rectangle's placement cannot be inverted (a zero scale).
   static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, Vector2& local);
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen);
+  // The same for a world point (a screen point already through the camera).
+  static bool RectangleContainsWorldPoint(const RectTransform* rect, Vector3 world);
   // The world position of a screen point on the rectangle's plane.
   static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen, Vector3& world);
   static Vector2 WorldToScreenPoint(Vector3 world);

@@ -3,6 +3,7 @@
 // (preferred width, wrapped height, line count) from the current font metrics. Rich-text
 // colour tags ("<color=#F264B1>...</color>", also <b>, <i>, <size=..>) stay in the content;
 // with richText on they take no room.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public Graphic {
  public:
+  Text();
+  ~Text() override;
   std::string text;
   int fontSize = 14;
   std::string font;  // the font's name; measures come from FontMetrics::Current
@@ -75,8 +78,13 @@ class Text : public Graphic {
   static float Width(const std::u32string& line, float fontSize);
 
  private:
+  // What this text measured (its plain text, its lines per size and width), kept while its
+  // content, rich-text flag and the font metrics stay the same.
+  struct Measures;
+  Measures& Measured() const;
   float LineHeightAt(float size) const;
   bool FitsAt(int size) const;
+  mutable std::unique_ptr<Measures> measures_;
 };
 
 }  // namespace engine

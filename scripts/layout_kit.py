@@ -1,0 +1,136 @@
+"""Building blocks of the eating modes' layouts (the scene format of docs/engine.md): UI
+objects, images, texts with their localization terms, buttons, and the shared pieces of
+docs/art.md."""
+import os
+
+from modes_art import layout_json
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel")
+UI = "Assets/Quobel/UI/"
+COMMON = UI + "Common/"
+TEXT_DARK = [0.29, 0.18, 0.145, 1]
+TEXT_LIGHT = [1, 1, 1, 1]
+BACKDROP = [0.169, 0.102, 0.078, 0.55]
+# Text alignments.
+LEFT, CENTRE, RIGHT = 3, 4, 5
+
+
+def write(path, text):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write(text)
+
+
+def write_layout(path, layout):
+    write(path, layout_json(layout) + "\n")
+
+
+def node(name, size=None, position=None, components=None, children=None, active=True, anchors=None, layer=None,
+         scale=None, rotation=None):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if layer is not None:
+        n["layer"] = layer
+    n["ui"] = True
+    if position is not None and any(position):
+        n["position"] = [position[0], position[1], 0]
+    if rotation:
+        n["rotation"] = rotation
+    if scale is not None:
+        n["scale"] = [scale, scale, 1] if not isinstance(scale, (list, tuple)) else list(scale)
+    if anchors == "fill":
+        n["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    elif size is not None:
+        n["rect"] = {"sizeDelta": list(size)}
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(picture, raycast=False, sliced=False, color=None, **extra):
+    c = {"type": "Image"}
+    if picture:
+        c["sprite"] = {"asset": picture if picture.startswith("Assets/") else UI + picture}
+    if color is not None:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    if sliced:
+        c["imageType"] = 1
+    c.update(extra)
+    return c
+
+
+def filled(picture, amount=1.0, method=0, origin=0):
+    return image(picture, imageType=3, fillMethod=method, fillOrigin=origin, fillAmount=amount)
+
+
+def text(content="", size=40, color=None, align=CENTRE, fit=False, term=None, raycast=False):
+    c = [{"type": "Text", "text": content, "fontSize": size, "alignment": align, "color": color or TEXT_DARK}]
+    if not raycast:
+        c[0]["raycastTarget"] = False
+    if fit:
+        c[0].update({"resizeTextForBestFit": True, "resizeTextMinSize": max(16, size // 2), "resizeTextMaxSize": size})
+    if term is not None:
+        c.append({"type": "Localize", "term": str(term)})
+    return c
+
+
+def label(name, size, position, term=None, content="", font=40, color=None, align=CENTRE, fit=True, active=True):
+    return node(name, size, position, text(content, font, color, align, fit, term), active=active)
+
+
+def button(name, size, position, picture=COMMON + "btn_primary.png", term=None, font=48, children=None, active=True,
+           sliced=True, scale=None):
+    kids = []
+    if term is not None:
+        kids.append(node("txt", (size[0] - 60, size[1] - 40), (0, 8), text("", font, TEXT_LIGHT, CENTRE, True, term)))
+    kids.extend(children or [])
+    return node(name, size, position, [image(picture, raycast=True, sliced=sliced), {"type": "Button"}], kids, active=active,
+                scale=scale)
+
+
+def backdrop(name="black", active=True, button_too=True):
+    comps = [image(None, raycast=True, color=BACKDROP)]
+    if button_too:
+        comps.append({"type": "Button"})
+    return node(name, anchors="fill", components=comps, active=active)
+
+
+def coin(name="icon", size=64, position=(0, 0)):
+    return node(name, (size, size), position, [image("Main/coin.png")])
+
+
+def money_node(name, position, number_name="num"):
+    """The coin counter of the top bar, as the main screen shows it."""
+    return node(name, (260, 76), position, [image("Main/money_pill.png", sliced=True)], [
+        coin("icon", 70, (-104, 0)),
+        node(number_name, (160, 60), (20, 0), text("0", 38, TEXT_DARK, RIGHT))])
+
+
+def head_node(position, icon_path, level_path="Image (1)", name_width=260, with_exp=True):
+    """The player's head: the framed avatar with its level pill, the name and the experience
+    bar, as on the main screen; `icon_path` and `level_path` name the avatar's and the level
+    text's objects under "headDi"."""
+    icon_parent, _, icon_name = icon_path.rpartition("/")
+    avatar = node(icon_name, (116, 116), None, [image("Icon/11001.png")])
+    if icon_parent:
+        avatar = node(icon_parent, (116, 116), None, [image("Main/mask_circle.png"), {"type": "Mask", "showMaskGraphic": False}],
+                      [avatar])
+    level = node(level_path, (110, 40), (0, -62), [image("Main/lv_pill.png", sliced=True)],
+                 [node("lv", anchors="fill", components=text("Lv.1", 26, TEXT_LIGHT))])
+    children = [node("headDi", (140, 140), (-185, 0), [image("Main/head_frame.png")], [avatar, level]),
+                node("name", (name_width, 60), (40, 30), text("", 36, TEXT_DARK, LEFT, True))]
+    if with_exp:
+        children.append(node("expDi", (300, 28), (70, -30), [image("Main/exp_bg.png", sliced=True)], [
+            node("bar", components=[filled(UI + "Main/exp_fill.png", 0)], anchors="fill")]))
+    return node("headNode", (520, 150), position, children=children)
+
+
+def panel(name, size, position=(0, 0), children=None, active=True, scale=None):
+    return node(name, size, position, [image(COMMON + "panel.png", sliced=True, raycast=True)], children, active=active,
+                scale=scale)

@@ -1,0 +1,114 @@
+// Pictures of the hub's own screens for looking at them by eye, in English and Simplified
+// Chinese. Not part of the test run: run them with
+//   QUOBEL_SHOTS=/tmp/hub-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*HubScreensShots*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "StreamRoomFixture.h"
+#include "engine/Engine.h"
+#include "engine/LocalizationManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FontMetrics.h"
+#include "framework/save/EaseUse.h"
+#include "game/progression/CareeTaskPanel.h"
+#include "game/progression/ChangeNamePanel.h"
+#include "game/progression/DailyTaskPanel.h"
+#include "game/progression/DressPanel.h"
+#include "game/progression/GameMainManager.h"
+#include "game/progression/KiromaGetPanel.h"
+#include "game/progression/KiromaPanel.h"
+#include "game/progression/NewTaskGetDress.h"
+#include "game/progression/NewTaskGetMoney.h"
+#include "game/progression/NewTaskPanel.h"
+#include "game/progression/PraisePanel.h"
+#include "game/progression/SettingPanel.h"
+#include "game/progression/TaskManager.h"
+
+using testing_support::StreamRoomTest;
+
+namespace {
+
+class HubScreensShots : public StreamRoomTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("QUOBEL_SHOTS");
+    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
+    folder_ = dir;
+    std::filesystem::create_directories(folder_);
+    renderer_ = engine::Renderer::CreateOffscreen();
+    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
+      engine::FontMetrics::SetCurrent(metrics);
+    PlantSave([] {
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCurrentLifeTaskId", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", 1250);
+    });
+    Launch();
+    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
+    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+  }
+  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
+  void Shot(const std::string& name) {
+    Frame();
+    renderer_->Render();
+    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
+  }
+  void Popup(const std::string& name, double seconds = 0.6) {
+    RunFor(seconds);
+    Shot(name);
+    Panels().Close(name);
+    RunFor(0.1);
+  }
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Renderer> renderer_;
+};
+
+TEST_P(HubScreensShots, DISABLED_Screens) {
+  auto& tasks = TaskManager::Instance();
+  tasks.UpdateDailyTaskData(DailyTaskType::CreateTea, 3);
+  tasks.UpdateDailyTaskData(DailyTaskType::ChangeDress, 1);
+  tasks.UpdateDailyTaskData(DailyTaskType::CreateHam, 1);
+  RunFor(1);
+  Shot("hub");
+  Panels().Open<DailyTaskPanel>();
+  Popup("DailyTaskPanel");
+  Panels().Open<CareeTaskPanel>();
+  Popup("CareeTaskPanel");
+  Panels().Open<DressPanel>();
+  RunFor(0.6);
+  Shot("DressPanel_cat");
+  Tap("CanvasRoot/CanvasWindows/DressPanel/bg/togNode/tab1");
+  Popup("DressPanel");
+  Panels().Open<SettingPanel>();
+  Popup("SettingPanel");
+  Panels().Open<ChangeNamePanel>();
+  Popup("ChangeNamePanel");
+  Panels().Open<PraisePanel>();
+  Popup("PraisePanel");
+  Panels().Open<KiromaPanel>();
+  Popup("KiromaPanel");
+  Panels().Open<KiromaGetPanel>();
+  Popup("KiromaGetPanel");
+  tasks.OnBubbleTaskComplete(1);
+  Panels().Open<NewTaskGetMoney>();
+  Popup("NewTaskGetMoney");
+  // Step 3 pays a dress for the outfit and the desk.
+  tasks.UpdateBubbleTask();
+  tasks.UpdateBubbleTask();
+  tasks.OnBubbleTaskComplete(1);
+  Panels().Open<NewTaskGetDress>();
+  Popup("NewTaskGetDress");
+  Panels().Open<NewTaskPanel>();
+  Popup("NewTaskPanel", 1.6);
+  RunFor(1);
+  Shot("hub_bubble");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HubScreensShots, testing::Values("en", "zh-Hans"),
+                         [](const auto& info) { return info.param == "en" ? std::string("English") : std::string("Chinese"); });
+
+}  // namespace
