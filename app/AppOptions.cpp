@@ -43,7 +43,10 @@ std::string AppUsage() {
          "  --frames N          run N frames, then quit\n"
          "  --fast              do not wait for real time between frames (with --seconds/--frames)\n"
          "  --data-dir DIR      save data folder (default $XDG_DATA_HOME/quobel or ~/.local/share/quobel)\n"
-         "  --log-level L       info, warning, error or exception (default info)\n"
+         "  --log-level L       info, warning, error or exception (default: errors only in a release\n"
+         "                      run, everything in a debug run)\n"
+         "  --run-mode M        release (default: what a player runs) or debug (the log console,\n"
+         "                      the SDK test panel, the test server)\n"
          "  --dump-tree         at exit, print the active scene tree with component types\n"
          "  --screenshot FILE   at exit, write the last frame as a PNG (works headless)\n"
          "  --screenshot-every S DIR\n"
@@ -73,6 +76,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       const std::string& level = value();
       if (!engine::Log::ParseLevel(level, o.logLevel)) throw std::invalid_argument("--log-level must be info, warning, error or exception, got \"" + level + "\"");
       o.logLevelGiven = true;
+    } else if (a == "--run-mode") {
+      const std::string& mode = value();
+      if (mode != "debug" && mode != "release") throw std::invalid_argument("--run-mode must be debug or release, got \"" + mode + "\"");
+      o.debugRun = mode == "debug";
     } else if (a == "--screenshot") {
       o.screenshot = value();
       if (o.screenshot.empty() || !o.screenshot.has_filename()) throw std::invalid_argument("--screenshot needs a file name");

@@ -14,6 +14,7 @@ struct AppOptions {
   std::filesystem::path dataDir;  // empty: the default data folder
   engine::LogLevel logLevel = engine::LogLevel::Info;
   bool logLevelGiven = false;  // an explicit --log-level outranks the run configuration
+  bool debugRun = false;       // --run-mode debug: the log console, the SDK panel, the test server
   bool dumpTree = false;
   bool fast = false;  // step the clock without waiting for real time
   bool help = false;

@@ -12,6 +12,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/Log.h"
 #include "game/GameComponents.h"
+#include "services/config/GameConfig.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
     std::fputs(AppUsage().c_str(), stdout);
     return 0;
   }
-  engine::Log::SetFilter(options.logLevel);
+  // A player's run is quiet from the start, not only once the run configuration wakes.
+  bool quiet = !options.logLevelGiven && !options.debugRun;
+  engine::Log::SetFilter(quiet ? engine::LogLevel::Error : options.logLevel);
   for (int stop : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(stop, OnStopSignal);
 
   engine::EngineOptions engineOptions;
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
         engine::FontMetrics::SetCurrent(metrics);
     RegisterGameComponents();
     RegisterGameStartup(engine);
+    GameConfig::ChooseRunMode(engine, options.debugRun ? RunMode::Debug : RunMode::Release);
     engine.Boot("Launch");
     // The run configuration sets the log filter when it wakes; a level asked for on the
     // command line still holds.

@@ -145,11 +145,7 @@ RectTransform::Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::anchoredPosition() const { return anchored_; }
-void RectTransform::SetAnchoredPosition(Vector2 p) {
-  if (p == anchored_) return;
-  anchored_ = p;
-  Changed();
-}
+void RectTransform::SetAnchoredPosition(Vector2 p) { Assign(anchored_, p); }
 
 Vector3 RectTransform::localPosition() const {
   Vector2 ref = AnchorReference();
@@ -167,26 +163,10 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 
 // Anchor and pivot changes keep the anchored position, so the rectangle moves with them
 // (screens animate pivots and rely on that).
-void RectTransform::SetAnchorMin(Vector2 v) {
-  if (v == anchorMin_) return;
-  anchorMin_ = v;
-  Changed();
-}
-void RectTransform::SetAnchorMax(Vector2 v) {
-  if (v == anchorMax_) return;
-  anchorMax_ = v;
-  Changed();
-}
-void RectTransform::SetPivot(Vector2 v) {
-  if (v == pivot_) return;
-  pivot_ = v;
-  Changed();
-}
-void RectTransform::SetSizeDelta(Vector2 v) {
-  if (v == sizeDelta_) return;
-  sizeDelta_ = v;
-  Changed();
-}
+void RectTransform::SetAnchorMin(Vector2 v) { Assign(anchorMin_, v); }
+void RectTransform::SetAnchorMax(Vector2 v) { Assign(anchorMax_, v); }
+void RectTransform::SetPivot(Vector2 v) { Assign(pivot_, v); }
+void RectTransform::SetSizeDelta(Vector2 v) { Assign(sizeDelta_, v); }
 
 void RectTransform::CopyPlacementFrom(const Transform& original) {
   Transform::CopyPlacementFrom(original);

@@ -34,7 +34,9 @@ void BubbleTask::OnStreamSettled() {
   auto& tasks = TaskManager::Instance();
   const BubbleTaskData* current = tasks.GetBubbleTaskData();
   if (current && !current->isComplete) tasks.OnBubbleTaskComplete(kCompleteByStream);
-  InitBubble();
+  // Back at the hub the bubble shows the prize now; while the next stream runs it stays
+  // hidden until the hub sets it up again.
+  if (shown) InitBubble();
 }
 
 void BubbleTask::InitBubble() {

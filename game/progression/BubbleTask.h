@@ -2,7 +2,7 @@
 // The main screen's floating bubble of the bubble-task ladder. While the current task is
 // open it shows the next stream's food and starts that stream when tapped; once the task is
 // done it shows a gift (a dress for the dress prize) and a tap claims the reward. A settled
-// stream completes the current task.
+// stream completes the current task; the hub sets the bubble up whenever it is idle.
 #include <optional>
 
 #include "engine/Component.h"

@@ -449,6 +449,7 @@ void MainPanel::BackToHub() {
   profile.calMainTime = true;
   profile.OpenPraisePanel();
   ShowTvAd();
+  InitBubbleTask();
 }
 
 // --- gift countdown, wheel button, debug field ------------------------------------------

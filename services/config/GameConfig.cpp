@@ -2,9 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/halcy/HalcyController.h"
+
+namespace {
+
+// Per engine, so a test's choice ends with its engine.
+struct RunModeChoice : engine::EngineSystem {
+  std::optional<RunMode> mode;
+};
+
+}  // namespace
+
+void GameConfig::ChooseRunMode(engine::Engine& engine, RunMode mode) { engine.System<RunModeChoice>().mode = mode; }
 
 void GameConfig::RegisterComponent() {
   engine::ComponentRegistry::Instance()
@@ -15,6 +28,8 @@ void GameConfig::RegisterComponent() {
 }
 
 void GameConfig::Awake() {
+  if (auto* engine = engine::Engine::Current())
+    if (auto chosen = engine->System<RunModeChoice>().mode) runMode = *chosen;
   if (runMode == RunMode::Release) {
     haveAd = true;
     engine::Log::SetFilter(engine::LogLevel::Error);

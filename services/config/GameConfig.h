@@ -2,6 +2,7 @@
 // The run configuration: debug or release run, ads on or off, a build for recording clips.
 // Sits on an object of the first scene; a release run always has ads and passes only
 // errors to the log, a debug run passes everything and shows the in-game debug console.
+#include "engine/Engine.h"
 #include "framework/MonoSingleton.h"
 #include "services/config/RunMode.h"
 
@@ -14,6 +15,9 @@ class GameConfig : public KorvoSDK::MonoSingleton<GameConfig> {
   bool isClipPackage = false;  // recording clips: no ads, no debug console
 
   static void RegisterComponent();
+  // The run mode a developer or tester starts the app in (its `--run-mode`), for `engine`
+  // before it boots: the configuration takes it in place of its scene value when it wakes.
+  static void ChooseRunMode(engine::Engine& engine, RunMode mode);
 
  protected:
   void Awake() override;

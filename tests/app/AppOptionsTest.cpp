@@ -34,4 +34,12 @@ TEST(AppOptionsTest, FramesAreWholeNumbersAndSecondsFiniteNumbersOfZeroOrMore) {
   }
 }
 
+TEST(AppOptionsTest, TheRunModeIsReleaseUnlessDebugIsAsked) {
+  EXPECT_FALSE(ParseAppOptions({}).debugRun);
+  EXPECT_FALSE(ParseAppOptions({"--run-mode", "release"}).debugRun);
+  EXPECT_TRUE(ParseAppOptions({"--run-mode", "debug"}).debugRun);
+  for (const char* bad : {"Debug", "test", ""}) EXPECT_THROW(ParseAppOptions({"--run-mode", bad}), std::invalid_argument) << bad;
+  EXPECT_THROW(ParseAppOptions({"--run-mode"}), std::invalid_argument);
+}
+
 }  // namespace

@@ -53,6 +53,31 @@ TEST(AppRunTest, AHeadlessRunReportsTheStartUpFocusAndQuitsThroughFocusLoss) {
   EXPECT_NE(ReadText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos) << "saved on the way out";
 }
 
+TEST(AppRunTest, APlayersRunIsAReleaseRunAndDebugIsAsked) {
+  struct Case {
+    std::vector<std::string> extra;
+    bool debug;
+    bool info;
+  } cases[] = {
+      {{}, false, false},
+      {{"--run-mode", "release", "--log-level", "info"}, false, true},  // the level asked for holds
+      {{"--run-mode", "debug"}, true, true},
+  };
+  for (const auto& c : cases) {
+    TempDir data;
+    std::vector<std::string> args = {"--headless", "--fast", "--seconds", "2", "--dump-tree", "--data-dir", data.path().string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    SCOPED_TRACE(args.back());
+    AppExit run = RunApp(args);
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("\nDebugLogConsole [") != std::string::npos, c.debug) << "the log console";
+    EXPECT_EQ(run.output.find("\nSDKDebugManager [") != std::string::npos, c.debug) << "the SDK test panel";
+    // Before the first scene (the start-up's steps) and after it (the first focus report).
+    EXPECT_EQ(run.output.find("初始化SDKID") != std::string::npos, c.info);
+    EXPECT_EQ(run.output.find("eventId=[app_foreground]") != std::string::npos, c.info);
+  }
+}
+
 TEST(AppRunTest, BadFrameAndSecondCountsAreUsageErrors) {
   const std::pair<const char*, const char*> cases[] = {{"--frames", "1e20"}, {"--seconds", "inf"}, {"--seconds", "nan"}, {"--frames", "-3"}};
   for (auto [flag, value] : cases) {
@@ -67,7 +92,7 @@ TEST(AppRunTest, StopSignalsQuitThroughFocusLossAndSave) {
   for (int stop : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(stop));
     TempDir data;
-    AppProcess app({"--headless", "--seconds", "120", "--data-dir", data.path().string()});
+    AppProcess app({"--headless", "--seconds", "120", "--data-dir", data.path().string(), "--log-level", "info"});
     ASSERT_TRUE(app.WaitForOutput("eventId=[app_foreground]", 30s)) << app.Output();
     app.Signal(stop);
     AppExit run = app.Wait(20s);

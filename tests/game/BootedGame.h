@@ -15,6 +15,7 @@
 #include "game/GameComponents.h"
 #include "game/progression/GameMainManager.h"
 #include "services/ads/AdsController.h"
+#include "services/config/GameConfig.h"
 #include "services/halcy/HalcyController.h"
 #include "services/platform/AnalyticsServiceSdk.h"
 #include "services/platform/AttributionSdk.h"
@@ -44,12 +45,16 @@ class BootedGameTest : public EngineTest {
     AnalyticsServiceSdk::ResetForTests();
     InAppReviewStub::ClearScript();
   }
-  void Boot(const char* language = "en") {
+  // As a player runs it (a release run), or as `--run-mode debug` does.
+  void Boot(const char* language = "en", RunMode mode = RunMode::Release) {
     RegisterGameComponents();
     RegisterGameStartup(engine());
+    GameConfig::ChooseRunMode(engine(), mode);
     engine().Boot("Launch");
     engine::LocalizationManager::Instance().SetCurrentLanguage(language);
   }
+  // Every level reaches the log again, as `--log-level info` over a release run.
+  static void LogEverything() { engine::Log::SetFilter(engine::LogLevel::Info); }
   // A new engine on the same data folder (settings written before it start with it).
   void Relaunch(engine::ScreenSize screen = {}) {
     engine_.reset();

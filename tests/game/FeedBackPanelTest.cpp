@@ -67,10 +67,10 @@ class FeedBackPanelTest : public testing_support::BootedGameTest {
     NetworkController::requestTimeout = 2;
     Boot();
     RunFor(1.0);  // the loading screen set up the resources
-    SDKID::EventTestServer = server_.Base();
+    SDKID::EventReleaseServer = server_.Base();  // a player's run sends to the release server
   }
   ~FeedBackPanelTest() override {
-    SDKID::EventTestServer.clear();
+    SDKID::EventReleaseServer.clear();
     NetworkController::requestTimeout = 5;
   }
 
@@ -239,6 +239,8 @@ class PraisePanelTest : public FeedBackPanelTest {
     Frame();
     return go;
   }
+  // The review's end shows only in the log, so the log passes every level.
+  PraisePanelTest() { LogEverything(); }
   bool Reviewed() { return log_.Contains(engine::LogLevel::Info, "open review over !"); }
 };
 

@@ -3,14 +3,8 @@
 //   QUOBEL_SHOTS=/tmp/hub-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*HubScreensShots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
-#include "StreamRoomFixture.h"
-#include "engine/Engine.h"
-#include "engine/LocalizationManager.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/FontMetrics.h"
+#include "ScreenShotsFixture.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/CareeTaskPanel.h"
 #include "game/progression/ChangeNamePanel.h"
@@ -26,20 +20,14 @@
 #include "game/progression/SettingPanel.h"
 #include "game/progression/TaskManager.h"
 
-using testing_support::StreamRoomTest;
 
 namespace {
 
-class HubScreensShots : public StreamRoomTest, public testing::WithParamInterface<std::string> {
+class HubScreensShots : public testing_support::ScreenShotsTest {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("QUOBEL_SHOTS");
-    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    folder_ = dir;
-    std::filesystem::create_directories(folder_);
-    renderer_ = engine::Renderer::CreateOffscreen();
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
-      engine::FontMetrics::SetCurrent(metrics);
+    ScreenShotsTest::SetUp();
+    if (IsSkipped()) return;
     PlantSave([] {
       KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
       KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
@@ -48,23 +36,8 @@ class HubScreensShots : public StreamRoomTest, public testing::WithParamInterfac
       KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", 1250);
     });
     Launch();
-    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
-    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+    UseLanguage();
   }
-  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
-  void Shot(const std::string& name) {
-    Frame();
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
-  }
-  void Popup(const std::string& name, double seconds = 0.6) {
-    RunFor(seconds);
-    Shot(name);
-    Panels().Close(name);
-    RunFor(0.1);
-  }
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Renderer> renderer_;
 };
 
 TEST_P(HubScreensShots, DISABLED_Screens) {
@@ -108,7 +81,6 @@ TEST_P(HubScreensShots, DISABLED_Screens) {
   Shot("hub_bubble");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HubScreensShots, testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return info.param == "en" ? std::string("English") : std::string("Chinese"); });
+INSTANTIATE_TEST_SUITE_P(Languages, HubScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
 
 }  // namespace

@@ -25,7 +25,19 @@ class NetworkCheckTest : public testing_support::BootedGameTest {
   }
 };
 
-using SDKDebugPanelTest = testing_support::BootedGameTest;
+// The panel is a tester's: it comes with `--run-mode debug`.
+class SDKDebugPanelTest : public testing_support::BootedGameTest {
+ protected:
+  void BootDebug() { Boot("en", RunMode::Debug); }
+};
+
+TEST_F(SDKDebugPanelTest, AReleaseRunHasNoDebugPanelAndNoLogConsole) {
+  Boot();
+  Frames(2);
+  EXPECT_EQ(engine::FindObjectOfType<SDKDebugManager>(), nullptr);
+  EXPECT_EQ(engine::GameObject::FindGlobal("DebugLogConsole"), nullptr);
+  EXPECT_EQ(engine::Log::Filter(), engine::LogLevel::Error);
+}
 
 TEST_F(NetworkCheckTest, TheNoticeFollowsTheNetworkSwitchOfTheSettingsFile) {
   Boot();
@@ -52,7 +64,7 @@ TEST_F(NetworkCheckTest, OfflineAtLaunchTheNoticeOpensAfterAThirdOfASecond) {
 
 TEST_F(SDKDebugPanelTest, TheDebugPanelShowsWhatCameUp) {
   engine::NativeDevice::Facts().adsAllowed = false;  // no ad loads of their own meanwhile
-  Boot();
+  BootDebug();
   auto* panel = engine::FindObjectOfType<SDKDebugManager>();
   ASSERT_NE(panel, nullptr);
   RunFor(2.0);  // the attribution's conversion data arrives meanwhile
@@ -74,7 +86,7 @@ TEST_F(SDKDebugPanelTest, TheDebugPanelShowsWhatCameUp) {
 }
 
 TEST_F(SDKDebugPanelTest, TheDebugPanelsBarIsEmptyAgainAfterExactlyAThousandFrames) {
-  Boot();
+  BootDebug();
   Frames(1);
   engine::Image* fill = engine::FindObjectOfType<SDKDebugManager>()->progressFill.Get();
   ASSERT_NE(fill, nullptr);
@@ -86,7 +98,7 @@ TEST_F(SDKDebugPanelTest, TheDebugPanelsBarIsEmptyAgainAfterExactlyAThousandFram
 }
 
 TEST_F(SDKDebugPanelTest, TheDebugPanelsButtonsVibrate) {
-  Boot();
+  BootDebug();
   Frames(2);
   testing_support::TapObject(engine(), "SDKDebugManager/Tab");
   testing_support::TapObject(engine(), "SDKDebugManager/Panel/Buttons/LongVibrate");

@@ -29,12 +29,6 @@ class RewardPopupsTest : public StreamRoomTest {
     });
     Launch();
   }
-  template <class T>
-  T* Open(KorvoSDK::PanelArgs args = {}) {
-    Panels().Open(KorvoSDK::PanelClass::Of<T>(), std::move(args));
-    Frame();
-    return dynamic_cast<T*>(Panels().GetPanel(engine::ShortTypeName(typeid(T))));
-  }
   engine::Action Count(int& counter) {
     return engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&counter] { ++counter; });
   }

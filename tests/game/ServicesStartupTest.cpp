@@ -94,6 +94,7 @@ TEST_F(ServicesStartupTest, TheAdsStartOnceThoughTheNativeSideCallsBackAgain) {
   RegisterGameComponents();
   RegisterGameStartup(engine());
   engine().Boot("Launch");
+  engine::Log::SetFilter(engine::LogLevel::Info);  // the starts show only in the log
   Frames(2);
   ASSERT_TRUE(AdsController::isInit);
   AdsPlatformBase* platform = &AdsController::Platform();

@@ -5,6 +5,7 @@
 // made drink where a test needs one.
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +78,13 @@ class StreamRoomTest : public BootedGameTest {
   void WatchRewardedAd();
 
   MainPanel& Main();
+  // Opens a screen by class and lets a frame pass; the open screen, or null.
+  template <class T>
+  T* Open(KorvoSDK::PanelArgs args = {}) {
+    Panels().Open(KorvoSDK::PanelClass::Of<T>(), std::move(args));
+    Frame();
+    return dynamic_cast<T*>(Panels().GetPanel(engine::ShortTypeName(typeid(T))));
+  }
   engine::GameObject* Layout(const std::string& panel) const;
   static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
   static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }

@@ -3,16 +3,10 @@
 //   QUOBEL_SHOTS=/tmp/room-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*Shots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
-#include "ScreenShots.h"
+#include "ScreenShotsFixture.h"
 #include "StreamDriver.h"
-#include "StreamRoomFixture.h"
-#include "engine/LocalizationManager.h"
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/FontMetrics.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BuyPanel.h"
 #include "game/progression/DrawPanel.h"
@@ -26,24 +20,11 @@
 #include "game/progression/NextFoodPanel.h"
 #include "game/progression/TaskTipsNode.h"
 
-using testing_support::StreamRoomTest;
 
 namespace {
 
-class StreamScreensShots : public StreamRoomTest, public testing::WithParamInterface<std::string> {
+class StreamScreensShots : public testing_support::ScreenShotsTest {
  protected:
-  void SetUp() override {
-    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-  }
-  void UseLanguage() {
-    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
-    // A release run shows no log console.
-    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
-  }
-  void Shot(const std::string& name) {
-    Frame();
-    shots_.Save(name + "_" + GetParam());
-  }
   void Returning() {
     PlantSave([] {
       KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
@@ -55,14 +36,6 @@ class StreamScreensShots : public StreamRoomTest, public testing::WithParamInter
     Launch();
     UseLanguage();
   }
-  void Popup(const std::string& name) {
-    RunFor(0.5);
-    Shot(name);
-    Panels().Close(name);
-    RunFor(0.1);
-  }
-
-  testing_support::ScreenShots shots_;
 };
 
 TEST_P(StreamScreensShots, DISABLED_FirstStream) {
@@ -80,7 +53,8 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   play.whileDrinking = [&](int frames) {
     if (shot || frames < 70) return;
     shot = true;
-    shots_.Save("stream_drinking_" + GetParam());
+    renderer_->Render();
+    renderer_->SaveScreenshot(folder_ / ("stream_drinking_" + GetParam() + ".png"));
   };
   ASSERT_TRUE(play.DrinkTheDesk()) << play.failure();
   play.whileDrinking = {};
@@ -117,7 +91,6 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Popup("NewDressGetPanel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"),
-                         [](const auto& language) { return language.param == "en" ? std::string("English") : std::string("Chinese"); });
+INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
 
 }  // namespace

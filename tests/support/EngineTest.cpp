@@ -48,6 +48,8 @@ int LogCapture::Count(engine::LogLevel level) const {
 }
 
 EngineTest::EngineTest() {
+  // Every record, whatever a run configuration of an earlier test let through.
+  engine::Log::SetFilter(engine::LogLevel::Info);
   engine::EngineOptions options;
   options.dataDir = dataDir_.path();
   engine_ = std::make_unique<engine::Engine>(options);

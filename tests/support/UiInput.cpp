@@ -15,6 +15,10 @@ constexpr double kFrame = 1.0 / 60.0;
 engine::Vector2 ScreenPointOf(const std::string& path) {
   engine::GameObject* go = engine::GameObject::FindGlobal(path);
   EXPECT_NE(go, nullptr) << "no active object at " << path;
+  return ScreenPointOf(go);
+}
+
+engine::Vector2 ScreenPointOf(const engine::GameObject* go) {
   if (!go) return {};
   if (auto* rt = go->rectTransform()) {
     auto r = rt->rect();
@@ -31,6 +35,11 @@ void TapAt(engine::Engine& engine, engine::Vector2 screen) {
 }
 
 void TapObject(engine::Engine& engine, const std::string& path) { TapAt(engine, ScreenPointOf(path)); }
+
+void TapObject(engine::Engine& engine, const engine::GameObject* object) {
+  EXPECT_NE(object, nullptr) << "no object to tap";
+  TapAt(engine, ScreenPointOf(object));
+}
 
 void DragBetween(engine::Engine& engine, engine::Vector2 from, engine::Vector2 to, int steps) {
   if (steps < 1) steps = 1;

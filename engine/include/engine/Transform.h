@@ -25,24 +25,12 @@ class Transform : public Component {
   Transform() { LeaveOutOfFrameWalks(typeid(Transform)); }
 
   virtual Vector3 localPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vector3 p) {
-    if (p == localPosition_) return;
-    localPosition_ = p;
-    Changed();
-  }
+  virtual void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
   // Rotation about z in degrees; reading answers it normalised to [0, 360).
   float localEulerZ() const;
-  void SetLocalEulerZ(float degrees) {
-    if (degrees == localRotationZ_) return;
-    localRotationZ_ = degrees;
-    Changed();
-  }
+  void SetLocalEulerZ(float degrees) { Assign(localRotationZ_, degrees); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) {
-    if (s == localScale_) return;
-    localScale_ = s;
-    Changed();
-  }
+  void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -69,6 +57,14 @@ class Transform : public Component {
   Vector3 localPosition_{};
   float localRotationZ_ = 0;
   Vector3 localScale_ = Vector3::One();
+
+  // Sets a placement value, ending the cached values when it changes.
+  template <class T>
+  static void Assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+  }
 
   // The version the cached values below belong to (0: none yet).
   static inline std::uint64_t geometryVersion_ = 1;

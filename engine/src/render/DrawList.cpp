@@ -44,6 +44,32 @@ int ClipToRect(Polygon& poly, int count, const PixelRect& r) {
   return count;
 }
 
+bool SamePoint(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
+
+// Four corners in order round an upright rectangle: every edge runs along x or along y.
+bool IsUprightRect(const Polygon& p) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const SDL_FPoint& a = p[i].position;
+    const SDL_FPoint& b = p[(i + 1) % 4].position;
+    bool alongX = a.y == b.y && a.x != b.x, alongY = a.x == b.x && a.y != b.y;
+    if (!alongX && !alongY) return false;
+  }
+  // Edges alternate (no three corners in a line).
+  return (p[0].position.y == p[1].position.y) == (p[2].position.y == p[3].position.y) &&
+         (p[0].position.y == p[1].position.y) != (p[1].position.y == p[2].position.y);
+}
+
+// The picture runs along the rectangle's edges (it is not turned a quarter within it): u
+// stays the same down each side, v along the top and the bottom.
+bool UprightPicture(const Polygon& p) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const SDL_Vertex& a = p[i];
+    const SDL_Vertex& b = p[(i + 1) % 4];
+    if (a.position.x == b.position.x ? a.tex_coord.x != b.tex_coord.x : a.tex_coord.y != b.tex_coord.y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
@@ -84,30 +110,88 @@ void DrawList::AddOutside(const TextureKey& texture, const Polygon& points, int 
 }
 
 void DrawList::Emit(const TextureKey& texture, const SDL_Vertex* points, int count) {
+  // Clipping leaves a point twice where a corner lies on a clip edge.
+  Polygon poly;
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    const SDL_FPoint& p = points[i].position;
+    if (n > 0 && SamePoint(poly[static_cast<std::size_t>(n - 1)].position, p)) continue;
+    poly[static_cast<std::size_t>(n++)] = points[i];
+  }
+  while (n > 1 && SamePoint(poly[0].position, poly[static_cast<std::size_t>(n - 1)].position)) --n;
+  if (n < 3) return;
+  if (n == 4 && IsUprightRect(poly) && UprightPicture(poly)) {
+    EmitRect(texture, poly);
+    return;
+  }
   // SDL's software renderer loses precision on large textured triangles (they come out
-  // torn): big polygons go in as tiles no more than kTile pixels across.
+  // torn): big polygons that are not upright rectangles go in as tiles no more than kTile
+  // pixels across. Tile edges are whole pixels, where SDL puts every corner.
   constexpr float kTile = 512;
-  float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
-  for (int i = 1; i < count; ++i) {
-    x0 = std::min(x0, points[i].position.x);
-    x1 = std::max(x1, points[i].position.x);
-    y0 = std::min(y0, points[i].position.y);
-    y1 = std::max(y1, points[i].position.y);
+  float x0 = poly[0].position.x, x1 = x0, y0 = poly[0].position.y, y1 = y0;
+  for (int i = 1; i < n; ++i) {
+    const SDL_FPoint& p = poly[static_cast<std::size_t>(i)].position;
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
   }
   if (x1 - x0 > kTile || y1 - y0 > kTile) {
     for (float ty = std::floor(y0 / kTile) * kTile; ty < y1; ty += kTile)
       for (float tx = std::floor(x0 / kTile) * kTile; tx < x1; tx += kTile) {
-        Polygon piece;
-        std::copy(points, points + count, piece.begin());
-        int n = ClipToRect(piece, count, {tx, ty, tx + kTile, ty + kTile});
-        if (n >= 3) EmitDirect(texture, piece.data(), n);
+        Polygon piece = poly;
+        int m = ClipToRect(piece, n, {tx, ty, tx + kTile, ty + kTile});
+        if (m >= 3) EmitDirect(texture, piece.data(), m);
       }
     return;
   }
-  EmitDirect(texture, points, count);
+  EmitDirect(texture, poly.data(), n);
+}
+
+// SDL's software renderer draws two triangles as one stretched copy of the picture when they
+// make an upright rectangle split from its top-left to its bottom-right corner, and truncates
+// that copy's position and size to whole pixels apart. Anything else goes through its
+// triangle filler, which samples differently (nearest texel). So every upright rectangle is
+// handed over on whole pixels, top-left corner first: neighbours meet without a gap, a
+// rectangle cut in pieces draws like the whole one, and every picture is filtered alike.
+void DrawList::EmitRect(const TextureKey& texture, const Polygon& poly) {
+  float x0 = poly[0].position.x, x1 = x0, y0 = poly[0].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, poly[static_cast<std::size_t>(i)].position.x);
+    x1 = std::max(x1, poly[static_cast<std::size_t>(i)].position.x);
+    y0 = std::min(y0, poly[static_cast<std::size_t>(i)].position.y);
+    y1 = std::max(y1, poly[static_cast<std::size_t>(i)].position.y);
+  }
+  auto snap = [](float v) { return std::floor(v + 0.5f); };
+  float sx0 = snap(x0), sx1 = snap(x1), sy0 = snap(y0), sy1 = snap(y1);
+  if (sx1 <= sx0 || sy1 <= sy0) return;
+  auto corner = [&](float x, float y, float sx, float sy) {
+    for (int i = 0; i < 4; ++i) {
+      const SDL_Vertex& v = poly[static_cast<std::size_t>(i)];
+      if (v.position.x == x && v.position.y == y) return SDL_Vertex{{sx, sy}, v.color, v.tex_coord};
+    }
+    return poly[0];  // not reached: the corners were found by IsUprightRect
+  };
+  const SDL_Vertex rect[4] = {corner(x0, y0, sx0, sy0), corner(x1, y0, sx1, sy0), corner(x1, y1, sx1, sy1), corner(x0, y1, sx0, sy1)};
+  EmitDirect(texture, rect, 4);
 }
 
 void DrawList::EmitDirect(const TextureKey& texture, const SDL_Vertex* points, int count) {
+  // An upright rectangle whose picture is turned must not be taken for a stretched copy:
+  // start it at a corner that does not split it from top-left to bottom-right.
+  Polygon turned;
+  if (count == 4) {
+    std::copy(points, points + 4, turned.begin());
+    if (IsUprightRect(turned) && !UprightPicture(turned)) {
+      float left = std::min({points[0].position.x, points[1].position.x, points[2].position.x, points[3].position.x});
+      float top = std::min({points[0].position.y, points[1].position.y, points[2].position.y, points[3].position.y});
+      // Top-left and bottom-right are the corners where both or neither of these hold.
+      if ((points[0].position.x == left) == (points[0].position.y == top)) {
+        std::rotate(turned.begin(), turned.begin() + 1, turned.begin() + 4);
+        points = turned.data();
+      }
+    }
+  }
   if (batches_.empty() || !(batches_.back().texture == texture))
     batches_.push_back({texture, static_cast<int>(indices_.size()), 0});
   int base = static_cast<int>(vertices_.size());

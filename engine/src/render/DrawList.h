@@ -62,6 +62,7 @@ class DrawList {
   using Polygon = std::array<SDL_Vertex, kMaxPolygon + 8>;
   void AddOutside(const TextureKey& texture, const Polygon& points, int count, const Clip& clip, int hole);
   void Emit(const TextureKey& texture, const SDL_Vertex* points, int count);
+  void EmitRect(const TextureKey& texture, const Polygon& points);
   void EmitDirect(const TextureKey& texture, const SDL_Vertex* points, int count);
 
   std::vector<SDL_Vertex> vertices_;

@@ -66,25 +66,32 @@ SDL_Texture* Renderer::Impl::TextureFor(const render::TextureKey& key) {
   using Kind = render::TextureKey::Kind;
   if (key.kind == Kind::None) return nullptr;
   if (key.kind == Kind::Glyphs) return key.page < static_cast<int>(glyphPages_.size()) ? glyphPages_[static_cast<std::size_t>(key.page)] : nullptr;
+  PictureTexture* picture = PictureFor(key);
+  return picture ? picture->sdl : nullptr;
+}
+
+Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::TextureKey& key) {
   std::uint64_t id = (static_cast<std::uint64_t>(key.picture.slot) << 33) | (static_cast<std::uint64_t>(key.picture.generation) << 1) | (key.gray ? 1u : 0u);
   auto it = pictures_.find(id);
-  if (it != pictures_.end()) return it->second.sdl;
+  if (it != pictures_.end()) return &it->second;
   auto* texture = static_cast<Texture2D*>(Object::Resolve(key.picture));
   if (!texture) return nullptr;
+  const std::vector<std::uint8_t>& pixels = texture->pixels();
+  bool opaque = true;
+  for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
   SDL_Texture* made = nullptr;
   if (key.gray) {
     // The gray material: each pixel's luminance, alpha kept.
-    std::vector<std::uint8_t> gray = texture->pixels();
+    std::vector<std::uint8_t> gray = pixels;
     for (std::size_t i = 0; i + 3 < gray.size(); i += 4) {
       auto l = static_cast<std::uint8_t>((299 * gray[i] + 587 * gray[i + 1] + 114 * gray[i + 2]) / 1000);
       gray[i] = gray[i + 1] = gray[i + 2] = l;
     }
     made = Upload(gray.data(), texture->width(), texture->height());
   } else {
-    made = Upload(texture->pixels().data(), texture->width(), texture->height());
+    made = Upload(pixels.data(), texture->width(), texture->height());
   }
-  pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made});
-  return made;
+  return &pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made, opaque}).first->second;
 }
 
 void Renderer::Impl::UploadGlyphPages() {
@@ -117,6 +124,13 @@ void Renderer::Impl::Draw() {
   for (const auto& batch : list_.batches()) {
     SDL_Texture* texture = TextureFor(batch.texture);
     if (!texture && batch.texture.kind != render::TextureKey::Kind::None) continue;
+    if (batch.texture.kind == render::TextureKey::Kind::Picture) {
+      // An opaque picture drawn at full alpha is copied, not blended: the same pixels, far
+      // cheaper (a full-screen background is most of a frame's pixels).
+      bool copy = PictureFor(batch.texture)->opaque;
+      for (int i = batch.firstIndex; copy && i < batch.firstIndex + batch.indexCount; ++i) copy = vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])].color.a == 255;
+      SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data() + batch.firstIndex, batch.indexCount);
   }
   SDL_RenderFlush(sdl);

@@ -43,7 +43,9 @@ struct Renderer::Impl {
   struct PictureTexture {
     Handle<Texture2D> texture;
     SDL_Texture* sdl = nullptr;
+    bool opaque = false;  // every pixel's alpha is full
   };
+  PictureTexture* PictureFor(const render::TextureKey& key);
   std::unordered_map<std::uint64_t, PictureTexture> pictures_;
   std::vector<SDL_Texture*> glyphPages_;
 };

@@ -90,6 +90,21 @@ TEST_F(RendererTest, CanvasGroupAlphaBlendsTheImageOverWhatIsUnder) {
   EXPECT_THROW(renderer_->SaveScreenshot(dataDir_.path() / "no/such/folder/x.png"), std::runtime_error);
 }
 
+TEST_F(RendererTest, AnOpaquePictureCoversAtFullAlphaAndBlendsWhenFaded) {
+  std::vector<std::uint8_t> red;
+  for (int i = 0; i < 8 * 8; ++i) red.insert(red.end(), {255, 0, 0, 255});
+  Texture2D texture("red.png", 8, 8, red);
+  Sprite sprite("red.png", &texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
+  auto* image = Rect(canvas_, "red", {0, 0}, {100, 100});
+  image->sprite = &sprite;
+  Color32 c = At(Draw(), 0, 0);
+  EXPECT_EQ(c.r, 255);
+  EXPECT_EQ(c.g, 0);
+  image->color = {1, 1, 1, 0.5f};
+  c = At(Draw(), 0, 0);
+  EXPECT_NEAR(c.g, 128, 2) << "faded, it blends with the white under it";
+}
+
 TEST_F(RendererTest, FilledImagesCoverTheirShareWhereTheHitTestSaysTheyDraw) {
   struct Case {
     Image::FillMethod method;

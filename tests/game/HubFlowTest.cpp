@@ -1,0 +1,127 @@
+// Whole flows through the main screen's own buttons: a daily task claimed after a stream,
+// a dress item bought and worn on the streamer, the language switched from the settings.
+#include <gtest/gtest.h>
+
+#include "HubScreensFixture.h"
+#include "engine/Engine.h"
+#include "game/progression/DailyTaskItem.h"
+#include "game/progression/DailyTaskPanel.h"
+#include "game/progression/DressPanel.h"
+#include "game/progression/GameEvent.h"
+#include "game/progression/GameMainManager.h"
+#include "game/progression/SettingPanel.h"
+#include "game/progression/TaskManager.h"
+
+using testing_support::HubScreensTest;
+
+namespace {
+
+constexpr const char* kMain = "CanvasRoot/CanvasUI/MainPanel/";
+
+class HubFlowTest : public HubScreensTest {
+ protected:
+  void TapMain(const std::string& path) { Tap(kMain + path); }
+};
+
+TEST_F(HubFlowTest, ADailyTaskFinishedInAStreamIsClaimedFromTheMainScreen) {
+  Launch();  // the first launch goes live at once
+  auto& tasks = TaskManager::Instance();
+  tasks.UpdateDailyTaskData(DailyTaskType::CompleteTask, 2);  // two orders done earlier today
+  RunFor(9);
+  MakeCup();
+  SendGameEvent<GameEvent::OnTeaCreateComplete>();
+  RunFor(1.5);  // the first order is always fulfilled
+  ASSERT_TRUE(tasks.IsTaskComplete());
+  SendGameEvent<GameEvent::OnTeaDrinkEnd>(1);
+  Frame();
+  ASSERT_TRUE(Panels().IsOpenPanel("FoodSponsorPanel"));
+  TapBackdrop();
+  SendGameEvent<GameEvent::OnTeaDrinkEnd>(2);
+  RunFor(4.5);
+  ASSERT_TRUE(Panels().IsOpenPanel("GameEndPanel"));
+  Tap("CanvasRoot/CanvasWindows/GameEndPanel/bg/bottomNode/moneyDi");
+  RunFor(3);
+  ASSERT_FALSE(Main().streamActive);
+  EXPECT_TRUE(Shown(Node("bg/topNode/leftNode/dailyTaskBtn/red"))) << "the hub points at the finished task";
+
+  const int before = GameMainManager::Instance().PlayerMoney();
+  TapMain("bg/topNode/leftNode/dailyTaskBtn");
+  ASSERT_TRUE(IsOpen<DailyTaskPanel>());
+  EXPECT_FALSE(Shown(Node("bg/topNode/leftNode/dailyTaskBtn/red")));
+  auto* first = In("DailyTaskPanel", DailyTaskPanel::kContentPath)->GetChild(0)->GetComponent<DailyTaskItem>();
+  ASSERT_EQ(first->taskId, 3) << "the finished order task heads the list";
+  testing_support::TapObject(engine(), first->getBtn->gameObject());
+  LandCoins();
+  EXPECT_EQ(GameMainManager::Instance().PlayerMoney(), before + 200);
+  EXPECT_TRUE(tasks.DailyTaskDict().Find(3)->getReward);
+  EXPECT_EQ(Events("ui_open").back()["ui_name"], "DailyTaskPanel");
+}
+
+TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
+  LaunchReturning(3, 500);
+  const float leftAt = Main().leftNode->transform()->localPosition().x;
+  TapMain("bg/topNode/leftNode/dressBtn");
+  ASSERT_TRUE(IsOpen<DressPanel>());
+  RunFor(0.6);
+  EXPECT_NE(Main().leftNode->transform()->localPosition().x, leftAt) << "the side buttons slid away";
+  testing_support::TapObject(engine(), In("DressPanel", "bg/togNode/tab1"));
+  // The sunny raincoat, third in the first row, costs 300.
+  engine::GameObject* raincoat = nullptr;
+  auto* content = In("DressPanel", DressPanel::kContentPath);
+  for (int i = 0; i < content->ChildCount() && !raincoat; ++i)
+    if (Picture(content->GetChild(i)->Find("icon")) == "Assets/Quobel/UI/Icon/12003.png") raincoat = content->GetChild(i);
+  ASSERT_NE(raincoat, nullptr);
+  testing_support::TapObject(engine(), raincoat);
+  ASSERT_TRUE(Panels().IsOpenPanel("BuyPanel"));
+  Tap("CanvasRoot/CanvasWindows/BuyPanel/bg/layoutNode/buyBtn");
+  EXPECT_EQ(GameMainManager::Instance().PlayerMoney(), 200);
+  EXPECT_EQ(Main().yifu->skinName(), "12003") << "the streamer wears it at once";
+  RunFor(0.5);
+  testing_support::TapObject(engine(), In("DressPanel", "bg/closeBtn"));
+  RunFor(1.0);
+  EXPECT_FALSE(IsOpen<DressPanel>());
+  EXPECT_NEAR(Main().leftNode->transform()->localPosition().x, leftAt, 0.5f) << "the side buttons are back";
+  // The worn dress is in the save.
+  auto dress = KorvoSDK::EaseUse::GetGlobleData("SaveDressList", std::vector<int>{});
+  ASSERT_EQ(dress.size(), 5u);
+  EXPECT_EQ(dress[1], 12003);
+}
+
+TEST_F(HubFlowTest, SwitchingTheLanguageInTheSettingsChangesTheMainScreen) {
+  LaunchReturning();
+  // A release run: no log console over the top bar.
+  if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+  EXPECT_EQ(TextOf(Node("bg/topNode/leftNode/dailyTaskBtn/label")), "Tasks");
+  TapMain("bg/topNode/setBtn");
+  ASSERT_TRUE(IsOpen<SettingPanel>());
+  Tap("CanvasRoot/CanvasWindows/SettingPanel/bg/languageNode/rightBtn");
+  Frame();
+  EXPECT_EQ(TextOf(Node("bg/topNode/leftNode/dailyTaskBtn/label")), "任务");
+  EXPECT_EQ(TextOf(Node("bg/bottomNode/startBtn/txt")), "开播");
+  EXPECT_EQ(KorvoSDK::EaseUse::GetGlobleData("SaveLanguage", -1), 2) << "the choice is kept";
+  TapBackdrop();
+  RunFor(0.5);
+  EXPECT_FALSE(IsOpen<SettingPanel>());
+}
+
+TEST_F(HubFlowTest, TheMainScreensButtonsOpenTheHubScreens) {
+  LaunchReturning(5);
+  if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+  struct Case {
+    const char* button;
+    const char* screen;
+  };
+  for (const Case c : {Case{"bg/topNode/leftNode/dailyTaskBtn", "DailyTaskPanel"}, Case{"bg/careerTaskNode/careerBtn", "CareeTaskPanel"},
+                       Case{"bg/topNode/leftNode/dressBtn", "DressPanel"}, Case{"bg/kiromaBtn", "KiromaPanel"},
+                       Case{"bg/topNode/setBtn", "SettingPanel"}, Case{"bg/topNode/headNode/changeBtn", "ChangeNamePanel"},
+                       Case{"bg/topNode/headNode/name", "ChangeNamePanel"}}) {
+    SCOPED_TRACE(c.button);
+    TapMain(c.button);
+    EXPECT_TRUE(Panels().IsOpenPanel(c.screen));
+    Panels().Close(c.screen);
+    RunFor(0.6);  // the side buttons come back after the dress-up sheet
+    if (std::string(c.screen) == "DressPanel") SendGameEvent<GameEvent::OnShowMainBtns>(), RunFor(0.6);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The eating modes' content agrees with the code: every dish of the table has its template,
+// its bite pieces and every picture its bites can show, and every layout has each object its
+// screen looks up.
+#include <gtest/gtest.h>
+
+#include "FoodStage.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Texture2D.h"
+#include "framework/resource/Loader.h"
+#include "game/modes/FoodDragType2.h"
+#include "game/modes/FoodType1.h"
+#include "game/modes/FoodType2.h"
+#include "game/modes/FoodType3.h"
+#include "game/modes/FoodType4.h"
+#include "game/modes/FoodType5.h"
+
+using testing_support::FoodStageTest;
+
+namespace {
+
+class ModesContentTest : public FoodStageTest {
+ protected:
+  static bool HasPicture(const std::string& path) { return ResourceFramework::Loader::LoadAsset<engine::Sprite>(path) != nullptr; }
+  // The layout placed on the stage, or null.
+  engine::GameObject* Place(const std::string& path) {
+    if (!ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(path)) return nullptr;
+    return ResourceFramework::Loader::Instantiate(path, canvas_->transform());
+  }
+  void ExpectPaths(const std::string& layout, const std::vector<std::string>& paths) {
+    engine::GameObject* root = Place(layout);
+    ASSERT_NE(root, nullptr) << layout;
+    for (const auto& path : paths) EXPECT_NE(root->Find(path), nullptr) << layout << ": " << path;
+    engine::Destroy(root);
+  }
+};
+
+TEST_F(ModesContentTest, EveryDishHasItsTemplatePiecesAndBitePictures) {
+  for (const auto& row : Tables().foodRestConfig->items) {
+    const int id = row->id;
+    SCOPED_TRACE("dish " + std::to_string(id));
+    engine::GameObject* dish = Place("Assets/Quobel/Prefabs/Food/Food" + std::to_string(id) + ".prefab");
+    ASSERT_NE(dish, nullptr);
+    auto* food = dish->GetComponent<FoodType>();
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->id, id);
+    const int bites = row->eatTimes;
+    if (dynamic_cast<FoodType2*>(food)) {
+      EXPECT_TRUE(ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(FoodType1::PieceTemplate(id)));
+      for (int k = 1; k < bites; ++k) EXPECT_NE(dish->Find("food" + std::to_string(k)), nullptr) << "piece " << k;
+    } else if (dynamic_cast<FoodType1*>(food)) {
+      EXPECT_TRUE(ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(FoodType1::PieceTemplate(id)));
+      for (int stage = 1; stage <= bites; ++stage) EXPECT_TRUE(HasPicture(FoodType::StagePicture(id, stage))) << "stage " << stage;
+      if (dynamic_cast<FoodType4*>(food)) EXPECT_TRUE(HasPicture(FoodType4::SecondPiecePicture(id)));
+    } else if (dynamic_cast<FoodType5*>(food)) {
+      for (int stage = 1; stage <= bites; ++stage) EXPECT_TRUE(HasPicture(FoodType::StagePicture(id, stage))) << "stage " << stage;
+    } else {
+      ASSERT_NE(dynamic_cast<FoodType3*>(food), nullptr);
+      ASSERT_GT(dish->ChildCount(), 0);
+      for (int piece = 0; piece < dish->ChildCount(); ++piece) {
+        EXPECT_NE(dish->GetChild(piece)->GetComponent<FoodDragType2>(), nullptr);
+        for (int stage = 1; stage <= bites; ++stage) EXPECT_TRUE(HasPicture(FoodDragType2::StagePicture(id, piece, stage)));
+      }
+    }
+    engine::Destroy(dish);
+  }
+}
+
+TEST_F(ModesContentTest, TheCanteenLayoutsHoldWhatTheirScreensLookUp) {
+  ExpectPaths("Assets/Quobel/Prefabs/Canteen/CanteenPanel.prefab",
+              {"bg/conveyor/conveyor1", "bg/conveyor/conveyor2", "bg/conveyor/food1", "bg/conveyor/food2", "bg/plate",
+               "bg/needMoneyNode", "bg/buyBtn", "bg/closeNeedMoneyBtn", "bg/buyBtn/price", "bg/Image (1)/getNum",
+               "bg/moneyNode/num", "bg/returnBtn", "bg/needMoneyNode/goWorkBtn"});
+  ExpectPaths("Assets/Quobel/Prefabs/Canteen/CanteenFoodItem.prefab", {"priceTag/num"});
+  ExpectPaths("Assets/Quobel/Prefabs/Canteen/CanteenEatPanel.prefab",
+              {"bg/deskNode/desk/pos1", "bg/deskNode/desk/pos2", "bg/deskNode/desk/pos3", "bg/topNode/headNode/expDi/bar",
+               "bg/topNode/headNode/headDi/icon", "bg/topNode/headNode/name", "bg/topNode/headNode/headDi/Image (1)/lv",
+               "bg/deskNode/role/mao", "bg/deskNode/role/yifu", "bg/deskNode/role/mouse", "bg/effect_biaoqing_1",
+               "bg/effect_biaoqing_2", "bg/effect_zan_1", "bg/effect_zan_2", "bg/endNode/oneMoreBtn", "bg/endNode/returnBtn"});
+  engine::GameObject* eat = Place("Assets/Quobel/Prefabs/Canteen/CanteenEatPanel.prefab");
+  EXPECT_EQ(eat->Find("bg/deskNode/desk")->ChildCount(), 6) << "the desk's own children before the dishes";
+  EXPECT_EQ(eat->Find("bg/deskNode/role")->layer(), 7);
+  EXPECT_EQ(eat->Find("bg/deskNode/role/mouse")->layer(), 8);
+}
+
+TEST_F(ModesContentTest, TheBakeryLayoutsHoldWhatTheirScreensLookUp) {
+  ExpectPaths("Assets/Quobel/Prefabs/Bakery/BakeryPanel.prefab",
+              {"bg/gameNode", "bg/gameNode/customerBubble/jiantou", "bg/gameNode/customerBubble/needNode", "bg/gameNode/chooseNode",
+               "bg/createNode", "bg/gameNode/progressDi/bar", "bg/flyPos", "bg/bigTips", "bg/gameNode/peopleNode/num",
+               "bg/moneyNode/num", "bg/closeBtn", "bg/startNode/startBtn", "bg/startNode/adNode/adNum",
+               "bg/startNode/startBtn/layout/adImg"});
+  engine::GameObject* shift = Place("Assets/Quobel/Prefabs/Bakery/BakeryPanel.prefab");
+  EXPECT_FALSE(shift->Find("bg/gameNode")->activeSelf());
+  EXPECT_EQ(shift->Find("bg/gameNode/chooseNode")->ChildCount(), 3);
+  engine::GameObject* items = shift->Find("bg/gameNode/customerBubble/needNode");
+  ASSERT_EQ(items->ChildCount(), 5);
+  for (int j = 0; j < 5; ++j)
+    for (const char* part : {"mask", "gou", "cha"}) EXPECT_NE(items->GetChild(j)->Find(part), nullptr);
+  for (int n = 1; n <= 10; ++n) ExpectPaths("Assets/Quobel/Prefabs/Bakery/Role" + std::to_string(n) + ".prefab", {"normal", "happy", "sad"});
+  for (int kind = 1; kind <= 6; ++kind) {
+    EXPECT_TRUE(HasPicture("Assets/Quobel/UI/Bakery/mianbao" + std::to_string(kind) + "A.png"));
+    EXPECT_TRUE(HasPicture("Assets/Quobel/UI/Bakery/mianbao" + std::to_string(kind) + "B.png"));
+  }
+  for (int n = 2; n <= 4; ++n) EXPECT_TRUE(HasPicture("Assets/Quobel/UI/Bakery/bread_txt" + std::to_string(n) + ".png"));
+  ExpectPaths("Assets/Quobel/Prefabs/Bakery/BakeryEndPanel.prefab",
+              {"bg/dayingji/mask/zitiao/putong/money", "bg/dayingji/mask/zitiao/vip/money", "bg/dayingji/mask/zitiao/sum/money",
+               "bg/dayingji/mask/zitiao/getBtn"});
+}
+
+}  // namespace
