@@ -89,6 +89,7 @@ void BM_EatingShowFrame(benchmark::State& state) {
   play.RunFor(12);  // the viewers climbed, the avatars came, the chat runs
   const long long allocationsBefore = AllocationCount();
   long long quietFrames = 0;
+  const double cpuBefore = CpuSeconds();
   for (auto _ : state) {
     const long long before = AllocationCount();
     play.Frame();
@@ -99,8 +100,8 @@ void BM_EatingShowFrame(benchmark::State& state) {
   // builds its objects, which the mean spreads over every frame.
   state.counters["allocations_per_frame"] = static_cast<double>(AllocationCount() - allocationsBefore) / frames;
   state.counters["frames_without_allocation"] = static_cast<double>(quietFrames) / frames;
-  state.counters["share_of_16_67ms"] =
-      benchmark::Counter(frames * 16.67e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double cpuPerFrame = (CpuSeconds() - cpuBefore) / frames;
+  state.counters["percent_of_60fps_frame"] = cpuPerFrame / (1.0 / 60.0) * 100.0;
   engine->Quit();
 }
 BENCHMARK(BM_EatingShowFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(1200);

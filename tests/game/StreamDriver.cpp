@@ -321,13 +321,19 @@ bool StreamDriver::ReturnToHub() {
   }
   MainPanel* main = Main();
   if (!WaitFor([main] { return main->bottomNode && main->bottomNode->activeSelf(); }, 3)) return Fail("the hub did not come back");
+  // Back from its second stream the player is asked for a rating once; this one says later.
+  if (WaitFor([] { return Panels().IsOpenPanel("PraisePanel"); }, 0.6)) {
+    RunFor(0.5);
+    Tap("CanvasRoot/CanvasWindows/PraisePanel/bg/closeBtn");
+    if (!WaitFor([] { return !Panels().IsOpenPanel("PraisePanel"); }, 2)) return Fail("the rating prompt did not close");
+  }
   RunFor(2.5);  // the flying coins land
   return true;
 }
 
 bool StreamDriver::StartNextStream() {
-  Tap(std::string(kMain) + "/bottomNode/startBtn");
   MainPanel* main = Main();
+  Tap(std::string(kMain) + "/bottomNode/startBtn");
   if (!WaitFor([main] { return main->streamActive; }, 1)) return Fail("the start button did not start a stream");
   return true;
 }
