@@ -97,6 +97,25 @@ TEST_F(StreamShowTest, FirstShowPutsTwoCupsOnTheDeskAndLoopsTheHandUntilTheStrea
   EXPECT_FALSE(hand->gameObject()->activeSelf());
 }
 
+TEST_F(StreamShowTest, ALaterStreamWithoutItsSecondFoodGetsTwoCupsToo) {
+  PlantSave([] {
+    KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 3);
+    KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 3);
+  });
+  Launch();
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  RunFor(10);
+  ASSERT_EQ(GameMainManager::Instance().GetLiveType(), 0) << "stream 4 serves pizza";
+  MakeCup();
+  SendGameEvent<GameEvent::OnTeaCreateComplete>();
+  Frame();
+  std::vector<int> indexes;
+  for (int i = MainPanel::kDeskFixedChildren; i < Desk()->ChildCount(); ++i)
+    if (auto* cup = Desk()->GetChild(i)->GetComponent<TestCup>()) indexes.push_back(cup->deskIndex);
+  EXPECT_EQ(indexes, (std::vector<int>{1, 2})) << "no pizza was made: a second cup stands in its place";
+  EXPECT_EQ(Main().deskItemCount, 2);
+}
+
 TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecondDrink) {
   StartShow();
   auto& main = Main();
