@@ -87,8 +87,10 @@ class StreamEndToEndTest : public StreamRoomTest {
     EXPECT_EQ(Daily(entries, 3), 1) << "the request fulfilled";
     EXPECT_EQ(Daily(entries, 4), 0) << "the sponsor was declined";
     // The chosen ingredients reached the unlock-free counts of the daily tasks and the log.
-    for (int id : chosen)
-      if (id != 0) EXPECT_NE(std::find_if(log.begin(), log.end(), [id](auto& e) { return e["params"].dump().find(std::to_string(id)) != std::string::npos; }), log.end()) << id;
+    for (int id : chosen) {
+      if (id == 0) continue;
+      EXPECT_NE(std::find_if(log.begin(), log.end(), [id](auto& e) { return e["params"].dump().find(std::to_string(id)) != std::string::npos; }), log.end()) << id;
+    }
     const std::string payoutSource = payout == StreamDriver::Payout::Single ? "单倍结算金币" : "多倍结算金币";
     EXPECT_TRUE(InOrder(log, {{"game_progress", "\"mode_level_progress\":1,"},
                               {"game_start", ""},

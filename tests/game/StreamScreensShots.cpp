@@ -53,8 +53,7 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   play.whileDrinking = [&](int frames) {
     if (shot || frames < 70) return;
     shot = true;
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / ("stream_drinking_" + GetParam() + ".png"));
+    shots_.Save("stream_drinking_" + GetParam());
   };
   ASSERT_TRUE(play.DrinkTheDesk()) << play.failure();
   play.whileDrinking = {};
