@@ -16,6 +16,7 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/GiftPanel.h"
 #include "game/progression/LevelUpPanel.h"
+#include "game/progression/MainPanel.h"
 #include "game/progression/NewDressGetPanel.h"
 #include "game/progression/NextFoodPanel.h"
 #include "game/progression/TaskTipsNode.h"
@@ -43,8 +44,13 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   UseLanguage();
   UseInstantAds();
   testing_support::StreamDriver play(engine());
-  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
+  ASSERT_TRUE(play.WaitFor([] {
+    auto* main = dynamic_cast<MainPanel*>(KorvoSDK::PanelController::Instance().GetPanel("MainPanel"));
+    engine::Button* button = main ? main->startCreateBtn.Get() : nullptr;
+    return button && button->IsInteractable();
+  }, 15));
   Shot("stream_request");
+  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
   ASSERT_TRUE(play.MakeTea()) << play.failure();
   ASSERT_TRUE(play.GoLive()) << play.failure();
   RunFor(10);
