@@ -27,6 +27,16 @@ class StreamShowTest : public StreamRoomTest {
     SendGameEvent<GameEvent::OnTeaCreateComplete>();
     Frame();
   }
+  // Three streams behind: the fourth starts from the main screen's button.
+  void StartFourthStream() {
+    PlantSave([] {
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 3);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 3);
+    });
+    Launch();
+    Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+    RunFor(10);
+  }
   engine::GameObject* Desk() { return Main().desk->gameObject(); }
   static void Finish(int index) { SendGameEvent<GameEvent::OnTeaDrinkEnd>(index); }
   bool Settling() { return Panels().IsOpenPanel("GameEndPanel"); }
@@ -98,13 +108,7 @@ TEST_F(StreamShowTest, FirstShowPutsTwoCupsOnTheDeskAndLoopsTheHandUntilTheStrea
 }
 
 TEST_F(StreamShowTest, ALaterStreamWithoutItsSecondFoodGetsTwoCupsToo) {
-  PlantSave([] {
-    KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 3);
-    KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 3);
-  });
-  Launch();
-  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
-  RunFor(10);
+  StartFourthStream();
   ASSERT_EQ(GameMainManager::Instance().GetLiveType(), 0) << "stream 4 serves pizza";
   MakeCup();
   SendGameEvent<GameEvent::OnTeaCreateComplete>();
@@ -221,13 +225,7 @@ TEST_F(StreamShowTest, TheFirstRequestPaysItsCoinsOneSecondIntoTheShow) {
 }
 
 TEST_F(StreamShowTest, ARequestForADressUnlocksItAndOffersToWearIt) {
-  PlantSave([] {
-    KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 3);
-    KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 3);
-  });
-  Launch();
-  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
-  RunFor(10);
+  StartFourthStream();
   auto& profile = GameMainManager::Instance();
   profile.currentTaskId = 6;  // wants item 1009, pays clothing 12013
   profile.AddPlayerChoose(1009);
