@@ -42,6 +42,7 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
 #include "game/progression/ProfileAnalytics.h"
+#include "game/making/FoodComponents.h"
 #include "game/modes/ModesComponents.h"
 #include "game/making/MakingComponents.h"
 #include "services/SDKManager.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents() {
   PanelClass::Register<SettingPanel>();
   PanelClass::Register<ChangeNamePanel>();
   PanelClass::Register<PraisePanel>();
+  RegisterFoodComponents();
   RegisterModesComponents();
   RegisterMakingComponents();
   RegisterServicesComponents();

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "BootedGame.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/FontMetrics.h"
+#include "ScreenShots.h"
 #include "framework/ui/Tools.h"
 #include "game/progression/GameMainManager.h"
 
@@ -20,30 +18,21 @@ namespace {
 class CommonScreensShots : public testing_support::BootedGameTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("QUOBEL_SHOTS");
-    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    folder_ = dir;
-    std::filesystem::create_directories(folder_);
+    if (!std::getenv("QUOBEL_SHOTS")) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
   }
   // A first launch on a device set to the language, as a player's device would be.
   void Launch(bool network = true) {
     std::ofstream(dataDir_.path() / engine::NativeDevice::kSettingsFile)
         << R"({"language": ")" << GetParam() << R"(", "networkReachable": )" << (network ? "true" : "false") << "}";
     Relaunch();
-    // Texts measured as the game shows them, with the fonts the renderer draws.
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
-      engine::FontMetrics::SetCurrent(metrics);
+    shots_ = std::make_unique<testing_support::ScreenShots>();
+    shots_->Start();  // for this engine: its renderer and the game's fonts
     RegisterGameComponents();
     RegisterGameStartup(engine());
     engine().Boot("Launch");
-    renderer_ = engine::Renderer::CreateOffscreen();
   }
-  void Shot(const std::string& name) {
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
-  }
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Renderer> renderer_;
+  void Shot(const std::string& name) { shots_->Save(name + "_" + GetParam()); }
+  std::unique_ptr<testing_support::ScreenShots> shots_;
 };
 
 TEST_P(CommonScreensShots, DISABLED_Screens) {
@@ -70,7 +59,6 @@ TEST_P(CommonScreensShots, DISABLED_Screens) {
   Shot("fatal");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CommonScreensShots, testing::Values("en", "zh-Hans"),
-                         [](const testing::TestParamInfo<std::string>& language) { return language.param == "en" ? std::string("English") : std::string("Chinese"); });
+INSTANTIATE_TEST_SUITE_P(Languages, CommonScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
 
 }  // namespace

@@ -62,7 +62,8 @@ Skeleton::Skeleton()
 Skeleton::~Skeleton() = default;
 
 void Skeleton::OnEnable() {
-  if (!initialized_) Initialize();
+  // The first set-up keeps what listeners were attached while it was waiting to be enabled.
+  if (!initialized_) Reset(false);
   SkeletonSystem::Get().Add(this);
 }
 
@@ -77,12 +78,16 @@ void Skeleton::ReportUnknown(const char* what, const std::string& name) const {
     Log::Warning(source + ": " + gameObject()->name() + ": no " + what + " \"" + name + "\"");
 }
 
-void Skeleton::Initialize() {
+void Skeleton::Initialize() { Reset(true); }
+
+void Skeleton::Reset(bool clearListeners) {
   initialized_ = true;
   tracks_.clear();
-  onAnimationStart.RemoveAllListeners();
-  onAnimationEnd.RemoveAllListeners();
-  onAnimationComplete.RemoveAllListeners();
+  if (clearListeners) {
+    onAnimationStart.RemoveAllListeners();
+    onAnimationEnd.RemoveAllListeners();
+    onAnimationComplete.RemoveAllListeners();
+  }
   skin_ = nullptr;
   skinName_.clear();
   if (!data_) {

@@ -150,9 +150,11 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
     Vector2 pivot{0.5f, 0.5f};
     float ppu = Sprite::kDefaultPixelsPerUnit;
     Sprite::Border border;
+    Sprite::Outline outline;
     if (!entry.meta.empty()) {
       // Sprite settings written beside the picture: {"pivot": [x, y], "pixelsPerUnit": n,
-      // "rect": [x, y, w, h], "border": [left, bottom, right, top]}
+      // "rect": [x, y, w, h], "border": [left, bottom, right, top],
+      // "outline": [[[x, y], ...], ...] (convex pieces, pixels from the rect's lower left)}
       try {
         auto meta = nlohmann::json::parse(entry.meta);
         if (meta.contains("pivot")) pivot = {meta["pivot"].at(0).get<float>(), meta["pivot"].at(1).get<float>()};
@@ -165,11 +167,23 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
           auto& b = meta["border"];
           border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
         }
+        if (meta.contains("outline")) {
+          for (auto& piece : meta["outline"]) {
+            auto& points = outline.emplace_back();
+            for (auto& point : piece) points.push_back({point.at(0).get<float>(), point.at(1).get<float>()});
+          }
+        }
       } catch (const nlohmann::json::exception& e) {
         throw AssetError(source_ + ": " + name + ": corrupt sprite settings: " + e.what());
       }
     }
-    made = std::make_unique<Sprite>(name, texture, rect, pivot, ppu, border);
+    auto sprite = std::make_unique<Sprite>(name, texture, rect, pivot, ppu, border);
+    try {
+      sprite->SetOutline(std::move(outline));
+    } catch (const std::invalid_argument& e) {
+      throw AssetError(source_ + ": " + name + ": corrupt sprite settings: " + e.what());
+    }
+    made = std::move(sprite);
   } else {
     made = Decode(entry, as);
   }

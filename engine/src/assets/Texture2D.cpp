@@ -1,5 +1,8 @@
 #include "engine/assets/Texture2D.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include <climits>
 
 #include <stb_image.h>
@@ -27,5 +30,25 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 Sprite::Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Border border)
     : Asset(std::move(name)), texture_(texture), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit), border_(border) {}
+
+void Sprite::SetOutline(Outline outline) {
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const auto& piece = outline[i];
+    const std::string which = "outline piece " + std::to_string(i);
+    if (piece.size() < 3 || piece.size() > static_cast<std::size_t>(kMaxOutlinePoints))
+      throw std::invalid_argument(which + " has " + std::to_string(piece.size()) + " points (3 to " + std::to_string(kMaxOutlinePoints) + ")");
+    // Convex: every turn goes the same way (straight runs are allowed).
+    float sign = 0;
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+      Vector2 a = piece[k], b = piece[(k + 1) % piece.size()], c = piece[(k + 2) % piece.size()];
+      float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+      if (std::fabs(turn) < 1e-6f) continue;
+      if (sign != 0 && (turn > 0) != (sign > 0)) throw std::invalid_argument(which + " is not convex");
+      sign = turn;
+    }
+    if (sign == 0) throw std::invalid_argument(which + " has no area");
+  }
+  outline_ = std::move(outline);
+}
 
 }  // namespace engine

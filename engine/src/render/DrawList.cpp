@@ -7,7 +7,7 @@ namespace engine::render {
 
 namespace {
 
-using Polygon = std::array<SDL_Vertex, DrawList::kMaxPolygon + 8>;
+using Polygon = std::array<SDL_Vertex, DrawList::kMaxPolygon + DrawList::kMaxClipPiece + 8>;
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   auto mix = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f); };
@@ -41,6 +41,34 @@ int ClipToRect(Polygon& poly, int count, const PixelRect& r) {
   count = ClipAgainst(scratch, count, poly, true, r.x1, -1);
   count = ClipAgainst(poly, count, scratch, false, r.y0, 1);
   count = ClipAgainst(scratch, count, poly, false, r.y1, -1);
+  return count;
+}
+
+// Keeps the part of the polygon inside the convex piece (either winding).
+int ClipToConvex(Polygon& poly, int count, const SDL_FPoint* piece, int pieceCount) {
+  float area = 0;
+  for (int i = 0; i < pieceCount; ++i) {
+    const SDL_FPoint& a = piece[i];
+    const SDL_FPoint& b = piece[(i + 1) % pieceCount];
+    area += a.x * b.y - b.x * a.y;
+  }
+  const float orientation = area >= 0 ? 1.0f : -1.0f;
+  Polygon scratch;
+  for (int e = 0; e < pieceCount && count >= 3; ++e) {
+    const SDL_FPoint a = piece[e];
+    const SDL_FPoint b = piece[(e + 1) % pieceCount];
+    auto side = [&](const SDL_Vertex& v) { return orientation * ((b.x - a.x) * (v.position.y - a.y) - (b.y - a.y) * (v.position.x - a.x)); };
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+      const SDL_Vertex& p = poly[static_cast<std::size_t>(i)];
+      const SDL_Vertex& q = poly[static_cast<std::size_t>((i + 1) % count)];
+      float dp = side(p), dq = side(q);
+      if (dp >= 0 && n < static_cast<int>(scratch.size())) scratch[static_cast<std::size_t>(n++)] = p;
+      if ((dp >= 0) != (dq >= 0) && n < static_cast<int>(scratch.size())) scratch[static_cast<std::size_t>(n++)] = Lerp(p, q, dp / (dp - dq));
+    }
+    std::copy(scratch.begin(), scratch.begin() + n, poly.begin());
+    count = n;
+  }
   return count;
 }
 
@@ -80,6 +108,21 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  clipPoints_.clear();
+  clipPieces_.clear();
+  clipShapes_.clear();
+}
+
+int DrawList::StartClipShape() {
+  clipShapes_.push_back({static_cast<int>(clipPieces_.size()), 0});
+  return static_cast<int>(clipShapes_.size()) - 1;
+}
+
+void DrawList::AddClipPiece(const SDL_FPoint* points, int count) {
+  if (clipShapes_.empty() || count < 3 || count > kMaxClipPiece) return;
+  clipPieces_.push_back({static_cast<int>(clipPoints_.size()), count});
+  clipPoints_.insert(clipPoints_.end(), points, points + count);
+  ++clipShapes_.back().count;
 }
 
 void DrawList::AddPolygon(const TextureKey& texture, const SDL_Vertex* points, int count, const Clip& clip) {
@@ -88,7 +131,18 @@ void DrawList::AddPolygon(const TextureKey& texture, const SDL_Vertex* points, i
   std::copy(points, points + count, poly.begin());
   count = ClipToRect(poly, count, clip.inside);
   if (count < 3) return;
-  AddOutside(texture, poly, count, clip, 0);
+  if (clip.shape < 0 || clip.shape >= static_cast<int>(clipShapes_.size())) {
+    AddOutside(texture, poly, count, clip, 0);
+    return;
+  }
+  // One piece of the polygon per piece of the shape it overlaps.
+  const Range shape = clipShapes_[static_cast<std::size_t>(clip.shape)];
+  for (int i = 0; i < shape.count; ++i) {
+    const Range piece = clipPieces_[static_cast<std::size_t>(shape.first + i)];
+    Polygon part = poly;
+    int n = ClipToConvex(part, count, clipPoints_.data() + piece.first, piece.count);
+    if (n >= 3) AddOutside(texture, part, n, clip, 0);
+  }
 }
 
 // The polygon less hole `hole` and those after it: the parts left of, right of, above and

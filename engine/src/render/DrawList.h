@@ -35,13 +35,15 @@ struct PixelRect {
   PixelRect Intersect(const PixelRect& o) const;
 };
 
-// Where a graphic may paint: inside `inside` (the masks that hold it) and outside every hole
-// (the masks a draw-outside graphic is cut by).
+// Where a graphic may paint: inside `inside` (the masks that hold it), inside the clip shape
+// `shape` of the draw list when there is one (the innermost mask with an outline), and
+// outside every hole (the masks a draw-outside graphic is cut by).
 struct Clip {
   static constexpr int kMaxHoles = 4;
   PixelRect inside;
   std::array<PixelRect, kMaxHoles> holes{};
   int holeCount = 0;
+  int shape = -1;
 };
 
 class DrawList {
@@ -54,12 +56,18 @@ class DrawList {
   // A quad: points in order round its edge.
   void AddQuad(const TextureKey& texture, const SDL_Vertex (&points)[4], const Clip& clip) { AddPolygon(texture, points, 4, clip); }
 
+  // A clip shape: convex pieces in window pixels, added one by one after StartClipShape;
+  // kept until Clear. The answer is the shape's number for Clip::shape.
+  static constexpr int kMaxClipPiece = 16;
+  int StartClipShape();
+  void AddClipPiece(const SDL_FPoint* points, int count);
+
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<DrawBatch>& batches() const { return batches_; }
 
  private:
-  using Polygon = std::array<SDL_Vertex, kMaxPolygon + 8>;
+  using Polygon = std::array<SDL_Vertex, kMaxPolygon + kMaxClipPiece + 8>;
   void AddOutside(const TextureKey& texture, const Polygon& points, int count, const Clip& clip, int hole);
   void Emit(const TextureKey& texture, const SDL_Vertex* points, int count);
   void EmitRect(const TextureKey& texture, const Polygon& points);
@@ -68,6 +76,12 @@ class DrawList {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<DrawBatch> batches_;
+  struct Range {
+    int first = 0, count = 0;
+  };
+  std::vector<SDL_FPoint> clipPoints_;
+  std::vector<Range> clipPieces_;  // ranges of clipPoints_
+  std::vector<Range> clipShapes_;  // ranges of clipPieces_
 };
 
 }  // namespace engine::render

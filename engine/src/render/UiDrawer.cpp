@@ -109,9 +109,27 @@ void UiDrawer::Visit(const GameObject* object, State state) {
       PixelRect bounds = shape && shape->isActiveAndEnabled() ? WindowBounds(*rect) : PixelRect{};
       state.clip.inside = state.clip.inside.Intersect(bounds);
       if (state.clip.holeCount < Clip::kMaxHoles) state.clip.holes[static_cast<std::size_t>(state.clip.holeCount++)] = bounds;
+      // An image with an outline clips to that shape (holes stay rectangles).
+      if (auto* image = dynamic_cast<const Image*>(shape); image && image->isActiveAndEnabled() && image->HasOutline())
+        state.clip.shape = AddOutlineShape(*image);
     }
   }
   for (auto& child : object->children()) Visit(child.get(), state);
+}
+
+int UiDrawer::AddOutlineShape(const Image& image) {
+  Placement at = PlacementOf(*image.rectTransform());
+  int shape = list_->StartClipShape();
+  std::array<SDL_FPoint, Sprite::kMaxOutlinePoints> points;
+  for (const auto& piece : image.activeSprite()->outline()) {
+    int n = 0;
+    for (Vector2 p : piece) {
+      Vector2 local = image.OutlineToLocal(p);
+      points[static_cast<std::size_t>(n++)] = at.Map(local.x, local.y);
+    }
+    list_->AddClipPiece(points.data(), n);
+  }
+  return shape;
 }
 
 void UiDrawer::DrawGraphic(Graphic& graphic, const State& state) {
@@ -125,8 +143,10 @@ void UiDrawer::DrawGraphic(Graphic& graphic, const State& state) {
   if (graphic.drawOutsideMask) {
     clip = state.clip;
     clip.inside = state.rectMasks;
+    clip.shape = -1;
   } else {
     clip.inside = state.clip.inside;
+    clip.shape = state.clip.shape;
   }
   Placement at = PlacementOf(*graphic.rectTransform());
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
@@ -175,18 +195,7 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
     vBottom = 1 - sr.y / th;
     key = {TextureKey::Kind::Picture, texture->Id(), IsGray(image), 0};
     border = sprite->border();
-    if (image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled) && sr.width > 0 && sr.height > 0) {
-      float aspect = sr.width / sr.height;
-      if (r.width / r.height > aspect) {
-        float w = r.height * aspect;
-        r.x += (r.width - w) / 2;
-        r.width = w;
-      } else {
-        float h = r.width / aspect;
-        r.y += (r.height - h) / 2;
-        r.height = h;
-      }
-    }
+    r = image.DrawnRect();
   }
   auto vertex = [&](const Corner& c) { return SDL_Vertex{at.Map(c.x, c.y), colour, {c.u, c.v}}; };
   auto quad = [&](Corner a, Corner b) {  // a lower-left, b upper-right

@@ -49,6 +49,8 @@ class UiDrawer {
 
   void Visit(const GameObject* object, State state);
   void DrawGraphic(Graphic& graphic, const State& state);
+  // The image's outline as a clip shape of the draw list, in window pixels.
+  int AddOutlineShape(const Image& image);
   void DrawImage(Image& image, const Placement& at, const Clip& clip, SDL_Color colour);
   void DrawText(Text& text, const Placement& at, const Clip& clip, float alpha);
   void DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha);

@@ -52,6 +52,57 @@ bool Image::InFilledPart(Vector2 local) const {
   }
 }
 
+RectTransform::Rect Image::DrawnRect() const {
+  auto r = rectTransform()->rect();
+  Sprite* s = activeSprite();
+  if (!s || !preserveAspect || (type != Type::Simple && type != Type::Filled)) return r;
+  auto sr = s->rect();
+  if (sr.width <= 0 || sr.height <= 0 || r.width <= 0 || r.height <= 0) return r;
+  float aspect = sr.width / sr.height;
+  if (r.width / r.height > aspect) {
+    float w = r.height * aspect;
+    r.x += (r.width - w) / 2;
+    r.width = w;
+  } else {
+    float h = r.width / aspect;
+    r.y += (r.height - h) / 2;
+    r.height = h;
+  }
+  return r;
+}
+
+bool Image::HasOutline() const {
+  Sprite* s = activeSprite();
+  return type == Type::Simple && s && !s->outline().empty() && s->rect().width > 0 && s->rect().height > 0;
+}
+
+Vector2 Image::OutlineToLocal(Vector2 spritePoint) const {
+  auto r = DrawnRect();
+  auto sr = activeSprite()->rect();
+  return {r.x + spritePoint.x / sr.width * r.width, r.y + spritePoint.y / sr.height * r.height};
+}
+
+bool Image::IsRaycastLocationValid(Vector2 screen) const {
+  if (!Graphic::IsRaycastLocationValid(screen)) return false;
+  if (!HasOutline()) return true;
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screen, local)) return false;
+  for (const auto& piece : activeSprite()->outline()) {
+    // Inside a convex piece: on one side of every edge.
+    float sign = 0;
+    bool inside = true;
+    for (std::size_t i = 0; i < piece.size() && inside; ++i) {
+      Vector2 a = OutlineToLocal(piece[i]), b = OutlineToLocal(piece[(i + 1) % piece.size()]);
+      float side = (b.x - a.x) * (local.y - a.y) - (b.y - a.y) * (local.x - a.x);
+      if (side == 0) continue;
+      if (sign == 0) sign = side;
+      else if ((side > 0) != (sign > 0)) inside = false;
+    }
+    if (inside) return true;
+  }
+  return false;
+}
+
 bool Image::DrawsAt(Vector2 screen) const {
   if (!Graphic::DrawsAt(screen)) return false;
   Vector2 local;

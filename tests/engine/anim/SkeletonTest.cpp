@@ -99,6 +99,22 @@ TEST_F(SkeletonTest, ALoopingClipCompletesOncePerCycle) {
   EXPECT_NEAR(cat->GetCurrent(0).time, 5.1f, 0.02f);
 }
 
+TEST_F(SkeletonTest, ListenersAttachedToAHiddenSkeletonHearItOnceShownButNotAfterInitialize) {
+  auto layout = ObjectTemplate::Parse("Assets/Test/Sauce.prefab", R"({"name": "sauce", "ui": true, "active": false,
+      "components": [{"type": "Skeleton", "skeletonData": {"asset": "Assets/Cat/cat.skel"}, "initialSkinName": "ginger"}]})");
+  Skeleton* cat = Instantiate(*layout)->GetComponent<Skeleton>();
+  Recorder r;
+  r.Attach(cat);
+  cat->gameObject()->SetActive(true);
+  cat->SetAnimation(0, "happy", false);
+  RunFor(1.1);
+  EXPECT_EQ(r.Count("complete happy"), 1) << "the first set-up keeps them";
+  cat->Initialize();
+  cat->SetAnimation(0, "happy", false);
+  RunFor(1.1);
+  EXPECT_EQ(r.Count("complete happy"), 1) << "a re-initialisation clears them";
+}
+
 TEST_F(SkeletonTest, AReplacedClipEndsAndNeverCompletes) {
   Skeleton* cat = MakeCat();
   Recorder r;

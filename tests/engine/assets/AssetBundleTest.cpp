@@ -59,6 +59,33 @@ TEST_F(AssetBundleTest, AssetsByNameAndType) {
   EXPECT_EQ(bundle->LoadAsset("Assets/none.png"), nullptr);
 }
 
+TEST_F(AssetBundleTest, ASpriteOutlineIsReadFromItsSettingsAndAConcaveOneIsRefused) {
+  auto write = [this](const std::string& name, const std::string& meta) {
+    auto bytes = bundle_format::Write({{"Assets/UI/slice.png", AssetType::Texture, meta, testing_support::MakePng(4, 4)}}, false, 0);
+    auto path = dataDir_.path() / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  };
+  auto bundle = AssetBundle::LoadFromFile(write("ok.ab", R"({"outline": [[[0, 0], [4, 0], [0, 4]], [[4, 0], [4, 4], [0, 4]]]})"));
+  auto* sprite = bundle->LoadAsset<Sprite>("Assets/UI/slice.png");
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_EQ(sprite->outline().size(), 2u);
+  EXPECT_EQ(sprite->outline()[1][2], (Vector2{0, 4}));
+  bundle->Unload();
+
+  auto bad = AssetBundle::LoadFromFile(write("bad.ab", R"({"outline": [[[0, 0], [4, 0], [1, 1], [0, 4]]]})"));
+  try {
+    bad->LoadAsset<Sprite>("Assets/UI/slice.png");
+    FAIL() << "a concave piece is refused";
+  } catch (const AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("outline piece 0 is not convex"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Assets/UI/slice.png"), std::string::npos);
+  }
+  Sprite loose("loose.png", nullptr, {0, 0, 4, 4}, {0.5f, 0.5f}, 100);
+  EXPECT_THROW(loose.SetOutline({{{0, 0}, {1, 1}}}), std::invalid_argument);
+  EXPECT_THROW(loose.SetOutline({{{0, 0}, {1, 1}, {2, 2}}}), std::invalid_argument) << "no area";
+}
+
 TEST_F(AssetBundleTest, UnloadTakesEveryLoadedAssetAlong) {
   auto bundle = AssetBundle::LoadFromFile(WriteBundle("content.ab"), 8);
   Handle<Texture2D> texture(bundle->LoadAsset<Texture2D>("Assets/UI/1.png"));

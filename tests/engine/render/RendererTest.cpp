@@ -165,6 +165,41 @@ TEST_F(RendererTest, MasksClipAndTheDrawOutsideImageLeavesTheRectangleEmpty) {
   EXPECT_TRUE(IsRed(At(p, 15, 45)));
 }
 
+TEST_F(RendererTest, AMaskWithAnOutlineClipsToItsShapeWhereverItIsTurned) {
+  // An L: the bottom half and the upper left quarter of a 100 x 100 picture.
+  Texture2D texture("l.png", 100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 255));
+  Sprite sprite("l.png", &texture, {0, 0, 100, 100}, {0.5f, 0.5f}, 100);
+  sprite.SetOutline({{{0, 0}, {100, 0}, {100, 50}, {0, 50}}, {{0, 50}, {50, 50}, {50, 100}, {0, 100}}});
+  auto* maskImage = Rect(canvas_, "mask", {0, 0}, {100, 100});
+  maskImage->sprite = &sprite;
+  maskImage->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  auto* inside = Rect(maskImage->gameObject(), "inside", {0, 0}, {160, 160}, {1, 0, 0, 1});
+  auto screen = [](float x, float y) { return Vector2{x + kSize / 2.0f, y + kSize / 2.0f}; };
+
+  Picture p = Draw();
+  EXPECT_TRUE(IsRed(At(p, -25, -25)));
+  EXPECT_TRUE(IsRed(At(p, 25, -25)));
+  EXPECT_TRUE(IsRed(At(p, -25, 25)));
+  EXPECT_TRUE(IsWhite(At(p, 25, 25))) << "the missing quarter";
+  EXPECT_NEAR(RedShare(p, -100, -100, 100, 100), 0.75 * 100 * 100 / (200 * 200), 0.01);
+  EXPECT_FALSE(inside->DrawsAt(screen(25, 25)));
+  EXPECT_TRUE(inside->DrawsAt(screen(-25, 25)));
+  EXPECT_FALSE(maskImage->IsRaycastLocationValid(screen(25, 25))) << "the image is hit inside its outline only";
+
+  // Turned a quarter counter-clockwise, the missing quarter is the upper left one.
+  maskImage->rectTransform()->SetLocalEulerZ(90);
+  p = Draw();
+  EXPECT_TRUE(IsWhite(At(p, -25, 25)));
+  EXPECT_TRUE(IsRed(At(p, 25, 25)));
+  EXPECT_TRUE(IsRed(At(p, -25, -25)));
+  EXPECT_FALSE(inside->DrawsAt(screen(-25, 25)));
+
+  // A sliced image's shape is its rectangle.
+  maskImage->rectTransform()->SetLocalEulerZ(0);
+  maskImage->type = Image::Type::Sliced;
+  EXPECT_TRUE(IsRed(At(Draw(), 25, 25)));
+}
+
 TEST_F(RendererTest, RotatedAndScaledImagesLandWhereTheTransformPutsThem) {
   auto* image = Rect(canvas_, "bar", {30, 0}, {40, 10}, {1, 0, 0, 1});
   image->rectTransform()->SetLocalEulerZ(90);

@@ -12,7 +12,8 @@
 // queued clip (after its Complete). A replaced clip never sends its Complete. An unknown
 // clip or skin name is logged once and leaves the current one playing. Initialize
 // re-initialises: the setup pose, the initial skin, the tracks and the listeners cleared
-// (attach them again), then the starting animation. Layouts:
+// (attach them again), then the starting animation; the first set-up, when it is first
+// enabled, keeps the listeners attached before it. Layouts:
 //   {"type": "Skeleton", "skeletonData": {"asset": "Assets/....skel"}, "initialSkinName": "11001",
 //    "startingAnimation": "idle", "startingLoop": true, "timeScale": 1, "color": [1, 1, 1, 1]}
 #include <memory>
@@ -108,6 +109,7 @@ class Skeleton : public Graphic {
   bool AdvanceTrack(int index, float seconds);
   void Begin(int index, const SkeletonClip& clip, bool loop, float time);
   void Pose();
+  void Reset(bool clearListeners);
   const SkeletonAttachment* AttachmentOf(int slot) const;
   void ReportUnknown(const char* what, const std::string& name) const;
 

@@ -47,6 +47,12 @@ class Sprite final : public Asset {
   };
 
   using Border = SpriteBorder;
+  // The picture's shape as convex pieces, in pixels of the sprite's rect (origin at its
+  // lower left, y up), each piece kMaxOutlinePoints points at most, in order round it.
+  // Empty: the shape is the whole rectangle. A Mask over a simple image of this sprite clips
+  // to these pieces, and the image is hit only inside them.
+  using Outline = std::vector<std::vector<Vector2>>;
+  static constexpr int kMaxOutlinePoints = 16;
 
   Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Border border = {});
   AssetType type() const override { return kType; }
@@ -58,6 +64,10 @@ class Sprite final : public Asset {
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   Border border() const { return border_; }
+  const Outline& outline() const { return outline_; }
+  // Throws std::invalid_argument naming the piece that has too few or too many points or is
+  // not convex.
+  void SetOutline(Outline outline);
   // The sprite's size in world units.
   Vector2 bounds() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
 
@@ -67,6 +77,7 @@ class Sprite final : public Asset {
   Vector2 pivot_;
   float pixelsPerUnit_;
   Border border_;
+  Outline outline_;
 };
 
 }  // namespace engine

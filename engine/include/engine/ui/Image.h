@@ -39,6 +39,16 @@ class Image : public Graphic {
   // A filled image paints only its filled part.
   bool DrawsAt(Vector2 screen) const override;
 
+  // The part of the rectangle the picture is drawn over: all of it, or the part that
+  // preserveAspect fits (simple and filled images).
+  RectTransform::Rect DrawnRect() const;
+  // A simple image of a sprite with an outline: its shape is that outline, not its rectangle.
+  bool HasOutline() const;
+  // Outline point (sprite pixels) to local units.
+  Vector2 OutlineToLocal(Vector2 spritePoint) const;
+  // Only inside the outline, for images that have one.
+  bool IsRaycastLocationValid(Vector2 screen) const override;
+
   static void Register(class ComponentRegistry& registry);
   // Registers an image type that differs from Image only in how it draws (a game's hole
   // image), under `name` with every Image field.

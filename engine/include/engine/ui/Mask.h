@@ -1,6 +1,7 @@
 #pragma once
-// Clipping. A Mask clips its subtree to its own graphic's rectangle (showMaskGraphic: whether
-// that graphic itself is drawn); a graphic under it with drawOutsideMask is drawn only
+// Clipping. A Mask clips its subtree to its own graphic's shape: the outline of a simple
+// image's sprite when it has one, otherwise the rectangle (showMaskGraphic: whether that
+// graphic itself is drawn); a graphic under it with drawOutsideMask is drawn only
 // outside. A RectMask2D clips its subtree to its rectangle without needing a graphic.
 // Clipped parts are neither drawn nor hit by the pointer.
 #include "engine/Component.h"
