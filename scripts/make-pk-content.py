@@ -218,7 +218,7 @@ def scene_badge(number, size):
     """The gift's scene badge: the scene's picture in a round frame, as the gift shows it."""
     s = size / 200
     art = SCENE_ART[number]()
-    inner = f'  <g transform="translate({100 * s} {100 * s}) scale({0.18 * s}) translate(-540 -760)">\n{art}  </g>\n'
+    inner = f'  <g transform="translate({100 * s} {100 * s}) scale({0.18 * s}) translate(-540 -560)">\n{art}  </g>\n'
     return (f'  <clipPath id="c"><circle cx="{100 * s}" cy="{100 * s}" r="{86 * s}"/></clipPath>\n'
             f'  <g clip-path="url(#c)">\n{inner}  </g>\n'
             + f'  <circle cx="{100 * s}" cy="{100 * s}" r="{86 * s}" fill="none" stroke="#FFC83D" stroke-width="{12 * s:.0f}"/>\n'

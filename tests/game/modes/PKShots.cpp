@@ -29,6 +29,9 @@ class PKShots : public PKFlowTest, public testing::WithParamInterface<std::strin
 };
 
 TEST_P(PKShots, AMatch) {
+  // Two matches behind: this one fills the gift box and unlocks a scene.
+  Profile().PkGiftNum(0);
+  Profile().PkGiftNum(0);
   TapObject(engine(), "CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/pkBtn");
   RunFor(1);
   Shot("pk1_prepare");
@@ -70,8 +73,11 @@ TEST_P(PKShots, AMatch) {
   ASSERT_TRUE(RunUntil([&] { return Open("PKEndPanel"); }, 3));
   RunFor(0.8);
   Shot("pk11_result");
-  RunFor(1.2);
+  RunFor(1.0);
   Shot("pk12_gift");
+  ASSERT_TRUE(RunUntil([&] { return Open("PKUnlockScenePanel"); }, 4));
+  RunFor(0.6);
+  Shot("pk13_unlock");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PKShots, testing::Values("en", "zh-Hans"), ShotLanguageName);
