@@ -12,6 +12,7 @@ namespace testing_support {
 
 class FoodWorkshopTest : public WorkshopTest {
  protected:
+  using WorkshopTest::WorkshopTest;
   template <class Panel>
   Panel* Open(const std::string& name) {
     panel_ = "CanvasRoot/CanvasWindows/" + name;
@@ -22,7 +23,11 @@ class FoodWorkshopTest : public WorkshopTest {
   CreateHamburgerPanel* OpenHamburger() { return Open<CreateHamburgerPanel>("CreateHamburgerPanel"); }
   CreatePizzaPanel* OpenPizza() { return Open<CreatePizzaPanel>("CreatePizzaPanel"); }
   CreateTangHuLuPanel* OpenSkewer() { return Open<CreateTangHuLuPanel>("CreateTangHuLuPanel"); }
-  engine::GameObject* Node(const std::string& path) const { return Find(panel_ + "/" + path); }
+  // An object of the open workshop's layout, shown or not.
+  engine::GameObject* Node(const std::string& path) const {
+    engine::GameObject* root = Find(panel_);
+    return root ? root->Find(path) : nullptr;
+  }
   engine::Vector2 At(const std::string& path) const { return ScreenPointOf(panel_ + "/" + path); }
 
   // Presses a fruit entry and lets the fruit go `offset` from the drop point.

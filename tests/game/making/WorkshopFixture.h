@@ -3,6 +3,7 @@
 // screens reachable by their layout paths, and input through the real event system.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,18 @@ class WorkshopTest : public BootedGameTest {
   std::string next_ = kNext;
   std::string List() const { return panel_ + "/bg/chooseView/Viewport/Content"; }
 
-  WorkshopTest() {
+  WorkshopTest() : WorkshopTest(nullptr) {}
+  // `plant` writes saved values before the game reads them (a later stream, coins...).
+  explicit WorkshopTest(const std::function<void()>& plant) {
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
+    if (plant) {
+      auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
+      store.init();
+      plant();
+      store.SyncGlobleData();
+      KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+    }
     Boot();
     RunFor(3.5);  // through the loading screen
     // No ad shows unless a test asks for them (WatchAds).
