@@ -3,7 +3,7 @@ objects, images, texts with their localization terms, buttons, and the shared pi
 docs/art.md."""
 import os
 
-from modes_art import layout_json
+from modes_art import layout_json, svg
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel")
 UI = "Assets/Quobel/UI/"
@@ -20,6 +20,13 @@ def write(path, text):
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
         f.write(text)
+
+
+def write_picture(folder, name, w, h, comment, body, border=None):
+    """An SVG picture under `folder` (below the asset root), with its slicing border when given."""
+    write(f"{folder}{name}.svg", svg(w, h, comment, body))
+    if border:
+        write(f"{folder}{name}.png.meta", '{"border": [%d, %d, %d, %d]}\n' % tuple(border))
 
 
 def write_layout(path, layout):

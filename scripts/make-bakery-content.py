@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image, label,
+from layout_kit import (write_picture, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image, label,
                         money_node, node, panel, text, write, write_layout)
 from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, stroke, svg
 
@@ -19,9 +19,7 @@ PREFABS = "Prefabs/Bakery/"
 
 
 def picture(name, w, h, comment, body, border=None):
-    write(f"{ART}{name}.svg", svg(w, h, comment, body))
-    if border:
-        write(f"{ART}{name}.png.meta", '{"border": [%d, %d, %d, %d]}\n' % tuple(border))
+    write_picture(ART, name, w, h, comment, body, border)
 
 
 # --- breads -------------------------------------------------------------------------------

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (BACKDROP, CENTRE, COMMON, LEFT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, head_node, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, head_node, image,
                         label, money_node, node, panel, text, write, write_layout)
 from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, stroke, svg
 
@@ -18,9 +18,7 @@ SKELETON = "Assets/Quobel/Skeletons/Cat/Cat.skel"
 
 
 def picture(name, w, h, comment, body, border=None):
-    write(f"{ART}{name}.svg", svg(w, h, comment, body))
-    if border:
-        write(f"{ART}{name}.png.meta", '{"border": [%d, %d, %d, %d]}\n' % tuple(border))
+    write_picture(ART, name, w, h, comment, body, border)
 
 
 def lantern(x, y, color, s=1.0):

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
 from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, stroke, svg
 
@@ -26,9 +26,7 @@ SCENES = [(301, 1200300, "night market"), (302, 1200400, "beach party"), (303, 1
 
 
 def picture(name, w, h, comment, body, border=None, folder=ART):
-    write(f"{folder}{name}.svg", svg(w, h, comment, body))
-    if border:
-        write(f"{folder}{name}.png.meta", '{"border": [%d, %d, %d, %d]}\n' % tuple(border))
+    write_picture(folder, name, w, h, comment, body, border)
 
 
 def star(cx, cy, r, fill, inner=0.45, sw=5):
@@ -220,7 +218,7 @@ def scene_badge(number, size):
     """The gift's scene badge: the scene's picture in a round frame, as the gift shows it."""
     s = size / 200
     art = SCENE_ART[number]()
-    inner = f'  <g transform="translate({100 * s} {100 * s}) scale({0.18 * s}) translate(-540 -760)">\n{art}  </g>\n'
+    inner = f'  <g transform="translate({100 * s} {100 * s}) scale({0.18 * s}) translate(-540 -560)">\n{art}  </g>\n'
     return (f'  <clipPath id="c"><circle cx="{100 * s}" cy="{100 * s}" r="{86 * s}"/></clipPath>\n'
             f'  <g clip-path="url(#c)">\n{inner}  </g>\n'
             + f'  <circle cx="{100 * s}" cy="{100 * s}" r="{86 * s}" fill="none" stroke="#FFC83D" stroke-width="{12 * s:.0f}"/>\n'
@@ -434,6 +432,13 @@ def pk_pieces():
                 + shine(60, 62, 8, 5))
     p["xian"] = (12, 1920, "The line between the two halves.", el("rect", x=0, y=0, width=12, height=1920, fill=WHITE)
                  + el("rect", x=0, y=0, width=3, height=1920, fill=COCOA, fill_opacity="0.3"))
+    p["result_bg"] = (1080, 1920, "The PK result's backdrop: soft light rays over a warm plum room.",
+                      el("rect", x=0, y=0, width=1080, height=1920, fill="#6B4A7A")
+                      + "".join(el("path", d=f"M540 700 L{540 + 1600 * math.cos(math.radians(a)):.0f} {700 + 1600 * math.sin(math.radians(a)):.0f} "
+                                           f"L{540 + 1600 * math.cos(math.radians(a + 12)):.0f} {700 + 1600 * math.sin(math.radians(a + 12)):.0f} Z",
+                                  fill="#FFFFFF", fill_opacity="0.07") for a in range(0, 360, 24))
+                      + el("circle", cx=540, cy=700, r=360, fill="#FFE3CC", fill_opacity="0.12")
+                      + el("rect", x=0, y=1500, width=1080, height=420, fill="#5A3D68"))
     p["podium"] = (420, 140, "The result's podium under the cup.",
                    el("ellipse", cx=210, cy=120, rx=200, ry=18, fill=COCOA, fill_opacity="0.2")
                    + outlined("path", "#FFC83D", d="M30 40 L390 40 L360 120 L60 120 Z") + outlined("ellipse", "#FFE066", cx=210, cy=40, rx=180, ry=30))
@@ -484,9 +489,9 @@ def prepare_panel():
         head("myHead", "head_ring_mine.png", (-300, 560)),
         head("otherHead", "head_ring_other.png", (300, 560), icon_active=False, question=True),
         node("vsAnim", (360, 360), (0, 580), [{"type": "Skeleton", "skeletonData": {"asset": SKEL + "VsAnim.skel"}, "startingAnimation": "idle",
-                                              "startingLoop": True, "raycastTarget": False}]),
-        label("sceneTitle", (700, 70), (0, 410), 7043, font=44, color=TEXT_LIGHT),
-        node("chooseSceneNode", (840, 720), (0, 0), children=tiles),
+                                              "startingLoop": True, "raycastTarget": False}], scale=0.8),
+        label("sceneTitle", (700, 70), (0, 330), 7043, font=44, color=TEXT_LIGHT),
+        node("chooseSceneNode", (840, 720), (0, -80), children=tiles),
         button("startBtn", (520, 160), (0, -640), COMMON + "btn_primary.png", 7041, children=[]),
         node("closeNeedMoneyBtn", anchors="fill", components=[image(None, raycast=True, color=BACKDROP), {"type": "Button"}], active=False),
         need_money_popup()])
@@ -499,10 +504,12 @@ def prepare_panel():
 def half(name, wallpaper, desk, line_side):
     """One side of the match: its room, desk with the cup's place, and the cat, clipped to the
     half's rectangle (its left edge is the pivot, so that it grows to the right)."""
-    role = node("role", (10, 10), (0, 100), children=[
-        node("mao", (560, 720), (0, 22), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "11001",
+    # The role's own place is where the cup's middle goes to drink: below the mouth, so that
+    # the straw reaches it.
+    role = node("role", (10, 10), (0, -30), children=[
+        node("mao", (560, 720), (0, 135), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "11001",
                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}]),
-        node("yifu", (560, 720), (0, 22), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "12001",
+        node("yifu", (560, 720), (0, 135), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "12001",
                                             "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}])], scale=1.15)
     room = node("bg", (1080, 1920), None, [image(UI + f"Items/bg/{wallpaper}.png")], [
         node("deskNode", anchors="fill", children=[role, node("desk", (1080, 400), (0, -390), [image(UI + f"Items/desk/{desk}.png")], [
@@ -554,7 +561,7 @@ def end_panel():
         label("failTitle", (800, 110), (0, 780), 7050, font=84, color=TEXT_LIGHT, active=False),
         node("endAnim", (520, 520), (0, 470), [{"type": "Skeleton", "skeletonData": {"asset": SKEL + "EndAnim.skel"}, "raycastTarget": False}]),
         node("podium", (420, 140), (0, -250), [image(PIC + "podium.png")]),
-        node("food2", (10, 10), (0, -70), scale=0.55),
+        node("food2", (10, 10), (0, -95), scale=0.42),
         node("winReward", (420, 90), (0, -390), [image("Main/money_pill.png", sliced=True)], [
             coin("coin", 70, (-150, 0)), node("num", (300, 70), (30, 0), text("+2000", 48, TEXT_DARK, CENTRE))], active=False),
         label("failDes", (800, 80), (0, -390), 7052, font=40, color=TEXT_LIGHT, active=False),
@@ -565,7 +572,7 @@ def end_panel():
         need_money_popup()])
     return node("PKEndPanel", anchors="fill", components=[
         {"type": "CanvasGroup"}, {"type": "Animator", "controller": {"asset": "Assets/Quobel/Prefabs/PK/PKEndPanel.controller"}}], children=[
-        node("black", anchors="fill", components=[image(None, raycast=True, color=[0.169, 0.102, 0.078, 0.8])]), bg])
+        node("black", anchors="fill", components=[image(PIC + "result_bg.png", raycast=True)]), bg])
 
 
 def gift_node():
@@ -603,6 +610,9 @@ CONTROLLERS = {
             {"path": "bg/myHead", "property": "anchoredPosition", "keys": [[0, -300, 560], [0.6, -300, 100]]},
             {"path": "bg/otherHead", "property": "anchoredPosition", "keys": [[0, 300, 560], [0.6, 300, 100]]},
             {"path": "bg/vsAnim", "property": "anchoredPosition", "keys": [[0, 0, 580], [0.6, 0, 120]]},
+            {"path": "bg/vsAnim", "property": "scale", "keys": [[0, 0.8, 0.8, 1], [0.6, 1.2, 1.2, 1]]},
+            {"path": "bg/myHead", "property": "scale", "keys": [[0, 1, 1, 1], [0.6, 1.3, 1.3, 1]]},
+            {"path": "bg/otherHead", "property": "scale", "keys": [[0, 1, 1, 1], [0.6, 1.3, 1.3, 1]]},
             {"path": "bg/startBtn", "property": "scale", "keys": [[0, 1, 1, 1], [0.3, 0, 0, 1]]},
             {"path": "bg/sceneTitle", "property": "active", "keys": [[0, 0]]}]},
         {"name": "PKPreparePanelEnd", "length": 0.6, "loop": False, "curves": [

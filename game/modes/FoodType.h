@@ -8,10 +8,11 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/progression/DeskFood.h"
 
 class FoodrestaurantExcelItem;
 
-class FoodType : public engine::Component {
+class FoodType : public engine::Component, public DeskFood {
  public:
   static constexpr int kVibrateMs = 40;
   static constexpr float kPkFlight = 0.5f;
@@ -27,6 +28,12 @@ class FoodType : public engine::Component {
   // One automatic PK bite toward `target` (a world position: the eater's mouth).
   virtual void OnPkEat(engine::Vector3 /*target*/) {}
   virtual bool IsEatEnd() const { return false; }
+
+  // On a desk or in a photo (DeskFood): a dish has no desk slot to report and is ready as it
+  // is; as a picture it takes no touch.
+  void SetDeskIndex(int /*index*/) override {}
+  void StartOnDesk() override {}
+  void ShowAsPicture() override { SetEnabled(false); }
 
   // "Assets/Quobel/UI/Food/food{id}_{stage}.png".
   static std::string StagePicture(int dishId, int stage);

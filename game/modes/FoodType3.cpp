@@ -16,6 +16,11 @@ void FoodType3::Start() {
   }
 }
 
+void FoodType3::ShowAsPicture() {
+  FoodType::ShowAsPicture();
+  for (auto* piece : gameObject()->GetComponentsInChildren<FoodDragType2>(true)) piece->SetEnabled(false);
+}
+
 void FoodType3::OnComplete() {
   if (IsEatEnd()) return;
   finishedCount += 1;

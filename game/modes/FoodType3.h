@@ -12,6 +12,8 @@ class FoodType3 : public FoodType {
   void OnComplete();
   void OnPkEat(engine::Vector3 target) override;
   bool IsEatEnd() const override { return pieceCount > 0 && finishedCount >= pieceCount; }
+  // Its pieces take no touch either.
+  void ShowAsPicture() override;
 
   static void RegisterComponent();
 

@@ -6,6 +6,12 @@
 #include "game/modes/CanteenEatPanel.h"
 #include "game/modes/CanteenFoodItem.h"
 #include "game/modes/CanteenPanel.h"
+#include "game/modes/ChooseSceneItem.h"
+#include "game/modes/PKEndGiftNode.h"
+#include "game/modes/PKEndPanel.h"
+#include "game/modes/PKPanel.h"
+#include "game/modes/PKPreparePanel.h"
+#include "game/modes/PKUnlockScenePanel.h"
 #include "game/modes/Role.h"
 
 #include "game/modes/FoodDragType1.h"
@@ -26,10 +32,16 @@ void RegisterModesComponents() {
   FoodDragType2::RegisterComponent();
   CanteenFoodItem::RegisterComponent();
   Role::RegisterComponent();
+  ChooseSceneItem::RegisterComponent();
   // By name too: the main screen sits below this layer and opens them by key.
   using KorvoSDK::PanelClass;
   PanelClass::Register<CanteenPanel>();
   PanelClass::Register<CanteenEatPanel>();
   PanelClass::Register<BakeryPanel>();
   PanelClass::Register<BakeryEndPanel>();
+  PanelClass::Register<PKPreparePanel>();
+  PanelClass::Register<PKPanel>();
+  PanelClass::Register<PKEndPanel>();
+  PanelClass::Register<PKEndGiftNode>();
+  PanelClass::Register<PKUnlockScenePanel>();
 }

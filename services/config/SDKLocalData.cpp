@@ -1,7 +1,5 @@
 #include "services/config/SDKLocalData.h"
 
-#include <tuple>
-
 #include "engine/PlayerPrefs.h"
 #include "framework/EventCenter.h"
 #include "framework/time/TimeUtils.h"
@@ -58,7 +56,9 @@ bool SDKLocalData::IsTodayFirstLaunch() {
       // Unreadable text counts as no record: today is a first launch and the text is mended.
     }
   }
-  bool first = std::make_tuple(last.Year(), last.Month(), last.Day()) < std::make_tuple(now.Year(), now.Month(), now.Day());
+  // Each field on its own: a record from a later date (the clock was set back) still
+  // yields a new day as soon as one of its fields is behind, and is then written anew.
+  bool first = last.Year() < now.Year() || last.Month() < now.Month() || last.Day() < now.Day();
   if (first) PlayerPrefs::SetString(kLastDay, KorvoSDK::TimeUtils::GetLocalTimeString(now));
   return first;
 }

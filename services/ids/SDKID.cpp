@@ -22,3 +22,10 @@ void SDKID::InitIDs() {
   ConfigServer = config.ConfigServer;
   NotificationServer = config.NotificationServer;
 }
+
+void SDKID::ResetForTests() {
+  for (std::string* id : {&ProjectId, &CrashReportId, &AfDevKey, &AfAppId, &HalcyId, &TpAppId, &TpRewardVideoId, &TpInsertId,
+                          &TpBannerId, &TpSpId, &AdNetworkAppId, &AdNetworkAppKey, &EventReleaseServer, &EventTestServer,
+                          &ConfigServer, &NotificationServer})
+    id->clear();
+}

@@ -24,4 +24,6 @@ class SDKID {
   static inline std::string NotificationServer;
 
   static void InitIDs();
+  // Back to a fresh process: every id and server empty. Tests only.
+  static void ResetForTests();
 };

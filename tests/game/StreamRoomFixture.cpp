@@ -85,6 +85,13 @@ ReadyAds& StreamRoomTest::UseReadyAds() {
   return *ads_;
 }
 
+InstantAds& StreamRoomTest::UseInstantAds() {
+  auto owned = std::make_unique<InstantAds>();
+  InstantAds& ads = *owned;
+  AdsController::SetPlatformForTests(std::move(owned));
+  return ads;
+}
+
 void StreamRoomTest::WatchRewardedAd() {
   ASSERT_NE(ads_, nullptr);
   ads_->EndReward(true);

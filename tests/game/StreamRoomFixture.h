@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BootedGame.h"
+#include "InstantAds.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "framework/panel/PanelController.h"
@@ -71,6 +72,8 @@ class StreamRoomTest : public BootedGameTest {
   void Launch();
   // Ads over ReadyAds from now on (the test owns nothing of it).
   ReadyAds& UseReadyAds();
+  // Ads that are over at once from now on.
+  InstantAds& UseInstantAds();
   // Ends the rewarded ad being shown as watched, and lets its result arrive.
   void WatchRewardedAd();
 

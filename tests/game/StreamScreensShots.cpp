@@ -5,6 +5,7 @@
 
 
 #include "ScreenShotsFixture.h"
+#include "StreamDriver.h"
 #include "engine/Engine.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BuyPanel.h"
@@ -15,6 +16,7 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/GiftPanel.h"
 #include "game/progression/LevelUpPanel.h"
+#include "game/progression/MainPanel.h"
 #include "game/progression/NewDressGetPanel.h"
 #include "game/progression/NextFoodPanel.h"
 #include "game/progression/TaskTipsNode.h"
@@ -40,11 +42,30 @@ class StreamScreensShots : public testing_support::ScreenShotsTest {
 TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   Launch();
   UseLanguage();
+  UseInstantAds();
+  testing_support::StreamDriver play(engine());
+  ASSERT_TRUE(play.WaitFor([] {
+    auto* main = dynamic_cast<MainPanel*>(KorvoSDK::PanelController::Instance().GetPanel("MainPanel"));
+    engine::Button* button = main ? main->startCreateBtn.Get() : nullptr;
+    return button && button->IsInteractable();
+  }, 15));
+  Shot("stream_request");
+  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
+  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  ASSERT_TRUE(play.GoLive()) << play.failure();
   RunFor(10);
-  Shot("stream_intro");
-  SendGameEvent<GameEvent::OnTeaCreateComplete>();
-  RunFor(12);
   Shot("stream_show");
+  bool shot = false;
+  play.whileDrinking = [&](int frames) {
+    if (shot || frames < 70) return;
+    shot = true;
+    shots_.Save("stream_drinking_" + GetParam());
+  };
+  ASSERT_TRUE(play.DrinkTheDesk()) << play.failure();
+  play.whileDrinking = {};
+  ASSERT_TRUE(play.WaitFor([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("GameEndPanel"); }, 6));
+  RunFor(3.5);
+  Shot("stream_settlement");
 }
 
 TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {

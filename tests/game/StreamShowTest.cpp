@@ -27,6 +27,16 @@ class StreamShowTest : public StreamRoomTest {
     SendGameEvent<GameEvent::OnTeaCreateComplete>();
     Frame();
   }
+  // Three streams behind: the fourth starts from the main screen's button.
+  void StartFourthStream() {
+    PlantSave([] {
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 3);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 3);
+    });
+    Launch();
+    Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+    RunFor(10);
+  }
   engine::GameObject* Desk() { return Main().desk->gameObject(); }
   static void Finish(int index) { SendGameEvent<GameEvent::OnTeaDrinkEnd>(index); }
   bool Settling() { return Panels().IsOpenPanel("GameEndPanel"); }
@@ -95,6 +105,19 @@ TEST_F(StreamShowTest, FirstShowPutsTwoCupsOnTheDeskAndLoopsTheHandUntilTheStrea
   EXPECT_GT(engine::Distance(hand->localPosition(), start), 50) << "on its way to the mouth";
   SendGameEvent<GameEvent::OnPlayerPlayAnim>(std::string("open_mouth"), true);
   EXPECT_FALSE(hand->gameObject()->activeSelf());
+}
+
+TEST_F(StreamShowTest, ALaterStreamWithoutItsSecondFoodGetsTwoCupsToo) {
+  StartFourthStream();
+  ASSERT_EQ(GameMainManager::Instance().GetLiveType(), 0) << "stream 4 serves pizza";
+  MakeCup();
+  SendGameEvent<GameEvent::OnTeaCreateComplete>();
+  Frame();
+  std::vector<int> indexes;
+  for (int i = MainPanel::kDeskFixedChildren; i < Desk()->ChildCount(); ++i)
+    if (auto* cup = Desk()->GetChild(i)->GetComponent<TestCup>()) indexes.push_back(cup->deskIndex);
+  EXPECT_EQ(indexes, (std::vector<int>{1, 2})) << "no pizza was made: a second cup stands in its place";
+  EXPECT_EQ(Main().deskItemCount, 2);
 }
 
 TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecondDrink) {
@@ -202,13 +225,7 @@ TEST_F(StreamShowTest, TheFirstRequestPaysItsCoinsOneSecondIntoTheShow) {
 }
 
 TEST_F(StreamShowTest, ARequestForADressUnlocksItAndOffersToWearIt) {
-  PlantSave([] {
-    KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 3);
-    KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 3);
-  });
-  Launch();
-  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
-  RunFor(10);
+  StartFourthStream();
   auto& profile = GameMainManager::Instance();
   profile.currentTaskId = 6;  // wants item 1009, pays clothing 12013
   profile.AddPlayerChoose(1009);

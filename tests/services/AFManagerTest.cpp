@@ -100,6 +100,9 @@ TEST_F(AFManagerTest, AnHourOnlineAtLaunchStartsNoInterval) {
 
 TEST_F(AFManagerTest, AdCountsEveryFiveBelowFifty) {
   Start(4096);
+  // Counts written back to nothing are no ads seen: no event for 0.
+  SDKLocalData::SetRewardAdShowedCount(0);
+  EXPECT_TRUE(Events().empty());
   SDKLocalData::SetIntsertAdShowedCount(4);
   EXPECT_TRUE(Events().empty());
   SDKLocalData::SetRewardAdShowedCount(1);

@@ -205,6 +205,28 @@ TEST_F(RunConfigurationTest, TodayFirstLaunchRewritesOnlyOnANewDay) {
   EXPECT_EQ(PlayerPrefs::GetString("lastDay"), "2026-03-05-01-00-00");
 }
 
+TEST_F(RunConfigurationTest, TodayFirstLaunchAfterTheClockWasSetBack) {
+  // A record later than today counts as a new day when its year, its month or its day is
+  // smaller than today's; then today is written over it.
+  struct Case {
+    const char* stored;
+    DateTime at;
+    bool first;
+  };
+  const Case cases[] = {
+      {"2026-03-05-12-00-00", {2026, 2, 10, 9, 0, 0}, true},   // the day is smaller
+      {"2027-01-20-12-00-00", {2026, 6, 10, 9, 0, 0}, true},   // the month is smaller
+      {"2026-03-05-12-00-00", {2026, 3, 1, 9, 0, 0}, false},   // none is smaller
+      {"2026-03-05-12-00-00", {2026, 3, 5, 9, 0, 0}, false},   // the same day, earlier
+  };
+  for (const auto& c : cases) {
+    now = c.at;
+    PlayerPrefs::SetString("lastDay", c.stored);
+    EXPECT_EQ(SDKLocalData::IsTodayFirstLaunch(), c.first) << c.stored;
+    EXPECT_EQ(PlayerPrefs::GetString("lastDay"), c.first ? KorvoSDK::TimeUtils::GetLocalTimeString(c.at) : c.stored);
+  }
+}
+
 TEST_F(RunConfigurationTest, TodayFirstLaunchReadsTheClockOnceAcrossMidnight) {
   // The clock ticks past midnight of 31 December between two readings. A day-old record
   // must still count as a new day, whichever reading is used.

@@ -9,6 +9,7 @@
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/halcy/HalcyController.h"
+#include "services/ids/SDKID.h"
 
 namespace services_testing {
 namespace {
@@ -18,6 +19,7 @@ void ResetServices() {
   KorvoSDK::EventCenter::Clear();
   AnalyticsController::SetProfile(nullptr);
   AdsController::ResetForTests();
+  SDKID::ResetForTests();
   engine::Application::SetVersionForTests("");
   engine::Log::SetFilter(engine::LogLevel::Info);
 }

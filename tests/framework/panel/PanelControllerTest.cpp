@@ -71,6 +71,12 @@ class OtherPanel : public JournalPanel {
  public:
   OtherPanel() : JournalPanel("Assets/Test/OtherPanel.prefab", CacheType::RealTime, PanelOrder::CanvasUI) {}
 };
+// Never registered by key: the registry is process-wide, so a class that one test
+// registers stays registered for every later test.
+class UnlistedPanel : public JournalPanel {
+ public:
+  UnlistedPanel() : JournalPanel("Assets/Test/OtherPanel.prefab", CacheType::RealTime, PanelOrder::CanvasUI) {}
+};
 class CachedPanel : public JournalPanel {
  public:
   CachedPanel() : JournalPanel("Assets/Test/CachedPanel.prefab", CacheType::Cache, PanelOrder::CanvasWindows) {}
@@ -173,8 +179,8 @@ TEST_F(PanelControllerTest, OpenRunsTheHooksInOrderAndPlacesTheLayoutOnItsLayer)
 }
 
 TEST_F(PanelControllerTest, OpenByNameOpensOnlyARegisteredClass) {
-  EXPECT_FALSE(panels().OpenByName("OtherPanel", {7}));
-  EXPECT_FALSE(panels().IsOpenPanel("OtherPanel"));
+  EXPECT_FALSE(panels().OpenByName("UnlistedPanel", {7}));
+  EXPECT_FALSE(panels().IsOpenPanel("UnlistedPanel"));
   EXPECT_TRUE(journal().empty());
   KorvoSDK::PanelClass::Register<OtherPanel>();
   EXPECT_TRUE(panels().OpenByName("OtherPanel", {7}));

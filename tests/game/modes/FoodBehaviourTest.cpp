@@ -5,6 +5,7 @@
 
 #include "FoodStage.h"
 #include "engine/Log.h"
+#include "framework/resource/Loader.h"
 #include "game/modes/FoodDragType1.h"
 #include "game/modes/FoodDragType2.h"
 #include "game/modes/FoodType1.h"
@@ -269,5 +270,21 @@ TEST_F(FoodBehaviourTest, AWholeDishPkBiteReturnsItToItsPlace) {
   EXPECT_EQ(dish->transform()->localPosition(), home);
   EXPECT_EQ(food->biteStage, 2);
 }
+
+// A dish in the settlement photo is a picture: a press tears nothing and its pieces stay put.
+TEST_F(FoodBehaviourTest, ADishShownAsAPictureTakesNoTouch) {
+  engine::GameObject* torn = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Food/Food5.prefab", desk_->transform());
+  engine::GameObject* held = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Food/Food3.prefab", desk_->transform());
+  held->transform()->SetLocalPosition({320, 0, 0});
+  for (auto* dish : {torn, held}) dish->GetComponent<DeskFood>()->ShowAsPicture();
+  Frame();
+  const int children = desk_->ChildCount();
+  FeedPiece(torn);
+  DragToMouth(ScreenOf(held->GetChild(0)), 1.0f);
+  EXPECT_EQ(desk_->ChildCount(), children);
+  EXPECT_TRUE(bites_.empty());
+  EXPECT_FALSE(held->GetChild(0)->GetComponent<FoodDragType2>()->enabled());
+}
+
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
 #include "framework/resource/Loader.h"
+#include <set>
+
+#include "game/modes/ChooseSceneItem.h"
 #include "game/modes/FoodDragType2.h"
 #include "game/modes/FoodType1.h"
 #include "game/modes/FoodType2.h"
@@ -104,6 +107,48 @@ TEST_F(ModesContentTest, TheBakeryLayoutsHoldWhatTheirScreensLookUp) {
   ExpectPaths("Assets/Quobel/Prefabs/Bakery/BakeryEndPanel.prefab",
               {"bg/dayingji/mask/zitiao/putong/money", "bg/dayingji/mask/zitiao/vip/money", "bg/dayingji/mask/zitiao/sum/money",
                "bg/dayingji/mask/zitiao/getBtn"});
+}
+
+TEST_F(ModesContentTest, ThePkLayoutsHoldWhatTheirScreensLookUpAndEveryPkSceneIsDrawn) {
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKPreparePanel.prefab",
+              {"bg/myHead/nameDi/name", "bg/otherHead/nameDi/name", "bg/myHead/mask/icon", "bg/otherHead/mask/icon",
+               "bg/otherHead/wenhao", "bg/startBtn", "bg/returnBtn", "bg/closeNeedMoneyBtn", "bg/needMoneyNode",
+               "bg/needMoneyNode/goWorkBtn", "bg/chooseSceneNode", "bg/vsAnim"});
+  engine::GameObject* prepare = Place("Assets/Quobel/Prefabs/PK/PKPreparePanel.prefab");
+  engine::GameObject* tiles = prepare->Find("bg/chooseSceneNode");
+  ASSERT_EQ(tiles->ChildCount(), 6);
+  std::set<int> scenes;
+  for (int i = 0; i < 6; ++i) {
+    auto* tile = tiles->GetChild(i)->GetComponent<ChooseSceneItem>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->chooseNode && tile->sceneName && tile->lockNode);
+    scenes.insert(tile->sceneId);
+  }
+  for (const auto& row : Tables().pkLevelConfig->items) {
+    EXPECT_EQ(scenes.count(row->PKLevel), 1u) << "a tile for scene " << row->PKLevel;
+    EXPECT_TRUE(HasPicture("Assets/Quobel/UI/Items/bg/" + std::to_string(row->Img) + ".png")) << row->Img;
+  }
+  engine::GameObject* workshop = Place("Assets/Quobel/Prefabs/Game/CreateQuobelPanelA.prefab");
+  ASSERT_NE(workshop, nullptr);
+  for (const auto& row : Tables().pkLevelConfig->items) EXPECT_NE(workshop->Find("bg/pk" + row->Frame), nullptr) << row->Frame;
+  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(HasPicture("Assets/Quobel/UI/Icon/p" + std::to_string(n) + ".png"));
+  for (int gift = 1; gift <= 2; ++gift) {
+    EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + ".png"));
+    EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + "_big.png"));
+  }
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKPanel.prefab",
+              {"myNode/bg/deskNode/role/mao", "myNode/bg/deskNode/role/yifu", "otherNode/bg/deskNode/role/mao",
+               "otherNode/bg/deskNode/role/yifu", "myNode/bg/deskNode/desk/pos2", "otherNode/bg/deskNode/desk/pos2",
+               "progressNode/progressDi/myBar", "progressNode/progressDi/otherBar", "progressNode/progressDi/PK_Strip",
+               "progressNode/myHead/mask/icon", "progressNode/otherHead/mask/icon", "progressNode/myHead/nameDi/name",
+               "progressNode/otherHead/nameDi/name", "progressNode/myHead/score", "progressNode/otherHead/score",
+               "scoreNode1/myScore/txt", "scoreNode2/otherScore/txt", "goodBtn", "zanImg", "myNode/xian", "otherNode/xian"});
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKEndPanel.prefab",
+              {"bg/winNode/continueBtn", "bg/winNode/returnBtn", "bg/closeNeedMoneyBtn", "bg/needMoneyNode",
+               "bg/needMoneyNode/goWorkBtn", "bg/caidai", "bg/endAnim", "bg/food2"});
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKEndGiftNode.prefab",
+              {"bg/boxAnim", "bg/progressDi/bar", "bg/progressDi/sceneIcon", "bg/progressDi/txt", "bg/startBtn"});
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKUnlockScenePanel.prefab", {"bg/cupNode/icon", "bg/startBtn"});
 }
 
 }  // namespace

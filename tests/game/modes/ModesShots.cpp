@@ -3,36 +3,27 @@
 //   QUOBEL_SHOTS=/tmp/modes-shots build/bin/game_tests --gtest_filter='*ModesShots*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "ModesFixture.h"
 #include "UiInput.h"
 #include "game/progression/GameMainManager.h"
 #include "engine/LocalizationManager.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/FontMetrics.h"
+#include "../ScreenShots.h"
 #include "game/modes/BakeryPanel.h"
 #include "game/modes/CanteenEatPanel.h"
 #include "game/modes/CanteenFoodItem.h"
 #include "game/modes/CanteenPanel.h"
 
 using testing_support::ModesTest;
+using testing_support::ScreenShots;
+using testing_support::ShotLanguageName;
 
 namespace {
 
 class ModesShots : public ModesTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("QUOBEL_SHOTS");
-    if (!dir) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    folder_ = dir;
-    std::filesystem::create_directories(folder_);
-    renderer_ = engine::Renderer::CreateOffscreen();
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
-      engine::FontMetrics::SetCurrent(metrics);
+    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
   }
-  void TearDown() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
   void Start(int level, int money) {
     LaunchPlayer(level, money);
     engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
@@ -40,12 +31,10 @@ class ModesShots : public ModesTest, public testing::WithParamInterface<std::str
   }
   void Shot(const std::string& name) {
     Frame();
-    renderer_->Render();
-    renderer_->SaveScreenshot(folder_ / (name + "_" + GetParam() + ".png"));
+    shots_.Save(name + "_" + GetParam());
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Renderer> renderer_;
+  ScreenShots shots_;
 };
 
 TEST_P(ModesShots, Canteen) {
@@ -133,7 +122,6 @@ TEST_P(ModesShots, Bakery) {
   Shot("bakery7_pay");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ModesShots, testing::Values("en", "zh-Hans"),
-                         [](const testing::TestParamInfo<std::string>& language) { return language.param == "en" ? "English" : "Chinese"; });
+INSTANTIATE_TEST_SUITE_P(Languages, ModesShots, testing::Values("en", "zh-Hans"), ShotLanguageName);
 
 }  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+// Plays streams through the real screens the way a player's finger would: taps and drags
+// on named objects, one injected event per frame, the engine clock stepped at 60 frames a
+// second. The end-to-end tests and the stream benchmark share it. Each step answers
+// whether it got where it was going; `failure` says what was missing when it did not.
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+class MainPanel;
+
+namespace testing_support {
+
+class StreamDriver {
+ public:
+  enum class Payout { Single, FiveTimesByAd };
+
+  explicit StreamDriver(engine::Engine& engine) : engine_(engine) {}
+
+  // From a started stream's intro to the settlement's payout and back to the hub: the tea
+  // made in the workshop, gone live, both drinks drunk at the mouth, the sponsor declined.
+  bool PlayStream(Payout payout);
+  // The steps of PlayStream.
+  bool WaitForRequest();
+  bool MakeTea();
+  bool GoLive();
+  bool DrinkTheDesk();
+  bool DeclineSponsor();
+  bool Collect(Payout payout);
+  // Closes what a settlement may leave over the hub (the level-up notice).
+  bool ReturnToHub();
+  // The start button of the hub.
+  bool StartNextStream();
+
+  const std::string& failure() const { return failure_; }
+  // Called on every frame a cup is held towards the mouth, with the frames held so far.
+  std::function<void(int)> whileDrinking;
+  // Frames stepped by this driver so far.
+  long frames() const { return frames_; }
+
+  // --- building blocks ------------------------------------------------------------------
+  void Frame();
+  void RunFor(double seconds);
+  // Steps frames until `done` or `seconds` pass; answers `done`'s last value.
+  bool WaitFor(const std::function<bool()>& done, double seconds);
+  void Tap(const std::string& path);
+  // Steps frames while the transition overlay stands.
+  void WaitForOverlay();
+  void TapAt(engine::Vector2 screen);
+  // Presses `from`, moves to `to` in `steps` frames, releases there.
+  void Drag(engine::Vector2 from, engine::Vector2 to, int steps);
+  // Holds a desk cup at the streamer's mouth until it is drunk up.
+  bool DrinkCup(engine::GameObject* cup);
+
+  static engine::Vector2 CentreOf(const engine::GameObject* object);
+  static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
+  static MainPanel* Main();
+
+ private:
+  bool Fail(std::string why);
+  // The workshop's next button and list.
+  bool NextTakesTaps() const;
+  bool TapNextAndWaitForStep(int step);
+  // The entry after `skip` free ones (no lock, price or ad badge), else the last free one;
+  // without any, the same among those an ad unlocks.
+  int FreeEntry(int skip = 0) const;
+  int EntryId(int index) const;
+  engine::GameObject* Entry(int index) const;
+  void ShowEntry(int index);
+  void TapEntry(int index);
+  void DragEntryIntoCup(int index);
+  bool DropIntoCup(const char* what);
+  int Step() const;
+
+  engine::Engine& engine_;
+  std::string failure_;
+  long frames_ = 0;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,66 @@
+#pragma once
+// The game booted for a returning player at level 2, with the tea workshop's helpers, from
+// which a PK match is played through the real screens; what reached the disk is readable.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../making/WorkshopFixture.h"
+#include "engine/SaveFile.h"
+
+namespace testing_support {
+
+class PKFlowTest : public WorkshopTest {
+ protected:
+  PKFlowTest() {
+    // A returning player at level 2: the save as a former run left it, read by a new launch.
+    auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
+    store.SaveGlobleData("SaveLiveLevel", 2);
+    store.SaveGlobleData("SaveLiveNum", 3);
+    store.SaveGlobleData("SaveCreateTeaNum", 3);
+    store.SaveGlobleData("SavePlayerMoney", 500);
+    engine().SetFocus(false);
+    Relaunch();
+    ResourceFramework::ResourceManager::instance.Reset();
+    ResourceFramework::Loader::Reset();
+    Boot();
+    RunFor(3.5);
+    AdsController::SetPlatformForTests(std::make_unique<AdsPlatformBase>());
+  }
+  template <class F>
+  bool RunUntil(F done, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  bool Open(const std::string& panel) { return Panels().IsOpenPanel(panel); }
+  int OnDisk(const std::string& key) {
+    engine().SetFocus(false);
+    engine().SetFocus(true);
+    return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1);
+  }
+  std::vector<nlohmann::json> Logged(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    std::ifstream log(dataDir_.path() / "analytics.jsonl");
+    for (std::string line; std::getline(log, line);) {
+      auto record = nlohmann::json::parse(line, nullptr, false);
+      if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name) out.push_back(record["params"]);
+    }
+    return out;
+  }
+  // The tea of the open workshop, step by step through its screens.
+  void MakeTheTea() {
+    auto* panel = dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel"));
+    ASSERT_NE(panel, nullptr);
+    RunFor(1.0);  // the first cup slides in
+    ASSERT_NE(CupOf(panel), nullptr);
+    MakeWholeTea(panel);
+    ASSERT_TRUE(RunUntil([&] { return Open("CreateCompletePanel"); }, 3));
+  }
+};
+
+}  // namespace testing_support
