@@ -8,6 +8,8 @@
 
 void FoodType3::Start() {
   pieceCount = gameObject()->ChildCount();
+  // Without its row a piece would be used up at its first bite: the pieces stay off.
+  if (!HasRow()) return;
   for (int i = 0; i < pieceCount; ++i) {
     if (auto* piece = gameObject()->GetChild(i)->GetComponent<FoodDragType2>()) {
       piece->SetEnabled(true);

@@ -130,16 +130,20 @@ TEST_F(FoodBehaviourTest, ADishWithoutATableRowIsLoggedAndStaysAsItIs) {
   Tables().foodRestConfig = testing_support::MakeTable<FoodrestaurantExcelData>({});
   engine::GameObject* torn = PlaceDish(5);
   engine::GameObject* whole = PlaceDish(9, 320);
+  engine::GameObject* held = PlaceDish(3, -320);
   FeedPiece(torn);
   DragToMouth(ScreenOf(whole), 1.0f);
+  DragToMouth(ScreenOf(held->GetChild(0)), 1.0f);
   auto* tornFood = torn->GetComponent<FoodType1>();
   EXPECT_EQ(tornFood->biteStage, 1);
   EXPECT_FALSE(tornFood->IsEatEnd());
   EXPECT_EQ(whole->GetComponent<FoodType5>()->biteStage, 1);
+  EXPECT_EQ(held->ChildCount(), 2) << "no piece of the held dish is used up";
+  EXPECT_FALSE(held->GetComponent<FoodType3>()->IsEatEnd());
   EXPECT_TRUE(bites_.empty());
   EXPECT_EQ(eatEnds_, 0);
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "FoodType: dish 5 has no Foodrestaurant row; it cannot be eaten"));
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "FoodType: dish 9 has no Foodrestaurant row; it cannot be eaten"));
+  for (int id : {5, 9, 3})
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "FoodType: dish " + std::to_string(id) + " has no Foodrestaurant row; it cannot be eaten"));
 }
 
 TEST_F(FoodBehaviourTest, AWholeDishHeldAtTheMouthBitesEveryFifthOfASecondAndStartsAfreshWhenPutBack) {

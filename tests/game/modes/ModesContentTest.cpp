@@ -53,7 +53,9 @@ TEST_F(ModesContentTest, EveryDishHasItsTemplatePiecesAndBitePictures) {
     } else if (dynamic_cast<FoodType1*>(food)) {
       EXPECT_TRUE(ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(FoodType1::PieceTemplate(id)));
       for (int stage = 1; stage <= bites; ++stage) EXPECT_TRUE(HasPicture(FoodType::StagePicture(id, stage))) << "stage " << stage;
-      if (dynamic_cast<FoodType4*>(food)) EXPECT_TRUE(HasPicture(FoodType4::SecondPiecePicture(id)));
+      if (dynamic_cast<FoodType4*>(food)) {
+        EXPECT_TRUE(HasPicture(FoodType4::SecondPiecePicture(id)));
+      }
     } else if (dynamic_cast<FoodType5*>(food)) {
       for (int stage = 1; stage <= bites; ++stage) EXPECT_TRUE(HasPicture(FoodType::StagePicture(id, stage))) << "stage " << stage;
     } else {
