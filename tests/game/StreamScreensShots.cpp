@@ -96,6 +96,17 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Popup("NewDressGetPanel");
 }
 
+// The transition overlay frame by frame: how it covers the room and leaves it again.
+TEST_P(StreamScreensShots, DISABLED_Transition) {
+  Returning();
+  RunFor(1);
+  GameMainManager::Instance().ShowJumpPanel({});
+  for (int frame = 0; frame < 90; frame += 1) {
+    if (frame < 6 || frame % 6 == 0) shots_.Save("transition_" + std::to_string(frame) + "_" + GetParam());
+    Frame();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
 
 }  // namespace
