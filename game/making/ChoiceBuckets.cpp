@@ -58,6 +58,13 @@ void AppendRows(std::vector<StepRow>& to, const std::vector<StepRow>& from) { to
 
 std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table) {
   ChoiceBuckets buckets = ChoiceBuckets::Sort(table);
+  // The one free row is one the player can take: the burger takes its first entry at once,
+  // and a locked free row would leave only ads and coins to choose from.
+  const int level = GameMainManager::Instance().LiveLevel();
+  std::vector<StepRow> open;
+  for (const StepRow& row : buckets.free)
+    if (row->dayunlock <= level) open.push_back(row);
+  if (!open.empty()) buckets.free = std::move(open);
   std::vector<StepRow> shown = buckets.DrawFree(1);
   if (buckets.taskRow) shown.push_back(buckets.taskRow);
   AppendRows(shown, buckets.ad);

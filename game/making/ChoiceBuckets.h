@@ -28,8 +28,8 @@ struct ChoiceBuckets {
   std::vector<StepRow> DrawFree(int count);
 };
 
-// The hamburger's and the pizza's list: one random free row, the task row, then every ad,
-// coin and owned row.
+// The hamburger's and the pizza's list: one random free row (of those the player's level
+// has reached, when there are any), the task row, then every ad, coin and owned row.
 std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table);
 // Every row in table order: the debug show-all and the skewer.
 std::vector<StepRow> AllChoiceRows(const TeaStepExcelData& table);

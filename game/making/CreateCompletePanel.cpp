@@ -68,18 +68,19 @@ void CreateCompletePanel::OnDestroy() {
 
 void CreateCompletePanel::OnShow(const KorvoSDK::PanelArgs& args) {
   GameMainManager& profile = GameMainManager::Instance();
-  int food = 0;
-  if (args.size() == 1) {
-    if (const int* kind = std::any_cast<int>(&args[0])) food = *kind;
-  }
-  if (food == 1) {
-    if (auto* parent = cupNode.Get()) ResourceFramework::Loader::Instantiate(kHamShowItemPath, parent);
-  } else if (food == 2) {
-    ShowCopyOf(profile.createPizzaNode.Get());
-  } else if (food != 0) {
-    ShowCopyOf(profile.createTHLNode.Get());
-  } else {
+  if (args.size() != 1) {
     ShowCopyOf(profile.createCupNode.Get());
+  } else {
+    // 1 the burger, 2 the pizza; any other argument is the skewer.
+    const int* kind = std::any_cast<int>(&args[0]);
+    const int food = kind ? *kind : 0;
+    if (food == 1) {
+      if (auto* parent = cupNode.Get()) ResourceFramework::Loader::Instantiate(kHamShowItemPath, parent);
+    } else if (food == 2) {
+      ShowCopyOf(profile.createPizzaNode.Get());
+    } else {
+      ShowCopyOf(profile.createTHLNode.Get());
+    }
   }
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::wancheng);
 }

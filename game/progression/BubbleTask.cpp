@@ -81,10 +81,11 @@ void BubbleTask::SetTaps(bool on) {
 }
 
 void BubbleTask::ShowBubble() {
+  // Stopping the idle loop stands the bubble at full size; the scale tween then only
+  // settles it before the idle loop starts.
   StopIdle();
   shown = true;
   SetTaps(true);
-  transform()->SetLocalScale({0, 0, 0});
   const bool complete = taskData && taskData->isComplete;
   scaleTween = engine::DOScale(transform(), 1.0f, kPopTime)->OnComplete(engine::Action::Lambda(this, [this, complete] {
     auto* loop = engine::Tweens::NewSequence()->SetLink(this);

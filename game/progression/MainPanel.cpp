@@ -365,12 +365,14 @@ void MainPanel::OnClickPk() {
     Toolbox().ShowGameTips(kLockedTipKey, kPkLevel);
     return;
   }
-  if (!OpenScreen("PKPreparePanel")) return;
+  // PK comes with the eating modes; until then the button only shows its gate.
+  if (!KorvoSDK::PanelClass::Find("PKPreparePanel")) return;
   AnalyticsController::OpenUIEvent("PK");
   AnalyticsController::GameStartEvent(kGameStartPk);
   if (auto* button = pkBtn.Get()) SceneLookup::SetActive(button->gameObject(), "dragHand", false);
   SceneLookup::Show(pkGuide.Get(), false);
   AudioManager::Instance().Play(AudioName::putong);
+  OpenScreen("PKPreparePanel");
   SetRoleColliders(false);
   inMode = true;
   AudioManager::Instance().PlayMusic(AudioName::PKbgm);

@@ -175,7 +175,7 @@ void MainPanel::ShowTaskTexts(engine::Text* des, engine::Text* money, engine::Te
   auto& tables = GameTableManager::Instance();
   auto row = tables.taskConfig ? tables.taskConfig->GetTaskExcelItem(GameMainManager::Instance().currentTaskId) : nullptr;
   if (!row) return;
-  if (des) des->SetText(LocalText::Format(LocalText::Get(row->text), GameMainManager::Instance().PlayerName()));
+  if (des) des->SetText(LocalText::Get(row->text));
   if (money) money->SetText(std::to_string(row->award));
   if (name) name->SetText(LocalText::Format(kRequestNameKey, kRequestColour + LocalText::Get(row->name) + "</color>"));
   const bool coins = row->awardtype == kAwardCoins;

@@ -12,7 +12,7 @@ void TaskTipsNode::Inited() {
   auto row = tables.taskConfig ? tables.taskConfig->GetTaskExcelItem(GameMainManager::Instance().currentTaskId) : nullptr;
   if (!row) return;
   engine::GameObject* root = Root();
-  SceneLookup::SetText(root, "bg/des", LocalText::Format(LocalText::Get(row->text), GameMainManager::Instance().PlayerName()));
+  SceneLookup::SetText(root, "bg/des", LocalText::Get(row->text));
   SceneLookup::SetText(root, "bg/moneyDi/num", std::to_string(row->award));
   SceneLookup::SetText(root, "bg/Image (1)/name", LocalText::Format(652, "<color=#F264B1>" + LocalText::Get(row->name) + "</color>"));
 }

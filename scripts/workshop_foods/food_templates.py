@@ -216,7 +216,8 @@ HANDLE_TOP = 140
 TOP_MARK = 720
 
 
-def skewer():
+def skewer(at=""):
+    """The skewer as its own template, or (`at` its path) inside a screen's layout."""
     half = skewer_items.RADIUS + 1
     wall = 12
     channel = [[-half - wall, HANDLE_TOP - wall], [half + wall, HANDLE_TOP - wall], [half + wall, 800], [half, 800], [half, HANDLE_TOP],
@@ -225,7 +226,7 @@ def skewer():
         image("Assets/Quobel/UI/TangHuLu/stick.png", ray=True, preserveAspect=True),
         {"type": "CanvasGroup"},
         {"type": "PolygonCollider2D", "points": channel, "friction": 0.1},
-        {"type": "CreateTangHuItem", "calPos": ref("calPos")}],
+        {"type": "CreateTangHuItem", "calPos": ref(at + "calPos")}],
         [node("calPos", (0, TOP_MARK), (10, 10))], pivot=[0.5, 0])
 
 

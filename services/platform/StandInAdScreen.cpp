@@ -1,13 +1,28 @@
 #include "services/platform/StandInAdScreen.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/LocalizationManager.h"
+#include "engine/GameObject.h"
+#include "engine/Localize.h"
+
+namespace {
+
+// The label shows its term in the player's language, and follows a change of language
+// while the ad stands.
+void ShowTerm(engine::Text* label, const std::string& term) {
+  if (!label) return;
+  engine::GameObject* owner = label->gameObject();
+  auto* localize = owner->GetComponent<engine::Localize>();
+  if (!localize) localize = owner->AddComponent<engine::Localize>();
+  localize->term = term;
+  localize->OnLocalize();
+}
+
+}  // namespace
 
 void StandInAdScreen::Init(const std::string& hintKey, engine::Action onClose) {
   onClose_ = std::move(onClose);
-  auto& terms = engine::LocalizationManager::Instance();
-  if (auto* t = badge.Get()) t->SetText(terms.GetTranslation("AdStandIn/Badge"));
-  if (auto* t = hint.Get()) t->SetText(terms.GetTranslation(hintKey));
+  ShowTerm(badge.Get(), "AdStandIn/Badge");
+  ShowTerm(hint.Get(), hintKey);
   if (auto* b = closeBtn.Get()) b->onClick.AddListener(this, &StandInAdScreen::OnCloseClick);
 }
 

@@ -15,8 +15,8 @@ class StandInAdScreen : public engine::Component {
   engine::Handle<engine::Text> badge;
   engine::Handle<engine::Text> hint;
 
-  // Texts in the current language: the badge and the term `hintKey`; the close button
-  // (when there is one) runs `onClose`.
+  // Texts in the player's language, following a change of it: the badge and the term
+  // `hintKey`; the close button (when there is one) runs `onClose`.
   void Init(const std::string& hintKey, engine::Action onClose = {});
 
   static void RegisterComponent();

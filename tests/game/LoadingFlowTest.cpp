@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -193,6 +194,28 @@ TEST_F(LoadingFlowTest, TransitionOverlayCoversRunsTheCallbackThenLeavesAndIsDes
   }
   EXPECT_EQ(order, (std::vector<std::string>{"clear/LoadingPanelOpen", "callback while covering/LoadingPanelOpen",
                                              "covering/LoadingPanelOpen", "clear/LoadingPanelClose", "gone"}));
+}
+
+// The cover spans the whole screen from its first frame and fades in over it: no small
+// shape grows out of the middle of the room.
+TEST_F(LoadingFlowTest, OverlayFadesInOverTheWholeScreenFromItsFirstFrame) {
+  RunFor(4);
+  GameMainManager::Instance().ShowJumpPanel();
+  auto* cover = Find("CanvasRoot/CanvasTips/JumpPanel/mask");
+  ASSERT_NE(cover, nullptr);
+  auto* fade = cover->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(fade, nullptr);
+  auto* jump = Find("CanvasRoot/CanvasTips/JumpPanel")->GetComponent<JumpPanel>();
+  EXPECT_LT(fade->alpha, 0.05f) << "the room still shows on the overlay's first frame";
+  float last = fade->alpha;
+  while (!jump->icon->showMaskGraphic) {
+    Frame();
+    EXPECT_GE(cover->transform()->localScale().x, 1.0f);
+    EXPECT_GE(cover->transform()->localScale().y, 1.0f);
+    EXPECT_GE(fade->alpha, last);
+    last = fade->alpha;
+  }
+  EXPECT_NEAR(fade->alpha, 1.0f, 1e-4) << "covered when the callback runs";
 }
 
 TEST_F(LoadingFlowTest, OverlayDrawsEachOfItsThreePictures) {

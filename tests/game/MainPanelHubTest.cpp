@@ -86,6 +86,19 @@ TEST_F(MainPanelHubTest, LockedModesAnswerATapWithTheLevelTipOnly) {
   EXPECT_TRUE(Events("ui_open").empty());
 }
 
+TEST_F(MainPanelHubTest, APkTapReportsTheScreenAndTheModeBeforeThePreparationStarts) {
+  LaunchReturning(2);
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/pkBtn");
+  ASSERT_TRUE(Panels().IsOpenPanel("PKPreparePanel"));
+  EXPECT_TRUE(Main().inMode);
+  std::vector<std::string> names;
+  for (const std::string& name : EventNames())
+    if (name == "ui_open" || name == "game_start" || name == "game_progress") names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"ui_open", "game_start", "game_progress"}));
+  EXPECT_EQ(Events("ui_open").back()["ui_name"], "PK");
+  EXPECT_EQ(Events("game_start").back()["mode_name"], "7");
+}
+
 TEST_F(MainPanelHubTest, CanteenBelowLevelFourShowsItsTip) {
   LaunchReturning(3);
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/canteenBtn");

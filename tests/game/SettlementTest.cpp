@@ -17,7 +17,9 @@
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LevelUpPanel.h"
 #include "game/progression/NextFoodPanel.h"
+#include "game/progression/LocalText.h"
 #include "game/progression/TaskManager.h"
+#include "game/progression/TaskTipsNode.h"
 
 using testing_support::StreamRoomTest;
 using testing_support::TestCup;
@@ -267,6 +269,35 @@ TEST_F(SettlementTest, ALevelUpWithoutNewIngredientsListsNothingAndATapReturnsTo
   Tap("CanvasRoot/CanvasWindows/LevelUpPanel/bg");
   EXPECT_EQ(backToHub, 1);
   EXPECT_FALSE(Panels().IsOpenPanel("LevelUpPanel"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettlementTest, TheRequestReminderShowsTheRequestAsWrittenAndClosesFromItsBackdrop) {
+  LaunchReturning();
+  auto& tables = GameTableManager::Instance();
+  for (const auto& row : tables.taskConfig->items) {
+    GameMainManager::Instance().currentTaskId = row->id;
+    Panels().Open<TaskTipsNode>();
+    Frame();
+    engine::GameObject* root = Layout("TaskTipsNode");
+    auto text = [&](const char* path) { return root->Find(path)->GetComponent<engine::Text>()->text; };
+    EXPECT_EQ(text("bg/des"), LocalText::Get(row->text)) << "request " << row->id;
+    EXPECT_EQ(text("bg/des").find("{0}"), std::string::npos) << "request " << row->id << " shows a placeholder";
+    EXPECT_EQ(text("bg/moneyDi/num"), std::to_string(row->award));
+    EXPECT_EQ(text("bg/Image (1)/name"), LocalText::Format(652, "<color=#F264B1>" + LocalText::Get(row->name) + "</color>"));
+    Panels().Close("TaskTipsNode");
+    Frame();
+  }
+  Panels().Open<TaskTipsNode>();
+  Frame();
+  TapBackdrop();
+  RunFor(0.3);
+  EXPECT_TRUE(Panels().IsOpenPanel("TaskTipsNode")) << "it plays its close first";
+  RunFor(0.2);
+  EXPECT_FALSE(Panels().IsOpenPanel("TaskTipsNode"));
 }
 
 }  // namespace

@@ -8,17 +8,20 @@
 #include "StreamDriver.h"
 #include "engine/Engine.h"
 #include "framework/save/EaseUse.h"
+#include "game/progression/BubbleItem.h"
 #include "game/progression/BuyPanel.h"
 #include "game/progression/DrawPanel.h"
 #include "game/progression/FoodSponsorPanel.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameEndPanel.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/GetRewardPanel.h"
 #include "game/progression/GiftPanel.h"
 #include "game/progression/LevelUpPanel.h"
 #include "game/progression/MainPanel.h"
 #include "game/progression/NewDressGetPanel.h"
 #include "game/progression/NextFoodPanel.h"
+#include "game/progression/SponsorNode.h"
 #include "game/progression/TaskTipsNode.h"
 
 
@@ -53,8 +56,20 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   ASSERT_TRUE(play.WaitForRequest()) << play.failure();
   ASSERT_TRUE(play.MakeTea()) << play.failure();
   ASSERT_TRUE(play.GoLive()) << play.failure();
-  RunFor(10);
+  RunFor(2);
+  Shot("stream_request_done");
+  RunFor(8);
   Shot("stream_show");
+  // A show chat that turns into a tip.
+  for (int i = 0; i < 60; ++i) {
+    Main().AddChat(2);
+    auto* list = Main().bubbleContent.Get();
+    auto* last = list ? list->gameObject()->GetChild(list->gameObject()->ChildCount() - 1) : nullptr;
+    auto* bubble = last ? last->GetComponent<BubbleItem>() : nullptr;
+    if (bubble && bubble->IsTip()) break;
+  }
+  RunFor(1.2);
+  Shot("stream_tip");
   bool shot = false;
   play.whileDrinking = [&](int frames) {
     if (shot || frames < 70) return;
@@ -80,6 +95,10 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Popup("FoodSponsorPanel");
   Panels().Open<NextFoodPanel>();
   Popup("NextFoodPanel");
+  Panels().Open<SponsorNode>();
+  Popup("SponsorNode");
+  Panels().Open<GetRewardPanel>();
+  Popup("GetRewardPanel");
   GameMainManager::Instance().currentTaskId = 3;
   Panels().Open<TaskTipsNode>();
   Popup("TaskTipsNode");
@@ -88,12 +107,37 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Popup("LevelUpPanel");
   Panels().Open<BuyPanel>(std::string("11002"), 800, engine::Action(), 11002, engine::Action());
   Popup("BuyPanel");
+  Panels().Open<BuyPanel>(std::string("11003"), 5000, engine::Action(), 11003, engine::Action());
+  Popup("BuyPanel_short");
   Panels().Open<DrawPanel>();
   Popup("DrawPanel");
+  UseInstantAds();
+  Panels().Open<DrawPanel>();
+  RunFor(0.5);
+  Tap("CanvasRoot/CanvasWindows/DrawPanel/bg/startBtn");
+  RunFor(1);
+  Shot("DrawPanel_spinning");
+  auto* wheel = dynamic_cast<DrawPanel*>(Panels().GetPanel("DrawPanel"));
+  for (int i = 0; i < 60 * 30 && !wheel->paid; ++i) Frame();
+  ASSERT_TRUE(wheel->paid);
+  Frame();
+  Shot("DrawPanel_stopped_sector" + std::to_string(wheel->rewardId));
+  RunFor(3);
   Panels().Open<GiftPanel>();
   Popup("GiftPanel");
   Panels().Open<NewDressGetPanel>(11001, 0);
   Popup("NewDressGetPanel");
+}
+
+// The transition overlay frame by frame: how it covers the room and leaves it again.
+TEST_P(StreamScreensShots, DISABLED_Transition) {
+  Returning();
+  RunFor(1);
+  GameMainManager::Instance().ShowJumpPanel({});
+  for (int frame = 0; frame < 90; frame += 1) {
+    if (frame < 6 || frame % 6 == 0) shots_.Save("transition_" + std::to_string(frame) + "_" + GetParam());
+    Frame();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);

@@ -153,7 +153,7 @@ TEST_F(TaskScreensTest, BeforeTheFirstStreamTheBubbleAsksForTheFirstDrink) {
   EXPECT_EQ(Picture(icon), "Assets/Quobel/UI/NewTask/hp_bottom_btnLv10.png");
 }
 
-TEST_F(TaskScreensTest, TheBubblePopsInThenIdlesAndATapStartsTheNextStream) {
+TEST_F(TaskScreensTest, TheBubbleShowsThenIdlesAndATapStartsTheNextStream) {
   LaunchReturning(3, 0, 3);
   auto* bubble = Node("bg/BubbleTask");
   RunFor(0.35);
@@ -171,6 +171,20 @@ TEST_F(TaskScreensTest, TheBubblePopsInThenIdlesAndATapStartsTheNextStream) {
   RunFor(0.4);
   EXPECT_LE(bubble->transform()->localScale().x, 0.01f);
   EXPECT_EQ(Events("game_pause").size(), 1u) << "the bubble tap is reported";
+}
+
+TEST_F(TaskScreensTest, ABubbleSetUpAgainStandsAtFullSizeAtOnce) {
+  LaunchReturning(3, 0, 3);
+  auto* bubble = Node("bg/BubbleTask");
+  Bubble().HideBubble();
+  RunFor(0.4);
+  ASSERT_LE(bubble->transform()->localScale().x, 0.01f);
+  // Stopping the idle loop puts the bubble back to its full size; it does not grow in.
+  Bubble().InitBubble();
+  EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 1.0f);
+  Frame();
+  EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 1.0f);
+  EXPECT_TRUE(Bubble().IsShown());
 }
 
 TEST_F(TaskScreensTest, ASettledStreamFinishesTheBubbleTaskAndItsRewardIsClaimedOnce) {

@@ -10,6 +10,7 @@
 #include "AdsTest.h"
 #include "UiInput.h"
 #include "engine/GameObject.h"
+#include "engine/LocalizationManager.h"
 #include "engine/Paths.h"
 #include "engine/ui/Text.h"
 #include "services/platform/MediationSdk.h"
@@ -180,6 +181,21 @@ TEST_F(MediationSdkTest, TheBannerIsAStripAtTheBottomOfTheWidthAsked) {
   EXPECT_FLOAT_EQ(body->rectTransform()->sizeDelta().x, 960);
   sdk.HideBanner("x");
   EXPECT_EQ(sdk.ShownBanner(), nullptr);
+}
+
+TEST_F(MediationSdkTest, TheBannerSpeaksThePlayersLanguageAndFollowsAChangeOfIt) {
+  auto& sdk = Start(R"({"initDelay": 0})");
+  auto& terms = engine::LocalizationManager::Instance();
+  terms.SetCurrentLanguage("en");
+  sdk.CreateBanner("x", MediationSdk::BannerPosition::BottomCenter);
+  sdk.ShowBanner("x");
+  auto text = [](const char* path) { return engine::GameObject::FindGlobal(path)->GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(text("StandInBanner/body/hint"), terms.GetTranslation("AdStandIn/BannerHint"));
+  terms.SetCurrentLanguage("zh-Hans");
+  Frame();
+  EXPECT_EQ(text("StandInBanner/body/badge/txt"), "广告");
+  EXPECT_EQ(text("StandInBanner/body/hint"), "Quobel奶茶 · 甜甜的！");
+  terms.SetCurrentLanguage("en");
 }
 
 TEST(AdScriptTest, ParsesEveryFieldAndNamesWhatIsWrong) {

@@ -87,6 +87,23 @@ TEST_F(ChoiceListTest, HamburgerAndPizzaListOneFreeRowThenTaskAdCoinAndOwnedRows
   EXPECT_EQ(firsts, (std::set<int>{1, 4, 8}));
 }
 
+TEST_F(ChoiceListTest, TheHamburgerAndPizzaFreeRowIsOneThePlayersLevelHasReached) {
+  auto from = [](int id, int obtain, int level) {
+    TeaStepExcelItem r = Step(id, obtain);
+    r.dayunlock = level;
+    return r;
+  };
+  auto table = MakeTable<TeaStepExcelData>({from(1, 1, 1), from(2, 1, 5), from(3, 4, 1)});
+  Owning({});
+  for (int seed = 1; seed <= 12; ++seed) {
+    engine::Random::InitState(static_cast<std::uint32_t>(seed));
+    EXPECT_EQ(Ids(BuildStandardChoiceList(*table)), (std::vector<int>{1, 3}));
+  }
+  // With only locked free rows one of them is still listed.
+  auto locked = MakeTable<TeaStepExcelData>({from(1, 1, 5), from(2, 1, 5), from(3, 4, 1)});
+  EXPECT_EQ(Ids(BuildStandardChoiceList(*locked)).size(), 2u);
+}
+
 TEST_F(ChoiceListTest, FirstStreamStartsWithTheTableHeadAndListsTheRequestOnce) {
   auto table = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(3, 1), Step(4, 4), Step(5, 4), Step(6, 2)});
   Owning({}, 1);

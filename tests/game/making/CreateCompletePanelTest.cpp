@@ -48,6 +48,33 @@ TEST_F(CreateCompletePanelTest, ShowsACopyOfTheDrinkWithTheFinishedSound) {
   EXPECT_FALSE(engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "wancheng").empty());
 }
 
+TEST_F(CreateCompletePanelTest, TheFoodShownFollowsTheOpenArgument) {
+  Profile().createPizzaNode = Made("pizza");
+  Profile().createTHLNode = Made("skewer");
+  struct Case {
+    KorvoSDK::PanelArgs args;
+    const char* shown;  // the name of what stands under the food node
+  } cases[] = {
+      {{}, "Cup1001"},
+      {{std::any(1)}, "HamShowItem"},
+      {{std::any(2)}, "pizza"},
+      {{std::any(3)}, "skewer"},
+      // Any other single argument is the skewer too.
+      {{std::any(0)}, "skewer"},
+      {{std::any(std::string("3"))}, "skewer"},
+  };
+  for (const auto& c : cases) {
+    Panels().OpenByName("CreateCompletePanel", c.args);
+    auto* cupNode = Find(std::string(kScreen) + "/bg/cupNode");
+    ASSERT_NE(cupNode, nullptr);
+    ASSERT_EQ(cupNode->ChildCount(), 1) << c.shown;
+    EXPECT_EQ(cupNode->GetChild(0)->name(), c.shown);
+    EXPECT_TRUE(cupNode->GetChild(0)->activeSelf()) << c.shown;
+    Panels().Close("CreateCompletePanel");
+    Frame();
+  }
+}
+
 TEST_F(CreateCompletePanelTest, TwoSecondsOnTheStreamEitherGoesLiveOrOffersTheSecondFood) {
   struct Case {
     int liveNum;       // live type: (n - 1) % 3 -> 0 pizza, 1 skewer, 2 burger

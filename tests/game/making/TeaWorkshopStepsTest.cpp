@@ -301,6 +301,55 @@ TEST_F(TeaWorkshopStepsTest, AnAdItemWatchedIsUnlockedAndChosenWhileADraggedOneI
   EXPECT_EQ(panel->dragItem.Get(), nullptr);
 }
 
+TEST_F(TeaWorkshopStepsTest, ABoughtCupIsChosenAtOnceWhileABoughtPearlIsOnlyUnlocked) {
+  constexpr const char* kBuy = "CanvasRoot/CanvasWindows/BuyPanel/bg/layoutNode/buyBtn";
+  StartStream(2);
+  Profile().currentTaskId = 0;
+  Profile().FastChangeMoney(300 - Profile().PlayerMoney());
+  CreateQuobelPanel* panel = OpenTea();
+  RunFor(0.6);
+  auto indexOf = [this](int id) {
+    for (int i = 0; i < EntryCount(); ++i)
+      if (EntryId(i) == id) return i;
+    return -1;
+  };
+  // Cup 1009 costs 150 coins.
+  const int coinCup = indexOf(1009);
+  ASSERT_GE(coinCup, 0);
+  TapEntry(coinCup);
+  RunFor(0.6);
+  ASSERT_TRUE(Panels().IsOpenPanel("BuyPanel"));
+  TapObject(engine(), kBuy);
+  RunFor(1.2);
+  EXPECT_EQ(Profile().PlayerMoney(), 150);
+  EXPECT_TRUE(Profile().IsItemUnlock(1009));
+  EXPECT_EQ(CupOf(panel)->CupId(), 1009) << "the bought cup is chosen";
+  EXPECT_FALSE(Entry(coinCup)->GetComponent<ChooseEntry>()->getNode->activeSelf());
+  auto costs = Events("item_cost");
+  ASSERT_EQ(costs.size(), 1u);
+  EXPECT_EQ(costs[0]["item_uid"], 1009);
+  EXPECT_EQ(costs[0]["item_number"], 150);
+  EXPECT_EQ(costs[0]["item_game"], "1");
+
+  TapNext();
+  RunFor(1.6);
+  // Pearl 2009 costs 100 coins: bought, it waits for a press of its own.
+  const int coinPearl = indexOf(2009);
+  ASSERT_GE(coinPearl, 0);
+  TapEntry(coinPearl);
+  RunFor(0.6);
+  ASSERT_TRUE(Panels().IsOpenPanel("BuyPanel"));
+  TapObject(engine(), kBuy);
+  RunFor(1.2);
+  EXPECT_EQ(Profile().PlayerMoney(), 50);
+  EXPECT_TRUE(Profile().IsItemUnlock(2009));
+  EXPECT_EQ(panel->dragItem.Get(), nullptr);
+  EXPECT_EQ(CupOf(panel)->bobaNode->gameObject()->ChildCount(), 0) << "buying is not a drop";
+  DragEntryIntoCup(coinPearl);
+  RunFor(0.2);
+  EXPECT_GE(CupOf(panel)->bobaNode->gameObject()->ChildCount(), 8);
+}
+
 TEST_F(TeaWorkshopStepsTest, ShowAllListsEveryRowInTableOrderWithoutBadges) {
   GameLanuch::_instance->isAllShow = true;
   CreateQuobelPanel* panel = Open(2);

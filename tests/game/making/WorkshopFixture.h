@@ -3,6 +3,7 @@
 // screens reachable by their layout paths, and input through the real event system.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,23 @@ class WorkshopTest : public BootedGameTest {
   static constexpr const char* kPanel = "CanvasRoot/CanvasWindows/CreateQuobelPanelA";
   static constexpr const char* kNext = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/nextBtnNode/nextStepBtn";
   static constexpr const char* kList = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/chooseView/Viewport/Content";
+  // The workshop the helpers below work on (the tea's unless a test says otherwise).
+  std::string panel_ = kPanel;
+  std::string next_ = kNext;
+  std::string List() const { return panel_ + "/bg/chooseView/Viewport/Content"; }
 
-  WorkshopTest() {
+  WorkshopTest() : WorkshopTest(nullptr) {}
+  // `plant` writes saved values before the game reads them (a later stream, coins...).
+  explicit WorkshopTest(const std::function<void()>& plant) {
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
+    if (plant) {
+      auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
+      store.init();
+      plant();
+      store.SyncGlobleData();
+      KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
+    }
     Boot();
     RunFor(3.5);  // through the loading screen
     // No ad shows unless a test asks for them (WatchAds).
@@ -84,14 +98,14 @@ class WorkshopTest : public BootedGameTest {
     return dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel"));
   }
   Cup* CupOf(CreateQuobelPanel* panel) { return panel ? panel->cup.Get() : nullptr; }
-  static bool NextTakesTaps() {
-    auto* next = Find(kNext);
+  bool NextTakesTaps() const {
+    auto* next = Find(next_);
     auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
     return button && button->IsInteractable();
   }
   // The entry at `index` of the current list (entries share their name).
-  static engine::GameObject* Entry(int index) {
-    auto* list = Find(kList);
+  engine::GameObject* Entry(int index) const {
+    auto* list = Find(List());
     EXPECT_NE(list, nullptr);
     if (!list || index >= list->ChildCount()) {
       ADD_FAILURE() << "no entry " << index;
@@ -104,18 +118,18 @@ class WorkshopTest : public BootedGameTest {
     auto r = go->rectTransform()->rect();
     return engine::RectTransformUtility::WorldToScreenPoint(go->rectTransform()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
   }
-  static int EntryCount() {
-    auto* list = Find(kList);
+  int EntryCount() const {
+    auto* list = Find(List());
     return list ? list->ChildCount() : 0;
   }
-  static int EntryId(int index) {
+  int EntryId(int index) const {
     engine::GameObject* go = Entry(index);
     auto* entry = go ? go->GetComponent<ChooseEntry>() : nullptr;
     return entry && entry->row ? entry->row->id : 0;
   }
   // The first entry that can be taken as it is (no lock, no price, no ad) after `skip`
   // such entries, else the first one.
-  static int FreeEntry(int skip = 0) {
+  int FreeEntry(int skip = 0) const {
     int first = -1;
     for (int i = 0; i < EntryCount(); ++i) {
       auto* entry = Entry(i)->GetComponent<ChooseEntry>();
@@ -128,17 +142,17 @@ class WorkshopTest : public BootedGameTest {
     }
     return first;
   }
-  void TapNext() { TapObject(engine(), kNext); }
+  void TapNext() { TapObject(engine(), next_); }
   // Pages the list with its arrows until the entry stands inside the viewport.
   void ShowEntry(int index) {
-    auto* viewport = Find(std::string(kPanel) + "/bg/chooseView/Viewport");
+    auto* viewport = Find(panel_ + "/bg/chooseView/Viewport");
     for (int page = 0; page < 10 && viewport; ++page) {
       engine::Vector2 at = CentreOf(Entry(index));
       engine::Vector2 local;
       engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport->rectTransform(), at, local);
       auto r = viewport->rectTransform()->rect();
       if (local.x > r.x + 60 && local.x < r.x + r.width - 60) return;
-      TapObject(engine(), std::string(kPanel) + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
+      TapObject(engine(), panel_ + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
       RunFor(0.4);
     }
   }
