@@ -61,6 +61,54 @@ class FoodWorkshopTest : public WorkshopTest {
   }
   // Taps the visible pot control: sugar, water, then the fire, each after its stage.
   void TapPot(const std::string& control) { TapObject(engine(), panel_ + "/bg/createBg/" + control); }
+
+  // Whole foods through the open workshop's screen, choosing what can be taken as it is.
+  void MakeWholeBurger() {
+    RunFor(0.6);
+    for (int i = 0; i < 6; ++i) {
+      TapNext();
+      RunFor(1.6);
+      TapEntry(FreeEntry());
+      RunFor(1.6);
+    }
+    TapNext();
+    RunFor(1.6);
+  }
+  void MakeWholePizza() {
+    RunFor(0.6);
+    TapObject(engine(), panel_ + "/bg/capNode/CreatePizzaItem/miantuan");
+    RunFor(2.1);
+    TapNext();
+    RunFor(1.6);
+    for (int i = 0; i < 4; ++i) {
+      TapEntry(FreeEntry());
+      RunFor(1.7);
+      TapNext();
+      RunFor(i == 0 ? 2.6 : 0.6);
+    }
+    RunFor(1.6);
+    TapObject(engine(), panel_ + "/bg/kaoNode/kaoxiangBtn");
+    RunFor(4.1);
+    TapNext();
+    RunFor(2.6);
+    TapNext();
+    RunFor(1.6);
+  }
+  void MakeWholeSkewer(CreateTangHuLuPanel* panel) {
+    RunFor(0.6);
+    FillSkewer(panel);
+    RunFor(3.5);
+    TapPot("guo/sugarBtn");
+    RunFor(3.8);
+    TapPot("guo/waterBtn");
+    RunFor(2.6);
+    TapPot("zaotai/startEd");
+    RunFor(5.6);
+    // The screen closes itself once the last fruit is coated.
+    engine::Handle<CreateTangHuLuPanel> open = panel;
+    for (int i = 0; i < 12 && open && open->skewer && open->skewer->uncoatedCount > 0; ++i) Stir(10, 60);
+    RunFor(1.6);
+  }
 };
 
 }  // namespace testing_support

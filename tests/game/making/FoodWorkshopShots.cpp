@@ -133,6 +133,6 @@ TEST_P(FoodWorkshopShots, Skewer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FoodWorkshopShots, testing::Values("en", "zh-Hans"),
-                         [](const auto& info) { return info.param == "en" ? std::string("English") : std::string("Chinese"); });
+                         [](const auto& p) { return p.param == "en" ? std::string("English") : std::string("Chinese"); });
 
 }  // namespace
