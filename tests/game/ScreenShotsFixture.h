@@ -41,6 +41,6 @@ class ShotsOver : public Fixture, public testing::WithParamInterface<std::string
   ScreenShots shots_;
 };
 
-using ScreenShotsTest = ShotsOver<StreamRoomTest>;
+class ScreenShotsTest : public ShotsOver<StreamRoomTest> {};
 
 }  // namespace testing_support
