@@ -467,8 +467,10 @@ def need_money_popup():
         label("title", (640, 90), (0, 230), 7004, font=60),
         node("icon", (220, 200), (0, 70), [image(UI + "Canteen/empty_wallet.png")]),
         label("des", (640, 120), (0, -90), 7005, font=40),
-        button("goWorkBtn", (460, 150), (0, -230), COMMON + "btn_reward.png", 7006, children=[
-            node("icon", (96, 80), (-180, 8), [image(UI + "Canteen/bread_icon.png")])])])
+        # The words stand right of the bread, clear of it in every language.
+        button("goWorkBtn", (480, 150), (0, -230), COMMON + "btn_reward.png", children=[
+            node("txt", (340, 110), (40, 8), text("", 48, TEXT_LIGHT, CENTRE, True, 7006)),
+            node("icon", (96, 80), (-170, 8), [image(UI + "Canteen/bread_icon.png")])])])
 
 
 def prepare_panel():
