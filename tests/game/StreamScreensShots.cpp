@@ -111,7 +111,10 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Panels().Open<BuyPanel>(std::string("11002"), 800, engine::Action(), 11002, engine::Action());
   Popup("BuyPanel");
   Panels().Open<BuyPanel>(std::string("11003"), 5000, engine::Action(), 11003, engine::Action());
-  Popup("BuyPanel_short");
+  RunFor(0.5);
+  Shot("BuyPanel_short");
+  Panels().Close("BuyPanel");
+  RunFor(0.1);
   Panels().Open<DrawPanel>();
   Popup("DrawPanel");
   UseInstantAds();
@@ -130,6 +133,9 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Popup("GiftPanel");
   Panels().Open<NewDressGetPanel>(11001, 0);
   Popup("NewDressGetPanel");
+  SendGameEvent<GameEvent::OnGetGiftReward>();
+  RunFor(2.5);
+  Shot("hub_gift_countdown");
 }
 
 // A later stream with the sponsor's offer taken: the offer, its food flying to the desk and
