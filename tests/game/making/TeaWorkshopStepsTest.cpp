@@ -36,11 +36,11 @@ class TeaWorkshopStepsTest : public WorkshopTest {
   void ToTeaStep(CreateQuobelPanel* panel) {
     TapNext();
     RunFor(1.6);
-    DragEntryIntoCup(0);
+    DragEntryIntoCup(FreeEntry());
     RunFor(0.6);
     TapNext();
     RunFor(0.6);
-    DragEntryIntoCup(0);
+    DragEntryIntoCup(FreeEntry());
     RunFor(0.6);
     TapNext();
     RunFor(0.6);
@@ -130,6 +130,29 @@ TEST_F(TeaWorkshopStepsTest, DuringAPourOnlyItsEndLetsThePlayerGoOnAndOtherTeasA
   FinishPour();
   EXPECT_FALSE(panel->pouring);
   EXPECT_TRUE(NextTakesTaps());
+}
+
+TEST_F(TeaWorkshopStepsTest, InPkTheWorkshopWearsTheScenesFrameAndSkyTheTipHiddenAndTheFrameStepsAsideForAPour) {
+  Profile().PKNum(0);  // the first match
+  Profile().isStartPk = true;
+  auto scene = Profile().GetPkConfig();
+  ASSERT_NE(scene, nullptr);
+  CreateQuobelPanel* panel = Open(3);
+  auto* frame = Find(std::string(kPanel) + "/bg/pk" + scene->Frame);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->activeSelf());
+  auto* sky = Find(std::string(kPanel) + "/bg")->GetComponent<engine::Image>();
+  ASSERT_TRUE(sky && sky->sprite);
+  EXPECT_EQ(sky->sprite->name(), "Assets/Quobel/UI/Items/bg/" + std::to_string(scene->Img) + ".png");
+  ASSERT_NE(panel->tipsBtn.Get(), nullptr);
+  EXPECT_FALSE(panel->tipsBtn->gameObject()->activeSelf());
+  ToTeaStep(panel);
+  TapEntry(FreeEntry());
+  RunFor(0.6);
+  EXPECT_FALSE(frame->activeSelf()) << "the tap pours where the frame stood";
+  FinishPour();
+  EXPECT_TRUE(frame->activeSelf());
+  Profile().isStartPk = false;
 }
 
 TEST_F(TeaWorkshopStepsTest, NextAfterOneTeaBringsTheListBackForASecondAndTheMixNamesBoth) {
