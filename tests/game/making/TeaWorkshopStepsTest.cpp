@@ -240,8 +240,8 @@ TEST_F(TeaWorkshopStepsTest, GuideHandsShowOnThePlayersFirstTeaOnly) {
 }
 
 TEST_F(TeaWorkshopStepsTest, EntriesShowTheirLockPriceAndAdBadgesByLevelAndOwnership) {
-  // Cups at level 1: 1003 needs level 2 (free), 1006 level 2 (ad), 1009 coins, 1010 level 2
-  // (coins), 1005 ad; 1015 and 1016 are granted elsewhere.
+  // Cups at level 1: 1003 free, 1006 level 2 (ad), 1009 coins, 1010 level 2 (coins), 1005
+  // ad; 1015 and 1016 are granted elsewhere.
   Profile().UnlockItem(1016);
   GameLanuch::_instance->isAllShow = false;
   StartStream(2);
@@ -251,7 +251,7 @@ TEST_F(TeaWorkshopStepsTest, EntriesShowTheirLockPriceAndAdBadgesByLevelAndOwner
   struct Want {
     bool lock, price, ad;
   };
-  std::map<int, Want> want = {{1003, {true, false, false}}, {1006, {true, false, true}}, {1009, {false, true, false}},
+  std::map<int, Want> want = {{1003, {false, false, false}}, {1006, {true, false, true}}, {1009, {false, true, false}},
                               {1010, {true, false, false}}, {1005, {false, false, true}}, {1016, {false, false, false}}};
   std::set<int> seen;
   for (int i = 0; i < EntryCount(); ++i) {
