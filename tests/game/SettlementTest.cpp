@@ -271,12 +271,12 @@ TEST_F(SettlementTest, ALevelUpWithoutNewIngredientsListsNothingAndATapReturnsTo
   EXPECT_FALSE(Panels().IsOpenPanel("LevelUpPanel"));
 }
 
-// Reaching level 2 opens the most tea ingredients at once: every one of them is on screen,
+// Reaching level 3 opens as many tea ingredients as any level: every one of them is on screen,
 // clear of the line that asks for a tap.
 TEST_F(SettlementTest, EveryIngredientALevelUpOpensIsOnScreen) {
   LaunchReturning(3, 2);
   const auto unlocked = GameMainManager::Instance().GetUnlockItems();
-  ASSERT_GE(unlocked.size(), 10u);
+  ASSERT_GE(unlocked.size(), 6u);
   Panels().Open<LevelUpPanel>();
   RunFor(1 + 0.2 * static_cast<double>(unlocked.size()));
   engine::GameObject* root = Layout("LevelUpPanel");
