@@ -178,6 +178,26 @@ TEST_P(StreamScreensShots, DISABLED_SponsoredFood) {
   Shot("stream_settlement_sponsored");
 }
 
+// A request that pays a dress: the completed card with the item and the offer to wear it.
+TEST_P(StreamScreensShots, DISABLED_DressRequest) {
+  Returning();
+  UseInstantAds();
+  testing_support::StreamDriver play(engine());
+  RunFor(1);
+  play.Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
+  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  auto& profile = GameMainManager::Instance();
+  profile.currentTaskId = 6;  // wants item 1009, pays clothing 12013
+  profile.AddPlayerChoose(1009);
+  ASSERT_TRUE(play.GoLive()) << play.failure();
+  RunFor(1.2);
+  Shot("stream_request_dress_offer");
+  Tap("CanvasRoot/CanvasWindows/NewDressGetPanel/bg/getBtn");
+  RunFor(1);
+  Shot("stream_request_dress_worn");
+}
+
 // The transition overlay frame by frame: how it covers the room and leaves it again.
 TEST_P(StreamScreensShots, DISABLED_Transition) {
   Returning();
