@@ -195,6 +195,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   void OnLevelUp();
   void OnModeClose();
   void HideDrawNode();
+  void ShowGiftLabel(bool shown);
   void HideKiromaButton();
   void RefreshTexts();
   void RefreshDailyTaskRed();
