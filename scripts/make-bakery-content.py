@@ -346,7 +346,7 @@ def shift_panel():
         node("createNode", (10, 10), (0, -180)),
         node("counter", (1080, 900), (0, -510), [image(PIC + "counter.png")]),
         button("closeBtn", (112, 120), (-460, 850), UI + "Canteen/btn_back.png", sliced=False),
-        money_node("moneyNode", (370, 850)),
+        money_node("moneyNode", (240, 858)),
         game,
         node("flyPos", (10, 10), (0, 300)),
         node("bigTips", (800, 240), (0, 160), [image(PIC + "bread_txt1.png")], [

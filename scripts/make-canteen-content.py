@@ -244,13 +244,15 @@ def conveyor_panel():
         popup_title(7004, 230),
         node("icon", (220, 200), (0, 70), [image(PIC + "empty_wallet.png")]),
         label("des", (640, 120), (0, -90), 7005, font=40),
-        button("goWorkBtn", (460, 150), (0, -230), COMMON + "btn_reward.png", 7006, children=[
-            node("icon", (96, 80), (-180, 8), [image(PIC + "bread_icon.png")])])])
+        # The words stand right of the bread, clear of it in every language.
+        button("goWorkBtn", (480, 150), (0, -230), COMMON + "btn_reward.png", children=[
+            node("txt", (340, 110), (40, 8), text("", 48, TEXT_LIGHT, CENTRE, True, 7006)),
+            node("icon", (96, 80), (-170, 8), [image(PIC + "bread_icon.png")])])])
     bg = node("bg", anchors="fill", components=[image(PIC + "canteen_bg.png", raycast=True)], children=[
         node("title", (520, 110), (0, 600), [image("Main/ribbon.png")], [
             node("txt", (400, 80), (0, 6), text("", 52, TEXT_LIGHT, CENTRE, True, 7001))]),
         button("returnBtn", (112, 120), (-460, 850), PIC + "btn_back.png", sliced=False),
-        money_node("moneyNode", (370, 850)),
+        money_node("moneyNode", (240, 858)),
         node("conveyor", anchors="fill", children=[
             strips("conveyor1", 370), node("food1", (10, 10), (250, 390)),
             strips("conveyor2", 20), node("food2", (10, 10), (-250, 40))]),

@@ -601,10 +601,12 @@ DISHES = {
     101: ("FoodType5", candied_fruit, None),
 }
 # Where the numbered pieces of a FoodType2 dish sit on it, and the pieces of a FoodType3 dish.
+# On a plate the pieces stand on its face (the plate's centre is 72 below the dish's); in a
+# steamer they sit in its basket.
 PIECE_PLACES = {
-    2: [(-62, 12), (2, 20), (66, 12)], 4: [(-60, 28), (-16, 2), (28, 28), (66, 0)], 7: [(-40, 26), (34, 14)],
-    8: [(-42, 16), (42, 16)], 17: [(-62, 20), (0, 28), (62, 20)], 21: [(-40, 26), (40, 22)],
-    3: [(-36, 26), (40, 8)], 11: [(-40, 24), (38, 12)], 22: [(-36, 26), (38, 14)],
+    2: [(-62, -22), (2, -14), (66, -22)], 4: [(-60, 28), (-16, 2), (28, 28), (66, 0)], 7: [(-40, -8), (34, -20)],
+    8: [(-42, 16), (42, 16)], 17: [(-62, -14), (0, -6), (62, -14)], 21: [(-40, -8), (40, -12)],
+    3: [(-36, -8), (40, -26)], 11: [(-40, -10), (38, -22)], 22: [(-36, -8), (38, -20)],
 }
 HELD_PIECES = {3: 2, 11: 2, 22: 2}
 NAMES = {1: "Ramen", 2: "Sushi plate", 3: "Fried chicken", 4: "Dumplings", 5: "Curry rice", 6: "Hot pot",

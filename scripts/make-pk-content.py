@@ -467,8 +467,10 @@ def need_money_popup():
         label("title", (640, 90), (0, 230), 7004, font=60),
         node("icon", (220, 200), (0, 70), [image(UI + "Canteen/empty_wallet.png")]),
         label("des", (640, 120), (0, -90), 7005, font=40),
-        button("goWorkBtn", (460, 150), (0, -230), COMMON + "btn_reward.png", 7006, children=[
-            node("icon", (96, 80), (-180, 8), [image(UI + "Canteen/bread_icon.png")])])])
+        # The words stand right of the bread, clear of it in every language.
+        button("goWorkBtn", (480, 150), (0, -230), COMMON + "btn_reward.png", children=[
+            node("txt", (340, 110), (40, 8), text("", 48, TEXT_LIGHT, CENTRE, True, 7006)),
+            node("icon", (96, 80), (-170, 8), [image(UI + "Canteen/bread_icon.png")])])])
 
 
 def prepare_panel():
@@ -533,13 +535,16 @@ def match_panel():
                 node("icon", (114, 114), None, [image("Icon/11001.png")])]),
             node("nameDi", (220, 60), (170, 20), [image(PIC + "name_plate.png", sliced=True)], [
                 node("name", (200, 50), (0, 4), text("", 30, TEXT_DARK, CENTRE, True))]),
-            node("score", (160, 60), (130, -40), text("0", 44, TEXT_LIGHT, LEFT))]),
+            # The running total in its own plate beside the name, clear of the avatar.
+            node("scoreDi", (110, 60), (345, 20), [image(PIC + "name_plate.png", sliced=True)]),
+            node("score", (96, 50), (345, 24), text("0", 38, TEXT_DARK, CENTRE, True))]),
         node("otherHead", (140, 140), (420, 60), [image(PIC + "head_ring_other.png")], [
             node("mask", (114, 114), None, [image("Main/mask_circle.png"), {"type": "Mask", "showMaskGraphic": False}], [
                 node("icon", (114, 114), None, [image("Icon/11001.png")])]),
             node("nameDi", (220, 60), (-170, 20), [image(PIC + "name_plate.png", sliced=True)], [
                 node("name", (200, 50), (0, 4), text("", 30, TEXT_DARK, CENTRE, True))]),
-            node("score", (160, 60), (-130, -40), text("0", 44, TEXT_LIGHT, RIGHT))])])
+            node("scoreDi", (110, 60), (-345, 20), [image(PIC + "name_plate.png", sliced=True)]),
+            node("score", (96, 50), (-345, 24), text("0", 38, TEXT_DARK, CENTRE, True))])])
     score = lambda name, inner, pic, x: node(name, (220, 120), (x, 320), children=[
         node(inner, (220, 120), None, [image(PIC + pic)], [node("txt", (180, 90), (0, 6), text("0", 56, TEXT_LIGHT, CENTRE, True))])], active=False)
     return node("PKPanel", anchors="fill", components=[{"type": "CanvasGroup"}, image(None, raycast=True, color=[0.169, 0.102, 0.078, 1])], children=[

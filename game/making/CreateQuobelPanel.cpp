@@ -217,9 +217,7 @@ void CreateQuobelPanel::ListLeaves() {
   SlideList(-kListSlide, engine::Action::Lambda(this, [this] {
     if (auto* mask = clickMask.Get()) mask->SetActive(false);
     // During a pour only its end lets the player go on.
-    if (!pouring) {
-      if (auto* b = nextBtn.Get()) b->interactable = true;
-    }
+    if (!pouring) SetNextLive(true);
     JumpList(2 * kListSlide);
   }));
 }

@@ -18,6 +18,7 @@
 #include "framework/panel/PanelController.h"
 #include "framework/resource/Loader.h"
 #include "framework/ui/GameAssetPath.h"
+#include "framework/ui/Tools.h"
 #include "game/making/ChooseBobaItem.h"
 #include "game/making/ChooseItem.h"
 #include "game/progression/CommonManager.h"
@@ -87,7 +88,10 @@ void MakingPanel::FindSharedNodes(const std::string& nextPath) {
 void MakingPanel::BindSharedButtons() {
   if (auto* b = leftBtn.Get()) b->onClick.AddListener(this, &MakingPanel::OnClickLeft);
   if (auto* b = rightBtn.Get()) b->onClick.AddListener(this, &MakingPanel::OnClickRight);
-  if (auto* b = nextBtn.Get()) b->onClick.AddListener(this, &MakingPanel::OnClickNext);
+  if (auto* b = nextBtn.Get()) {
+    b->onClick.AddListener(this, &MakingPanel::OnClickNext);
+    SetNextLive(b->interactable);
+  }
   if (auto* b = tipsBtn.Get()) b->onClick.AddListener(this, &MakingPanel::OnClickTaskTips);
 }
 
@@ -173,11 +177,18 @@ void MakingPanel::PageBy(float delta, engine::Handle<engine::Button> button) {
 
 void MakingPanel::OfferNext() {
   if (auto* anim = nextAnim.Get()) anim->Play(kAttentionState);
-  if (auto* b = nextBtn.Get()) b->interactable = true;
+  SetNextLive(true);
 }
 
-void MakingPanel::WithholdNext() {
-  if (auto* b = nextBtn.Get()) b->interactable = false;
+void MakingPanel::WithholdNext() { SetNextLive(false); }
+
+void MakingPanel::SetNextLive(bool live) {
+  auto* b = nextBtn.Get();
+  if (!b) return;
+  b->interactable = live;
+  // Gray says "not yet" at a glance, the way every inert button of the game does.
+  if (auto* image = b->gameObject()->GetComponent<engine::Image>())
+    image->material = live ? nullptr : KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().GetUIGray();
 }
 
 void MakingPanel::SetTips(int term) {

@@ -87,6 +87,8 @@ class MakingPanel : public KorvoSDK::PanelBase {
   // The next button calls for attention and takes taps / stops taking them.
   void OfferNext();
   void WithholdNext();
+  // Takes taps or not, drawn gray while it does not.
+  void SetNextLive(bool live);
   void SetTips(int term);
   void PlayTipsState(const char* state);
 

@@ -11,14 +11,6 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/SceneLookup.h"
 
-void PKEndGiftNode::ShowPKGiftPanel() {
-  auto& profile = GameMainManager::Instance();
-  if (profile.PkGiftTimes() <= kGifts)
-    KorvoSDK::PanelController::Instance().Open<PKEndGiftNode>();
-  else
-    profile.AddExp(true);
-}
-
 void PKEndGiftNode::OnInit() {
   PanelPath = kLayoutPath;
   panelOrder = KorvoSDK::PanelOrder::CanvasTips;

@@ -11,16 +11,12 @@ class PKEndGiftNode : public KorvoSDK::PanelBase {
  public:
   static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/PK/PKEndGiftNode.prefab";
   static constexpr int kMatchesPerGift = 3;
-  static constexpr int kGifts = 2;
 
   engine::Handle<engine::Skeleton> boxAnim;
   engine::Handle<engine::Image> bar, sceneIcon;
   engine::Handle<engine::Text> txt;
   engine::Handle<engine::Button> startBtn;
 
-  // After a match: the gift box while gifts remain (its button grants the experience),
-  // else the experience at once.
-  static void ShowPKGiftPanel();
   void OnClickStart();
 
  protected:

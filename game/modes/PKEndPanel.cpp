@@ -11,7 +11,6 @@
 #include "framework/panel/PanelController.h"
 #include "game/making/Cup.h"
 #include "game/modes/ModeScreens.h"
-#include "game/modes/PKEndGiftNode.h"
 #include "game/modes/PKPreparePanel.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
@@ -91,7 +90,7 @@ void PKEndPanel::OnEndAnimComplete(engine::SkeletonTrackEntry entry) {
   engine::Skeleton* banner = endAnim.Get();
   if (!banner || (entry.animationName != "victory" && entry.animationName != "fail")) return;
   // The experience, through the PK gift box while gifts remain.
-  PKEndGiftNode::ShowPKGiftPanel();
+  GameMainManager::Instance().ShowPKGiftPanel();
   banner->SetAnimation(0, entry.animationName == "victory" ? "victory_idle" : "fail_idle", true);
 }
 

@@ -103,6 +103,9 @@ class GameMainManager : public KorvoSDK::SingleTon<GameMainManager>,
   int GetPkSceneId() const;
   void UpdateMaxPkNum();
   void GetPkGift();
+  // After a PK: the gift box while PK gifts remain (its button grants the experience), else
+  // the experience at once.
+  void ShowPKGiftPanel();
   int OtherConfigId() const { return otherConfigId; }
   void OtherConfigId(int ignored);
   int FoodIndex() const { return foodIndex; }

@@ -25,6 +25,8 @@ constexpr int kFirstRequest = 1;
 constexpr int kRequestsAlwaysDone[] = {1, 68, 77};
 constexpr int kPkSceneItem4 = 1200700;
 constexpr int kPkSceneItem5 = 1200800;
+// The gift box opens while fewer gifts than this were taken (the count starts at 1).
+constexpr int kPkGiftTimesEnd = 3;
 constexpr int kPraiseRewardItem = 1015;
 
 bool IsAlwaysDone(int request) {
@@ -201,6 +203,13 @@ void GameMainManager::GetPkGift() {
   pkGiftTimes += 1;
   EaseUse::SetGlobleData(GameSaveClass::SavePkGiftTimes, pkGiftTimes);
   EaseUse::SetGlobleData(GameSaveClass::SavePkGiftNum, pkGiftNum);
+}
+
+void GameMainManager::ShowPKGiftPanel() {
+  if (pkGiftTimes < kPkGiftTimesEnd)
+    ScreenBridge::Get().OpenPKGiftBox();
+  else
+    AddExp(true);
 }
 
 void GameMainManager::OtherConfigId(int) {

@@ -330,14 +330,16 @@ void MainPanel::HideTvAd() {
   AdsController::hideInGameAd(0);
 }
 
+// The columns stand at the screen's edges, so away is outwards: left goes left, right goes
+// right (inwards they would end on top of the streamer being dressed).
 void MainPanel::ShowSideButtons() {
-  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
-  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
+  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
+  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
 }
 
 void MainPanel::HideSideButtons() {
-  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
-  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
+  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
+  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
 }
 
 void MainPanel::HideDrawNode() { SceneLookup::Show(drawNode, false); }

@@ -25,3 +25,5 @@ void ScreenBridge::ShowFlyCoin(int amount, std::optional<engine::Vector3> from, 
 void ScreenBridge::OpenPraisePanel() { KorvoSDK::PanelController::Instance().OpenByName("PraisePanel"); }
 
 void ScreenBridge::OpenGetRewardPanel() { KorvoSDK::PanelController::Instance().OpenByName("GetRewardPanel"); }
+
+void ScreenBridge::OpenPKGiftBox() { KorvoSDK::PanelController::Instance().OpenByName("PKEndGiftNode"); }

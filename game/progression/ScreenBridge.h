@@ -1,7 +1,7 @@
 #pragma once
 // The screens the player-state managers open: the flying coins of a gain (through the
-// toolbox), the rating prompt and the reward notice (by name, so the managers need not
-// know the panels). Tests install a recording bridge.
+// toolbox), the rating prompt, the reward notice and the PK gift box (by name, so the
+// managers need not know the panels). Tests install a recording bridge.
 #include <memory>
 #include <optional>
 
@@ -16,6 +16,7 @@ class ScreenBridge {
   virtual void ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins);
   virtual void OpenPraisePanel();
   virtual void OpenGetRewardPanel();
+  virtual void OpenPKGiftBox();
 
   static ScreenBridge& Get();
   // Null puts the stand-in back.

@@ -4,6 +4,9 @@
 
 #include "HubScreensFixture.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/progression/DailyTaskItem.h"
 #include "game/progression/DailyTaskPanel.h"
 #include "game/progression/DressPanel.h"
@@ -21,6 +24,19 @@ constexpr const char* kMain = "CanvasRoot/CanvasUI/MainPanel/";
 class HubFlowTest : public HubScreensTest {
  protected:
   void TapMain(const std::string& path) { Tap(kMain + path); }
+  // Every button of the side columns lies wholly outside the screen's width.
+  static bool SideButtonsOffScreen(engine::GameObject* left, engine::GameObject* right) {
+    for (engine::GameObject* column : {left, right}) {
+      for (engine::Button* button : column->GetComponentsInChildren<engine::Button>()) {
+        engine::Vector3 corners[4];
+        engine::RectTransformUtility::GetWorldCorners(button->gameObject()->rectTransform(), corners);
+        const float from = engine::RectTransformUtility::WorldToScreenPoint(corners[0]).x;
+        const float to = engine::RectTransformUtility::WorldToScreenPoint(corners[2]).x;
+        if (to > 0 && from < engine::Screen::width()) return false;
+      }
+    }
+    return true;
+  }
 };
 
 TEST_F(HubFlowTest, ADailyTaskFinishedInAStreamIsClaimedFromTheMainScreen) {
@@ -63,7 +79,8 @@ TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
   TapMain("bg/topNode/leftNode/dressBtn");
   ASSERT_TRUE(IsOpen<DressPanel>());
   RunFor(0.6);
-  EXPECT_NE(Main().leftNode->transform()->localPosition().x, leftAt) << "the side buttons slid away";
+  EXPECT_TRUE(SideButtonsOffScreen(Main().leftNode->gameObject(), Main().rightNode->gameObject()))
+      << "the side buttons slid off the screen, not over the streamer";
   testing_support::TapObject(engine(), In("DressPanel", "bg/togNode/tab1"));
   // The sunny raincoat, third in the first row, costs 300.
   engine::GameObject* raincoat = nullptr;

@@ -51,7 +51,7 @@ TEST_P(HubScreensShots, DISABLED_Screens) {
   Popup("DailyTaskPanel");
   Panels().Open<CareeTaskPanel>();
   Popup("CareeTaskPanel");
-  Panels().Open<DressPanel>();
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/topNode/leftNode/dressBtn");
   RunFor(0.6);
   Shot("DressPanel_cat");
   Tap("CanvasRoot/CanvasWindows/DressPanel/bg/togNode/tab1");

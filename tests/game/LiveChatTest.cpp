@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BubbleItem.h"
+#include "game/progression/FlyCoinPanel.h"
 #include "game/progression/FoodSponsorPanel.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/HeadItem.h"
@@ -202,6 +203,21 @@ TEST_F(LiveChatTest, EndingTheLiveLookStopsTheCountAndTheAvatars) {
   ASSERT_EQ(row->ChildCount(), 0);
   RunFor(5.45);
   EXPECT_EQ(row->ChildCount(), 1);
+}
+
+// Coins of a gain fly to the main screen's own counter, and the flying counter that counts
+// them up sits exactly over it.
+TEST_F(LiveChatTest, GainedCoinsFlyToTheMainScreensCounter) {
+  GameMainManager::Instance().ChangeMoney(100);
+  auto flights = engine::GameObject::FindGlobal("CanvasRoot/CanvasTips")->GetComponentsInChildren<FlyCoinPanel>(true);
+  ASSERT_EQ(flights.size(), 1u);
+  FlyCoinPanel* flight = flights[0];
+  ASSERT_TRUE(Main().moneyTxt);
+  engine::GameObject* counter = Main().moneyTxt->gameObject()->parent();
+  auto near = [](engine::Vector3 a, engine::Vector3 b) { return engine::Distance(a, b) < 1.0f; };
+  EXPECT_TRUE(near(flight->moneyNode->transform()->position(), counter->transform()->position()));
+  EXPECT_TRUE(near(flight->moneyTxt->transform()->position(), counter->Find("num")->transform()->position()));
+  EXPECT_TRUE(near(flight->coinEndPos->position(), counter->Find("icon")->transform()->position()));
 }
 
 }  // namespace

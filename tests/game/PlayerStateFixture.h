@@ -125,19 +125,22 @@ struct RecordingScreens : ScreenBridge {
   std::vector<FlyCoin>* flyCoins;
   int* praisePanels;
   int* rewardPanels;
-  RecordingScreens(std::vector<FlyCoin>* f, int* p, int* r) : flyCoins(f), praisePanels(p), rewardPanels(r) {}
+  int* giftBoxes;
+  RecordingScreens(std::vector<FlyCoin>* f, int* p, int* r, int* g)
+      : flyCoins(f), praisePanels(p), rewardPanels(r), giftBoxes(g) {}
   void ShowFlyCoin(int amount, std::optional<engine::Vector3> from, int coins) override {
     flyCoins->push_back({amount, from, coins});
   }
   void OpenPraisePanel() override { ++*praisePanels; }
   void OpenGetRewardPanel() override { ++*rewardPanels; }
+  void OpenPKGiftBox() override { ++*giftBoxes; }
 };
 
 class PlayerStateTest : public EngineTest {
  protected:
   PlayerStateTest() {
     ResetManagers();
-    ScreenBridge::Install(std::make_unique<RecordingScreens>(&flyCoins_, &praisePanels_, &rewardPanels_));
+    ScreenBridge::Install(std::make_unique<RecordingScreens>(&flyCoins_, &praisePanels_, &rewardPanels_, &giftBoxes_));
     engine::NativeDevice::Facts().language = "en-US";
     Store().init();
     Tables().Init();
@@ -214,6 +217,7 @@ class PlayerStateTest : public EngineTest {
   std::vector<RecordingScreens::FlyCoin> flyCoins_;
   int praisePanels_ = 0;
   int rewardPanels_ = 0;
+  int giftBoxes_ = 0;
 };
 
 }  // namespace testing_support

@@ -284,6 +284,26 @@ TEST_F(ProfilePicksTest, PkGiftsUnlockTwoScenesThenOnlyCount) {
   }
 }
 
+// The box stands in for the match's experience while scenes remain to be won; after the two
+// scene gifts the experience comes at once.
+TEST_F(ProfilePicksTest, PkGiftBoxOpensWhileScenesRemainThenTheExperienceComesAtOnce) {
+  auto& p = With({});
+  Listen({GameEvent::OnGameEndPanelClose});
+  const int games = p.CompleteGameNum();
+  const struct {
+    int giftTimes;
+    int boxes;
+    int exps;
+  } cases[] = {{1, 1, 0}, {2, 2, 0}, {3, 2, 1}, {4, 2, 2}};
+  for (const auto& c : cases) {
+    while (p.PkGiftTimes() < c.giftTimes) p.GetPkGift();
+    p.ShowPKGiftPanel();
+    EXPECT_EQ(giftBoxes_, c.boxes) << c.giftTimes;
+    EXPECT_EQ(p.CompleteGameNum(), games + c.exps) << c.giftTimes;
+  }
+  EXPECT_TRUE(heard_.empty()) << "a PK's experience sends no end event";
+}
+
 TEST_F(ProfilePicksTest, OpponentLookWrapsAfterTheLastRow) {
   Tables().pkgameConfig = MakeTable<PKgameExcelData>({PkGameRow(1), PkGameRow(2), PkGameRow(3)});
   auto& p = With({});

@@ -271,6 +271,36 @@ TEST_F(SettlementTest, ALevelUpWithoutNewIngredientsListsNothingAndATapReturnsTo
   EXPECT_FALSE(Panels().IsOpenPanel("LevelUpPanel"));
 }
 
+// Reaching level 2 opens the most tea ingredients at once: every one of them is on screen,
+// clear of the line that asks for a tap.
+TEST_F(SettlementTest, EveryIngredientALevelUpOpensIsOnScreen) {
+  LaunchReturning(3, 2);
+  const auto unlocked = GameMainManager::Instance().GetUnlockItems();
+  ASSERT_GE(unlocked.size(), 10u);
+  Panels().Open<LevelUpPanel>();
+  RunFor(1 + 0.2 * static_cast<double>(unlocked.size()));
+  engine::GameObject* root = Layout("LevelUpPanel");
+  engine::GameObject* list = root->Find("bg/newView");
+  ASSERT_EQ(list->ChildCount(), static_cast<int>(unlocked.size()));
+  struct Box {
+    float left, right, bottom, top;
+  };
+  auto box = [](engine::GameObject* object) {
+    auto* rect = object->rectTransform();
+    const engine::Vector3 at = rect->position(), scale = rect->lossyScale();
+    const float w = rect->size().x * scale.x / 2, h = rect->size().y * scale.y / 2;
+    return Box{at.x - w, at.x + w, at.y - h, at.y + h};
+  };
+  const Box screen = box(root);
+  const Box tap = box(root->Find("bg/tap"));
+  for (int i = 0; i < list->ChildCount(); ++i) {
+    const Box entry = box(list->GetChild(i));
+    EXPECT_GE(entry.left, screen.left) << "entry " << i;
+    EXPECT_LE(entry.right, screen.right) << "entry " << i;
+    EXPECT_GT(entry.bottom, tap.top) << "entry " << i;
+  }
+}
+
 }  // namespace
 
 namespace {

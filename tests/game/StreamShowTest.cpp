@@ -222,6 +222,10 @@ TEST_F(StreamShowTest, TheFirstRequestPaysItsCoinsOneSecondIntoTheShow) {
   EXPECT_EQ(Events("item_get")[0]["item_number"], 150);
   EXPECT_TRUE(Node("bg/taskCompleteNode/moneyDi")->activeSelf());
   EXPECT_EQ(Main().taskCompleteMoneyTxt->text, "150");
+  // The title stands above the card, clear of its frame.
+  engine::GameObject* title = Node("bg/taskCompleteNode/taskCompleteTitle");
+  const float titleBottom = title->transform()->localPosition().y - title->rectTransform()->size().y / 2;
+  EXPECT_GE(titleBottom, Node("bg/taskCompleteNode")->rectTransform()->size().y / 2);
 }
 
 TEST_F(StreamShowTest, ARequestForADressUnlocksItAndOffersToWearIt) {

@@ -3,28 +3,23 @@
 //   QUOBEL_SHOTS=/tmp/shots build/bin/game_tests --gtest_filter='*FoodWorkshopShots*'
 #include <gtest/gtest.h>
 
-#include "../ScreenShots.h"
+#include "../ScreenShotsFixture.h"
 #include "FoodWorkshopFixture.h"
 
 using testing_support::FoodWorkshopTest;
-using testing_support::ScreenShots;
+using testing_support::ShotsOver;
 using testing_support::TapObject;
 
 namespace {
 
-class FoodWorkshopShots : public FoodWorkshopTest, public testing::WithParamInterface<std::string> {
+class FoodWorkshopShots : public ShotsOver<FoodWorkshopTest> {
  protected:
   void SetUp() override {
-    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
-    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+    ShotsOver<FoodWorkshopTest>::SetUp();
+    if (IsSkipped()) return;
+    UseLanguage();
     StartStream(3);
   }
-  void Shot(const std::string& name) {
-    Frame();
-    shots_.Save(name + "_" + GetParam());
-  }
-  ScreenShots shots_;
 };
 
 TEST_P(FoodWorkshopShots, Hamburger) {

@@ -3,28 +3,20 @@
 //   QUOBEL_SHOTS=/tmp/shots build/bin/game_tests --gtest_filter='*TeaWorkshopShots*'
 #include <gtest/gtest.h>
 
-#include "../ScreenShots.h"
+#include "../ScreenShotsFixture.h"
 #include "WorkshopFixture.h"
 
-using testing_support::ScreenShots;
+using testing_support::ShotsOver;
 using testing_support::WorkshopTest;
 
 namespace {
 
-class TeaWorkshopShots : public WorkshopTest, public testing::WithParamInterface<std::string> {
+class TeaWorkshopShots : public ShotsOver<WorkshopTest> {
  protected:
   void SetUp() override {
-    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
-    // A release run shows no log console.
-    if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
+    ShotsOver<WorkshopTest>::SetUp();
+    if (!IsSkipped()) UseLanguage();
   }
-  void Shot(const std::string& name) {
-    Frame();
-    shots_.Save(name + "_" + GetParam());
-  }
-
-  ScreenShots shots_;
 };
 
 TEST_P(TeaWorkshopShots, EveryStep) {

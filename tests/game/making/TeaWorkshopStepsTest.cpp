@@ -8,6 +8,7 @@
 
 #include "WorkshopFixture.h"
 #include "config/GameTableManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/progression/GameEvent.h"
 #include "game/making/ChooseBobaItem.h"
 #include "game/making/ChooseItem.h"
@@ -299,6 +300,33 @@ TEST_F(TeaWorkshopStepsTest, AnAdItemWatchedIsUnlockedAndChosenWhileADraggedOneI
   EXPECT_TRUE(Profile().IsItemUnlock(2005));
   EXPECT_EQ(CupOf(panel)->bobaNode->gameObject()->ChildCount(), 0) << "unlocking is not a drop";
   EXPECT_EQ(panel->dragItem.Get(), nullptr);
+}
+
+TEST_F(TeaWorkshopStepsTest, NextIsDrawnGrayWhileItTakesNoTapsNeverFaded) {
+  auto* gray = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().GetUIGray();
+  auto look = [] {
+    auto* next = Find(kNext);
+    return std::make_pair(next->GetComponent<engine::Image>()->material, next->GetComponent<engine::CanvasGroup>()->alpha);
+  };
+  StartStream(2);
+  OpenTea();
+  Frame();
+  EXPECT_FALSE(NextTakesTaps()) << "the first cup is still on its way";
+  EXPECT_EQ(look().first, gray);
+  RunFor(0.6);
+  ASSERT_TRUE(NextTakesTaps());
+  EXPECT_EQ(look().first, nullptr);
+  TapNext();
+  RunFor(0.3);
+  EXPECT_FALSE(NextTakesTaps());
+  EXPECT_EQ(look().first, gray);
+  EXPECT_FLOAT_EQ(look().second, 1.0f);
+  // Pearls dropped: the list leaves and next takes taps again once it is gone.
+  RunFor(1.3);
+  DragEntryIntoCup(FreeEntry());
+  RunFor(0.6);
+  EXPECT_TRUE(NextTakesTaps());
+  EXPECT_EQ(look().first, nullptr);
 }
 
 TEST_F(TeaWorkshopStepsTest, ABoughtCupIsChosenAtOnceWhileABoughtPearlIsOnlyUnlocked) {

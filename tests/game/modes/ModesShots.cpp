@@ -3,38 +3,28 @@
 //   QUOBEL_SHOTS=/tmp/modes-shots build/bin/game_tests --gtest_filter='*ModesShots*'
 #include <gtest/gtest.h>
 
+#include "../ScreenShotsFixture.h"
 #include "ModesFixture.h"
 #include "UiInput.h"
 #include "game/progression/GameMainManager.h"
-#include "engine/LocalizationManager.h"
-#include "../ScreenShots.h"
 #include "game/modes/BakeryPanel.h"
 #include "game/modes/CanteenEatPanel.h"
 #include "game/modes/CanteenFoodItem.h"
 #include "game/modes/CanteenPanel.h"
 
 using testing_support::ModesTest;
-using testing_support::ScreenShots;
 using testing_support::ShotLanguageName;
+using testing_support::ShotsOver;
 
 namespace {
 
-class ModesShots : public ModesTest, public testing::WithParamInterface<std::string> {
+class ModesShots : public ShotsOver<ModesTest> {
  protected:
-  void SetUp() override {
-    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-  }
   void Start(int level, int money) {
     LaunchPlayer(level, money);
-    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
+    UseLanguage();
     Frame();
   }
-  void Shot(const std::string& name) {
-    Frame();
-    shots_.Save(name + "_" + GetParam());
-  }
-
-  ScreenShots shots_;
 };
 
 TEST_P(ModesShots, Canteen) {

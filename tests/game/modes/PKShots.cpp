@@ -3,8 +3,8 @@
 //   QUOBEL_SHOTS=/tmp/modes-shots build/bin/game_tests --gtest_filter='*PKShots*'
 #include <gtest/gtest.h>
 
+#include "../ScreenShotsFixture.h"
 #include "PKFlowFixture.h"
-#include "../ScreenShots.h"
 #include "game/modes/PKPanel.h"
 #include "game/modes/PKPreparePanel.h"
 
@@ -12,20 +12,12 @@ using namespace testing_support;
 
 namespace {
 
-class PKShots : public PKFlowTest, public testing::WithParamInterface<std::string> {
+class PKShots : public ShotsOver<PKFlowTest> {
  protected:
   void SetUp() override {
-    if (!shots_.Start()) GTEST_SKIP() << "QUOBEL_SHOTS names the folder for the pictures";
-    engine::LocalizationManager::Instance().SetCurrentLanguage(GetParam());
-    for (const char* overlay : {"DebugLogConsole", "SDKDebugManager"})
-      if (auto* found = Find(overlay)) engine::Destroy(found);
+    ShotsOver<PKFlowTest>::SetUp();
+    if (!IsSkipped()) UseLanguage();
   }
-  void Shot(const std::string& name) {
-    Frame();
-    shots_.Save(name + "_" + GetParam());
-  }
-
-  ScreenShots shots_;
 };
 
 TEST_P(PKShots, AMatch) {
