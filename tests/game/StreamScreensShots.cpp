@@ -104,6 +104,12 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   GameMainManager::Instance().currentTaskId = 3;
   Panels().Open<TaskTipsNode>();
   Popup("TaskTipsNode");
+  GameMainManager::Instance().currentTaskId = 6;  // pays a dress
+  Panels().Open<TaskTipsNode>();
+  RunFor(0.5);
+  Shot("TaskTipsNode_dress");
+  Panels().Close("TaskTipsNode");
+  RunFor(0.1);
   Panels().Open<LevelUpPanel>();
   RunFor(1.5);
   Popup("LevelUpPanel");
