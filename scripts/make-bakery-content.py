@@ -322,9 +322,10 @@ def shift_panel():
     bubble_node = node("customerBubble", (780, 240), (0, 510), [image(PIC + "bubble.png")], [
         node("needNode", (720, 140), (0, 10), children=[need_item(j) for j in range(5)]),
         node("jiantou", (60, 48), (-280, 96), [image(PIC + "arrow.png")])], scale=0)
-    wait = node("progressDi", (520, 50), (90, 700), [image(PIC + "bar_track.png", sliced=True)], [
-        node("bar", (500, 26), None, [filled(PIC + "bar_fill.png")]),
-        node("clock", (68, 68), (-270, 0), [image(PIC + "clock.png")])], scale=0)
+    # Its clock stands clear of the served counter on its left.
+    wait = node("progressDi", (480, 50), (140, 700), [image(PIC + "bar_track.png", sliced=True)], [
+        node("bar", (460, 26), None, [filled(PIC + "bar_fill.png")]),
+        node("clock", (68, 68), (-250, 0), [image(PIC + "clock.png")])], scale=0)
     choose = node("chooseNode", (1080, 300), (0, -640), children=[
         node(f"bread{k + 1}", (280, 290), ((k - 1) * 330, -650), [image(PIC + "bread_button.png", raycast=True), {"type": "Button"}], [
             node("icon", (120, 120), (0, 14), [image(PIC + "mianbao1A.png")])]) for k in range(3)])

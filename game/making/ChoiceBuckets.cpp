@@ -41,9 +41,15 @@ StepRow ChoiceBuckets::DrawRandom(std::vector<StepRow>& bucket) {
 }
 
 std::vector<StepRow> ChoiceBuckets::DrawFree(int count) {
+  // Rows the player's level has reached come first: the burger and the cup take the first
+  // entry at once, and a locked free row would leave only ads and coins to choose from.
+  const int level = GameMainManager::Instance().LiveLevel();
+  std::vector<StepRow> open, locked;
+  for (StepRow& row : free) (row->dayunlock <= level ? open : locked).push_back(std::move(row));
+  free.clear();
   std::vector<StepRow> drawn;
   for (int i = 0; i < count; ++i) {
-    StepRow row = DrawRandom(free);
+    StepRow row = DrawRandom(open.empty() ? locked : open);
     if (!row) {
       engine::Log::Error("Choice list: the step table has " + std::to_string(drawn.size()) + " free rows, " +
                          std::to_string(count) + " are needed.");
@@ -51,6 +57,8 @@ std::vector<StepRow> ChoiceBuckets::DrawFree(int count) {
     }
     drawn.push_back(std::move(row));
   }
+  AppendRows(free, open);
+  AppendRows(free, locked);
   return drawn;
 }
 
@@ -58,13 +66,6 @@ void AppendRows(std::vector<StepRow>& to, const std::vector<StepRow>& from) { to
 
 std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table) {
   ChoiceBuckets buckets = ChoiceBuckets::Sort(table);
-  // The one free row is one the player can take: the burger takes its first entry at once,
-  // and a locked free row would leave only ads and coins to choose from.
-  const int level = GameMainManager::Instance().LiveLevel();
-  std::vector<StepRow> open;
-  for (const StepRow& row : buckets.free)
-    if (row->dayunlock <= level) open.push_back(row);
-  if (!open.empty()) buckets.free = std::move(open);
   std::vector<StepRow> shown = buckets.DrawFree(1);
   if (buckets.taskRow) shown.push_back(buckets.taskRow);
   AppendRows(shown, buckets.ad);

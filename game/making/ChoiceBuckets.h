@@ -23,13 +23,14 @@ struct ChoiceBuckets {
 
   // Removes a random row from `bucket` and answers it; null when it is empty.
   static StepRow DrawRandom(std::vector<StepRow>& bucket);
-  // Up to `count` distinct free rows at random. Fewer free rows than asked for is a flaw of
-  // the step table: what is there is taken and the shortfall is logged.
+  // Up to `count` distinct free rows at random, those the player's level has reached before
+  // any still locked. Fewer free rows than asked for is a flaw of the step table: what is
+  // there is taken and the shortfall is logged.
   std::vector<StepRow> DrawFree(int count);
 };
 
-// The hamburger's and the pizza's list: one random free row (of those the player's level
-// has reached, when there are any), the task row, then every ad, coin and owned row.
+// The hamburger's and the pizza's list: one random free row (see DrawFree), the task row,
+// then every ad, coin and owned row.
 std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table);
 // Every row in table order: the debug show-all and the skewer.
 std::vector<StepRow> AllChoiceRows(const TeaStepExcelData& table);

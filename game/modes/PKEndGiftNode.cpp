@@ -34,7 +34,9 @@ void PKEndGiftNode::Inited() {
     box->SetAnimation(0, matches == 1 ? "idle" : "shake", true);
   }
   if (auto* button = startBtn.Get()) button->interactable = false;
-  if (auto* label = txt.Get()) label->SetText(std::to_string(matches) + "/" + std::to_string(kMatchesPerGift));
+  // A count past full (a third match left before its banner ended) shows as full.
+  if (auto* label = txt.Get())
+    label->SetText(std::to_string(std::min(matches, kMatchesPerGift)) + "/" + std::to_string(kMatchesPerGift));
   if (auto* fill = bar.Get())
     engine::DOFillAmount(fill, std::min(1.0f, static_cast<float>(matches) / kMatchesPerGift), 0.5f)->SetLink(this);
   SceneLookup::SetPicture(sceneIcon.Get(), "Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(profile.PkGiftTimes()) + ".png");

@@ -462,6 +462,7 @@ void MainPanel::StartGiftCountdown() {
   SceneLookup::Show(giftRed.Get(), false);
   giftSecondsLeft = kGiftCountdownSeconds;
   SceneLookup::Show(giftTimeTxt, true);
+  ShowGiftLabel(false);
   if (auto* text = giftTimeTxt.Get()) text->SetText(KorvoSDK::Tools::ToTimeMinuteFormat(giftSecondsLeft));
   SetInteractable(giftBtn, false);
   if (auto* running = giftTween.Get()) running->Kill();
@@ -474,9 +475,15 @@ void MainPanel::StartGiftCountdown() {
                              }),
       engine::Action::Lambda(this, [this] {
         SceneLookup::Show(giftTimeTxt, false);
+        ShowGiftLabel(true);
         SetInteractable(giftBtn, true);
         SceneLookup::Show(giftRed.Get(), true);
       }));
+}
+
+// The countdown takes the place of the button's name while it runs.
+void MainPanel::ShowGiftLabel(bool shown) {
+  if (auto* button = giftBtn.Get()) SceneLookup::SetActive(button->gameObject(), "label", shown);
 }
 
 void MainPanel::WanderDrawNode() {

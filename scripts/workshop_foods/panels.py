@@ -54,7 +54,7 @@ def choose_view(active=True):
 def next_button(pos=(345, -500)):
     return node("nextStepBtn", pos, (320, 150), [
         image("Assets/Quobel/UI/Common/btn_primary.png", ray=True, kind=1), {"type": "Button", "interactable": False},
-        {"type": "CanvasGroup", "alpha": 0.55}, {"type": "Animator", "controller": asset(PREFABS + "NextButton.controller")}],
+        {"type": "CanvasGroup"}, {"type": "Animator", "controller": asset(PREFABS + "NextButton.controller")}],
         [node("txt", (0, 8), (260, 90), text("", 50, (1, 1, 1, 1), term="making_next"))])
 
 

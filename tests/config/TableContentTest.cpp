@@ -97,6 +97,21 @@ TEST_F(TableContentTest, StepListsPageAndSpreadUnlocksOverTheFirstLevels) {
   EXPECT_EQ(ratingCup->obtain, 5);
 }
 
+TEST_F(TableContentTest, FreeRowsDrawnAtRandomOpenAtTheFirstLevel) {
+  // The tea, burger and pizza lists put one or two free rows drawn at random first, and
+  // the cup and the bottom bun are chosen from the first entry at once: a free row behind
+  // a level would leave a step without a free choice (or without a cup).
+  for (const auto& [name, table] : StepTables()) {
+    if (name == "Tanghulu") continue;  // every row listed in order, none drawn
+    SCOPED_TRACE(name);
+    for (const auto& row : table->items) {
+      if (row->obtain == 1) {
+        EXPECT_EQ(row->dayunlock, 1) << row->id;
+      }
+    }
+  }
+}
+
 TEST_F(TableContentTest, DrinkColorCoversEveryTeaAndEveryMix) {
   std::vector<int> teas;
   for (const auto& row : t_.step4DrinkConfig->items) teas.push_back(row->id);

@@ -55,7 +55,11 @@ TEST_P(HubScreensShots, DISABLED_Screens) {
   RunFor(0.6);
   Shot("DressPanel_cat");
   Tap("CanvasRoot/CanvasWindows/DressPanel/bg/togNode/tab1");
-  Popup("DressPanel");
+  RunFor(0.5);
+  Shot("DressPanel");
+  // Its own close brings the main screen's side buttons back.
+  Tap("CanvasRoot/CanvasWindows/DressPanel/bg/closeBtn");
+  RunFor(0.6);
   Panels().Open<SettingPanel>();
   Popup("SettingPanel");
   Panels().Open<ChangeNamePanel>();

@@ -167,6 +167,7 @@ TEST_F(MainPanelHubTest, TheGiftCountsFiveMinutesDownAfterItsReward) {
   SendGameEvent<GameEvent::OnGetGiftReward>();
   EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/red"));
   EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/timeTxt"));
+  EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/label")) << "the time stands where the name was";
   EXPECT_EQ(main.giftTimeTxt->text, "05:00");
   EXPECT_FALSE(main.giftBtn->interactable);
   RunFor(60.5);
@@ -175,6 +176,7 @@ TEST_F(MainPanelHubTest, TheGiftCountsFiveMinutesDownAfterItsReward) {
   EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/timeTxt"));
   EXPECT_TRUE(main.giftBtn->interactable);
   EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/red"));
+  EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/label"));
 }
 
 TEST_F(MainPanelHubTest, BackToTheHubWaitsForTheStreamToEnd) {

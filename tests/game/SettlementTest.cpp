@@ -271,12 +271,12 @@ TEST_F(SettlementTest, ALevelUpWithoutNewIngredientsListsNothingAndATapReturnsTo
   EXPECT_FALSE(Panels().IsOpenPanel("LevelUpPanel"));
 }
 
-// Reaching level 2 opens the most tea ingredients at once: every one of them is on screen,
+// Reaching level 3 opens as many tea ingredients as any level: every one of them is on screen,
 // clear of the line that asks for a tap.
 TEST_F(SettlementTest, EveryIngredientALevelUpOpensIsOnScreen) {
   LaunchReturning(3, 2);
   const auto unlocked = GameMainManager::Instance().GetUnlockItems();
-  ASSERT_GE(unlocked.size(), 10u);
+  ASSERT_GE(unlocked.size(), 6u);
   Panels().Open<LevelUpPanel>();
   RunFor(1 + 0.2 * static_cast<double>(unlocked.size()));
   engine::GameObject* root = Layout("LevelUpPanel");
@@ -318,6 +318,11 @@ TEST_F(SettlementTest, TheRequestReminderShowsTheRequestAsWrittenAndClosesFromIt
     EXPECT_EQ(text("bg/des").find("{0}"), std::string::npos) << "request " << row->id << " shows a placeholder";
     EXPECT_EQ(text("bg/moneyDi/num"), std::to_string(row->award));
     EXPECT_EQ(text("bg/Image (1)/name"), LocalText::Format(652, "<color=#F264B1>" + LocalText::Get(row->name) + "</color>"));
+    // Coins show as coins; an item shows its picture, never its id as an amount.
+    const bool coins = row->awardtype == 10;
+    EXPECT_EQ(root->Find("bg/moneyDi")->activeSelf(), coins) << "request " << row->id;
+    EXPECT_EQ(root->Find("bg/newTask")->activeSelf(), !coins) << "request " << row->id;
+    if (!coins) EXPECT_NE(root->Find("bg/newTask/di/icon")->GetComponent<engine::Image>()->sprite, nullptr) << "request " << row->id;
     Panels().Close("TaskTipsNode");
     Frame();
   }

@@ -6,10 +6,12 @@
 
 #include "ScreenShotsFixture.h"
 #include "StreamDriver.h"
+#include "config/GameTableManager.h"
 #include "engine/Engine.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BubbleItem.h"
 #include "game/progression/BuyPanel.h"
+#include "game/making/Cup.h"
 #include "game/progression/DrawPanel.h"
 #include "game/progression/FoodSponsorPanel.h"
 #include "game/progression/GameEvent.h"
@@ -102,13 +104,22 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   GameMainManager::Instance().currentTaskId = 3;
   Panels().Open<TaskTipsNode>();
   Popup("TaskTipsNode");
+  GameMainManager::Instance().currentTaskId = 6;  // pays a dress
+  Panels().Open<TaskTipsNode>();
+  RunFor(0.5);
+  Shot("TaskTipsNode_dress");
+  Panels().Close("TaskTipsNode");
+  RunFor(0.1);
   Panels().Open<LevelUpPanel>();
   RunFor(1.5);
   Popup("LevelUpPanel");
   Panels().Open<BuyPanel>(std::string("11002"), 800, engine::Action(), 11002, engine::Action());
   Popup("BuyPanel");
   Panels().Open<BuyPanel>(std::string("11003"), 5000, engine::Action(), 11003, engine::Action());
-  Popup("BuyPanel_short");
+  RunFor(0.5);
+  Shot("BuyPanel_short");
+  Panels().Close("BuyPanel");
+  RunFor(0.1);
   Panels().Open<DrawPanel>();
   Popup("DrawPanel");
   UseInstantAds();
@@ -127,6 +138,70 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   Popup("GiftPanel");
   Panels().Open<NewDressGetPanel>(11001, 0);
   Popup("NewDressGetPanel");
+  SendGameEvent<GameEvent::OnGetGiftReward>();
+  RunFor(2.5);
+  Shot("hub_gift_countdown");
+}
+
+// A later stream with the sponsor's offer taken: the offer, its food flying to the desk and
+// standing there beside the drink; then a long chat line that wraps.
+TEST_P(StreamScreensShots, DISABLED_SponsoredFood) {
+  Returning();
+  UseInstantAds();
+  testing_support::StreamDriver play(engine());
+  RunFor(1);
+  play.Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
+  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  ASSERT_TRUE(play.GoLive()) << play.failure();
+  RunFor(6);
+  engine::GameObject* desk = Main().desk->gameObject();
+  engine::GameObject* first = nullptr;
+  for (int i = MainPanel::kDeskFixedChildren; i < desk->ChildCount() && !first; ++i)
+    if (auto* cup = desk->GetChild(i)->GetComponent<Cup>(); cup && cup->index == 1) first = cup->gameObject();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(play.DrinkCup(first)) << play.failure();
+  ASSERT_TRUE(play.WaitFor([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("FoodSponsorPanel"); }, 2));
+  RunFor(1);
+  Shot("stream_sponsor_offer");
+  Tap("CanvasRoot/CanvasWindows/FoodSponsorPanel/bg/startCreateBtn");
+  RunFor(0.5);
+  Shot("stream_sponsor_flying");
+  RunFor(1.5);
+  Shot("stream_sponsor_on_desk");
+  // The game's longest text, for a line that must wrap in either language.
+  auto lines = std::make_shared<BulletChatExcelData>();
+  auto row = std::make_shared<BulletChatExcelItem>();
+  row->id = 1, row->text = "7021", row->Occasion = 3;
+  lines->items.push_back(row);
+  lines->Init();
+  GameTableManager::Instance().bulletChatConfig = lines;
+  Main().AddChat(BubbleItem::kKindQuiet);
+  RunFor(1.2);
+  Shot("stream_long_chat");
+  Main().EndLiveStream();
+  RunFor(3.5);
+  Shot("stream_settlement_sponsored");
+}
+
+// A request that pays a dress: the completed card with the item and the offer to wear it.
+TEST_P(StreamScreensShots, DISABLED_DressRequest) {
+  Returning();
+  UseInstantAds();
+  testing_support::StreamDriver play(engine());
+  RunFor(1);
+  play.Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
+  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  auto& profile = GameMainManager::Instance();
+  profile.currentTaskId = 6;  // wants item 1009, pays clothing 12013
+  profile.AddPlayerChoose(1009);
+  ASSERT_TRUE(play.GoLive()) << play.failure();
+  RunFor(1.2);
+  Shot("stream_request_dress_offer");
+  Tap("CanvasRoot/CanvasWindows/NewDressGetPanel/bg/getBtn");
+  RunFor(1);
+  Shot("stream_request_dress_worn");
 }
 
 // The transition overlay frame by frame: how it covers the room and leaves it again.

@@ -39,7 +39,7 @@ class AnalyticsControllerTest : public ServicesTest {
 
 TEST_F(AnalyticsControllerTest, EveryBuilderSendsItsNameKeysOrderAndTypes) {
   GameTableManager::Instance().Init();  // "mode_level_round" reads the StepTask table
-  ASSERT_EQ(GameTableManager::Instance().stepTaskConfig->GetDayunlock(1003), 2);
+  ASSERT_EQ(GameTableManager::Instance().stepTaskConfig->GetDayunlock(1006), 2);
 
   struct Golden {
     const char* what;
@@ -70,18 +70,18 @@ TEST_F(AnalyticsControllerTest, EveryBuilderSendsItsNameKeysOrderAndTypes) {
       {"UploadStartLevelEvent", [] { A::UploadStartLevelEvent(true); }, "game_start", R"({"mode_level":4,"activity_param1":"1")"},
       {"UploadStartLevelEvent false", [] { A::UploadStartLevelEvent(false); }, "game_start",
        R"({"mode_level":4,"activity_param1":"0")"},
-      {"CreateProgressEvent", [] { A::CreateProgressEvent(3, 1003); }, "game_progress",
-       R"({"mode_name":"1","user_level":6,"mode_level_progress":3,"model_level_param1":1003,"mode_level_round":2,"mode_level_name":"1")"},
+      {"CreateProgressEvent", [] { A::CreateProgressEvent(3, 1006); }, "game_progress",
+       R"({"mode_name":"1","user_level":6,"mode_level_progress":3,"model_level_param1":1006,"mode_level_round":2,"mode_level_name":"1")"},
       {"CreateProgressEvent item 0", [] { A::CreateProgressEvent(5, 0); }, "game_progress",
        R"({"mode_name":"1","user_level":6,"mode_level_progress":5,"model_level_param1":0,"mode_level_round":0,"mode_level_name":"1")"},
       {"BakeryProgressEvent", [] { A::BakeryProgressEvent(1, 0); }, "game_progress",
        R"({"mode_name":"2","user_level":6,"mode_level_progress":1,"mode_level_name":"0")"},
       {"PKProgressEvent", [] { A::PKProgressEvent(1, 0); }, "game_progress",
        R"({"mode_name":"3","user_level":6,"mode_level_progress":1,"model_level_param1":0)"},
-      {"PizzaProgressEvent", [] { A::PizzaProgressEvent(33, 1003); }, "game_continue",
-       R"({"mode_name":"1","user_level":6,"mode_level_progress":33,"model_level_param1":1003,"mode_level_round":2,"mode_level_name":"4")"},
-      {"CanteenProgressEvent", [] { A::CanteenProgressEvent(41, 1003); }, "game_continue",
-       R"({"mode_name":"2","user_level":6,"mode_level_progress":41,"model_level_param1":1003,"mode_level_round":0,"mode_level_name":"1")"},
+      {"PizzaProgressEvent", [] { A::PizzaProgressEvent(33, 1006); }, "game_continue",
+       R"({"mode_name":"1","user_level":6,"mode_level_progress":33,"model_level_param1":1006,"mode_level_round":2,"mode_level_name":"4")"},
+      {"CanteenProgressEvent", [] { A::CanteenProgressEvent(41, 1006); }, "game_continue",
+       R"({"mode_name":"2","user_level":6,"mode_level_progress":41,"model_level_param1":1006,"mode_level_round":0,"mode_level_name":"1")"},
       {"CompleteEvent", [] { A::CompleteEvent(9, 2); }, "game_complete", R"({"mode_name":"2","user_level":6,"mode_level":4)"},
       {"CompletePKEvent win", [] { A::CompletePKEvent(1); }, "game_complete",
        R"({"mode_name":"4","user_level":6,"mode_level":1200300,"mode_level_answer":"win")"},

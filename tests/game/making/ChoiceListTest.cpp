@@ -104,6 +104,29 @@ TEST_F(ChoiceListTest, TheHamburgerAndPizzaFreeRowIsOneThePlayersLevelHasReached
   EXPECT_EQ(Ids(BuildStandardChoiceList(*locked)).size(), 2u);
 }
 
+TEST_F(ChoiceListTest, TheTeasTwoFreeRowsAreOnesThePlayersLevelHasReachedBeforeLockedOnes) {
+  auto from = [](int id, int obtain, int level) {
+    TeaStepExcelItem r = Step(id, obtain);
+    r.dayunlock = level;
+    return r;
+  };
+  auto table = MakeTable<TeaStepExcelData>({from(1, 1, 5), from(2, 1, 1), from(3, 1, 5), from(4, 1, 1), from(5, 4, 1)});
+  Owning({}, 3);
+  for (int seed = 1; seed <= 12; ++seed) {
+    engine::Random::InitState(static_cast<std::uint32_t>(seed));
+    auto ids = Ids(TeaChoiceList::Build(*table));
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ((std::set<int>{ids[0], ids[1]}), (std::set<int>{2, 4})) << "seed " << seed;
+  }
+  // One open row: the second head row is a locked one rather than none.
+  auto oneOpen = MakeTable<TeaStepExcelData>({from(1, 1, 5), from(2, 1, 1), from(3, 4, 1)});
+  engine::Random::InitState(5);
+  auto ids = Ids(TeaChoiceList::Build(*oneOpen));
+  ASSERT_GE(ids.size(), 2u);
+  EXPECT_EQ(ids[0], 2);
+  EXPECT_EQ(ids[1], 1);
+}
+
 TEST_F(ChoiceListTest, FirstStreamStartsWithTheTableHeadAndListsTheRequestOnce) {
   auto table = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(3, 1), Step(4, 4), Step(5, 4), Step(6, 2)});
   Owning({}, 1);

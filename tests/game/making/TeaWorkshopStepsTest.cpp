@@ -36,11 +36,11 @@ class TeaWorkshopStepsTest : public WorkshopTest {
   void ToTeaStep(CreateQuobelPanel* panel) {
     TapNext();
     RunFor(1.6);
-    DragEntryIntoCup(0);
+    DragEntryIntoCup(FreeEntry());
     RunFor(0.6);
     TapNext();
     RunFor(0.6);
-    DragEntryIntoCup(0);
+    DragEntryIntoCup(FreeEntry());
     RunFor(0.6);
     TapNext();
     RunFor(0.6);
@@ -132,6 +132,29 @@ TEST_F(TeaWorkshopStepsTest, DuringAPourOnlyItsEndLetsThePlayerGoOnAndOtherTeasA
   EXPECT_TRUE(NextTakesTaps());
 }
 
+TEST_F(TeaWorkshopStepsTest, InPkTheWorkshopWearsTheScenesFrameAndSkyTheTipHiddenAndTheFrameStepsAsideForAPour) {
+  Profile().PKNum(0);  // the first match
+  Profile().isStartPk = true;
+  auto scene = Profile().GetPkConfig();
+  ASSERT_NE(scene, nullptr);
+  CreateQuobelPanel* panel = Open(3);
+  auto* frame = Find(std::string(kPanel) + "/bg/pk" + scene->Frame);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->activeSelf());
+  auto* sky = Find(std::string(kPanel) + "/bg")->GetComponent<engine::Image>();
+  ASSERT_TRUE(sky && sky->sprite);
+  EXPECT_EQ(sky->sprite->name(), "Assets/Quobel/UI/Items/bg/" + std::to_string(scene->Img) + ".png");
+  ASSERT_NE(panel->tipsBtn.Get(), nullptr);
+  EXPECT_FALSE(panel->tipsBtn->gameObject()->activeSelf());
+  ToTeaStep(panel);
+  TapEntry(FreeEntry());
+  RunFor(0.6);
+  EXPECT_FALSE(frame->activeSelf()) << "the tap pours where the frame stood";
+  FinishPour();
+  EXPECT_TRUE(frame->activeSelf());
+  Profile().isStartPk = false;
+}
+
 TEST_F(TeaWorkshopStepsTest, NextAfterOneTeaBringsTheListBackForASecondAndTheMixNamesBoth) {
   CreateQuobelPanel* panel = Open();
   ToTeaStep(panel);
@@ -217,8 +240,8 @@ TEST_F(TeaWorkshopStepsTest, GuideHandsShowOnThePlayersFirstTeaOnly) {
 }
 
 TEST_F(TeaWorkshopStepsTest, EntriesShowTheirLockPriceAndAdBadgesByLevelAndOwnership) {
-  // Cups at level 1: 1003 needs level 2 (free), 1006 level 2 (ad), 1009 coins, 1010 level 2
-  // (coins), 1005 ad; 1015 and 1016 are granted elsewhere.
+  // Cups at level 1: 1003 free, 1006 level 2 (ad), 1009 coins, 1010 level 2 (coins), 1005
+  // ad; 1015 and 1016 are granted elsewhere.
   Profile().UnlockItem(1016);
   GameLanuch::_instance->isAllShow = false;
   StartStream(2);
@@ -228,7 +251,7 @@ TEST_F(TeaWorkshopStepsTest, EntriesShowTheirLockPriceAndAdBadgesByLevelAndOwner
   struct Want {
     bool lock, price, ad;
   };
-  std::map<int, Want> want = {{1003, {true, false, false}}, {1006, {true, false, true}}, {1009, {false, true, false}},
+  std::map<int, Want> want = {{1003, {false, false, false}}, {1006, {true, false, true}}, {1009, {false, true, false}},
                               {1010, {true, false, false}}, {1005, {false, false, true}}, {1016, {false, false, false}}};
   std::set<int> seen;
   for (int i = 0; i < EntryCount(); ++i) {

@@ -364,6 +364,19 @@ TEST_F(PKResultTest, TheThirdMatchOpensTheGiftAndUnlocksAScene) {
   EXPECT_EQ(exps, 1) << "the match's experience, through the box";
 }
 
+// A third match left before its banner ended never showed the box: the fourth shows it full,
+// not past full, and opens it.
+TEST_F(PKResultTest, AMatchPastTheThirdShowsTheBoxFullAndOpensIt) {
+  PlantSave([] { KorvoSDK::EaseUse::SetGlobleData("SavePkGiftNum", 3); });
+  OpenResult(0);
+  EXPECT_EQ(Profile().PkGiftNum(), 4);
+  ASSERT_TRUE(RunUntil([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("PKEndGiftNode"); }, 3));
+  auto* gift = dynamic_cast<PKEndGiftNode*>(Panels().GetPanel("PKEndGiftNode"));
+  EXPECT_EQ(gift->txt->text, "3/3");
+  ASSERT_TRUE(WaitForPanel("PKUnlockScenePanel", 3));
+  EXPECT_TRUE(Profile().IsItemUnlock(1200700));
+}
+
 TEST_F(PKResultTest, ABoxWithFewerMatchesWaitsAndItsButtonGrantsTheExperience) {
   PKEndPanel& result = OpenResult(0);
   (void)result;
