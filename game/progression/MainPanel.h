@@ -211,7 +211,6 @@ class MainPanel : public KorvoSDK::PanelBase {
   void EnableCreateButton();
   engine::Routine IntroChat();
   void ShowTaskIntro();
-  void ShowTaskTexts(engine::Text* des, engine::Text* money, engine::Text* name, engine::GameObject* card);
   void LeaveForWorkshop(const std::string& workshop, bool hideTeaButton);
   void CheckTaskComplete();
   void PlaceDeskItems();

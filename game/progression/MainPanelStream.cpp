@@ -27,6 +27,7 @@
 #include "game/progression/LocalText.h"
 #include "game/progression/MainPanel.h"
 #include "game/progression/NewDressGetPanel.h"
+#include "game/progression/RequestCard.h"
 #include "game/progression/SceneLookup.h"
 #include "game/progression/TaskManager.h"
 #include "services/ads/AdsController.h"
@@ -46,10 +47,7 @@ constexpr float kPizzaScale = 0.4f;
 constexpr float kSponsorFlight = 1;
 constexpr float kEatColliderPause = 0.5f;
 constexpr int kIntroChats = 6;
-constexpr int kAwardCoins = 10;
-constexpr int kRequestNameKey = 652;
 constexpr int kAdCupCount = 10;
-constexpr const char* kRequestColour = "<color=#F264B1>";
 
 KorvoSDK::Tools& Toolbox() { return KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance(); }
 
@@ -165,24 +163,10 @@ void MainPanel::ShowTaskIntro() {
     engine::DOLocalMove(card->transform(), {-kTaskSlide, 0, 0}, kTaskCardTime)
         ->SetRelative()
         ->OnComplete(engine::Action::Bind(this, &MainPanel::EnableCreateButton));
-    ShowTaskTexts(taskDesTxt.Get(), taskMoneyTxt.Get(), taskNameTxt.Get(), card->gameObject());
+    if (auto row = RequestCard::Current()) RequestCard::Show(card->gameObject(), *row);
   } else {
     EnableCreateButton();
   }
-}
-
-void MainPanel::ShowTaskTexts(engine::Text* des, engine::Text* money, engine::Text* name, engine::GameObject* card) {
-  auto& tables = GameTableManager::Instance();
-  auto row = tables.taskConfig ? tables.taskConfig->GetTaskExcelItem(GameMainManager::Instance().currentTaskId) : nullptr;
-  if (!row) return;
-  if (des) des->SetText(LocalText::Get(row->text));
-  if (money) money->SetText(std::to_string(row->award));
-  if (name) name->SetText(LocalText::Format(kRequestNameKey, kRequestColour + LocalText::Get(row->name) + "</color>"));
-  const bool coins = row->awardtype == kAwardCoins;
-  SceneLookup::SetActive(card, "moneyDi", coins);
-  SceneLookup::SetActive(card, "newTask", !coins);
-  if (!coins)
-    SceneLookup::SetPicture(card, "newTask/di/icon", DressLook::ItemIconPath(row->award));
 }
 
 // --- to the workshops -------------------------------------------------------------------
@@ -347,13 +331,11 @@ void MainPanel::CheckTaskComplete() {
     pop->Append(engine::DOScale(card, 1.2f, 0.2f));
     pop->Append(engine::DOScale(card, 0.0f, 0.3f));
   }
-  ShowTaskTexts(taskCompleteDesTxt.Get(), taskCompleteMoneyTxt.Get(), taskCompleteNameTxt.Get(), card ? card->gameObject() : nullptr);
+  auto row = RequestCard::Current();
+  if (row && card) RequestCard::Show(card->gameObject(), *row);
   TaskManager::Instance().UpdateDailyTaskData(DailyTaskType::CompleteTask, 1);
-
-  auto& tables = GameTableManager::Instance();
-  auto row = tables.taskConfig ? tables.taskConfig->GetTaskExcelItem(profile.currentTaskId) : nullptr;
   if (!row) return;
-  if (row->awardtype == kAwardCoins) {
+  if (row->awardtype == RequestCard::kAwardCoins) {
     profile.ChangeMoney(row->award);
     AnalyticsController::GetMoneyEvent("直播订单奖励", row->award);
     return;

@@ -318,6 +318,11 @@ TEST_F(SettlementTest, TheRequestReminderShowsTheRequestAsWrittenAndClosesFromIt
     EXPECT_EQ(text("bg/des").find("{0}"), std::string::npos) << "request " << row->id << " shows a placeholder";
     EXPECT_EQ(text("bg/moneyDi/num"), std::to_string(row->award));
     EXPECT_EQ(text("bg/Image (1)/name"), LocalText::Format(652, "<color=#F264B1>" + LocalText::Get(row->name) + "</color>"));
+    // Coins show as coins; an item shows its picture, never its id as an amount.
+    const bool coins = row->awardtype == 10;
+    EXPECT_EQ(root->Find("bg/moneyDi")->activeSelf(), coins) << "request " << row->id;
+    EXPECT_EQ(root->Find("bg/newTask")->activeSelf(), !coins) << "request " << row->id;
+    if (!coins) EXPECT_NE(root->Find("bg/newTask/di/icon")->GetComponent<engine::Image>()->sprite, nullptr) << "request " << row->id;
     Panels().Close("TaskTipsNode");
     Frame();
   }

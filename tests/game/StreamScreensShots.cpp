@@ -8,7 +8,6 @@
 #include "StreamDriver.h"
 #include "config/GameTableManager.h"
 #include "engine/Engine.h"
-#include "engine/LocalizationManager.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BubbleItem.h"
 #include "game/progression/BuyPanel.h"
@@ -105,6 +104,12 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
   GameMainManager::Instance().currentTaskId = 3;
   Panels().Open<TaskTipsNode>();
   Popup("TaskTipsNode");
+  GameMainManager::Instance().currentTaskId = 6;  // pays a dress
+  Panels().Open<TaskTipsNode>();
+  RunFor(0.5);
+  Shot("TaskTipsNode_dress");
+  Panels().Close("TaskTipsNode");
+  RunFor(0.1);
   Panels().Open<LevelUpPanel>();
   RunFor(1.5);
   Popup("LevelUpPanel");
@@ -164,19 +169,39 @@ TEST_P(StreamScreensShots, DISABLED_SponsoredFood) {
   Shot("stream_sponsor_flying");
   RunFor(1.5);
   Shot("stream_sponsor_on_desk");
-  engine::LocalizationManager::Instance().LoadSheet(
-      "key,en,zh-Hans\nshot_long,That bowl looks amazing! Save me a bite and tell us how it tastes,"
-      "这碗看起来太好吃了！给我留一口，告诉我们味道怎么样\n",
-      "shots");
+  // The game's longest text, for a line that must wrap in either language.
   auto lines = std::make_shared<BulletChatExcelData>();
   auto row = std::make_shared<BulletChatExcelItem>();
-  row->id = 1, row->text = "shot_long", row->Occasion = 3;
+  row->id = 1, row->text = "7021", row->Occasion = 3;
   lines->items.push_back(row);
   lines->Init();
   GameTableManager::Instance().bulletChatConfig = lines;
   Main().AddChat(BubbleItem::kKindQuiet);
   RunFor(1.2);
   Shot("stream_long_chat");
+  Main().EndLiveStream();
+  RunFor(3.5);
+  Shot("stream_settlement_sponsored");
+}
+
+// A request that pays a dress: the completed card with the item and the offer to wear it.
+TEST_P(StreamScreensShots, DISABLED_DressRequest) {
+  Returning();
+  UseInstantAds();
+  testing_support::StreamDriver play(engine());
+  RunFor(1);
+  play.Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
+  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  auto& profile = GameMainManager::Instance();
+  profile.currentTaskId = 6;  // wants item 1009, pays clothing 12013
+  profile.AddPlayerChoose(1009);
+  ASSERT_TRUE(play.GoLive()) << play.failure();
+  RunFor(1.2);
+  Shot("stream_request_dress_offer");
+  Tap("CanvasRoot/CanvasWindows/NewDressGetPanel/bg/getBtn");
+  RunFor(1);
+  Shot("stream_request_dress_worn");
 }
 
 // The transition overlay frame by frame: how it covers the room and leaves it again.

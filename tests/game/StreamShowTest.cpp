@@ -7,6 +7,9 @@
 #include "UiInput.h"
 #include "config/GameTableManager.h"
 #include "engine/Engine.h"
+#include "engine/LocalizationManager.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Text.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
@@ -242,6 +245,46 @@ TEST_F(StreamShowTest, ARequestForADressUnlocksItAndOffersToWearIt) {
   EXPECT_EQ(offer->itemId, 12013);
   EXPECT_EQ(offer->dressType, 1);
   EXPECT_TRUE(Node("bg/taskCompleteNode/newTask")->activeSelf());
+}
+
+// Both request cards, as drawn: every request reads whole in either language, and an item
+// reward shows its picture and its whole label below the text, clear of it.
+TEST_F(StreamShowTest, EveryRequestFitsItsCardsWithTheItemRewardClearOfTheText) {
+  Launch();
+  auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles());
+  ASSERT_TRUE(metrics);
+  engine::FontMetrics::SetCurrent(metrics);
+  auto fits = [](engine::Text* text) {
+    int characters = 0;
+    for (unsigned char c : text->PlainText()) characters += (c & 0xC0) != 0x80;
+    return text->VisibleCharacterCount() == characters;
+  };
+  auto bottom = [](engine::GameObject* o) { return o->transform()->localPosition().y - o->rectTransform()->size().y / 2; };
+  auto top = [](engine::GameObject* o) { return o->transform()->localPosition().y + o->rectTransform()->size().y / 2; };
+  auto& terms = engine::LocalizationManager::Instance();
+  for (const char* card : {"bg/taskNode", "bg/taskCompleteNode"}) {
+    engine::GameObject* des = Node(std::string(card) + "/des");
+    engine::GameObject* reward = Node(std::string(card) + "/newTask");
+    engine::GameObject* label = reward->Find("plus");
+    engine::GameObject* picture = reward->Find("di");
+    const float rewardTop = reward->transform()->localPosition().y + std::max(top(label), top(picture));
+    EXPECT_GE(bottom(des), rewardTop) << card;
+    const float labelRight = label->transform()->localPosition().x + label->rectTransform()->size().x / 2;
+    EXPECT_LE(labelRight, picture->transform()->localPosition().x - picture->rectTransform()->size().x / 2 + 1e-3f)
+        << card << ": the label stands before its picture";
+    for (const char* language : {"en", "zh-Hans"}) {
+      terms.SetCurrentLanguage(language);
+      Frame();
+      EXPECT_TRUE(fits(label->GetComponent<engine::Text>())) << card << " " << language;
+      auto* text = des->GetComponent<engine::Text>();
+      for (const auto& row : GameTableManager::Instance().taskConfig->items) {
+        text->SetText(terms.GetTranslation(row->text));
+        EXPECT_TRUE(fits(text)) << card << " " << language << " request " << row->id;
+      }
+    }
+  }
+  terms.SetCurrentLanguage("en");
+  engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed());
 }
 
 TEST_F(StreamShowTest, TheStreamerEatsDrinksAndGoesBackToIdle) {

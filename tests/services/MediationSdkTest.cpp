@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Paths.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Text.h"
 #include "services/platform/MediationSdk.h"
 #include "services/platform/SdkCallbackThread.h"
@@ -196,6 +197,34 @@ TEST_F(MediationSdkTest, TheBannerSpeaksThePlayersLanguageAndFollowsAChangeOfIt)
   EXPECT_EQ(text("StandInBanner/body/badge/txt"), "广告");
   EXPECT_EQ(text("StandInBanner/body/hint"), "Quobel奶茶 · 甜甜的！");
   terms.SetCurrentLanguage("en");
+}
+
+// The full-screen ad's hint sits on one line inside its pill, whatever the format and the
+// language.
+TEST_F(MediationSdkTest, TheFullScreenHintTakesOneLineInEitherLanguage) {
+  auto& sdk = Start(R"({"initDelay": 0, "rewarded": {"loads": [{"delay": 0}], "shows": [{"closeAfter": null}]},
+                        "interstitial": {"loads": [{"delay": 0}], "shows": [{"closeAfter": null}]}})");
+  auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles());
+  ASSERT_TRUE(metrics);
+  engine::FontMetrics::SetCurrent(metrics);  // measured as drawn
+  auto& terms = engine::LocalizationManager::Instance();
+  for (const char* language : {"en", "zh-Hans"}) {
+    terms.SetCurrentLanguage(language);
+    for (bool rewarded : {true, false}) {
+      Frames(2);
+      rewarded ? sdk.LoadRewardedAd("a") : sdk.LoadInterstitial("i");
+      Frames(2);
+      rewarded ? sdk.ShowRewardedAd("a") : sdk.ShowInterstitial("i");
+      Frame();
+      auto* hint = engine::GameObject::FindGlobal("StandInFullscreenAd/poster/hint")->GetComponent<engine::Text>();
+      EXPECT_FALSE(hint->text.empty());
+      EXPECT_EQ(hint->Lines().size(), 1u) << language << (rewarded ? " rewarded" : " interstitial");
+      testing_support::TapObject(engine(), "StandInFullscreenAd/closeBtn");
+      Frames(2);
+    }
+  }
+  terms.SetCurrentLanguage("en");
+  engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed());
 }
 
 TEST(AdScriptTest, ParsesEveryFieldAndNamesWhatIsWrong) {
