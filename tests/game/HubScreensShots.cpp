@@ -87,6 +87,8 @@ TEST_P(HubScreensShots, DISABLED_Screens) {
   GameMainManager::Instance().PlayerName("喵喵喵喵喵喵喵喵喵喵喵喵");
   RunFor(0.2);
   Shot("hub_long_name");
+  Panels().Open<ChangeNamePanel>();
+  Popup("ChangeNamePanel_long_name");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HubScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);

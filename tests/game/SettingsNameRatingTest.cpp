@@ -136,7 +136,7 @@ TEST_P(NameGateTest, RenamesFromLevelFiveWithANonEmptyName) {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, NameGateTest,
                          testing::Values(NameCase{4, "Mimi", false, true, true}, NameCase{5, "", false, false, false},
-                                         NameCase{5, "Mimi", true, false, false},
+                                         NameCase{5, "Mimi", true, false, false}, NameCase{5, "   ", false, false, false},
                                          NameCase{5, "喵喵喵喵喵喵喵喵喵喵喵喵", true, false, false}));
 
 struct RateCase {
