@@ -588,7 +588,7 @@ def gift_node():
             label("title", (700, 90), (0, 360), 7045, font=60),
             node("boxAnim", (360, 360), (0, 90), [{"type": "Skeleton", "skeletonData": {"asset": SKEL + "GiftBox.skel"}, "startingAnimation": "idle",
                                                    "startingLoop": True, "raycastTarget": False}]),
-            label("des", (700, 70), (0, -130), 7053, font=36),
+            label("des", (600, 96), (0, -115), 7053, font=34),
             node("progressDi", (520, 50), (40, -220), [image(PIC + "gift_bar_track.png", sliced=True)], [
                 node("bar", (500, 26), None, [filled(PIC + "gift_bar_fill.png", 0)]),
                 node("sceneIcon", (110, 110), (-300, 0), [image(PIC + "jiesuan_img1.png")]),

@@ -30,7 +30,8 @@ void ChangeNamePanel::Inited() {
 void ChangeNamePanel::OnClickOk() {
   if (IsClosing() || GameMainManager::Instance().LiveLevel() < kNameLevel) return;
   auto* field = SceneLookup::Get<engine::InputField>(Root(), "bg/Image (1)/inputName");
-  if (!field || field->text().empty()) return;
+  // A name of nothing but spaces would leave the streamer nameless: treated as empty.
+  if (!field || field->text().find_first_not_of(" \t\u3000") == std::string::npos) return;
   GameMainManager::Instance().PlayerName(field->text());
   CloseWindow();
 }

@@ -83,6 +83,12 @@ TEST_P(HubScreensShots, DISABLED_Screens) {
   Popup("NewTaskPanel", 1.6);
   RunFor(1);
   Shot("hub_bubble");
+  // The longest name the name field takes, in wide letters.
+  GameMainManager::Instance().PlayerName("喵喵喵喵喵喵喵喵喵喵喵喵");
+  RunFor(0.2);
+  Shot("hub_long_name");
+  Panels().Open<ChangeNamePanel>();
+  Popup("ChangeNamePanel_long_name");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HubScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);

@@ -125,6 +125,8 @@ TEST_P(NameGateTest, RenamesFromLevelFiveWithANonEmptyName) {
   if (c.saved) {
     EXPECT_EQ(GameMainManager::Instance().PlayerName(), c.typed);
     EXPECT_EQ(TextOf(Node("bg/topNode/headNode/name")), c.typed) << "the main screen shows the new name";
+    // Whole, on its one line beside the pencil, however long a name the field took.
+    EXPECT_EQ(Node("bg/topNode/headNode/name")->GetComponent<engine::Text>()->Lines(), std::vector<std::string>{c.typed});
     RunFor(0.5);
     EXPECT_FALSE(IsOpen<ChangeNamePanel>());
   } else {
@@ -134,7 +136,8 @@ TEST_P(NameGateTest, RenamesFromLevelFiveWithANonEmptyName) {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, NameGateTest,
                          testing::Values(NameCase{4, "Mimi", false, true, true}, NameCase{5, "", false, false, false},
-                                         NameCase{5, "Mimi", true, false, false}));
+                                         NameCase{5, "Mimi", true, false, false}, NameCase{5, "   ", false, false, false},
+                                         NameCase{5, "喵喵喵喵喵喵喵喵喵喵喵喵", true, false, false}));
 
 struct RateCase {
   int star;  // -1: confirm without a star

@@ -49,9 +49,9 @@ TEST_P(PKShots, AMatch) {
   RunFor(0.5);
   TapObject(engine(), "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
   ASSERT_TRUE(RunUntil([&] { return Open("PKPanel"); }, 3));
-  RunFor(0.5);
+  RunFor(2.6);  // the cover has gone and the opponent's half has slid in
   Shot("pk7_intro");
-  RunFor(4.5);
+  RunFor(2.4);
   Shot("pk8_match");
   auto* match = dynamic_cast<PKPanel*>(Panels().GetPanel("PKPanel"));
   // The pictures show a win: the winner's half and the prize.
