@@ -2,7 +2,10 @@
 // stepped (no waiting): the request, the tea made by taps and drags, the drinks drunk at
 // the mouth, the payout, back to the hub and the next stream. Reported: streams per second
 // of CPU, game seconds and frames per stream; and the steady frame of the eating show, its
-// cost as a share of the 16.67 ms of a 60 fps frame and its allocations.
+// cost as a share of the 16.67 ms of a 60 fps frame and its allocations. Then one stream of
+// each second food (hamburger, pizza, skewer), made in its workshop and eaten at the mouth:
+// frames per CPU second, and the frames while food is held at the mouth, their time and
+// allocations.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -17,6 +20,7 @@
 #include "framework/save/EaseUse.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/GameComponents.h"
+#include "game/progression/GameMainManager.h"
 #include "game/progression/MainPanel.h"
 #include "services/ads/AdsController.h"
 
@@ -30,9 +34,9 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A player four streams in, so that every stream may go live with the tea alone; booted
+// A player `streams` streams in (four: every stream may go live with the tea alone); booted
 // to the main screen.
-std::unique_ptr<engine::Engine> BootReturningPlayer(const char* folder) {
+std::unique_ptr<engine::Engine> BootReturningPlayer(const char* folder, int streams = 4) {
   engine::Log::SetFilter(engine::LogLevel::Error);
   engine::EngineOptions options;
   options.dataDir = std::filesystem::temp_directory_path() / folder;
@@ -40,8 +44,10 @@ std::unique_ptr<engine::Engine> BootReturningPlayer(const char* folder) {
   auto engine = std::make_unique<engine::Engine>(options);
   auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
   store.init();
-  KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
-  KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
+  KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", streams);
+  KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", streams);
+  // Far enough up that every workshop's first free rows are open.
+  KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 5);
   store.SyncGlobleData();
   KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
   RegisterGameComponents();
@@ -105,6 +111,61 @@ void BM_EatingShowFrame(benchmark::State& state) {
   engine->Quit();
 }
 BENCHMARK(BM_EatingShowFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(1200);
+
+// Streams played (at least four) before one whose second food is `liveType` (0 pizza,
+// 1 skewer, 2 hamburger).
+int StreamsBefore(int liveType) { return 4 + (liveType + 3 - 4 % 3) % 3; }
+
+void FoodStreams(benchmark::State& state, int liveType) {
+  auto engine = BootReturningPlayer(("quobel-bench-food-" + std::to_string(liveType)).c_str(), StreamsBefore(liveType));
+  StreamDriver play(*engine);
+  // Frames while a cup or the food is held at the mouth: each measured from the end of the
+  // one before.
+  double heldCpu = 0, lastCpu = 0;
+  long long heldFrames = 0, heldAllocations = 0, lastAllocations = 0, quietFrames = 0;
+  play.whileDrinking = [&](int frame) {
+    const double now = CpuSeconds();
+    const long long allocations = ThreadAllocationCount();
+    if (frame > 0) {
+      heldCpu += now - lastCpu;
+      heldAllocations += allocations - lastAllocations;
+      if (allocations == lastAllocations) ++quietFrames;
+      ++heldFrames;
+    }
+    lastCpu = now;
+    lastAllocations = allocations;
+  };
+  double cpu = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    const double start = CpuSeconds();
+    const long before = play.frames();
+    if (!play.StartNextStream() || GameMainManager::Instance().GetLiveType() != liveType || !play.PlayFoodStream(StreamDriver::Payout::Single)) {
+      state.SkipWithError(play.failure().empty() ? "not the stream of that food" : play.failure().c_str());
+      break;
+    }
+    cpu += CpuSeconds() - start;
+    frames += play.frames() - before;
+    // The next stream of the same food: the two between are counted as played.
+    GameMainManager::Instance().LiveNum(0);
+    GameMainManager::Instance().LiveNum(0);
+  }
+  if (cpu > 0) state.counters["frames_per_cpu_s"] = static_cast<double>(frames) / cpu;
+  if (state.iterations() > 0) state.counters["game_s_per_stream"] = static_cast<double>(frames) / 60.0 / static_cast<double>(state.iterations());
+  if (heldFrames > 0) {
+    state.counters["eating_frame_ms"] = heldCpu * 1000.0 / static_cast<double>(heldFrames);
+    // A bite builds its effects and the streamer's reaction; the frames between allocate nothing.
+    state.counters["allocations_per_eating_frame"] = static_cast<double>(heldAllocations) / static_cast<double>(heldFrames);
+    state.counters["eating_frames_without_allocation"] = static_cast<double>(quietFrames) / static_cast<double>(heldFrames);
+  }
+  engine->Quit();
+}
+void BM_HamburgerStream(benchmark::State& state) { FoodStreams(state, 2); }
+void BM_PizzaStream(benchmark::State& state) { FoodStreams(state, 0); }
+void BM_SkewerStream(benchmark::State& state) { FoodStreams(state, 1); }
+BENCHMARK(BM_HamburgerStream)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(4);
+BENCHMARK(BM_PizzaStream)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(4);
+BENCHMARK(BM_SkewerStream)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(4);
 
 }  // namespace
 

@@ -18,16 +18,16 @@ void InputState::InjectPointerUp(int pointerId, Vector2 screen) {
 }
 
 void InputState::BeginFrame() {
-  std::vector<Event> events;
   {
     std::lock_guard lock(mutex_);
-    events.swap(pending_);
+    applying_.swap(pending_);
   }
   downThisFrame_ = upThisFrame_ = false;
   // Lifted touches leave; the rest become stationary until they move again.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
   for (auto& t : touches_) t.phase = Touch::Phase::Stationary;
-  for (auto& e : events) Apply(e);
+  for (auto& e : applying_) Apply(e);
+  applying_.clear();
 }
 
 void InputState::Apply(const Event& e) {

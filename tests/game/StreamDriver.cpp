@@ -9,6 +9,7 @@
 #include "game/making/ChooseEntry.h"
 #include "game/making/CreateQuobelPanel.h"
 #include "game/making/Cup.h"
+#include "game/making/MakingPanel.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/MainPanel.h"
 
@@ -20,7 +21,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kMain = "CanvasRoot/CanvasUI/MainPanel/bg";
 constexpr const char* kWorkshop = "CanvasRoot/CanvasWindows/CreateQuobelPanelA";
 constexpr const char* kNext = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/nextBtnNode/nextStepBtn";
-constexpr const char* kList = "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/chooseView/Viewport/Content";
 constexpr const char* kSettlement = "CanvasRoot/CanvasWindows/GameEndPanel/bg/bottomNode/";
 
 KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
@@ -28,6 +28,8 @@ KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance
 CreateQuobelPanel* Workshop() { return dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel")); }
 
 }  // namespace
+
+StreamDriver::StreamDriver(engine::Engine& engine) : engine_(engine), panel_("CreateQuobelPanel"), workshop_(kWorkshop), next_(kNext) {}
 
 // --- building blocks --------------------------------------------------------------------
 
@@ -96,26 +98,26 @@ bool StreamDriver::Fail(std::string why) {
 // --- the workshop -----------------------------------------------------------------------
 
 int StreamDriver::Step() const {
-  auto* workshop = Workshop();
+  auto* workshop = dynamic_cast<MakingPanel*>(Panels().GetPanel(panel_));
   return workshop ? workshop->step : 0;
 }
 
 bool StreamDriver::NextTakesTaps() const {
-  engine::GameObject* next = Find(kNext);
+  engine::GameObject* next = Find(next_);
   auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
   return button && button->IsInteractable();
 }
 
 bool StreamDriver::TapNextAndWaitForStep(int step) {
   if (!WaitFor([this] { return NextTakesTaps(); }, 6)) return Fail("the next button never took taps at step " + std::to_string(Step()));
-  Tap(kNext);
+  Tap(next_);
   if (!WaitFor([this, step] { return Step() == step && NextTakesTaps(); }, 4) && Step() != step)
     return Fail("step " + std::to_string(step) + " did not come");
   return true;
 }
 
 engine::GameObject* StreamDriver::Entry(int index) const {
-  engine::GameObject* list = Find(kList);
+  engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
   return list && index >= 0 && index < list->ChildCount() ? list->GetChild(index) : nullptr;
 }
 
@@ -126,7 +128,7 @@ int StreamDriver::EntryId(int index) const {
 }
 
 int StreamDriver::FreeEntry(int skip) const {
-  engine::GameObject* list = Find(kList);
+  engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
   const int count = list ? list->ChildCount() : 0;
   // Free entries first; then those an ad unlocks (this player watches them).
   for (bool adsToo : {false, true}) {
@@ -147,13 +149,13 @@ int StreamDriver::FreeEntry(int skip) const {
 }
 
 void StreamDriver::ShowEntry(int index) {
-  engine::GameObject* viewport = Find(std::string(kWorkshop) + "/bg/chooseView/Viewport");
+  engine::GameObject* viewport = Find(workshop_ + "/bg/chooseView/Viewport");
   for (int page = 0; page < 10 && viewport; ++page) {
     engine::Vector2 local;
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport->rectTransform(), CentreOf(Entry(index)), local);
     auto r = viewport->rectTransform()->rect();
     if (local.x > r.x + 60 && local.x < r.x + r.width - 60) return;
-    Tap(std::string(kWorkshop) + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
+    Tap(workshop_ + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
     RunFor(0.4);
   }
 }
@@ -165,7 +167,7 @@ void StreamDriver::TapEntry(int index) {
 
 void StreamDriver::DragEntryIntoCup(int index) {
   ShowEntry(index);
-  Drag(CentreOf(Entry(index)), CentreOf(Find(std::string(kWorkshop) + "/bg/endPos")), 12);
+  Drag(CentreOf(Entry(index)), CentreOf(Find(workshop_ + "/bg/endPos")), 12);
 }
 
 bool StreamDriver::DropIntoCup(const char* what) {
@@ -179,6 +181,9 @@ bool StreamDriver::DropIntoCup(const char* what) {
 
 bool StreamDriver::MakeTea() {
   if (!WaitFor([] { return Workshop() != nullptr; }, 3)) return Fail("the tea workshop did not open");
+  panel_ = "CreateQuobelPanel";
+  workshop_ = kWorkshop;
+  next_ = kNext;
   CreateQuobelPanel* workshop = Workshop();
   // The first stream's cup comes by itself; later ones are chosen from the list.
   for (int attempt = 0; attempt < 4 && !WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 1.5); ++attempt) {
@@ -195,7 +200,7 @@ bool StreamDriver::MakeTea() {
   const int firstTeaId = EntryId(firstTea);
   TapEntry(firstTea);
   if (!WaitFor([&] { return workshop->pourCount == 1 && NextTakesTaps(); }, 6)) return Fail("the first pour did not end");
-  Tap(kNext);
+  Tap(next_);
   RunFor(0.6);
   // A second tea unlike the first, from a fresh list.
   int secondTea = FreeEntry();
@@ -216,7 +221,7 @@ bool StreamDriver::MakeTea() {
   if (!TapNextAndWaitForStep(8)) return false;
   TapEntry(FreeEntry());  // the straw
   if (!WaitFor([this] { return NextTakesTaps(); }, 4)) return Fail("no straw went in");
-  Tap(kNext);
+  Tap(next_);
   if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("the completion screen did not open");
   return true;
 }

@@ -11,6 +11,9 @@
 #include "engine/Math.h"
 
 class MainPanel;
+namespace engine {
+class CircleCollider2D;
+}
 
 namespace testing_support {
 
@@ -18,7 +21,7 @@ class StreamDriver {
  public:
   enum class Payout { Single, FiveTimesByAd };
 
-  explicit StreamDriver(engine::Engine& engine) : engine_(engine) {}
+  explicit StreamDriver(engine::Engine& engine);
 
   // From a started stream's intro to the settlement's payout and back to the hub: the tea
   // made in the workshop, gone live, both drinks drunk at the mouth, the sponsor declined.
@@ -35,8 +38,20 @@ class StreamDriver {
   // The start button of the hub.
   bool StartNextStream();
 
+  // A stream whose second food (its live type) is made too: from the next-food popup's
+  // make button through that workshop, live from the completion screen, the cup drunk,
+  // the sponsor declined and the food eaten at the mouth.
+  bool PlayFoodStream(Payout payout);
+  // Its steps beyond PlayStream's.
+  bool MakeSecondFood();
+  bool GoLiveFromCompletion();
+  bool EatTheDesk();
+  bool EatFood();
+  // One stroke across the screen and back, `strokes` times: the skewer stirred in the pot.
+  void Stir(int strokes, float width = 300);
+
   const std::string& failure() const { return failure_; }
-  // Called on every frame a cup is held towards the mouth, with the frames held so far.
+  // Called on every frame a cup or food is held towards the mouth, with the frames held so far.
   std::function<void(int)> whileDrinking;
   // Frames stepped by this driver so far.
   long frames() const { return frames_; }
@@ -54,6 +69,10 @@ class StreamDriver {
   void Drag(engine::Vector2 from, engine::Vector2 to, int steps);
   // Holds a desk cup at the streamer's mouth until it is drunk up.
   bool DrinkCup(engine::GameObject* cup);
+  // Presses at `from` and steps the finger so that what `part` answers (the piece of food
+  // that bites) reaches the mouth, holding it there until `done` or `frames` frames have
+  // passed; then lets go.
+  void Feed(engine::Vector2 from, const std::function<engine::CircleCollider2D*()>& part, const std::function<bool()>& done, int frames = 120);
 
   static engine::Vector2 CentreOf(const engine::GameObject* object);
   static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
@@ -74,8 +93,20 @@ class StreamDriver {
   void DragEntryIntoCup(int index);
   bool DropIntoCup(const char* what);
   int Step() const;
+  // The food workshops, on the open one's layout.
+  bool MakeBurger();
+  bool MakePizza();
+  bool MakeSkewer();
+  bool TapNextWhenLive(const std::string& when);
+  bool ChooseFreeEntry(const std::string& what);
+  bool NextToStep(int step);
+  bool TapWhenLive(const std::string& path, double seconds);
 
   engine::Engine& engine_;
+  // The workshop whose list and next button the steps use (the tea's until a food's opens).
+  std::string panel_;
+  std::string workshop_;
+  std::string next_;
   std::string failure_;
   long frames_ = 0;
 };

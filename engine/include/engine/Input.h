@@ -47,6 +47,8 @@ class InputState {
 
   std::mutex mutex_;
   std::vector<Event> pending_;
+  // This frame's events; kept between frames so that a moving finger allocates nothing.
+  std::vector<Event> applying_;
   std::vector<Touch> touches_;
   int primary_ = -1;  // pointer id that drives the mouse view, -1 when none is down
   bool multiTouch_ = true;

@@ -199,7 +199,10 @@ TEST_F(SkewerFillTest, CoatingGoesFromTheTopFruitDownAndTheLastFinishes) {
   ASSERT_EQ(skewer_->uncoatedCount, 5);
   skewer_->CloseAllRigidBody();
   Frame();
-  for (auto* fruit : skewer_->Fruits()) EXPECT_FALSE(fruit->body) << "a removed body reads as none";
+  for (auto* fruit : skewer_->Fruits()) {
+    EXPECT_FALSE(fruit->body) << "a removed body reads as none";
+    EXPECT_FALSE(fruit->IsFalling()) << "and a fruit without one is not falling";
+  }
   auto candied = [this](int child) { return skewer_->gameObject()->GetChild(child)->Find("icon2")->activeSelf(); };
   skewer_->AddSuger();
   EXPECT_TRUE(candied(5));
