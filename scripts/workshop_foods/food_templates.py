@@ -58,6 +58,7 @@ def hamburger():
 ICON_SIZE = (640, 800)
 ICON_PIVOT_Y = 0.7375     # the icon spans y -590 .. 210 about its pivot
 COPY_Y = -192
+SHOW_LIFT = 150           # the desk burger drawn this far above where it is placed
 
 
 def burger_hull():
@@ -125,13 +126,15 @@ def ham_eat_shapes():
 def ham_show_item():
     ham_eat_shapes()
     w, h = ICON_SIZE
-    icon = node("icon", (0, 0), ICON_SIZE, [image(GAME_UI.format("hamEat1"), enabled=False), {"type": "Mask", "showMaskGraphic": False, "enabled": False}],
+    icon = node("icon", (0, SHOW_LIFT), ICON_SIZE, [image(GAME_UI.format("hamEat1"), enabled=False), {"type": "Mask", "showMaskGraphic": False, "enabled": False}],
                 pivot=[0.5, ICON_PIVOT_Y])
-    # The root's clear image is the hit area: the burger is picked up anywhere on it.
+    # The root's clear image is the hit area: the burger is picked up anywhere on it. The
+    # burger, its hit area and its bite circle are drawn SHOW_LIFT above where it is placed,
+    # so that it stands on the desk rather than hanging over its front edge.
     root = node("HamShowItem", None, (640, 800), [
         image(ray=True, color=[1, 1, 1, 0]),
-        {"type": "CircleCollider2D", "radius": 150, "offset": [60, 40], "isTrigger": True, "enabled": False},
-        {"type": "HamShowItem", "icon": ref("icon"), "circleBox": ref("")}], [icon], pivot=[0.5, ICON_PIVOT_Y])
+        {"type": "CircleCollider2D", "radius": 150, "offset": [60, 40 + SHOW_LIFT], "isTrigger": True, "enabled": False},
+        {"type": "HamShowItem", "icon": ref("icon"), "circleBox": ref("")}], [icon], pivot=[0.5, ICON_PIVOT_Y - SHOW_LIFT / h])
     write_json(PREFABS + "Game/HamShowItem.prefab", root)
 
 
@@ -182,12 +185,17 @@ def board():
     write_svg(pizza_items.PIZA.format("board"), w, w, "The round wooden board the pizza is served on.", body)
 
 
+PIZZA_LIFT = 100
+
+
 def pizza_show_item():
     board()
     m = pizza_items.MASK
+    # Drawn PIZZA_LIFT above where it is placed (the board by its pivot, the pizza by its
+    # position), so that it stands on the desk rather than hanging over its front edge.
     root = node("PizzaShowItem", None, (760, 760), [image(pizza_items.PIZA.format("board"), ray=True), {"type": "PizzaShowItem", "mask": ref("mask"), "hengxian": ref("hengxian")}],
-                [node("mask", (0, 0), (m, m), [image(pizza_items.PIZA.format("1")), {"type": "Mask", "showMaskGraphic": False}]),
-                 node("hengxian", (0, 0), (m, m), [image(pizza_items.PIZA.format("hengxian"))], active=False)])
+                [node("mask", (0, PIZZA_LIFT), (m, m), [image(pizza_items.PIZA.format("1")), {"type": "Mask", "showMaskGraphic": False}]),
+                 node("hengxian", (0, PIZZA_LIFT), (m, m), [image(pizza_items.PIZA.format("hengxian"))], active=False)], pivot=[0.5, 0.5 - PIZZA_LIFT / 760])
     write_json(PREFABS + "Game/PizzaShowItem.prefab", root)
     heng = [node(f"heng{n}", (0, 0), (m, m), [image(pizza_items.PIZA.format(f"heng{n}"))], active=False) for n in range(1, 5)]
     eat = node("eat", (0, 0), (400, 400), [{"type": "CircleCollider2D", "radius": 200, "isTrigger": True}, {"type": "PizzaDragEat"}])

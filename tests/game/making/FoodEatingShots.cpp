@@ -1,5 +1,5 @@
-// Pictures of each second food on the stream's desk and being eaten at the streamer's mouth,
-// in English and Simplified Chinese, for looking at them by eye. Not part of the test run:
+// Pictures of each second food on the stream's desk, being eaten at the streamer's mouth and
+// in the settlement's photo, in English and Simplified Chinese, for looking at them by eye. Not part of the test run:
 //   QUOBEL_SHOTS=/tmp/shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*FoodEatingShots*'
 #include <gtest/gtest.h>
 
@@ -38,6 +38,10 @@ class FoodEatingShots : public testing_support::ScreenShotsTest {
     };
     ASSERT_TRUE(play.EatTheDesk()) << play.failure();
     play.whileDrinking = {};
+    // The settlement's photo shows what was eaten.
+    ASSERT_TRUE(play.WaitFor([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("GameEndPanel"); }, 6));
+    RunFor(3.5);
+    Shot(food + "_settlement");
   }
 };
 
