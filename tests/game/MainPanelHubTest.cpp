@@ -6,6 +6,9 @@
 #include "StreamRoomFixture.h"
 #include "UiInput.h"
 #include "engine/Engine.h"
+#include "engine/LocalizationManager.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Text.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -75,6 +78,36 @@ TEST_F(MainPanelHubTest, LevelUpsToExactlyTwoAndFourShowTheirGuides) {
   levelTo(4);
   EXPECT_TRUE(Shown("bg/bottomNode/canteenBtn/dragHand"));
   EXPECT_FALSE(Shown("bg/bottomNode/canteenBtn/lockNode"));
+}
+
+// The guide bubbles over the mode buttons stand inside the screen and read whole in either
+// language.
+TEST_F(MainPanelHubTest, TheModeGuidesStandOnScreenAndReadWhole) {
+  LaunchReturning(2);
+  auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles());
+  ASSERT_TRUE(metrics);
+  engine::FontMetrics::SetCurrent(metrics);
+  auto& terms = engine::LocalizationManager::Instance();
+  const float half = Node("bg")->rectTransform()->size().x / 2;
+  for (const char* guide : {"bg/pkGuide", "bg/canteenGuide"}) {
+    engine::GameObject* bubble = Node(guide);
+    bubble->SetActive(true);
+    const float x = bubble->transform()->localPosition().x, w = bubble->rectTransform()->size().x / 2;
+    EXPECT_GE(x - w, -half) << guide;
+    EXPECT_LE(x + w, half) << guide;
+    auto* text = bubble->Find("txt")->GetComponent<engine::Text>();
+    for (const char* language : {"en", "zh-Hans"}) {
+      terms.SetCurrentLanguage(language);
+      Frame();
+      int characters = 0;
+      for (unsigned char c : text->PlainText()) characters += (c & 0xC0) != 0x80;
+      EXPECT_GT(characters, 0) << guide << " " << language;
+      EXPECT_EQ(text->VisibleCharacterCount(), characters) << guide << " " << language;
+      EXPECT_EQ(text->Lines().size(), 1u) << guide << " " << language;
+    }
+  }
+  terms.SetCurrentLanguage("en");
+  engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed());
 }
 
 TEST_F(MainPanelHubTest, LockedModesAnswerATapWithTheLevelTipOnly) {

@@ -208,6 +208,23 @@ TEST_P(StreamScreensShots, DISABLED_DressRequest) {
   Shot("stream_request_dress_worn");
 }
 
+// Level 2 reached: the PK button's guide and hand on the hub.
+TEST_P(StreamScreensShots, DISABLED_PkGuide) {
+  PlantSave([] {
+    KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 2);
+    KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 2);
+    KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 2);
+  });
+  Launch();
+  UseLanguage();
+  RunFor(1);
+  SendGameEvent<GameEvent::OnLvUp>();
+  RunFor(1.5);
+  Panels().Close("LevelUpPanel");
+  RunFor(1);
+  Shot("hub_pk_guide");
+}
+
 // The transition overlay frame by frame: how it covers the room and leaves it again.
 TEST_P(StreamScreensShots, DISABLED_Transition) {
   Returning();
