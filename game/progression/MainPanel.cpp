@@ -21,6 +21,7 @@
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/KiromaPanel.h"
 #include "game/progression/GlobalValues.h"
 #include "game/progression/LevelUpPanel.h"
 #include "game/progression/LocalText.h"
@@ -253,6 +254,8 @@ void MainPanel::SetupMainScreen() {
   }
   RefreshDailyTaskRed();
   ApplyLevelGates(false);
+  // A collab set won in an earlier run is not offered again: more ads would pay nothing.
+  if (profile.KiromaSeeAdsNum() >= KiromaPanel::kAdsNeeded) HideKiromaButton();
   SceneLookup::Show(foodGm, AllShow());
   if (auto* red = dressRed.Get())
     if (auto* animator = red->GetComponent<engine::Animator>()) animator->SetEnabled(true);

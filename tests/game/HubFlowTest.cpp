@@ -121,6 +121,19 @@ TEST_F(HubFlowTest, SwitchingTheLanguageInTheSettingsChangesTheMainScreen) {
   EXPECT_FALSE(IsOpen<SettingPanel>());
 }
 
+TEST_F(HubFlowTest, TheCollabButtonStaysAwayOnceTheCollabSetIsOwned) {
+  // Both collab ads were watched in an earlier run: another would pay nothing.
+  PlantSave([] { KorvoSDK::EaseUse::SetGlobleData("SaveKiromaSeeAdsNum", 2); });
+  LaunchReturning();
+  EXPECT_FALSE(Shown(Node("bg/kiromaBtn")));
+}
+
+TEST_F(HubFlowTest, TheCollabButtonIsThereWhileAnAdIsStillToWatch) {
+  PlantSave([] { KorvoSDK::EaseUse::SetGlobleData("SaveKiromaSeeAdsNum", 1); });
+  LaunchReturning();
+  EXPECT_TRUE(Shown(Node("bg/kiromaBtn")));
+}
+
 TEST_F(HubFlowTest, TheMainScreensButtonsOpenTheHubScreens) {
   LaunchReturning(5);
   if (auto* console = Find("DebugLogConsole")) engine::Destroy(console);
