@@ -57,6 +57,10 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   Shot("stream_request");
   ASSERT_TRUE(play.WaitForRequest()) << play.failure();
   ASSERT_TRUE(play.MakeTea()) << play.failure();
+  if (play.WaitFor([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("NextFoodPanel"); }, 4)) {
+    RunFor(0.6);
+    Shot("stream_next_food_first");
+  }
   ASSERT_TRUE(play.GoLive()) << play.failure();
   RunFor(2);
   Shot("stream_request_done");
