@@ -322,7 +322,9 @@ TEST_F(SettlementTest, TheRequestReminderShowsTheRequestAsWrittenAndClosesFromIt
     const bool coins = row->awardtype == 10;
     EXPECT_EQ(root->Find("bg/moneyDi")->activeSelf(), coins) << "request " << row->id;
     EXPECT_EQ(root->Find("bg/newTask")->activeSelf(), !coins) << "request " << row->id;
-    if (!coins) EXPECT_NE(root->Find("bg/newTask/di/icon")->GetComponent<engine::Image>()->sprite, nullptr) << "request " << row->id;
+    if (!coins) {
+      EXPECT_NE(root->Find("bg/newTask/di/icon")->GetComponent<engine::Image>()->sprite, nullptr) << "request " << row->id;
+    }
     Panels().Close("TaskTipsNode");
     Frame();
   }
