@@ -2,6 +2,8 @@
 // a dress item bought and worn on the streamer, the language switched from the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HubScreensFixture.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -36,6 +38,19 @@ class HubFlowTest : public HubScreensTest {
       }
     }
     return true;
+  }
+  struct ScreenBox {
+    float left, bottom, right, top;
+  };
+  static ScreenBox BoxOf(engine::GameObject* node) {
+    engine::Vector3 corners[4];
+    engine::RectTransformUtility::GetWorldCorners(node->rectTransform(), corners);
+    const engine::Vector2 from = engine::RectTransformUtility::WorldToScreenPoint(corners[0]);
+    const engine::Vector2 to = engine::RectTransformUtility::WorldToScreenPoint(corners[2]);
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
+  }
+  static bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
   }
 };
 
@@ -102,6 +117,33 @@ TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
   auto dress = KorvoSDK::EaseUse::GetGlobleData("SaveDressList", std::vector<int>{});
   ASSERT_EQ(dress.size(), 5u);
   EXPECT_EQ(dress[1], 12003);
+}
+
+TEST_F(HubFlowTest, TheDressCloseButtonStandsClearOfWhatStaysOnTheMainScreen) {
+  LaunchReturning(4, 500);
+  TapMain("bg/topNode/leftNode/dressBtn");
+  ASSERT_TRUE(IsOpen<DressPanel>());
+  RunFor(0.6);
+  const ScreenBox close = BoxOf(In("DressPanel", "bg/closeBtn"));
+  EXPECT_GE(close.left, 0);
+  EXPECT_LE(close.right, engine::Screen::width());
+  // The task bubble, the collab and career buttons do not slide away with the side columns,
+  // and may come and go while the dress-up is open.
+  for (const char* path : {"bg/BubbleTask", "bg/kiromaBtn", "bg/careerTaskNode/careerBtn"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Overlap(close, BoxOf(Node(path))));
+  }
+  for (engine::Button* button : In("MainPanel", "")->GetComponentsInChildren<engine::Button>()) {
+    if (!Shown(button->gameObject())) continue;
+    SCOPED_TRACE(button->gameObject()->name());
+    const ScreenBox box = BoxOf(button->gameObject());
+    if (box.right <= 0 || box.left >= engine::Screen::width()) continue;  // slid off the screen
+    // The wandering wheel keeps to the wall above the streamer, well above the panel.
+    EXPECT_FALSE(Overlap(close, box));
+  }
+  testing_support::TapObject(engine(), In("DressPanel", "bg/closeBtn"));
+  RunFor(1.0);
+  EXPECT_FALSE(IsOpen<DressPanel>());
 }
 
 TEST_F(HubFlowTest, SwitchingTheLanguageInTheSettingsChangesTheMainScreen) {

@@ -42,6 +42,15 @@ class StreamScreensShots : public testing_support::ScreenShotsTest {
     Launch();
     UseLanguage();
   }
+
+  // A returning player's stream started from the hub, its tea made, not yet live.
+  bool TeaMadeOnAReturningStream(testing_support::StreamDriver& play) {
+    Returning();
+    UseInstantAds();
+    RunFor(1);
+    play.Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+    return play.WaitForRequest() && play.MakeTea();
+  }
 };
 
 TEST_P(StreamScreensShots, DISABLED_FirstStream) {
@@ -150,13 +159,8 @@ TEST_P(StreamScreensShots, DISABLED_HubAndPopups) {
 // A later stream with the sponsor's offer taken: the offer, its food flying to the desk and
 // standing there beside the drink; then a long chat line that wraps.
 TEST_P(StreamScreensShots, DISABLED_SponsoredFood) {
-  Returning();
-  UseInstantAds();
   testing_support::StreamDriver play(engine());
-  RunFor(1);
-  play.Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
-  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
-  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  ASSERT_TRUE(TeaMadeOnAReturningStream(play)) << play.failure();
   ASSERT_TRUE(play.GoLive()) << play.failure();
   RunFor(6);
   engine::GameObject* desk = Main().desk->gameObject();
@@ -190,13 +194,8 @@ TEST_P(StreamScreensShots, DISABLED_SponsoredFood) {
 
 // A request that pays a dress: the completed card with the item and the offer to wear it.
 TEST_P(StreamScreensShots, DISABLED_DressRequest) {
-  Returning();
-  UseInstantAds();
   testing_support::StreamDriver play(engine());
-  RunFor(1);
-  play.Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
-  ASSERT_TRUE(play.WaitForRequest()) << play.failure();
-  ASSERT_TRUE(play.MakeTea()) << play.failure();
+  ASSERT_TRUE(TeaMadeOnAReturningStream(play)) << play.failure();
   auto& profile = GameMainManager::Instance();
   profile.currentTaskId = 6;  // wants item 1009, pays clothing 12013
   profile.AddPlayerChoose(1009);

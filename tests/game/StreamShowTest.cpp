@@ -265,6 +265,7 @@ TEST_F(StreamShowTest, EveryRequestFitsItsCardsWithTheItemRewardClearOfTheText) 
   for (const char* card : {"bg/taskNode", "bg/taskCompleteNode"}) {
     engine::GameObject* des = Node(std::string(card) + "/des");
     engine::GameObject* reward = Node(std::string(card) + "/newTask");
+    reward->SetActive(true);
     engine::GameObject* label = reward->Find("plus");
     engine::GameObject* picture = reward->Find("di");
     const float rewardTop = reward->transform()->localPosition().y + std::max(top(label), top(picture));
@@ -275,6 +276,7 @@ TEST_F(StreamShowTest, EveryRequestFitsItsCardsWithTheItemRewardClearOfTheText) 
     for (const char* language : {"en", "zh-Hans"}) {
       terms.SetCurrentLanguage(language);
       Frame();
+      EXPECT_FALSE(label->GetComponent<engine::Text>()->text.empty()) << card << " " << language;
       EXPECT_TRUE(fits(label->GetComponent<engine::Text>())) << card << " " << language;
       auto* text = des->GetComponent<engine::Text>();
       for (const auto& row : GameTableManager::Instance().taskConfig->items) {
