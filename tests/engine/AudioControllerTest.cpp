@@ -8,6 +8,7 @@
 #include "EngineTest.h"
 #include "engine/AudioController.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 
 using engine::AudioController;
@@ -36,6 +37,20 @@ TEST_F(AudioControllerTest, BuiltInItemsAllHaveClipsAndTheTwoCategories) {
   for (const auto& category : {"Sound", "Music"})
     for (const auto& item : audio().GetCategory(category)->items()) EXPECT_TRUE(audio().Play(item->id)) << item->id;
   EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 0);
+}
+
+// A clip's file is looked up once, its folder's neighbours with it: each still plays the
+// file that the built-in resources name.
+TEST_F(AudioControllerTest, EveryItemPlaysTheFileItsClipNames) {
+  for (const auto& category : {"Sound", "Music"})
+    for (const auto& item : audio().GetCategory(category)->items()) {
+      ASSERT_TRUE(audio().Play(item->id)) << item->id;
+      auto starts = Events(Kind::Start, item->id);
+      ASSERT_FALSE(starts.empty()) << item->id;
+      auto file = engine::BuiltinResources::Locate(item->clip);
+      ASSERT_TRUE(file) << item->clip;
+      EXPECT_EQ(starts.back().clip, file->filename().string()) << item->id;  // the recording keeps the file name
+    }
 }
 
 TEST_F(AudioControllerTest, VolumeCombinesItemCallCategoryAndGlobal) {

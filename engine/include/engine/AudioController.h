@@ -151,6 +151,9 @@ class AudioController : public EngineSystem {
   float ClipLength(const std::filesystem::path& clip);
   // Null when the clip is not among the built-in resources.
   const std::filesystem::path* ClipPath(const AudioItem& item);
+  const std::filesystem::path* KnownClip(const std::string& clip) const;
+  // Adds the other items' clips that lie in `folder` beside `clip` (one scan of it).
+  void FindNeighbourClips(const std::string& clip, const std::filesystem::path& folder);
   GameObject* Root();
   GameObject* TakePooled();
   std::vector<AudioObject*> Live() const;

@@ -181,14 +181,54 @@ GameObject* AudioController::TakePooled() {
   return GameObject::Create("AudioObject", Root());
 }
 
-const std::filesystem::path* AudioController::ClipPath(const AudioItem& item) {
-  // Finding a clip scans its folder: each name is looked up once. A miss is not kept, so
-  // a clip that appears later is still found.
+const std::filesystem::path* AudioController::KnownClip(const std::string& clip) const {
   for (auto& [name, path] : clipPaths_)
-    if (name == item.clip) return &path;
+    if (name == clip) return &path;
+  return nullptr;
+}
+
+const std::filesystem::path* AudioController::ClipPath(const AudioItem& item) {
+  // Finding a clip scans its folder: each name is looked up once, and the first found in a
+  // folder finds its neighbours with the same scan. A miss is not kept, so a clip that
+  // appears later is still found.
+  if (const std::filesystem::path* known = KnownClip(item.clip)) return known;
   auto found = BuiltinResources::Locate(item.clip);
   if (!found) return nullptr;
+  FindNeighbourClips(item.clip, found->parent_path());
   return &clipPaths_.emplace_back(item.clip, std::move(*found)).second;
+}
+
+void AudioController::FindNeighbourClips(const std::string& clip, const std::filesystem::path& folder) {
+  // The same rule as the built-in resources' lookup: the file of exactly that name, else
+  // the first (by path) whose name without extension matches.
+  const std::string_view prefix(clip.data(), clip.rfind('/') + 1);
+  struct Wanted {
+    std::string clip, file;
+    std::optional<std::filesystem::path> exact, byStem;
+  };
+  std::vector<Wanted> wanted;
+  for (auto& category : categories_)
+    for (auto& other : category->items_) {
+      const std::string& name = other->clip;
+      if (name.size() <= prefix.size() || !name.starts_with(prefix) || KnownClip(name)) continue;
+      std::string_view file(name);
+      file.remove_prefix(prefix.size());
+      if (name == clip || file.find('/') != std::string_view::npos || file == "." || file == "..") continue;
+      wanted.push_back({name, std::string(file), {}, {}});
+    }
+  if (wanted.empty()) return;
+  std::error_code ec;
+  for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string file = entry.path().filename().string();
+    const std::string stem = entry.path().stem().string();
+    for (Wanted& w : wanted) {
+      if (file == w.file) w.exact = entry.path();
+      if (stem == w.file && (!w.byStem || entry.path() < *w.byStem)) w.byStem = entry.path();
+    }
+  }
+  for (Wanted& w : wanted)
+    if ((w.exact || w.byStem) && !KnownClip(w.clip)) clipPaths_.emplace_back(w.clip, w.exact ? *w.exact : *w.byStem);
 }
 
 float AudioController::ClipLength(const std::filesystem::path& clip) {
