@@ -149,7 +149,8 @@ class AudioController : public EngineSystem {
   void SendVolume(AudioObject& object);
   float EffectiveVolume(const AudioObject& object) const;
   float ClipLength(const std::filesystem::path& clip);
-  std::optional<std::filesystem::path> ClipPath(const AudioItem& item) const;
+  // Null when the clip is not among the built-in resources.
+  const std::filesystem::path* ClipPath(const AudioItem& item);
   GameObject* Root();
   GameObject* TakePooled();
   std::vector<AudioObject*> Live() const;
@@ -171,6 +172,7 @@ class AudioController : public EngineSystem {
   };
   std::vector<Voice> playing_;
   std::vector<std::pair<std::string, float>> clipLengths_;
+  std::vector<std::pair<std::string, std::filesystem::path>> clipPaths_;
 };
 
 }  // namespace engine

@@ -181,13 +181,19 @@ GameObject* AudioController::TakePooled() {
   return GameObject::Create("AudioObject", Root());
 }
 
-std::optional<std::filesystem::path> AudioController::ClipPath(const AudioItem& item) const {
-  return BuiltinResources::Locate(item.clip);
+const std::filesystem::path* AudioController::ClipPath(const AudioItem& item) {
+  // Finding a clip scans its folder: each name is looked up once. A miss is not kept, so
+  // a clip that appears later is still found.
+  for (auto& [name, path] : clipPaths_)
+    if (name == item.clip) return &path;
+  auto found = BuiltinResources::Locate(item.clip);
+  if (!found) return nullptr;
+  return &clipPaths_.emplace_back(item.clip, std::move(*found)).second;
 }
 
 float AudioController::ClipLength(const std::filesystem::path& clip) {
   for (auto& [path, length] : clipLengths_)
-    if (path == clip.string()) return length;
+    if (path == clip.native()) return length;
   float length = 0;
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
@@ -223,7 +229,7 @@ Handle<AudioObject> AudioController::Start(const Request& r) {
     Log::Warning("audio: no audio item \"" + r.id + "\"");
     return {};
   }
-  auto clip = ClipPath(*item);
+  const std::filesystem::path* clip = ClipPath(*item);
   float length = clip ? ClipLength(*clip) : 0.0f;
   if (length <= 0) {
     Log::Warning("audio: the clip \"" + item->clip + "\" of \"" + r.id + "\" is missing or empty");
@@ -263,7 +269,7 @@ void AudioController::Begin(AudioObject& o) {
   request.audioId = o.audioId_;
   request.category = o.category_;
   if (const AudioItem* item = FindItem(o.audioId_))
-    if (auto clip = ClipPath(*item)) request.clip = *clip;
+    if (const std::filesystem::path* clip = ClipPath(*item)) request.clip = *clip;
   request.volume = EffectiveVolume(o);
   request.pitch = o.pitch_;
   request.loop = o.loop_;
