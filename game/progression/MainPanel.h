@@ -145,7 +145,9 @@ class MainPanel : public KorvoSDK::PanelBase {
   void ShowSideButtons();
   void HideSideButtons();
   void StartGiftCountdown();
-  // The prize-wheel button drifts from waypoint to waypoint of `movePos`, forever.
+  // The prize-wheel button drifts from waypoint to waypoint of `movePos`, forever. It flies
+  // straight between any two, so the layout keeps every waypoint on the wall above the
+  // streamer's head: no trip can then cross her face.
   void WanderDrawNode();
   void OnFoodGmChanged(std::string text);
   void OnClickPk();

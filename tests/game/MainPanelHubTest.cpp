@@ -3,9 +3,13 @@
 // return to the hub after a settlement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "StreamRoomFixture.h"
 #include "UiInput.h"
 #include "engine/Engine.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/LocalizationManager.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Text.h"
@@ -192,6 +196,59 @@ TEST_F(MainPanelHubTest, TheWheelButtonWandersOnlyToWaypointsAwayFromIt) {
   RunFor(1);
   EXPECT_NEAR(wheel->localPosition().x - before.x, 30, 1.5) << "30 units a second";
   EXPECT_NEAR(wheel->localEulerZ(), 270, 0.5) << "facing right: turned by minus 90";
+}
+
+// A box in the wheel's parent space.
+struct Box {
+  float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+  void Add(engine::Vector3 p) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+  }
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+// Where the streamer's face is drawn right now: the head, its ears and what is worn on it,
+// as the two skeletons pose them.
+Box FaceBox(MainPanel& main, engine::Transform* space) {
+  Box box;
+  std::vector<engine::SkeletonDrawItem> items;
+  for (engine::Skeleton* skeleton : {main.mao.Get(), main.yifu.Get()}) {
+    skeleton->CollectDrawItems(items);
+    for (const auto& item : items) {
+      const std::string& name = item.sprite->name();
+      const std::string part = name.substr(name.find_last_of('/') + 1);
+      if (part.rfind("head_", 0) != 0 && part.rfind("ear_", 0) != 0 && part.rfind("hat_", 0) != 0) continue;
+      for (engine::Vector3 corner : {engine::Vector3{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}})
+        box.Add(space->InverseTransformPoint(skeleton->transform()->TransformPoint(item.matrix.Apply(corner))));
+    }
+  }
+  return box;
+}
+
+TEST_F(MainPanelHubTest, TheWheelButtonNeverCoversTheStreamersFace) {
+  LaunchReturning(2);
+  auto& main = Main();
+  engine::Transform* wheel = main.drawNode.Get();
+  engine::Transform* space = wheel->parent();
+  const auto* rect = wheel->gameObject()->rectTransform();
+  const float half = std::max(rect->sizeDelta().x, rect->sizeDelta().y) / 2;
+  // Long enough for many trips between every pair of waypoints, with the streamer meowing
+  // now and then (the happy clip moves the head).
+  Box visited;
+  for (int step = 0; step < 6000; ++step) {
+    if (step % 400 == 0) main.OnClickRole();
+    RunFor(0.1);
+    const Box face = FaceBox(main, space);
+    ASSERT_LT(face.left, face.right) << "the face is drawn";
+    const engine::Vector3 at = wheel->localPosition();
+    visited.Add(at);
+    Box button;
+    button.Add(at - engine::Vector3{half, half, 0});
+    button.Add(at + engine::Vector3{half, half, 0});
+    ASSERT_FALSE(button.Overlaps(face)) << "at " << at.x << ", " << at.y << " after " << step / 10.0 << " s";
+  }
+  EXPECT_GT(visited.right - visited.left, 400) << "it did wander, from side to side";
 }
 
 TEST_F(MainPanelHubTest, TheGiftCountsFiveMinutesDownAfterItsReward) {
