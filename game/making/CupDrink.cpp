@@ -193,7 +193,11 @@ void Cup::SetMaskHeights(float height) {
 }
 
 void Cup::HideAllPearls() {
-  for (auto* pearl : LivePearls(bobaNode)) pearl->SetActive(false);
+  auto* parent = bobaNode.Get();
+  if (!parent) return;
+  const auto& pearls = parent->gameObject()->children();
+  for (std::size_t i = 0; i < pearls.size(); ++i)
+    if (!pearls[i]->IsDestroyed()) pearls[i]->SetActive(false);
 }
 
 void Cup::RemoveThirdOfPearls() {

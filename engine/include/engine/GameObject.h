@@ -89,6 +89,12 @@ class GameObject final : public Object {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The same into `out` (cleared first), so frame code can keep one buffer.
+  template <class T>
+  void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -117,7 +123,8 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (auto& c : components_)
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
     for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
 

@@ -24,7 +24,8 @@ void ParticleSystem::Stop() { SetPlaying(false); }
 
 void ParticleSystem::SetPlaying(bool playing) {
   if (!gameObject()) return;
-  for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+  gameObject()->GetComponentsInChildren(true, family_);
+  for (ParticleSystem* p : family_) {
     p->playing_ = playing;
     if (playing) p->StartCycle();
   }

@@ -69,6 +69,7 @@ class ParticleSystem : public Component {
 
   bool playing_ = false;
   float cycleTime_ = 0, owed_ = 0;
+  std::vector<ParticleSystem*> family_;  // this one and those under it, refilled by each play or stop
   std::vector<Particle> particles_;
   std::uint32_t seed_ = 0x9E3779B9u;
 };
