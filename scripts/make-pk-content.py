@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, stroke, svg
+from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, star_points, stroke, svg
 
 ART = "UI/PK/"
 PIC = UI + "PK/"
@@ -30,9 +30,7 @@ def picture(name, w, h, comment, body, border=None, folder=ART):
 
 
 def star(cx, cy, r, fill, inner=0.45, sw=5):
-    pts = " ".join(f"{cx + (r if i % 2 == 0 else r * inner) * math.cos(math.radians(-90 + 36 * i)):.1f},"
-                   f"{cy + (r if i % 2 == 0 else r * inner) * math.sin(math.radians(-90 + 36 * i)):.1f}" for i in range(10))
-    return outlined("polygon", fill, sw, points=pts)
+    return outlined("polygon", fill, sw, points=star_points(cx, cy, r, inner))
 
 
 def sparkle(cx, cy, r, fill=WHITE, opacity="0.9"):

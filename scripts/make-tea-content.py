@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import write  # noqa: E402
-from modes_art import COCOA, WHITE, shade, stroke, svg  # noqa: E402
+from modes_art import COCOA, WHITE, shade, star_points, stroke, svg  # noqa: E402
 
 # --- the rows -----------------------------------------------------------------------------
 # Cups: band colour, pattern, pattern colour.
@@ -69,15 +69,6 @@ def line(s):
 def heart_path(cx, cy, s):
     return (f"M{cx},{cy + s * 0.9} C{cx - s * 1.4},{cy - s * 0.1} {cx - s * 0.8},{cy - s * 1.1} {cx},{cy - s * 0.45} "
             f"C{cx + s * 0.8},{cy - s * 1.1} {cx + s * 1.4},{cy - s * 0.1} {cx},{cy + s * 0.9} Z")
-
-
-def star_points(cx, cy, r, inner=0.48, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        rr = r if i % 2 == 0 else r * inner
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
-    return " ".join(pts)
 
 
 # --- cups ----------------------------------------------------------------------------------

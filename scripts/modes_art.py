@@ -43,6 +43,22 @@ def shade(color, amount):
 
 
 # --- outlines ----------------------------------------------------------------------------
+def star_corners(cx, cy, r, inner=0.48, n=5, rot=-90):
+    """A star's tips and notches in turn, the first tip `rot` degrees round; the notches sit
+    at `inner` of the radius."""
+    pts = []
+    for i in range(2 * n):
+        rr = r if i % 2 == 0 else r * inner
+        a = math.radians(rot + i * 180 / n)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def star_points(cx, cy, r, inner=0.48, n=5, rot=-90):
+    """The star's corners as a polygon's points."""
+    return " ".join(f"{x:.1f},{y:.1f}" for (x, y) in star_corners(cx, cy, r, inner, n, rot))
+
+
 def ellipse_points(cx, cy, rx, ry, n=120, start=0.0):
     return [(cx + rx * math.cos(start + 2 * math.pi * i / n), cy + ry * math.sin(start + 2 * math.pi * i / n)) for i in range(n)]
 

@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from modes_art import (COCOA, SHADOW, WHITE, el, ellipse_points, layout_json, outlined, path_d, shade, shine,  # noqa: E402,F401
-                      stroke, svg)
+                      star_corners, stroke, svg)
 
 ROOT = os.path.join(HERE, "..", "..", "assets")  # files by their project path
 
