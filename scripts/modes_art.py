@@ -125,9 +125,10 @@ def centroid(pts):
     return (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts))
 
 
-def bite(pts, bites, centre=None):
+def bite(pts, bites, centre=None, teeth=0.0):
     """Cuts the circles (x, y, r) out of the outline, as seen from the centre: a point whose
-    ray from the centre meets a circle moves in to where the ray first enters it."""
+    ray from the centre meets a circle moves in to where the ray first enters it. With
+    `teeth` each bite's radius wobbles by that share round it, for a toothed edge."""
     cx, cy = centre or centroid(pts)
     out = []
     for (x, y) in pts:
@@ -137,9 +138,10 @@ def bite(pts, bites, centre=None):
         for (bx, by, br) in bites:
             if a == 0:
                 break
+            r = br * (1 + teeth * math.cos(math.atan2(y - by, x - bx) * 11)) if teeth else br
             fx, fy = cx - bx, cy - by
             b = 2 * (fx * dx + fy * dy)
-            c = fx * fx + fy * fy - br * br
+            c = fx * fx + fy * fy - r * r
             disc = b * b - 4 * a * c
             if disc < 0:
                 continue
