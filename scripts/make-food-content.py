@@ -322,7 +322,7 @@ def cake_slice(stage, n, spots):
         return body + crumbs([(110, 182, 5), (136, 176, 4), (156, 184, 5)], "#FFF1DE")
     sponge = bite(polygon_points([(50, 176), (210, 176), (210, 96), (50, 130)]), bites, (80, 160))
     body += shape(sponge, "#FFF1DE")
-    cream = [(x, y) for (x, y) in polygon_points([(50, 130), (210, 96), (210, 112), (50, 146)]) if True]
+    cream = polygon_points([(50, 130), (210, 96), (210, 112), (50, 146)])
     creamb = bite(cream, bites, (130, 121))
     body += flat(creamb, "#FF9EB5")
     body += shape(sponge, "none")

@@ -58,7 +58,7 @@ def night_market():
     b += f'  <path d="M0 560 Q270 660 540 560 Q810 660 1080 560" fill="none" {stroke(5)}/>\n'
     for k in range(11):
         x = k * 100 + 20
-        y = 560 + 60 * math.sin(math.pi * (x % 540) / 540) * (1 if True else 0)
+        y = 560 + 60 * math.sin(math.pi * (x % 540) / 540)
         b += outlined("circle", ("#FFC83D", "#FF9EB5", "#6EC6F0")[k % 3], 4, cx=x, cy=y + 22, r=16)
     b += el("rect", x=0, y=1180, width=1080, height=740, fill="#6A5A8E")
     for y in range(1260, 1920, 110):
