@@ -18,21 +18,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layout_kit import write
 from modes_art import (COCOA, WHITE, bite, layout_json, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
                       outlined, plate, polygon_points, rounded_rect_points, shade, shadow_ellipse, shape, shine, stroke, svg)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "assets", "Assets", "Quobel")
 SHEET = os.path.join(HERE, "..", "config", "sheets", "Foodrestaurant.csv")
 PICTURES = "Assets/Quobel/UI/Food/"
 W, H = 260, 220  # every dish picture; pieces are smaller
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
 
 
 def eat_times():
