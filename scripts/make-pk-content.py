@@ -287,11 +287,6 @@ def box_parts():
     return parts
 
 
-def write_parts(parts, folder, skeleton_name):
-    for name, (w, h, comment, body) in parts.items():
-        write(f"{folder}{name}.svg", svg(w, h, comment, body))
-
-
 def attachment(name, w, h, x=0, y=0):
     return {"image": {"asset": SKEL + name + ".png"}, "x": x, "y": y, "width": w, "height": h}
 
@@ -651,7 +646,7 @@ def main():
         picture(name, w, h, comment, body, border=[28, 28, 28, 28] if name in ("name_plate", "gift_bar_track") else None)
     for parts in (vs_parts(), end_parts(), box_parts()):
         for name, (w, h, comment, body) in parts.items():
-            write(f"{SKELETONS}{name}.svg", svg(w, h, comment, body))
+            picture(name, w, h, comment, body, folder=SKELETONS)
     write(f"{SKELETONS}VsAnim.skel", json.dumps(vs_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}EndAnim.skel", json.dumps(end_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}GiftBox.skel", json.dumps(box_skeleton(), indent=1) + "\n")
