@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, star_points, stroke, svg
+from modes_art import COCOA, WHITE, el, layout_json, outlined, shadow_ellipse, shine, star_points, stroke, svg
 
 ART = "UI/PK/"
 PIC = UI + "PK/"

@@ -4,7 +4,7 @@ burger shows ("Assets/Quobel/UI/Items/game/{id}.png") and the list icon
 in the Hamburger layout, so the code can swap pictures without resizing."""
 import math
 
-from art import COCOA, WHITE, blob, el, fmt, group, line, outlined, path, poly, rounded_rect, scallop, shade, shadow, shine, wavy, write_svg
+from art import COCOA, WHITE, blob, el, fmt, line, outlined, path, poly, scallop, shade, shadow, shine, wavy, write_svg
 
 GAME = "Assets/Quobel/UI/Items/game/{0}.png"
 ICON = "Assets/Quobel/UI/Icon/{0}.png"
