@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, head_node, image,
                         label, money_node, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, stroke, svg
+from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, star_points, stroke
 
 ART = "UI/Canteen/"
 PIC = UI + "Canteen/"
@@ -190,9 +190,7 @@ def fx_thumb():
 
 
 def fx_star():
-    pts = " ".join(f"{32 + (26 if i % 2 == 0 else 12) * __import__('math').cos(__import__('math').radians(-90 + 36 * i)):.1f},"
-                   f"{34 + (26 if i % 2 == 0 else 12) * __import__('math').sin(__import__('math').radians(-90 + 36 * i)):.1f}" for i in range(10))
-    return outlined("polygon", "#FFC83D", points=pts) + shine(26, 26, 4, 3)
+    return outlined("polygon", "#FFC83D", points=star_points(32, 34, 26, 12 / 26)) + shine(26, 26, 4, 3)
 
 
 def fx_note():

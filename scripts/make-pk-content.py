@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, stroke, svg
+from modes_art import COCOA, WHITE, el, layout_json, outlined, shadow_ellipse, shine, star_points, stroke, svg
 
 ART = "UI/PK/"
 PIC = UI + "PK/"
@@ -30,9 +30,7 @@ def picture(name, w, h, comment, body, border=None, folder=ART):
 
 
 def star(cx, cy, r, fill, inner=0.45, sw=5):
-    pts = " ".join(f"{cx + (r if i % 2 == 0 else r * inner) * math.cos(math.radians(-90 + 36 * i)):.1f},"
-                   f"{cy + (r if i % 2 == 0 else r * inner) * math.sin(math.radians(-90 + 36 * i)):.1f}" for i in range(10))
-    return outlined("polygon", fill, sw, points=pts)
+    return outlined("polygon", fill, sw, points=star_points(cx, cy, r, inner))
 
 
 def sparkle(cx, cy, r, fill=WHITE, opacity="0.9"):
@@ -60,7 +58,7 @@ def night_market():
     b += f'  <path d="M0 560 Q270 660 540 560 Q810 660 1080 560" fill="none" {stroke(5)}/>\n'
     for k in range(11):
         x = k * 100 + 20
-        y = 560 + 60 * math.sin(math.pi * (x % 540) / 540) * (1 if True else 0)
+        y = 560 + 60 * math.sin(math.pi * (x % 540) / 540)
         b += outlined("circle", ("#FFC83D", "#FF9EB5", "#6EC6F0")[k % 3], 4, cx=x, cy=y + 22, r=16)
     b += el("rect", x=0, y=1180, width=1080, height=740, fill="#6A5A8E")
     for y in range(1260, 1920, 110):
@@ -287,11 +285,6 @@ def box_parts():
                                               f"L{180 + 180 * math.cos(math.radians(a + 18)):.0f} {180 + 180 * math.sin(math.radians(a + 18)):.0f} Z",
                                      fill="#FFF1A8", fill_opacity="0.75") for a in range(0, 360, 36)))
     return parts
-
-
-def write_parts(parts, folder, skeleton_name):
-    for name, (w, h, comment, body) in parts.items():
-        write(f"{folder}{name}.svg", svg(w, h, comment, body))
 
 
 def attachment(name, w, h, x=0, y=0):
@@ -653,7 +646,7 @@ def main():
         picture(name, w, h, comment, body, border=[28, 28, 28, 28] if name in ("name_plate", "gift_bar_track") else None)
     for parts in (vs_parts(), end_parts(), box_parts()):
         for name, (w, h, comment, body) in parts.items():
-            write(f"{SKELETONS}{name}.svg", svg(w, h, comment, body))
+            picture(name, w, h, comment, body, folder=SKELETONS)
     write(f"{SKELETONS}VsAnim.skel", json.dumps(vs_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}EndAnim.skel", json.dumps(end_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}GiftBox.skel", json.dumps(box_skeleton(), indent=1) + "\n")

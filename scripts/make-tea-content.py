@@ -7,11 +7,11 @@ outputs are checked in."""
 import json
 import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel")
-
-COCOA = "#5B3A2E"
-WHITE = "#FFFFFF"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layout_kit import write  # noqa: E402
+from modes_art import COCOA, WHITE, shade, star_points, stroke, svg  # noqa: E402
 
 # --- the rows -----------------------------------------------------------------------------
 # Cups: band colour, pattern, pattern colour.
@@ -62,48 +62,13 @@ STRAWS = {
 
 
 # --- SVG helpers --------------------------------------------------------------------------
-def svg(w, h, comment, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"  <!-- {comment} -->\n{body}</svg>\n")
-
-
 def line(s):
     return "  " + s + "\n"
-
-
-def stroke(width=6):
-    return f'stroke="{COCOA}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def shade(color, amount):
-    """The colour darkened (amount < 0) or lightened (amount > 0) by a share of the way."""
-    c = color.lstrip("#")
-    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
-    t = 255 if amount > 0 else 0
-    a = abs(amount)
-    r, g, b = (round(v + (t - v) * a) for v in (r, g, b))
-    return f"#{r:02X}{g:02X}{b:02X}"
 
 
 def heart_path(cx, cy, s):
     return (f"M{cx},{cy + s * 0.9} C{cx - s * 1.4},{cy - s * 0.1} {cx - s * 0.8},{cy - s * 1.1} {cx},{cy - s * 0.45} "
             f"C{cx + s * 0.8},{cy - s * 1.1} {cx + s * 1.4},{cy - s * 0.1} {cx},{cy + s * 0.9} Z")
-
-
-def star_points(cx, cy, r, inner=0.48, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        rr = r if i % 2 == 0 else r * inner
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
-    return " ".join(pts)
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
 
 
 # --- cups ----------------------------------------------------------------------------------
