@@ -4,7 +4,6 @@ counter, order bubble, wait bar, bread buttons and banners, the ten customers wi
 three faces, the six breads with their not-yet-served looks, and the pay panel with its
 receipt; pictures as SVG in the style of docs/art.md. Run it again after a change; the
 outputs are checked in."""
-import math
 import os
 import sys
 

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, head_node, image,
                         label, money_node, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, star_points, stroke, svg
+from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, star_points, stroke
 
 ART = "UI/Canteen/"
 PIC = UI + "Canteen/"

@@ -6,6 +6,7 @@ cat skeleton ("mao") wears a cat skin, the clothing skeleton ("yifu") the same d
 clothing skin, and both play the same clips in step. Run it after changing a part; the
 build rasterises the SVGs."""
 import json
+import math
 import os
 import sys
 
@@ -192,7 +193,6 @@ def buttons(x, ys, colour="#FFFFFF"):
 
 
 def star(cx, cy, r, fill):
-    import math
     pts = []
     for i in range(10):
         a = math.pi / 2 + i * math.pi / 5

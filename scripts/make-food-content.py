@@ -12,8 +12,6 @@ pictures:
 
 Edit the dishes below and run it again; the outputs are checked in."""
 import csv
-import json
-import math
 import os
 import sys
 

@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, star_points, stroke, svg
+from modes_art import COCOA, WHITE, el, layout_json, outlined, shadow_ellipse, shine, star_points, stroke, svg
 
 ART = "UI/PK/"
 PIC = UI + "PK/"
@@ -285,11 +285,6 @@ def box_parts():
                                               f"L{180 + 180 * math.cos(math.radians(a + 18)):.0f} {180 + 180 * math.sin(math.radians(a + 18)):.0f} Z",
                                      fill="#FFF1A8", fill_opacity="0.75") for a in range(0, 360, 36)))
     return parts
-
-
-def write_parts(parts, folder, skeleton_name):
-    for name, (w, h, comment, body) in parts.items():
-        write(f"{folder}{name}.svg", svg(w, h, comment, body))
 
 
 def attachment(name, w, h, x=0, y=0):
@@ -651,7 +646,7 @@ def main():
         picture(name, w, h, comment, body, border=[28, 28, 28, 28] if name in ("name_plate", "gift_bar_track") else None)
     for parts in (vs_parts(), end_parts(), box_parts()):
         for name, (w, h, comment, body) in parts.items():
-            write(f"{SKELETONS}{name}.svg", svg(w, h, comment, body))
+            picture(name, w, h, comment, body, folder=SKELETONS)
     write(f"{SKELETONS}VsAnim.skel", json.dumps(vs_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}EndAnim.skel", json.dumps(end_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}GiftBox.skel", json.dumps(box_skeleton(), indent=1) + "\n")

@@ -2,10 +2,9 @@
 the desk (HamShowItem) with its bitten shapes, the pizza being made (CreatePizzaItem), the
 pizza on the desk (PizzaShowItem) and its slice (PizzaDragItem), the skewer's fruits
 (THL{id}) and the liquid surface's spring (WavePoint)."""
-import json
 import math
 
-from art import (COCOA, WHITE, bite, convex_pieces, el, fmt, outline_meta, outlined, poly, polygon_points, shade, shadow, shine, simplify, write,
+from art import (WHITE, bite, convex_pieces, el, outline_meta, outlined, poly, polygon_points, shadow, shine, simplify,
                  write_json, write_meta, write_svg)
 from layout import asset, image, node, ref
 import ham_items

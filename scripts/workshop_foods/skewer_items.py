@@ -4,7 +4,7 @@
 holder."""
 import math
 
-from art import COCOA, WHITE, blob, el, fmt, line, outlined, path, poly, shade, shadow, shine, star_corners, write_svg
+from art import COCOA, WHITE, el, fmt, line, outlined, poly, shade, shadow, shine, star_corners, write_svg
 from ham_items import smooth_d, sparkle
 
 FRUIT = "Assets/Quobel/UI/TangHuLu/thl{0}_{1}.png"
