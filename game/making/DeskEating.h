@@ -33,6 +33,7 @@ class DeskEating {
 
   static bool IsNearMouth(const engine::Collider2D& other);
   static bool IsMouth(const engine::Collider2D& other);
+  // The short buzz of a bite, also the workshops' buzz of a pour or a shake.
   static void Vibrate();
   static void OpenMouth();
   static void BackToIdle();
