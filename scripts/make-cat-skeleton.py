@@ -10,9 +10,11 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from modes_art import COCOA  # noqa: E402
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel", "Skeletons", "Cat")
 ASSET = "Assets/Quobel/Skeletons/Cat/"
-COCOA = "#5B3A2E"
 INK = "#4A2E25"
 PINK = "#FF9EB5"
 NOSE = "#FF7E95"

@@ -176,6 +176,11 @@ def shine(cx, cy, rx, ry, rot=-25):
     return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=WHITE, fill_opacity="0.4", transform=f"rotate({rot} {cx} {cy})")
 
 
+def flat_shadow(tag, **attrs):
+    """The style's flat shadow in the shape of a `tag` element with these attributes."""
+    return el(tag, **attrs, fill=COCOA, fill_opacity="0.2")
+
+
 def shadow_ellipse(cx, cy, rx, ry):
     return f'  <ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" {SHADOW}/>\n'
 
