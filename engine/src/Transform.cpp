@@ -52,21 +52,22 @@ Transform* Transform::parent() const {
   return p ? p->transform() : nullptr;
 }
 
-Affine2D Transform::LocalMatrix() const {
-  float rad = localRotationZ_ * std::numbers::pi_v<float> / 180.0f;
+Affine2D Affine2D::Placement(Vector3 position, float degrees, Vector3 scale) {
+  float rad = degrees * std::numbers::pi_v<float> / 180.0f;
   float cs = std::cos(rad), sn = std::sin(rad);
-  Vector3 p = localPosition();
   Affine2D m;
-  m.a = cs * localScale_.x;
-  m.b = sn * localScale_.x;
-  m.c = -sn * localScale_.y;
-  m.d = cs * localScale_.y;
-  m.tx = p.x;
-  m.ty = p.y;
-  m.sz = localScale_.z;
-  m.tz = p.z;
+  m.a = cs * scale.x;
+  m.b = sn * scale.x;
+  m.c = -sn * scale.y;
+  m.d = cs * scale.y;
+  m.tx = position.x;
+  m.ty = position.y;
+  m.sz = scale.z;
+  m.tz = position.z;
   return m;
 }
+
+Affine2D Transform::LocalMatrix() const { return Affine2D::Placement(localPosition(), localRotationZ_, localScale_); }
 
 const Affine2D& Transform::LocalToWorld() const {
   if (worldVersion_ != geometryVersion_) {

@@ -18,6 +18,8 @@ struct Affine2D {
   Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
   Affine2D operator*(const Affine2D& o) const;
   Affine2D Inverse() const;
+  // Scaled, then turned `degrees` about z, then moved to `position`.
+  static Affine2D Placement(Vector3 position, float degrees, Vector3 scale);
 };
 
 class Transform : public Component {

@@ -290,7 +290,7 @@ Affine2D AttachmentSquare(const SkeletonAttachment& a) {
   size.d = a.height;
   size.tx = -a.pivot.x * a.width;
   size.ty = -a.pivot.y * a.height;
-  return PlacementMatrix(a.x, a.y, a.rotation, a.scaleX, a.scaleY) * size;
+  return Affine2D::Placement({a.x, a.y, 0}, a.rotation, {a.scaleX, a.scaleY, 1}) * size;
 }
 
 Sprite* SpriteOf(const SkeletonAttachment& a) {

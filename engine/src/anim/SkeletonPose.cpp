@@ -1,7 +1,6 @@
 #include "SkeletonPose.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
@@ -35,19 +34,6 @@ float ClipTime(const SkeletonClip& clip, float time, bool loop) {
 }
 
 }  // namespace
-
-Affine2D PlacementMatrix(float x, float y, float rotation, float scaleX, float scaleY) {
-  float rad = rotation * std::numbers::pi_v<float> / 180.0f;
-  float cs = std::cos(rad), sn = std::sin(rad);
-  Affine2D m;
-  m.a = cs * scaleX;
-  m.b = sn * scaleX;
-  m.c = -sn * scaleY;
-  m.d = cs * scaleY;
-  m.tx = x;
-  m.ty = y;
-  return m;
-}
 
 void SkeletonPose::ToSetup(const SkeletonDefinition& data) {
   bones.resize(data.bones().size());
@@ -117,7 +103,7 @@ void SkeletonPose::WorldMatrices(const SkeletonDefinition& data, std::vector<Aff
   out.resize(bones.size());
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const Bone& b = bones[i];
-    Affine2D local = PlacementMatrix(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
+    Affine2D local = Affine2D::Placement({b.x, b.y, 0}, b.rotation, {b.scaleX, b.scaleY, 1});
     int parent = data.bones()[i].parent;
     out[i] = parent >= 0 ? out[static_cast<std::size_t>(parent)] * local : local;
   }

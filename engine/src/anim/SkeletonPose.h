@@ -30,7 +30,4 @@ struct SkeletonPose {
   void WorldMatrices(const SkeletonDefinition& data, std::vector<Affine2D>& out) const;
 };
 
-// The matrix of a placement: translate, then rotate (degrees), then scale.
-Affine2D PlacementMatrix(float x, float y, float rotation, float scaleX, float scaleY);
-
 }  // namespace engine
