@@ -206,13 +206,6 @@ class WorkshopTest : public BootedGameTest {
     TapNext();
     RunFor(1.6);
   }
-  // The events of that name the publisher SDK received, their parameters as sent.
-  static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
-    std::vector<nlohmann::ordered_json> out;
-    for (auto& r : engine::PublisherSdk::Records())
-      if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
-    return out;
-  }
 };
 
 }  // namespace testing_support
