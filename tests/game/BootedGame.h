@@ -2,6 +2,10 @@
 // A game booted from the Launch scene on a fresh engine, with every process-wide piece of
 // the services and the framework back to a fresh process before and after.
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "EngineTest.h"
 #include "engine/LocalizationManager.h"
@@ -70,6 +74,25 @@ class BootedGameTest : public EngineTest {
     options.dataDir = dataDir_.path();
     options.screen = screen;
     engine_ = std::make_unique<engine::Engine>(options);
+  }
+  // The analytics log's events, one JSON object a line.
+  std::vector<nlohmann::json> AnalyticsLog() const {
+    std::vector<nlohmann::json> out;
+    std::ifstream file(dataDir_.path() / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);)
+      if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+  // The logged events of that name, their parameters as sent.
+  std::vector<nlohmann::json> LoggedEvents(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    std::ifstream log(dataDir_.path() / "analytics.jsonl");
+    for (std::string line; std::getline(log, line);) {
+      if (line.empty()) continue;
+      auto record = nlohmann::json::parse(line, nullptr, false);
+      if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name) out.push_back(record["params"]);
+    }
+    return out;
   }
   void WriteNetworkSetting(bool reachable) {
     std::ofstream(dataDir_.path() / engine::NativeDevice::kSettingsFile)

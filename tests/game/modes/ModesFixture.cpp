@@ -1,7 +1,5 @@
 #include "ModesFixture.h"
 
-#include <fstream>
-
 #include "UiInput.h"
 #include "engine/Engine.h"
 #include "engine/SaveFile.h"
@@ -78,17 +76,6 @@ int ModesTest::SavedOnDisk(const std::string& key, int fallback) {
   engine().SetFocus(false);
   engine().SetFocus(true);
   return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, fallback);
-}
-
-std::vector<nlohmann::json> ModesTest::LoggedEvents(const std::string& name) const {
-  std::vector<nlohmann::json> out;
-  std::ifstream log(dataDir_.path() / "analytics.jsonl");
-  for (std::string line; std::getline(log, line);) {
-    if (line.empty()) continue;
-    auto record = nlohmann::json::parse(line, nullptr, false);
-    if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name) out.push_back(record["params"]);
-  }
-  return out;
 }
 
 int ModesTest::Money() { return GameMainManager::Instance().PlayerMoney(); }

@@ -31,8 +31,6 @@ class ModesTest : public StreamRoomTest {
 
   // The save file as it is on disk after the app lost focus.
   int SavedOnDisk(const std::string& key, int fallback);
-  // The events of that name in analytics.jsonl in the data folder, their parameters.
-  std::vector<nlohmann::json> LoggedEvents(const std::string& name) const;
   static int Money();
 
   // Feeds a dish to the mouth of the open eating scene `panel` by touch, whatever its eat

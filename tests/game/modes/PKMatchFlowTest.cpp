@@ -78,16 +78,16 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
   EXPECT_FALSE(Profile().calPKTime);
 
   bool started = false, prepared = false;
-  for (auto& e : Logged("game_start")) started |= e["mode_name"] == "7";
-  for (auto& e : Logged("game_progress")) prepared |= e["mode_name"] == "3" && e["mode_level_progress"] == 1;
+  for (auto& e : LoggedEvents("game_start")) started |= e["mode_name"] == "7";
+  for (auto& e : LoggedEvents("game_progress")) prepared |= e["mode_name"] == "3" && e["mode_level_progress"] == 1;
   EXPECT_TRUE(started);
   EXPECT_TRUE(prepared);
   std::vector<std::string> outcomes;
-  for (auto& e : Logged("game_complete"))
+  for (auto& e : LoggedEvents("game_complete"))
     if (e["mode_name"] == "4") outcomes.push_back(e["mode_level_answer"]);
   EXPECT_EQ(outcomes, std::vector<std::string>{won ? "win" : "lose"});
   int prizes = 0;
-  for (auto& e : Logged("item_get")) prizes += e["item_game"] == "PK胜利";
+  for (auto& e : LoggedEvents("item_get")) prizes += e["item_game"] == "PK胜利";
   EXPECT_EQ(prizes, won ? 1 : 0);
 }
 
