@@ -4,14 +4,13 @@ counter, order bubble, wait bar, bread buttons and banners, the ten customers wi
 three faces, the six breads with their not-yet-served looks, and the pay panel with its
 receipt; pictures as SVG in the style of docs/art.md. Run it again after a change; the
 outputs are checked in."""
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image, label,
                         money_node, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, stroke, svg
+from modes_art import COCOA, WHITE, el, flat_shadow, outlined, shade, shadow_ellipse, shine, stroke, svg
 
 ART = "UI/Bakery/"
 PIC = UI + "Bakery/"
@@ -161,7 +160,7 @@ def bakery_background():
     for x in range(0, 1080, 108):
         b += el("rect", x=x, y=0, width=54, height=1100, fill="#FFE3CC", fill_opacity="0.7")
     # An awning over the shelves.
-    b += el("rect", x=0, y=370, width=1080, height=20, fill=COCOA, fill_opacity="0.2")
+    b += flat_shadow("rect", x=0, y=370, width=1080, height=20)
     b += outlined("rect", "#C98A5B", x=-10, y=272, width=1100, height=16, rx=8)
     for k in range(10):
         c = "#FF8A5C" if k % 2 == 0 else WHITE
@@ -169,7 +168,7 @@ def bakery_background():
     # Two wooden shelves full of bread.
     for y in (520, 700):
         b += outlined("rect", "#C98A5B", x=60, y=y, width=960, height=26, rx=10)
-        b += el("rect", x=70, y=y + 26, width=940, height=12, fill=COCOA, fill_opacity="0.2")
+        b += flat_shadow("rect", x=70, y=y + 26, width=940, height=12)
         for k in range(8):
             b += shelf_bread(90 + k * 118, y - 78, 1 + (k + y // 200) % 6)
     # A chalk board with a bread drawing.
@@ -183,7 +182,7 @@ def bakery_background():
 
 def counter():
     w, h = 1080, 900
-    b = el("rect", x=0, y=20, width=w, height=60, fill=COCOA, fill_opacity="0.2")
+    b = flat_shadow("rect", x=0, y=20, width=w, height=60)
     b += outlined("rect", "#E0B070", x=-10, y=0, width=w + 20, height=64, rx=18)
     b += el("rect", x=0, y=8, width=w, height=14, fill=WHITE, fill_opacity="0.35")
     b += outlined("rect", "#C98A5B", x=-10, y=64, width=w + 20, height=h - 60)
@@ -199,7 +198,7 @@ def counter():
 
 
 def bubble():
-    b = el("rect", x=10, y=24, width=760, height=180, rx=60, fill=COCOA, fill_opacity="0.2")
+    b = flat_shadow("rect", x=10, y=24, width=760, height=180, rx=60)
     b += outlined("rect", WHITE, x=10, y=10, width=760, height=180, rx=60)
     b += outlined("path", WHITE, d="M350 186 L390 236 L420 186")
     b += el("rect", x=352, y=178, width=66, height=12, fill=WHITE)
@@ -221,7 +220,7 @@ def arrow():
 
 
 def bar_track():
-    return el("rect", x=3, y=9, width=514, height=38, rx=19, fill=COCOA, fill_opacity="0.2") + outlined("rect", "#F4D9B8", x=3, y=3, width=514, height=38, rx=19)
+    return flat_shadow("rect", x=3, y=9, width=514, height=38, rx=19) + outlined("rect", "#F4D9B8", x=3, y=3, width=514, height=38, rx=19)
 
 
 def bar_fill():
@@ -239,7 +238,7 @@ def person_icon():
 
 
 def bread_button():
-    return (el("circle", cx=140, cy=154, r=126, fill=COCOA, fill_opacity="0.2")
+    return (flat_shadow("circle", cx=140, cy=154, r=126)
             + outlined("circle", "#E0613F", cx=140, cy=146, r=126)
             + el("circle", cx=140, cy=136, r=114, fill="#FF8A5C")
             + outlined("circle", "#FFF8EE", cx=140, cy=136, r=92)
@@ -247,7 +246,7 @@ def bread_button():
 
 
 def banner(color, lip):
-    b = el("rect", x=90, y=40, width=620, height=150, rx=30, fill=COCOA, fill_opacity="0.2")
+    b = flat_shadow("rect", x=90, y=40, width=620, height=150, rx=30)
     b += outlined("path", lip, d="M20 50 L120 50 L120 190 L20 190 L60 120 Z")
     b += outlined("path", lip, d="M780 50 L680 50 L680 190 L780 190 L740 120 Z")
     b += outlined("rect", color, x=90, y=30, width=620, height=150, rx=30)
@@ -256,7 +255,7 @@ def banner(color, lip):
 
 
 def printer():
-    return (el("rect", x=10, y=40, width=580, height=230, rx=40, fill=COCOA, fill_opacity="0.2")
+    return (flat_shadow("rect", x=10, y=40, width=580, height=230, rx=40)
             + outlined("rect", "#6EC6F0", x=10, y=20, width=580, height=230, rx=40)
             + el("rect", x=40, y=40, width=520, height=30, rx=15, fill=WHITE, fill_opacity="0.35")
             + outlined("rect", "#3E9BD0", x=60, y=190, width=480, height=40, rx=16)

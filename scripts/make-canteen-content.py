@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, head_node, image,
                         label, money_node, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, outlined, shade, shadow_ellipse, shine, stroke, svg
+from modes_art import COCOA, WHITE, el, flat_shadow, outlined, shade, shadow_ellipse, shine, star_points, stroke
 
 ART = "UI/Canteen/"
 PIC = UI + "Canteen/"
@@ -49,7 +49,7 @@ def canteen_background():
     b += f'  <path d="M0 470 L1080 470 M0 1080 L1080 1080" {stroke()}/>\n'
     for y in (780, 1000):
         b += f'  <path d="M0 {y} L1080 {y}" stroke="#D9A06C" stroke-width="5"/>\n'
-    b += el("rect", x=0, y=1080, width=1080, height=40, fill=COCOA, fill_opacity="0.2")
+    b += flat_shadow("rect", x=0, y=1080, width=1080, height=40)
     # The guest side: a floor of planks under the plate.
     b += el("rect", x=0, y=1120, width=1080, height=800, fill="#F4D9B8")
     for y in range(1240, 1920, 90):
@@ -77,7 +77,7 @@ def belt_strip():
 
 def plate_tray():
     w, h = 960, 300
-    b = el("rect", x=10, y=24, width=w - 20, height=h - 30, rx=48, fill=COCOA, fill_opacity="0.2")
+    b = flat_shadow("rect", x=10, y=24, width=w - 20, height=h - 30, rx=48)
     b += outlined("rect", "#C98A5B", x=10, y=10, width=w - 20, height=h - 30, rx=48)
     b += el("rect", x=34, y=32, width=w - 68, height=h - 76, rx=34, fill="#E0B070")
     for y in (90, 150, 210):
@@ -90,18 +90,18 @@ def plate_tray():
 
 
 def price_tag():
-    return (el("rect", x=3, y=9, width=164, height=48, rx=24, fill=COCOA, fill_opacity="0.2")
+    return (flat_shadow("rect", x=3, y=9, width=164, height=48, rx=24)
             + outlined("rect", "#FFF8EE", x=3, y=3, width=164, height=48, rx=24))
 
 
 def count_chip():
-    return (el("rect", x=3, y=11, width=194, height=58, rx=29, fill=COCOA, fill_opacity="0.2")
+    return (flat_shadow("rect", x=3, y=11, width=194, height=58, rx=29)
             + outlined("rect", "#FF9EB5", x=3, y=3, width=194, height=58, rx=29)
             + el("rect", x=26, y=12, width=60, height=10, rx=5, fill=WHITE, fill_opacity="0.4"))
 
 
 def back_button():
-    return (el("circle", cx=56, cy=66, r=50, fill=COCOA, fill_opacity="0.2")
+    return (flat_shadow("circle", cx=56, cy=66, r=50)
             + outlined("circle", "#3E9BD0", cx=56, cy=58, r=50)
             + el("circle", cx=56, cy=52, r=42, fill="#6EC6F0")
             + f'  <path d="M66 30 L40 54 L66 78" fill="none" stroke="{COCOA}" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>\n'
@@ -153,7 +153,7 @@ def eat_background():
 
 def eat_desk():
     w, h = 1080, 420
-    b = el("rect", x=20, y=40, width=w - 40, height=60, rx=20, fill=COCOA, fill_opacity="0.2")
+    b = flat_shadow("rect", x=20, y=40, width=w - 40, height=60, rx=20)
     b += outlined("rect", "#E0B070", x=-10, y=20, width=w + 20, height=70, rx=20)
     b += el("rect", x=0, y=30, width=w, height=16, fill=WHITE, fill_opacity="0.3")
     b += outlined("path", "#FF9EB5", d=f"M-10 80 L{w + 10} 80 L{w + 10} 250 " + " ".join(
@@ -190,9 +190,7 @@ def fx_thumb():
 
 
 def fx_star():
-    pts = " ".join(f"{32 + (26 if i % 2 == 0 else 12) * __import__('math').cos(__import__('math').radians(-90 + 36 * i)):.1f},"
-                   f"{34 + (26 if i % 2 == 0 else 12) * __import__('math').sin(__import__('math').radians(-90 + 36 * i)):.1f}" for i in range(10))
-    return outlined("polygon", "#FFC83D", points=pts) + shine(26, 26, 4, 3)
+    return outlined("polygon", "#FFC83D", points=star_points(32, 34, 26, 12 / 26)) + shine(26, 26, 4, 3)
 
 
 def fx_note():
@@ -224,7 +222,7 @@ def write_pictures():
     picture("eat_desk", 1080, 420, "The dining table in front of the streamer: wood with a pink scalloped cloth.", eat_desk())
     picture("deco_napkins", 120, 120, "Napkins in a holder.", napkins())
     picture("deco_chopsticks", 100, 160, "A cup of chopsticks.", chopsticks_cup())
-    picture("cat_shadow", 420, 50, "The streamer's soft shadow on the table.", el("ellipse", cx=210, cy=25, rx=200, ry=20, fill=COCOA, fill_opacity="0.2"))
+    picture("cat_shadow", 420, 50, "The streamer's soft shadow on the table.", flat_shadow("ellipse", cx=210, cy=25, rx=200, ry=20))
     picture("fx_heart", 64, 64, "A floating heart.", fx_heart())
     picture("fx_thumb", 72, 72, "A floating thumbs-up.", fx_thumb())
     picture("fx_star", 64, 64, "A floating star.", fx_star())

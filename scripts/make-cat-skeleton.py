@@ -6,12 +6,15 @@ cat skeleton ("mao") wears a cat skin, the clothing skeleton ("yifu") the same d
 clothing skin, and both play the same clips in step. Run it after changing a part; the
 build rasterises the SVGs."""
 import json
+import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from modes_art import COCOA  # noqa: E402
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel", "Skeletons", "Cat")
 ASSET = "Assets/Quobel/Skeletons/Cat/"
-COCOA = "#5B3A2E"
 INK = "#4A2E25"
 PINK = "#FF9EB5"
 NOSE = "#FF7E95"
@@ -192,7 +195,6 @@ def buttons(x, ys, colour="#FFFFFF"):
 
 
 def star(cx, cy, r, fill):
-    import math
     pts = []
     for i in range(10):
         a = math.pi / 2 + i * math.pi / 5

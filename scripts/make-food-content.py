@@ -12,27 +12,18 @@ pictures:
 
 Edit the dishes below and run it again; the outputs are checked in."""
 import csv
-import json
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layout_kit import write
 from modes_art import (COCOA, WHITE, bite, layout_json, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
                       outlined, plate, polygon_points, rounded_rect_points, shade, shadow_ellipse, shape, shine, stroke, svg)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "assets", "Assets", "Quobel")
 SHEET = os.path.join(HERE, "..", "config", "sheets", "Foodrestaurant.csv")
 PICTURES = "Assets/Quobel/UI/Food/"
 W, H = 260, 220  # every dish picture; pieces are smaller
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
 
 
 def eat_times():
@@ -322,7 +313,7 @@ def cake_slice(stage, n, spots):
         return body + crumbs([(110, 182, 5), (136, 176, 4), (156, 184, 5)], "#FFF1DE")
     sponge = bite(polygon_points([(50, 176), (210, 176), (210, 96), (50, 130)]), bites, (80, 160))
     body += shape(sponge, "#FFF1DE")
-    cream = [(x, y) for (x, y) in polygon_points([(50, 130), (210, 96), (210, 112), (50, 146)]) if True]
+    cream = polygon_points([(50, 130), (210, 96), (210, 112), (50, 146)])
     creamb = bite(cream, bites, (130, 121))
     body += flat(creamb, "#FF9EB5")
     body += shape(sponge, "none")

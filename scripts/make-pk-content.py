@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, layout_json, outlined, shade, shadow_ellipse, shine, stroke, svg
+from modes_art import COCOA, WHITE, el, flat_shadow, layout_json, outlined, shadow_ellipse, shine, star_points, stroke, svg
 
 ART = "UI/PK/"
 PIC = UI + "PK/"
@@ -30,9 +30,7 @@ def picture(name, w, h, comment, body, border=None, folder=ART):
 
 
 def star(cx, cy, r, fill, inner=0.45, sw=5):
-    pts = " ".join(f"{cx + (r if i % 2 == 0 else r * inner) * math.cos(math.radians(-90 + 36 * i)):.1f},"
-                   f"{cy + (r if i % 2 == 0 else r * inner) * math.sin(math.radians(-90 + 36 * i)):.1f}" for i in range(10))
-    return outlined("polygon", fill, sw, points=pts)
+    return outlined("polygon", fill, sw, points=star_points(cx, cy, r, inner))
 
 
 def sparkle(cx, cy, r, fill=WHITE, opacity="0.9"):
@@ -60,7 +58,7 @@ def night_market():
     b += f'  <path d="M0 560 Q270 660 540 560 Q810 660 1080 560" fill="none" {stroke(5)}/>\n'
     for k in range(11):
         x = k * 100 + 20
-        y = 560 + 60 * math.sin(math.pi * (x % 540) / 540) * (1 if True else 0)
+        y = 560 + 60 * math.sin(math.pi * (x % 540) / 540)
         b += outlined("circle", ("#FFC83D", "#FF9EB5", "#6EC6F0")[k % 3], 4, cx=x, cy=y + 22, r=16)
     b += el("rect", x=0, y=1180, width=1080, height=740, fill="#6A5A8E")
     for y in range(1260, 1920, 110):
@@ -289,11 +287,6 @@ def box_parts():
     return parts
 
 
-def write_parts(parts, folder, skeleton_name):
-    for name, (w, h, comment, body) in parts.items():
-        write(f"{folder}{name}.svg", svg(w, h, comment, body))
-
-
 def attachment(name, w, h, x=0, y=0):
     return {"image": {"asset": SKEL + name + ".png"}, "x": x, "y": y, "width": w, "height": h}
 
@@ -385,20 +378,20 @@ def pk_pieces():
                        + "".join(el("rect", x=0, y=y, width=1080, height=14, fill=WHITE, fill_opacity="0.18") for y in range(80, 1920, 160))
                        + f'  <path d="M700 0 L380 1920" stroke="#FFFFFF" stroke-width="24" stroke-opacity="0.6"/>\n')
     p["head_ring_mine"] = (200, 200, "The player's avatar ring.",
-                           el("circle", cx=100, cy=108, r=92, fill=COCOA, fill_opacity="0.2") + outlined("circle", "#FF8A5C", cx=100, cy=100, r=92)
+                           flat_shadow("circle", cx=100, cy=108, r=92) + outlined("circle", "#FF8A5C", cx=100, cy=100, r=92)
                            + el("circle", cx=100, cy=100, r=76, fill="#FFF8EE"))
     p["head_ring_other"] = (200, 200, "The opponent's avatar ring.",
-                            el("circle", cx=100, cy=108, r=92, fill=COCOA, fill_opacity="0.2") + outlined("circle", "#6EC6F0", cx=100, cy=100, r=92)
+                            flat_shadow("circle", cx=100, cy=108, r=92) + outlined("circle", "#6EC6F0", cx=100, cy=100, r=92)
                             + el("circle", cx=100, cy=100, r=76, fill="#FFF8EE"))
     p["name_plate"] = (260, 72, "A name plate under an avatar, sliced.",
-                       el("rect", x=3, y=9, width=254, height=58, rx=29, fill=COCOA, fill_opacity="0.2") + outlined("rect", "#FFF8EE", x=3, y=3, width=254, height=58, rx=29))
+                       flat_shadow("rect", x=3, y=9, width=254, height=58, rx=29) + outlined("rect", "#FFF8EE", x=3, y=3, width=254, height=58, rx=29))
     p["question"] = (152, 152, "The opponent not found yet: a question mark.",
                      el("circle", cx=76, cy=76, r=70, fill="#CFC4BC")
                      + f'  <path d="M50 56 Q50 26 78 26 Q104 26 104 52 Q104 70 82 80 L80 96" fill="none" stroke="{COCOA}" stroke-width="26" stroke-linecap="round"/>\n'
                      + f'  <path d="M50 56 Q50 26 78 26 Q104 26 104 52 Q104 70 82 80 L80 96" fill="none" stroke="{WHITE}" stroke-width="14" stroke-linecap="round"/>\n'
                      + outlined("circle", WHITE, cx=80, cy=124, r=11))
     p["tile_frame"] = (240, 330, "A scene tile's frame.",
-                       el("rect", x=3, y=13, width=234, height=314, rx=28, fill=COCOA, fill_opacity="0.2") + outlined("rect", "#FFF8EE", x=3, y=3, width=234, height=314, rx=28))
+                       flat_shadow("rect", x=3, y=13, width=234, height=314, rx=28) + outlined("rect", "#FFF8EE", x=3, y=3, width=234, height=314, rx=28))
     p["tile_choose"] = (264, 354, "The highlight around the chosen scene tile.",
                         f'  <rect x="8" y="8" width="248" height="338" rx="36" fill="none" stroke="#FFC83D" stroke-width="14"/>\n'
                         + f'  <rect x="3" y="3" width="258" height="348" rx="40" fill="none" {stroke()}/>\n'
@@ -408,7 +401,7 @@ def pk_pieces():
                       + outlined("rect", "#FFC83D", x=80, y=140, width=80, height=64, rx=12)
                       + f'  <path d="M94 140 L94 120 Q94 96 120 96 Q146 96 146 120 L146 140" fill="none" {stroke(8)}/>\n')
     p["bar_frame"] = (900, 64, "The tug-of-war bar's frame.",
-                      el("rect", x=3, y=13, width=894, height=48, rx=24, fill=COCOA, fill_opacity="0.2") + outlined("rect", "#F4D9B8", x=3, y=3, width=894, height=48, rx=24))
+                      flat_shadow("rect", x=3, y=13, width=894, height=48, rx=24) + outlined("rect", "#F4D9B8", x=3, y=3, width=894, height=48, rx=24))
     p["bar_mine"] = (866, 36, "The player's side of the bar.", el("rect", x=0, y=0, width=866, height=36, rx=18, fill="#FF8A5C")
                      + el("rect", x=20, y=6, width=300, height=8, rx=4, fill=WHITE, fill_opacity="0.45"))
     p["bar_other"] = (866, 36, "The opponent's side of the bar.", el("rect", x=0, y=0, width=866, height=36, rx=18, fill="#6EC6F0")
@@ -416,13 +409,13 @@ def pk_pieces():
     p["pk_strip"] = (90, 110, "The marker where the two sides of the bar meet.",
                      outlined("path", "#FFC83D", d="M52 4 L14 62 L40 62 L30 106 L76 42 L50 42 Z") + shine(44, 30, 5, 10, rot=25))
     p["score_mine"] = (220, 120, "The player's points of a reveal.",
-                       el("rect", x=6, y=16, width=208, height=96, rx=48, fill=COCOA, fill_opacity="0.2") + outlined("rect", "#FF8A5C", x=6, y=6, width=208, height=96, rx=48)
+                       flat_shadow("rect", x=6, y=16, width=208, height=96, rx=48) + outlined("rect", "#FF8A5C", x=6, y=6, width=208, height=96, rx=48)
                        + shine(50, 26, 22, 8, rot=0))
     p["score_other"] = (220, 120, "The opponent's points of a reveal.",
-                        el("rect", x=6, y=16, width=208, height=96, rx=48, fill=COCOA, fill_opacity="0.2") + outlined("rect", "#6EC6F0", x=6, y=6, width=208, height=96, rx=48)
+                        flat_shadow("rect", x=6, y=16, width=208, height=96, rx=48) + outlined("rect", "#6EC6F0", x=6, y=6, width=208, height=96, rx=48)
                         + shine(50, 26, 22, 8, rot=0))
     p["like_btn"] = (150, 160, "The like button: a round pink button with a heart.",
-                     el("circle", cx=75, cy=89, r=68, fill=COCOA, fill_opacity="0.2") + outlined("circle", "#D9485A", cx=75, cy=80, r=68)
+                     flat_shadow("circle", cx=75, cy=89, r=68) + outlined("circle", "#D9485A", cx=75, cy=80, r=68)
                      + el("circle", cx=75, cy=72, r=58, fill="#FF6F7D")
                      + outlined("path", WHITE, d="M75 108 C40 86 42 54 60 52 C68 51 75 58 75 64 C75 58 82 51 90 52 C108 54 110 86 75 108 Z")
                      + shine(50, 44, 12, 7))
@@ -440,12 +433,12 @@ def pk_pieces():
                       + el("circle", cx=540, cy=700, r=360, fill="#FFE3CC", fill_opacity="0.12")
                       + el("rect", x=0, y=1500, width=1080, height=420, fill="#5A3D68"))
     p["podium"] = (420, 140, "The result's podium under the cup.",
-                   el("ellipse", cx=210, cy=120, rx=200, ry=18, fill=COCOA, fill_opacity="0.2")
+                   flat_shadow("ellipse", cx=210, cy=120, rx=200, ry=18)
                    + outlined("path", "#FFC83D", d="M30 40 L390 40 L360 120 L60 120 Z") + outlined("ellipse", "#FFE066", cx=210, cy=40, rx=180, ry=30))
     for k, c in enumerate(("#FF6F7D", "#FFC83D", "#6EC6F0", "#7CCB6B")):
         p[f"confetti{k}"] = (40, 24, "A confetti scrap.", outlined("rect", c, 4, x=3, y=3, width=34, height=18, rx=6))
     p["gift_bar_track"] = (520, 50, "The gift progress bar's track, sliced.",
-                           el("rect", x=3, y=9, width=514, height=38, rx=19, fill=COCOA, fill_opacity="0.2") + outlined("rect", "#F4D9B8", x=3, y=3, width=514, height=38, rx=19))
+                           flat_shadow("rect", x=3, y=9, width=514, height=38, rx=19) + outlined("rect", "#F4D9B8", x=3, y=3, width=514, height=38, rx=19))
     p["gift_bar_fill"] = (500, 26, "The gift progress bar's fill.", el("rect", x=0, y=0, width=500, height=26, rx=13, fill="#FF9EB5")
                           + el("rect", x=14, y=4, width=180, height=7, rx=3.5, fill=WHITE, fill_opacity="0.45"))
     return p
@@ -653,7 +646,7 @@ def main():
         picture(name, w, h, comment, body, border=[28, 28, 28, 28] if name in ("name_plate", "gift_bar_track") else None)
     for parts in (vs_parts(), end_parts(), box_parts()):
         for name, (w, h, comment, body) in parts.items():
-            write(f"{SKELETONS}{name}.svg", svg(w, h, comment, body))
+            picture(name, w, h, comment, body, folder=SKELETONS)
     write(f"{SKELETONS}VsAnim.skel", json.dumps(vs_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}EndAnim.skel", json.dumps(end_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}GiftBox.skel", json.dumps(box_skeleton(), indent=1) + "\n")

@@ -7,11 +7,11 @@ outputs are checked in."""
 import json
 import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel")
-
-COCOA = "#5B3A2E"
-WHITE = "#FFFFFF"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layout_kit import write  # noqa: E402
+from modes_art import COCOA, WHITE, shade, shadow_ellipse, star_points, stroke, svg  # noqa: E402
 
 # --- the rows -----------------------------------------------------------------------------
 # Cups: band colour, pattern, pattern colour.
@@ -62,48 +62,13 @@ STRAWS = {
 
 
 # --- SVG helpers --------------------------------------------------------------------------
-def svg(w, h, comment, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"  <!-- {comment} -->\n{body}</svg>\n")
-
-
 def line(s):
     return "  " + s + "\n"
-
-
-def stroke(width=6):
-    return f'stroke="{COCOA}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def shade(color, amount):
-    """The colour darkened (amount < 0) or lightened (amount > 0) by a share of the way."""
-    c = color.lstrip("#")
-    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
-    t = 255 if amount > 0 else 0
-    a = abs(amount)
-    r, g, b = (round(v + (t - v) * a) for v in (r, g, b))
-    return f"#{r:02X}{g:02X}{b:02X}"
 
 
 def heart_path(cx, cy, s):
     return (f"M{cx},{cy + s * 0.9} C{cx - s * 1.4},{cy - s * 0.1} {cx - s * 0.8},{cy - s * 1.1} {cx},{cy - s * 0.45} "
             f"C{cx + s * 0.8},{cy - s * 1.1} {cx + s * 1.4},{cy - s * 0.1} {cx},{cy + s * 0.9} Z")
-
-
-def star_points(cx, cy, r, inner=0.48, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        rr = r if i % 2 == 0 else r * inner
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
-    return " ".join(pts)
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
 
 
 # --- cups ----------------------------------------------------------------------------------
@@ -216,7 +181,7 @@ def cup_back(cid):
 
 def cup_icon(cid):
     band, pattern, pcolor = CUPS[cid]
-    body = line('<ellipse cx="80" cy="146" rx="44" ry="8" fill="#5B3A2E" fill-opacity="0.2"/>')
+    body = shadow_ellipse(80, 146, 44, 8)
     body += line('<path d="M42,40 H118 V128 a12,12 0 0 1 -12,12 H54 a12,12 0 0 1 -12,-12 Z" fill="#D9A878"/>')
     for x, y in ((58, 126), (72, 130), (86, 127), (100, 129), (65, 117), (93, 118)):
         body += line(f'<circle cx="{x}" cy="{y}" r="6" fill="#5B3A2E"/>')
@@ -385,7 +350,7 @@ def fruit_game(fid):
 
 
 def fruit_icon(fid):
-    body = line('<ellipse cx="80" cy="140" rx="52" ry="9" fill="#5B3A2E" fill-opacity="0.2"/>')
+    body = shadow_ellipse(80, 140, 52, 9)
     body += fruit_shape(FRUITS[fid], 80, 80, 58)
     return svg(160, 160, f"Fruit {fid} ({FRUITS[fid]}) in the choice list.", body)
 
@@ -402,7 +367,7 @@ def tea_colors():
 
 
 def tea_icon(tid, color):
-    body = line('<ellipse cx="80" cy="146" rx="44" ry="8" fill="#5B3A2E" fill-opacity="0.2"/>')
+    body = shadow_ellipse(80, 146, 44, 8)
     body += line(f'<path d="M52,52 H108 V128 a14,14 0 0 1 -14,14 H66 a14,14 0 0 1 -14,-14 Z" fill="{color}"/>')
     body += line(f'<path d="M108,66 h10 a16,16 0 0 1 0,40 h-10" fill="none" {stroke()}/>')
     body += line(f'<path d="M46,40 H114 L108,56 H52 Z" fill="#FFF8EE" {stroke()}/>')
@@ -469,7 +434,7 @@ def lid_game(lid):
 def lid_icon(lid):
     kind, color = LIDS[lid]
     back, front = lid_parts(kind, color)
-    body = line('<ellipse cx="80" cy="132" rx="60" ry="9" fill="#5B3A2E" fill-opacity="0.2"/>')
+    body = shadow_ellipse(80, 132, 60, 9)
     body += '  <g transform="translate(4 50) scale(0.362)">\n' + back + front + "  </g>\n"
     return svg(160, 160, f"Lid {lid} ({kind}) in the choice list.", body)
 
@@ -570,7 +535,7 @@ def straw_game(sid):
 
 def straw_icon(sid):
     color, kind = STRAWS[sid]
-    body = line('<ellipse cx="80" cy="146" rx="40" ry="7" fill="#5B3A2E" fill-opacity="0.2"/>')
+    body = shadow_ellipse(80, 146, 40, 7)
     body += '  <g transform="rotate(30 80 80)">\n' + straw_body(color, kind, 68, 26, 24, 120) + straw_topper(kind, 80, 22, 16) + "  </g>\n"
     return svg(160, 160, f"Straw {sid} in the choice list.", body)
 

@@ -43,6 +43,22 @@ def shade(color, amount):
 
 
 # --- outlines ----------------------------------------------------------------------------
+def star_corners(cx, cy, r, inner=0.48, n=5, rot=-90):
+    """A star's tips and notches in turn, the first tip `rot` degrees round; the notches sit
+    at `inner` of the radius."""
+    pts = []
+    for i in range(2 * n):
+        rr = r if i % 2 == 0 else r * inner
+        a = math.radians(rot + i * 180 / n)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def star_points(cx, cy, r, inner=0.48, n=5, rot=-90):
+    """The star's corners as a polygon's points."""
+    return " ".join(f"{x:.1f},{y:.1f}" for (x, y) in star_corners(cx, cy, r, inner, n, rot))
+
+
 def ellipse_points(cx, cy, rx, ry, n=120, start=0.0):
     return [(cx + rx * math.cos(start + 2 * math.pi * i / n), cy + ry * math.sin(start + 2 * math.pi * i / n)) for i in range(n)]
 
@@ -109,9 +125,10 @@ def centroid(pts):
     return (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts))
 
 
-def bite(pts, bites, centre=None):
+def bite(pts, bites, centre=None, teeth=0.0):
     """Cuts the circles (x, y, r) out of the outline, as seen from the centre: a point whose
-    ray from the centre meets a circle moves in to where the ray first enters it."""
+    ray from the centre meets a circle moves in to where the ray first enters it. With
+    `teeth` each bite's radius wobbles by that share round it, for a toothed edge."""
     cx, cy = centre or centroid(pts)
     out = []
     for (x, y) in pts:
@@ -121,9 +138,10 @@ def bite(pts, bites, centre=None):
         for (bx, by, br) in bites:
             if a == 0:
                 break
+            r = br * (1 + teeth * math.cos(math.atan2(y - by, x - bx) * 11)) if teeth else br
             fx, fy = cx - bx, cy - by
             b = 2 * (fx * dx + fy * dy)
-            c = fx * fx + fy * fy - br * br
+            c = fx * fx + fy * fy - r * r
             disc = b * b - 4 * a * c
             if disc < 0:
                 continue
@@ -156,6 +174,11 @@ def flat(pts, fill, opacity=None):
 
 def shine(cx, cy, rx, ry, rot=-25):
     return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=WHITE, fill_opacity="0.4", transform=f"rotate({rot} {cx} {cy})")
+
+
+def flat_shadow(tag, **attrs):
+    """The style's flat shadow in the shape of a `tag` element with these attributes."""
+    return el(tag, **attrs, fill=COCOA, fill_opacity="0.2")
 
 
 def shadow_ellipse(cx, cy, rx, ry):

@@ -52,6 +52,11 @@ std::string HostMachineId() {
   return id;
 }
 
+// The settings file's "networkReachable".
+NetworkReachability ReachabilityOf(bool reachable) {
+  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
 }  // namespace
 
 DeviceFacts NativeDevice::Load(const std::filesystem::path& dataDir) {
@@ -82,7 +87,7 @@ std::optional<NetworkReachability> NativeDevice::ReadNetworkSetting(const std::f
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   auto it = j.find("networkReachable");
   if (it == j.end() || !it->is_boolean()) return std::nullopt;
-  return it->get<bool>() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  return ReachabilityOf(it->get<bool>());
 }
 
 void NativeDevice::Overlay(DeviceFacts& facts, std::istream& in, const std::filesystem::path& settings) {
@@ -99,9 +104,7 @@ void NativeDevice::Overlay(DeviceFacts& facts, std::istream& in, const std::file
     facts.systemVersion = j.value("systemVersion", facts.systemVersion);
     facts.country = j.value("country", facts.country);
     facts.adsAllowed = j.value("adsAllowed", facts.adsAllowed);
-    if (j.contains("networkReachable"))
-      facts.reachability = j["networkReachable"].get<bool>() ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                                            : NetworkReachability::NotReachable;
+    if (j.contains("networkReachable")) facts.reachability = ReachabilityOf(j["networkReachable"].get<bool>());
   } catch (const std::exception& e) {
     Log::Warning("device settings " + settings.string() + " unreadable, using host facts: " + e.what());
   }

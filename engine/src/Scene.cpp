@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 
+#include "ResourceMatch.h"
 #include "layout/LayoutBuilder.h"
 
 #include <fstream>
@@ -66,15 +67,10 @@ std::optional<std::filesystem::path> BuiltinResources::Locate(const std::string&
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
   auto dir = exact.parent_path();
   if (!std::filesystem::is_directory(dir, ec)) return std::nullopt;
-  std::string stem = rel.filename().string();
-  std::optional<std::filesystem::path> found;
-  for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (!entry.is_regular_file()) continue;
-    if (entry.path().stem().string() == stem) {
-      if (!found || entry.path() < *found) found = entry.path();  // deterministic pick
-    }
-  }
-  return found;
+  ResourceMatch match(rel.filename().string());
+  for (auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.is_regular_file()) match.Offer(entry.path());
+  return match.found();
 }
 
 std::optional<std::string> BuiltinResources::LoadText(const std::string& name) {

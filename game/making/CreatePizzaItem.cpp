@@ -7,22 +7,11 @@
 #include "game/making/DeskEating.h"
 #include "game/making/FoodPictures.h"
 #include "game/progression/GameEvent.h"
+#include "game/progression/SceneLookup.h"
 #include "services/analytics/AnalyticsController.h"
 
 using KorvoSDK::AudioManager;
 using KorvoSDK::AudioName;
-
-namespace {
-
-void Show(engine::Component* part, bool on) {
-  if (part) part->gameObject()->SetActive(on);
-}
-
-void Show(engine::GameObject* part, bool on) {
-  if (part) part->SetActive(on);
-}
-
-}  // namespace
 
 void CreatePizzaItem::Start() {
   if (auto* dough = miantuan.Get()) dough->onClick.AddListener(this, &CreatePizzaItem::OnDoughClick);
@@ -38,7 +27,7 @@ void CreatePizzaItem::Play(const engine::Handle<engine::Skeleton>& skeleton, con
 }
 
 void CreatePizzaItem::OnDoughClick() {
-  Show(miantuan.Get(), false);
+  SceneLookup::Show(miantuan, false);
   Play(pizzaAnim, "miantuan");
   AudioManager::Instance().Play(AudioName::miantuan);
   AnalyticsController::PizzaProgressEvent(32, 0);
@@ -76,7 +65,7 @@ void CreatePizzaItem::OnZhuliaoChoose(int id) {
 void CreatePizzaItem::OnTiaoliaoChoose(int id) {
   tiaoliaoId = id;
   Play(pizzaAnim, std::to_string(id));
-  Show(tiaoliao.Get(), false);
+  SceneLookup::Show(tiaoliao, false);
   AudioManager::Instance().Play(AudioName::safen);
 }
 
@@ -96,21 +85,21 @@ void CreatePizzaItem::RunPending() {
 void CreatePizzaItem::OnAnimEnd(engine::SkeletonTrackEntry entry) {
   const std::string& clip = entry.animationName;
   if (clip == "miantuan") {
-    Show(pizzaAnim.Get(), false);
-    Show(mianbing.Get(), true);
+    SceneLookup::Show(pizzaAnim, false);
+    SceneLookup::Show(mianbing, true);
     SendGameEvent<GameEvent::OnPizzaMiantuanEnd>();
   } else if (clip == std::to_string(jiangliaoId) + "_B") {
-    Show(pizzaAnim.Get(), false);
-    Show(jiangliao.Get(), true);
+    SceneLookup::Show(pizzaAnim, false);
+    SceneLookup::Show(jiangliao, true);
     DeskEating::ShowPicture(jiangliao.Get(), FoodPictures::Item(jiangliaoId));
     RunPending();
   } else if (clip == std::to_string(tiaoliaoId)) {
-    Show(pizzaAnim.Get(), false);
-    Show(tiaoliao.Get(), true);
+    SceneLookup::Show(pizzaAnim, false);
+    SceneLookup::Show(tiaoliao, true);
     DeskEating::ShowPicture(tiaoliao.Get(), FoodPictures::Item(tiaoliaoId));
   } else if (clip == "cut") {
-    Show(qiegeAnim.Get(), false);
-    Show(xian.Get(), true);
+    SceneLookup::Show(qiegeAnim, false);
+    SceneLookup::Show(xian, true);
     RunPending();
   }
 }

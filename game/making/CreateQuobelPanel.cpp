@@ -12,12 +12,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/EventCenter.h"
-#include "framework/SingleTon.h"
 #include "framework/StringUtility.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/resource/Loader.h"
-#include "framework/ui/Tools.h"
 #include "game/making/ChooseItem.h"
+#include "game/making/DeskEating.h"
 #include "game/making/DrinkColor.h"
 #include "game/making/TeaChoiceList.h"
 #include "game/progression/DailyTaskType.h"
@@ -31,11 +30,9 @@ using KorvoSDK::StringUtility;
 
 namespace {
 
-constexpr int kVibrateMs = 40;
 constexpr float kCupSeconds = 0.5f;
 constexpr float kShakeSeconds = 0.3f;
 
-void Vibrate() { KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().DoVibrator(kVibrateMs); }
 KorvoSDK::AudioManager& Audio() { return KorvoSDK::AudioManager::Instance(); }
 
 void SetPicture(engine::GameObject* go, const std::string& path) {
@@ -241,7 +238,7 @@ void CreateQuobelPanel::OnChooseItem(int id, int index) {
       OfferNext();
       break;
     case CreateStep::ChooseTags:
-      Vibrate();
+      DeskEating::Vibrate();
       HighlightEntry(index);
       if (made) made->ShowTags(id);
       OfferNext();
@@ -282,7 +279,7 @@ void CreateQuobelPanel::CreateCup(int id, bool replacement) {
   engine::DOLocalMove(go->transform(), {0, 0, 0}, kCupSeconds)->OnComplete(engine::Action::Lambda(this, [this, replacement] {
     canChooseCup = true;
     if (!replacement) OfferNext();
-    Vibrate();
+    DeskEating::Vibrate();
   }));
 }
 
@@ -403,7 +400,7 @@ void CreateQuobelPanel::DropPearls(const StepRow& row) {
   AnalyticsController::CreateProgressEvent(4, row->id);
   Audio().Play(KorvoSDK::AudioName::fangzhi);
   GameMainManager::Instance().AddPlayerChoose(row->id);
-  Vibrate();
+  DeskEating::Vibrate();
 }
 
 void CreateQuobelPanel::DropFruit(const StepRow& row) {
@@ -419,7 +416,7 @@ void CreateQuobelPanel::DropFruit(const StepRow& row) {
   ListLeaves();
   GameMainManager::Instance().AddPlayerChoose(row->id);
   Audio().Play(KorvoSDK::AudioName::fangzhi);
-  Vibrate();
+  DeskEating::Vibrate();
   AnalyticsController::CreateProgressEvent(7, row->id);
 }
 

@@ -12,11 +12,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
-#include "framework/SingleTon.h"
 #include "framework/StringUtility.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/resource/Loader.h"
-#include "framework/ui/Tools.h"
+#include "game/making/DeskEating.h"
 #include "game/making/DrinkColor.h"
 #include "game/progression/GameEvent.h"
 #include "services/analytics/AnalyticsController.h"
@@ -24,9 +23,6 @@
 namespace {
 
 constexpr float kFaucetSeconds = 0.5f;
-constexpr int kVibrateMs = 40;
-
-void Vibrate() { KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().DoVibrator(kVibrateMs); }
 
 void SetColor(const engine::Handle<HoleImage>& bar, engine::Color color) {
   if (auto* image = bar.Get()) image->color = color;
@@ -63,7 +59,7 @@ void Cup::AddWater(int colorId, engine::Action onEnd) {
       ->SetRelative()
       ->OnComplete(engine::Action::Lambda(this, [this] {
         PlayFaucet("on", false);
-        Vibrate();
+        DeskEating::Vibrate();
       }));
 }
 
@@ -190,7 +186,7 @@ void Cup::StartMix() {
   // Three short buzzes while the teas swirl: at 0.8 s, 1.2 s and 1.6 s.
   auto* sequence = engine::Tweens::NewSequence();
   sequence->SetLink(this);
-  for (float at : {0.8f, 1.2f, 1.6f}) sequence->InsertCallback(at, engine::Action::Lambda(this, [] { Vibrate(); }));
+  for (float at : {0.8f, 1.2f, 1.6f}) sequence->InsertCallback(at, engine::Action::Lambda(this, [] { DeskEating::Vibrate(); }));
   sequence->InsertCallback(kMixSeconds, engine::Action::Lambda(this, [this] {
     isShakeMode = false;
     transform()->SetLocalEulerZ(0);
@@ -201,7 +197,7 @@ void Cup::StartMix() {
   }));
 }
 
-void Cup::PlayZendong() { Vibrate(); }
+void Cup::PlayZendong() { DeskEating::Vibrate(); }
 
 // --- registration -----------------------------------------------------------------------
 

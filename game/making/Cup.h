@@ -27,6 +27,7 @@
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/TriggerHandler2D.h"
 #include "engine/ui/Image.h"
+#include "game/making/DeskEating.h"
 #include "game/making/HoleImage.h"
 #include "game/progression/DeskFood.h"
 
@@ -41,8 +42,8 @@ class Cup : public engine::Component,
   static constexpr const char* kAdPlacement = "广告Quobel";
   static constexpr const char* kEatMode = "吃播";
   // Trigger layers of the streamer: near the mouth, the mouth.
-  static constexpr int kNearMouthLayer = 7;
-  static constexpr int kMouthLayer = 8;
+  static constexpr int kNearMouthLayer = DeskEating::kNearMouthLayer;
+  static constexpr int kMouthLayer = DeskEating::kMouthLayer;
   // Empty part of the masks after the first and the second pour.
   static constexpr float kFirstPourEmpty = 0.7f;
   static constexpr float kSecondPourEmpty = 0.2f;

@@ -10,10 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "framework/SingleTon.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/ui/Tools.h"
 #include "game/making/Cup.h"
+#include "game/making/DeskEating.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "services/ads/AdsController.h"
@@ -21,10 +20,7 @@
 
 namespace {
 
-constexpr int kVibrateMs = 40;
 constexpr float kPkDrinkSeconds = 10;
-
-void Vibrate() { KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().DoVibrator(kVibrateMs); }
 
 void PlayStreamer(const std::string& animation, bool loop) { SendGameEvent<GameEvent::OnPlayerPlayAnim>(animation, loop); }
 
@@ -139,7 +135,7 @@ void Cup::OnMouthEnter(int layer) {
   if (layer == kNearMouthLayer) {
     PlayStreamer("open_mouth", true);
   } else if (layer == kMouthLayer) {
-    Vibrate();
+    DeskEating::Vibrate();
     PlayDrinkSound();
     PlayStreamer("drink", true);
   }
@@ -165,7 +161,7 @@ void Cup::OnMouthStay(int layer) {
   } else if (h >= 0.46f * maskHeigh && !passed46) {
     passed46 = true;
     RemoveThirdOfPearls();
-    Vibrate();
+    DeskEating::Vibrate();
   }
 }
 
@@ -176,7 +172,7 @@ void Cup::FinishDrink() {
   engine::Destroy(gameObject());
   SendGameEvent<GameEvent::OnTeaDrinkEnd>(servedFrom);
   PlayStreamer("happy", false);
-  Vibrate();
+  DeskEating::Vibrate();
   AnalyticsController::EatLiveEvent(3, kEatMode);
 }
 
@@ -221,7 +217,7 @@ bool Cup::PassMarks(float height) {
   } else if (height >= 0.46f * maskHeigh && !passed46) {
     passed46 = true;
     RemoveThirdOfPearls();
-    Vibrate();
+    DeskEating::Vibrate();
   } else {
     return false;
   }
@@ -240,7 +236,7 @@ void Cup::StopDrinkSound() {
 // --- PK ---------------------------------------------------------------------------------
 
 void Cup::OnPKDrink(bool playSound, engine::Action onStep, engine::Action onEnd) {
-  Vibrate();
+  DeskEating::Vibrate();
   if (playSound) PlayDrinkSound();
   auto* mask = waterMaskB.Get();
   if (!mask) return;
@@ -254,7 +250,7 @@ void Cup::OnPKDrink(bool playSound, engine::Action onStep, engine::Action onEnd)
   drink->OnComplete(engine::Action::Lambda(this, [this, onEnd] {
     StopDrinkSound();
     engine::Destroy(gameObject());
-    Vibrate();
+    DeskEating::Vibrate();
     if (onEnd.IsSet()) onEnd();
   }));
 }

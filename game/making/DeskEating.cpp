@@ -30,7 +30,10 @@ void DeskEating::FollowPointer(engine::Transform* dragged, engine::Vector2 scree
   dragged->SetLocalPosition({local.x, local.y + lift, 0});
 }
 
-void DeskEating::ShowPicture(engine::Image* image, const std::string& path) {
+void DeskEating::ShowPicture(engine::Image* image, const std::string& path, bool nativeSize) {
   if (!image) return;
-  if (auto* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(path)) image->sprite = sprite;
+  auto* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(path);
+  if (!sprite) return;
+  image->sprite = sprite;
+  if (nativeSize) image->SetNativeSize();
 }

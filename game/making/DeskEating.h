@@ -1,6 +1,6 @@
 #pragma once
-// What the burger, the pizza slices and the skewer do alike when fed to the streamer: the
-// streamer's trigger layers, the short vibration of a bite, the streamer's mouth opening or
+// What every food does alike when fed to the streamer (the workshop's burger, pizza slices
+// and skewer, and the eat mode's dishes): the streamer's trigger layers, the short vibration of a bite, the streamer's mouth opening or
 // going back to idle, the drag analytics, and a dragged food floating above the finger.
 #include <string>
 
@@ -33,6 +33,7 @@ class DeskEating {
 
   static bool IsNearMouth(const engine::Collider2D& other);
   static bool IsMouth(const engine::Collider2D& other);
+  // The short buzz of a bite, also the workshops' buzz of a pour or a shake.
   static void Vibrate();
   static void OpenMouth();
   static void BackToIdle();
@@ -40,6 +41,7 @@ class DeskEating {
   // The object's local position becomes the pointer's point in its parent's rectangle,
   // `lift` higher.
   static void FollowPointer(engine::Transform* dragged, engine::Vector2 screen, float lift);
-  // The image shows the picture at `path` (left as it is when no bundle holds it).
-  static void ShowPicture(engine::Image* image, const std::string& path);
+  // The image shows the picture at `path` (left as it is when no bundle holds it), at the
+  // picture's own size when `nativeSize`.
+  static void ShowPicture(engine::Image* image, const std::string& path, bool nativeSize = false);
 };

@@ -2,14 +2,14 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "game/modes/FoodEating.h"
+#include "game/making/DeskEating.h"
 #include "game/progression/GameEvent.h"
 
 void FoodDragType1::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (FoodEating::IsNearMouth(other)) {
-    FoodEating::OpenMouth();
-  } else if (FoodEating::IsMouth(other)) {
-    FoodEating::Vibrate();
+  if (DeskEating::IsNearMouth(other)) {
+    DeskEating::OpenMouth();
+  } else if (DeskEating::IsMouth(other)) {
+    DeskEating::Vibrate();
     engine::Destroy(gameObject());
     SendGameEvent<GameEvent::OnPlayerPlayEat>(foodId);
   }

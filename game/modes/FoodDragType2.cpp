@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
+#include "game/making/DeskEating.h"
 #include "game/modes/FoodEating.h"
 #include "game/modes/FoodType3.h"
 #include "game/progression/GameEvent.h"
@@ -24,7 +25,7 @@ int FoodDragType2::EatTimes() const {
 }
 
 void FoodDragType2::OnDrag(engine::PointerEventData& e) {
-  if (!inPkBite) FoodEating::FollowPointer(transform(), e.position);
+  if (!inPkBite) DeskEating::FollowPointer(transform(), e.position, FoodEating::kDragLift);
 }
 
 void FoodDragType2::OnEndDrag(engine::PointerEventData& /*e*/) {
@@ -39,7 +40,7 @@ void FoodDragType2::OnTriggerStay2D(engine::Collider2D& other) {
 
 void FoodDragType2::EatBite() {
   biteStage += 1;
-  FoodEating::Vibrate();
+  DeskEating::Vibrate();
   SendGameEvent<GameEvent::OnPlayerPlayEat>(foodId);
   if (EatTimes() < biteStage) {
     if (auto* dish = transform()->parent() ? transform()->parent()->gameObject()->GetComponent<FoodType3>() : nullptr)
@@ -48,7 +49,7 @@ void FoodDragType2::EatBite() {
     engine::Destroy(gameObject());
     return;
   }
-  FoodEating::ShowPicture(icon.Get(), StagePicture(foodId, pieceIndex, biteStage), true);
+  DeskEating::ShowPicture(icon.Get(), StagePicture(foodId, pieceIndex, biteStage), true);
 }
 
 void FoodDragType2::OnPKEat(bool isMine) {

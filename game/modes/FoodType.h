@@ -14,11 +14,7 @@ class FoodrestaurantExcelItem;
 
 class FoodType : public engine::Component, public DeskFood {
  public:
-  static constexpr int kVibrateMs = 40;
   static constexpr float kPkFlight = 0.5f;
-  // Layers of the streamer's colliders that the eating scenes provide.
-  static constexpr int kNearMouthLayer = 7;
-  static constexpr int kMouthLayer = 8;
 
   // The dish's Foodrestaurant id, from the template.
   int id = 0;

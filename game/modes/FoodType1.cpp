@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/resource/Loader.h"
 #include "game/modes/FoodDragType1.h"
+#include "game/making/DeskEating.h"
 #include "game/modes/FoodEating.h"
 #include "game/progression/GameEvent.h"
 
@@ -28,7 +29,7 @@ void FoodType1::OnPointerDown(engine::PointerEventData& /*e*/) {
 void FoodType1::Update() {
   if (!isDragging) return;
   if (engine::Input::GetMouseButton(0)) {
-    if (auto* piece = dragPiece.Get()) FoodEating::FollowPointer(piece->transform(), engine::Input::mousePosition());
+    if (auto* piece = dragPiece.Get()) DeskEating::FollowPointer(piece->transform(), engine::Input::mousePosition(), FoodEating::kDragLift);
   }
   if (engine::Input::GetMouseButtonUp(0)) Release();
 }
@@ -69,7 +70,7 @@ void FoodType1::TakeBack() {
   ShowStage();
 }
 
-void FoodType1::ShowStage() { FoodEating::ShowPicture(foodImage.Get(), StagePicture(id, biteStage), false); }
+void FoodType1::ShowStage() { DeskEating::ShowPicture(foodImage.Get(), StagePicture(id, biteStage)); }
 
 void FoodType1::CheckEatEnd() {
   if (isEatEnd || biteStage < BiteCount()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/making/DeskEating.h"
 #include "game/modes/FoodEating.h"
 #include "game/progression/GameEvent.h"
 
@@ -14,7 +15,7 @@ void FoodType5::Start() {
 // back to where it was picked up.
 void FoodType5::OnBeginDrag(engine::PointerEventData& /*e*/) { startPos = transform()->localPosition(); }
 
-void FoodType5::OnDrag(engine::PointerEventData& e) { FoodEating::FollowPointer(transform(), e.position); }
+void FoodType5::OnDrag(engine::PointerEventData& e) { DeskEating::FollowPointer(transform(), e.position, FoodEating::kDragLift); }
 
 void FoodType5::OnEndDrag(engine::PointerEventData& /*e*/) { transform()->SetLocalPosition(startPos); }
 
@@ -30,9 +31,9 @@ void FoodType5::OnTriggerStay2D(engine::Collider2D& other) {
 
 void FoodType5::EatBite() {
   biteStage += 1;
-  FoodEating::Vibrate();
+  DeskEating::Vibrate();
   SendGameEvent<GameEvent::OnPlayerPlayEat>(id);
-  FoodEating::ShowPicture(foodImage.Get(), StagePicture(id, biteStage), true);
+  DeskEating::ShowPicture(foodImage.Get(), StagePicture(id, biteStage), true);
   if (!isEatEnd && biteStage >= EatTimes()) {
     isEatEnd = true;
     SendGameEvent<GameEvent::OnFootEatEnd>();

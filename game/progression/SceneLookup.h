@@ -27,9 +27,14 @@ class SceneLookup {
   static void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
   }
+  static void Show(const engine::Handle<engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
   template <class C>
   static void Show(const engine::Handle<C>& component, bool shown) {
     if (auto* c = component.Get()) Show(c->gameObject(), shown);
+  }
+  static bool IsShown(const engine::Handle<engine::GameObject>& object) {
+    auto* o = object.Get();
+    return o && o->activeSelf();
   }
   // The Text at `path` shows `text`; nothing when there is none.
   static void SetText(const engine::GameObject* root, std::string_view path, const std::string& text);

@@ -9,8 +9,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from modes_art import (COCOA, SHADOW, WHITE, el, ellipse_points, layout_json, outlined, path_d, shade, shine,  # noqa: E402,F401
-                      stroke, svg)
+from modes_art import (COCOA, SHADOW, WHITE, bite, el, ellipse_points, layout_json, outlined, path_d, polygon_points,  # noqa: E402,F401
+                      shade, shine, star_corners, stroke, svg)
 
 ROOT = os.path.join(HERE, "..", "..", "assets")  # files by their project path
 

@@ -2,10 +2,10 @@
 the desk (HamShowItem) with its bitten shapes, the pizza being made (CreatePizzaItem), the
 pizza on the desk (PizzaShowItem) and its slice (PizzaDragItem), the skewer's fruits
 (THL{id}) and the liquid surface's spring (WavePoint)."""
-import json
 import math
 
-from art import COCOA, WHITE, convex_pieces, el, fmt, outline_meta, outlined, poly, shade, shadow, shine, simplify, write, write_json, write_meta, write_svg
+from art import (WHITE, bite, convex_pieces, el, outline_meta, outlined, poly, polygon_points, shadow, shine, simplify,
+                 write_json, write_meta, write_svg)
 from layout import asset, image, node, ref
 import ham_items
 import pizza_items
@@ -65,39 +65,13 @@ def burger_hull():
     """The burger's outline in the icon's space (y up), finely sampled, flag included."""
     corners = [(-285, -390), (285, -390), (300, -230), (300, -60), (285, 40), (230, 130), (120, 170), (75, 170), (75, 375),
                (-50, 375), (-50, 170), (-120, 170), (-230, 130), (-285, 40), (-300, -60), (-300, -230)]
-    pts = []
-    for i, (x0, y0) in enumerate(corners):
-        x1, y1 = corners[(i + 1) % len(corners)]
-        n = max(1, int(math.hypot(x1 - x0, y1 - y0) / 6))
-        pts += [(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n + COPY_Y) for k in range(n)]
-    return pts
+    return [(x, y + COPY_Y) for (x, y) in polygon_points(corners, 6)]
 
 
 def bite_into(pts, bites, centre):
     """The outline with bite circles taken out, seen from the centre; each bite's edge gets
     little tooth scallops."""
-    out = []
-    cx, cy = centre
-    for (x, y) in pts:
-        dx, dy = x - cx, y - cy
-        t_min = 1.0
-        for (bx, by, br) in bites:
-            # A toothed edge: the radius wobbles with the angle round the bite.
-            ang = math.atan2(y - by, x - bx)
-            r = br * (1 + 0.035 * math.cos(ang * 11))
-            fx, fy = cx - bx, cy - by
-            a = dx * dx + dy * dy
-            b = 2 * (fx * dx + fy * dy)
-            c = fx * fx + fy * fy - r * r
-            disc = b * b - 4 * a * c
-            if a == 0 or disc < 0:
-                continue
-            t1 = (-b - math.sqrt(disc)) / (2 * a)
-            t2 = (-b + math.sqrt(disc)) / (2 * a)
-            if t2 < 0 or t1 > 1:
-                continue
-            t_min = min(t_min, max(0.0, t1))
-        out.append((cx + t_min * dx, cy + t_min * dy))
+    out = bite(pts, bites, centre, teeth=0.035)
     # Drop points that stack up where the ray moved them to the same place.
     clean = [out[0]]
     for p in out[1:]:

@@ -4,7 +4,7 @@ burger shows ("Assets/Quobel/UI/Items/game/{id}.png") and the list icon
 in the Hamburger layout, so the code can swap pictures without resizing."""
 import math
 
-from art import COCOA, WHITE, blob, el, fmt, group, line, outlined, path, poly, rounded_rect, scallop, shade, shadow, shine, wavy, write_svg
+from art import COCOA, WHITE, blob, el, fmt, line, outlined, path, poly, scallop, shade, shadow, shine, wavy, write_svg
 
 GAME = "Assets/Quobel/UI/Items/game/{0}.png"
 ICON = "Assets/Quobel/UI/Icon/{0}.png"
@@ -416,15 +416,6 @@ def greens_icon(n):
 
 
 # --- sauce ---------------------------------------------------------------------------------
-def drizzle_points(x, y, w, h, width=20):
-    """A zigzag drizzle across the box, as the outline of a thick stroke."""
-    pts = []
-    n = 7
-    for k in range(n + 1):
-        pts.append((x + w * (0.04 + 0.92 * k / n), y + h * (0.3 if k % 2 == 0 else 0.7)))
-    return pts
-
-
 def sauce_layer(n, x, y, w, h):
     """The sauce as it sits on the vegetables: a glossy ribbon along the layer with round
     drips hanging from it."""

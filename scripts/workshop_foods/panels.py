@@ -5,10 +5,9 @@ tray and cards, progress bar, money pill, tips button and bubble, guide paw, nex
 are the tea workshop's, under "Assets/Quobel/UI/Game/"."""
 import math
 
-from art import COCOA, WHITE, el, fmt, line, outlined, path, poly, shade, shadow, shine, write_json, write_svg
+from art import COCOA, WHITE, el, fmt, outlined, path, shadow, shine, write_json, write_svg
 from layout import FULL, asset, image, node, ref, text
 import food_templates
-import skeletons
 
 PREFABS = "Assets/Quobel/Prefabs/Game/"
 GAME = "Assets/Quobel/UI/Game/{0}.png"

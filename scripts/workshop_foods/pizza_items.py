@@ -5,9 +5,9 @@ the dough, the raw and the baked crust, the cut lines and the slice shapes under
 "Assets/Quobel/UI/Piza/"."""
 import math
 
-from art import (COCOA, WHITE, blob, convex_pieces, el, fmt, line, outline_meta, outlined, path, poly, scatter, shade, shadow, shine,
+from art import (COCOA, WHITE, blob, el, fmt, line, outline_meta, outlined, path, poly, scatter, shade, shadow, shine,
                  write_meta, write_svg)
-from ham_items import leaf, smooth_d, sparkle
+from ham_items import smooth_d, sparkle
 
 GAME = "Assets/Quobel/UI/Items/game/{0}.png"
 ICON = "Assets/Quobel/UI/Icon/{0}.png"

@@ -4,7 +4,7 @@
 holder."""
 import math
 
-from art import COCOA, WHITE, blob, el, fmt, line, outlined, path, poly, shade, shadow, shine, write_svg
+from art import COCOA, WHITE, el, fmt, line, outlined, poly, shade, shadow, shine, star_corners, write_svg
 from ham_items import smooth_d, sparkle
 
 FRUIT = "Assets/Quobel/UI/TangHuLu/thl{0}_{1}.png"
@@ -19,12 +19,7 @@ FRUITS = {
 
 
 def calyx(cx, cy, r, color="#6FA24A"):
-    pts = []
-    for i in range(10):
-        rr = r if i % 2 == 0 else r * 0.45
-        a = math.radians(-90 + 36 * i)
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return poly(pts, color, 4)
+    return poly(star_corners(cx, cy, r, 0.45), color, 4)
 
 
 def round_fruit(cx, cy, r, color, dots=None, shine_on=True):
@@ -88,11 +83,7 @@ def fruit(kind, cx, cy, r):
         body += shine(cx - r * 0.38, cy - r * 0.4, r * 0.2, r * 0.12)
         return body
     # starfruit: a star slice
-    pts = []
-    for i in range(10):
-        rr = r if i % 2 == 0 else r * 0.6
-        a = math.radians(-90 + 36 * i)
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    pts = star_corners(cx, cy, r, 0.6)
     body = '  <path d="' + smooth_d(pts) + f'" fill="#FFD23D" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>\n'
     inner = [(cx + (px - cx) * 0.55, cy + (py - cy) * 0.55) for (px, py) in pts]
     body += '  <path d="' + smooth_d(inner) + '" fill="#FFF1A8"/>\n'

@@ -7,6 +7,8 @@
 
 #include <stb_image.h>
 
+#include "geometry/PolygonMath.h"
+
 namespace engine {
 
 std::unique_ptr<Texture2D> Texture2D::Decode(std::string name, const std::uint8_t* data, std::size_t size) {
@@ -37,16 +39,8 @@ void Sprite::SetOutline(Outline outline) {
     const std::string which = "outline piece " + std::to_string(i);
     if (piece.size() < 3 || piece.size() > static_cast<std::size_t>(kMaxOutlinePoints))
       throw std::invalid_argument(which + " has " + std::to_string(piece.size()) + " points (3 to " + std::to_string(kMaxOutlinePoints) + ")");
-    // Convex: every turn goes the same way (straight runs are allowed).
-    float sign = 0;
-    for (std::size_t k = 0; k < piece.size(); ++k) {
-      Vector2 a = piece[k], b = piece[(k + 1) % piece.size()], c = piece[(k + 2) % piece.size()];
-      float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-      if (std::fabs(turn) < 1e-6f) continue;
-      if (sign != 0 && (turn > 0) != (sign > 0)) throw std::invalid_argument(which + " is not convex");
-      sign = turn;
-    }
-    if (sign == 0) throw std::invalid_argument(which + " has no area");
+    if (!polygon::IsConvex(piece))
+      throw std::invalid_argument(which + (std::fabs(polygon::SignedArea(piece)) < 1e-6f ? " has no area" : " is not convex"));
   }
   outline_ = std::move(outline);
 }

@@ -1,5 +1,7 @@
 #include "engine/AudioController.h"
 
+#include "ResourceMatch.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -199,12 +201,11 @@ const std::filesystem::path* AudioController::ClipPath(const AudioItem& item) {
 }
 
 void AudioController::FindNeighbourClips(const std::string& clip, const std::filesystem::path& folder) {
-  // The same rule as the built-in resources' lookup: the file of exactly that name, else
-  // the first (by path) whose name without extension matches.
+  // The same rule as the built-in resources' lookup.
   const std::string_view prefix(clip.data(), clip.rfind('/') + 1);
   struct Wanted {
-    std::string clip, file;
-    std::optional<std::filesystem::path> exact, byStem;
+    std::string clip;
+    ResourceMatch match;
   };
   std::vector<Wanted> wanted;
   for (auto& category : categories_)
@@ -214,21 +215,16 @@ void AudioController::FindNeighbourClips(const std::string& clip, const std::fil
       std::string_view file(name);
       file.remove_prefix(prefix.size());
       if (name == clip || file.find('/') != std::string_view::npos || file == "." || file == "..") continue;
-      wanted.push_back({name, std::string(file), {}, {}});
+      wanted.push_back({name, ResourceMatch(std::string(file))});
     }
   if (wanted.empty()) return;
   std::error_code ec;
   for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (!entry.is_regular_file()) continue;
-    const std::string file = entry.path().filename().string();
-    const std::string stem = entry.path().stem().string();
-    for (Wanted& w : wanted) {
-      if (file == w.file) w.exact = entry.path();
-      if (stem == w.file && (!w.byStem || entry.path() < *w.byStem)) w.byStem = entry.path();
-    }
+    for (Wanted& w : wanted) w.match.Offer(entry.path());
   }
   for (Wanted& w : wanted)
-    if ((w.exact || w.byStem) && !KnownClip(w.clip)) clipPaths_.emplace_back(w.clip, w.exact ? *w.exact : *w.byStem);
+    if (w.match.found() && !KnownClip(w.clip)) clipPaths_.emplace_back(w.clip, *w.match.found());
 }
 
 float AudioController::ClipLength(const std::filesystem::path& clip) {

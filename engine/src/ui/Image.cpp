@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "geometry/PolygonMath.h"
 
 namespace engine {
 
@@ -87,19 +88,13 @@ bool Image::IsRaycastLocationValid(Vector2 screen) const {
   if (!HasOutline()) return true;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screen, local)) return false;
-  for (const auto& piece : activeSprite()->outline()) {
-    // Inside a convex piece: on one side of every edge.
-    float sign = 0;
-    bool inside = true;
-    for (std::size_t i = 0; i < piece.size() && inside; ++i) {
-      Vector2 a = OutlineToLocal(piece[i]), b = OutlineToLocal(piece[(i + 1) % piece.size()]);
-      float side = (b.x - a.x) * (local.y - a.y) - (b.y - a.y) * (local.x - a.x);
-      if (side == 0) continue;
-      if (sign == 0) sign = side;
-      else if ((side > 0) != (sign > 0)) inside = false;
-    }
-    if (inside) return true;
-  }
+  // The tap in sprite pixels, where the outline is.
+  auto r = DrawnRect();
+  if (r.width <= 0 || r.height <= 0) return false;
+  auto sr = activeSprite()->rect();
+  Vector2 p{(local.x - r.x) / r.width * sr.width, (local.y - r.y) / r.height * sr.height};
+  for (const auto& piece : activeSprite()->outline())
+    if (polygon::Contains(piece, p)) return true;
   return false;
 }
 
