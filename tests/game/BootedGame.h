@@ -10,6 +10,7 @@
 #include "EngineTest.h"
 #include "engine/LocalizationManager.h"
 #include "engine/NativeDevice.h"
+#include "engine/SaveFile.h"
 #include "framework/EventCenter.h"
 #include "framework/SDKTimer.h"
 #include "framework/SingleTon.h"
@@ -74,6 +75,12 @@ class BootedGameTest : public EngineTest {
     options.dataDir = dataDir_.path();
     options.screen = screen;
     engine_ = std::make_unique<engine::Engine>(options);
+  }
+  // A value of the save file as it is on disk after the app lost focus, -1 when missing.
+  int SavedOnDisk(const std::string& key) {
+    engine().SetFocus(false);
+    engine().SetFocus(true);
+    return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1);
   }
   // The analytics log's events, one JSON object a line.
   std::vector<nlohmann::json> AnalyticsLog() const {

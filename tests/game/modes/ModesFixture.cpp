@@ -2,7 +2,6 @@
 
 #include "UiInput.h"
 #include "engine/Engine.h"
-#include "engine/SaveFile.h"
 #include "game/progression/JumpPanel.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/save/EaseUse.h"
@@ -70,12 +69,6 @@ void ModesTest::Drag(engine::Vector2 from, engine::Vector2 to, double hold, int 
   RunFor(hold);
   engine().input().InjectPointerUp(0, to);
   Frame();
-}
-
-int ModesTest::SavedOnDisk(const std::string& key, int fallback) {
-  engine().SetFocus(false);
-  engine().SetFocus(true);
-  return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, fallback);
 }
 
 int ModesTest::Money() { return GameMainManager::Instance().PlayerMoney(); }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "../making/WorkshopFixture.h"
-#include "engine/SaveFile.h"
 
 namespace testing_support {
 
@@ -37,11 +36,6 @@ class PKFlowTest : public WorkshopTest {
     return done();
   }
   bool Open(const std::string& panel) { return Panels().IsOpenPanel(panel); }
-  int OnDisk(const std::string& key) {
-    engine().SetFocus(false);
-    engine().SetFocus(true);
-    return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1);
-  }
   // The tea of the open workshop, step by step through its screens.
   void MakeTheTea() {
     auto* panel = dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel"));

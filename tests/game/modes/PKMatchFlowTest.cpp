@@ -69,10 +69,10 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
 
   const int money = 500 + (won ? PKEndPanel::kWinCoins : 0);
   EXPECT_EQ(Profile().PlayerMoney(), money);
-  EXPECT_EQ(OnDisk("SavePlayerMoney"), money);
-  EXPECT_EQ(OnDisk("SavePkNum"), 1);
-  EXPECT_EQ(OnDisk("SaveOtherConfigId"), 2) << "the next opponent";
-  EXPECT_EQ(OnDisk("SavePkGiftNum"), 1);
+  EXPECT_EQ(SavedOnDisk("SavePlayerMoney"), money);
+  EXPECT_EQ(SavedOnDisk("SavePkNum"), 1);
+  EXPECT_EQ(SavedOnDisk("SaveOtherConfigId"), 2) << "the next opponent";
+  EXPECT_EQ(SavedOnDisk("SavePkGiftNum"), 1);
   EXPECT_EQ(Profile().createCupNode.Get(), nullptr);
   EXPECT_TRUE(Profile().calMainTime);
   EXPECT_FALSE(Profile().calPKTime);
