@@ -1,6 +1,7 @@
 // The main screen as a hub: its nodes, buttons and level gates, the displays that follow
 // the profile, the gift countdown, the wandering prize-wheel button, the wall TV ad and the
 // play-time clocks.
+#include "game/progression/CatVoice.h"
 #include "game/progression/MainPanel.h"
 
 #include <cmath>
@@ -410,7 +411,7 @@ void MainPanel::OnModeClose() {
 
 void MainPanel::OnClickRole() {
   if (isEating) return;
-  AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4)));
+  CatVoice::Meow();
   SetRoleAnimation("happy", false);
 }
 
