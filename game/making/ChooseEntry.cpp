@@ -10,6 +10,7 @@
 #include "framework/resource/Loader.h"
 #include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/SceneLookup.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
@@ -19,13 +20,6 @@ constexpr int kObtainCoins = 2;
 constexpr int kObtainAdA = 3;
 constexpr int kObtainAdB = 4;
 
-void SetActive(const engine::Handle<engine::GameObject>& node, bool on) {
-  if (auto* go = node.Get()) go->SetActive(on);
-}
-bool IsShown(const engine::Handle<engine::GameObject>& node) {
-  auto* go = node.Get();
-  return go && go->activeSelf();
-}
 void SetPicture(const engine::Handle<engine::Image>& target, engine::Sprite* sprite) {
   if (auto* image = target.Get()) {
     image->sprite = sprite;
@@ -44,20 +38,20 @@ void ChooseEntry::ShowRow(StepRow shown, const std::string& unlockText) {
 
   bool locked = row->dayunlock > profile.LiveLevel();
   bool owned = profile.IsItemUnlock(row->id);
-  SetActive(diMask, locked);
+  SceneLookup::Show(diMask, locked);
   if (auto* mask = iconMask.Get()) mask->gameObject()->SetActive(locked);
-  SetActive(lockNode, locked);
+  SceneLookup::Show(lockNode, locked);
   if (auto* text = unlockTxt.Get()) {
     text->gameObject()->SetActive(locked);
     text->SetText(unlockText);
   }
-  SetActive(getNode, !locked && row->obtain == kObtainCoins && !owned);
+  SceneLookup::Show(getNode, !locked && row->obtain == kObtainCoins && !owned);
   // The ad badge shows whatever the level: a locked ad item still says how it unlocks.
-  SetActive(adsNode, (row->obtain == kObtainAdA || row->obtain == kObtainAdB) && !owned);
+  SceneLookup::Show(adsNode, (row->obtain == kObtainAdA || row->obtain == kObtainAdB) && !owned);
   if (auto* text = priceTxt.Get()) text->SetText(std::to_string(row->price));
 
   if (GameLanuch* launch = GameLanuch::_instance.Get(); launch && launch->isAllShow) {
-    for (auto* node : {&lockNode, &adsNode, &getNode, &diMask}) SetActive(*node, false);
+    for (auto* node : {&lockNode, &adsNode, &getNode, &diMask}) SceneLookup::Show(*node, false);
     if (auto* mask = iconMask.Get()) mask->gameObject()->SetActive(false);
     if (auto* text = unlockTxt.Get()) text->gameObject()->SetActive(false);
   }
@@ -67,11 +61,11 @@ void ChooseEntry::ShowRow(StepRow shown, const std::string& unlockText) {
 }
 
 void ChooseEntry::Press() {
-  if (!row || IsShown(lockNode)) return;
+  if (!row || SceneLookup::IsShown(lockNode)) return;
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::xuanze);
-  if (IsShown(getNode))
+  if (SceneLookup::IsShown(getNode))
     OpenBuyPanel();
-  else if (IsShown(adsNode))
+  else if (SceneLookup::IsShown(adsNode))
     PlayUnlockAd();
   else
     Choose();
@@ -82,13 +76,13 @@ void ChooseEntry::OpenBuyPanel() {
   auto onBuy = engine::Action::Lambda(this, [this, bought] {
     GameMainManager::Instance().ChangeMoney(-bought->price, std::nullopt, GameMainManager::kDefaultFlyCoins);
     GameMainManager::Instance().UnlockItem(bought->id);
-    SetActive(getNode, false);
+    SceneLookup::Show(getNode, false);
     Unlocked();
     AnalyticsController::CostMoneyEvent(bought->id, bought->price, bought->SlotID);
   });
   auto onAd = engine::Action::Lambda(this, [this, bought] {
     GameMainManager::Instance().UnlockItem(bought->id);
-    SetActive(getNode, false);
+    SceneLookup::Show(getNode, false);
     Unlocked();
   });
   KorvoSDK::PanelController::Instance().OpenByName(
@@ -99,7 +93,7 @@ void ChooseEntry::PlayUnlockAd() {
   StepRow unlocked = row;
   bool forTask = GameMainManager::Instance().IsTaskNeedItem(unlocked->id);
   auto onRewarded = engine::Action::Lambda(this, [this, unlocked] {
-    SetActive(adsNode, false);
+    SceneLookup::Show(adsNode, false);
     Unlocked();
     GameMainManager::Instance().UnlockItem(unlocked->id);
   });

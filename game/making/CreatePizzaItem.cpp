@@ -4,25 +4,13 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "framework/audio/AudioManager.h"
-#include "game/making/DeskEating.h"
 #include "game/making/FoodPictures.h"
 #include "game/progression/GameEvent.h"
+#include "game/progression/SceneLookup.h"
 #include "services/analytics/AnalyticsController.h"
 
 using KorvoSDK::AudioManager;
 using KorvoSDK::AudioName;
-
-namespace {
-
-void Show(engine::Component* part, bool on) {
-  if (part) part->gameObject()->SetActive(on);
-}
-
-void Show(engine::GameObject* part, bool on) {
-  if (part) part->SetActive(on);
-}
-
-}  // namespace
 
 void CreatePizzaItem::Start() {
   if (auto* dough = miantuan.Get()) dough->onClick.AddListener(this, &CreatePizzaItem::OnDoughClick);
@@ -38,7 +26,7 @@ void CreatePizzaItem::Play(const engine::Handle<engine::Skeleton>& skeleton, con
 }
 
 void CreatePizzaItem::OnDoughClick() {
-  Show(miantuan.Get(), false);
+  SceneLookup::Show(miantuan, false);
   Play(pizzaAnim, "miantuan");
   AudioManager::Instance().Play(AudioName::miantuan);
   AnalyticsController::PizzaProgressEvent(32, 0);
@@ -59,7 +47,7 @@ void CreatePizzaItem::ScatterPieces(const engine::Handle<engine::Transform>& nod
   if (!pieces) return;
   pieces->gameObject()->SetActive(true);
   for (auto& child : pieces->gameObject()->children())
-    if (auto* image = child->GetComponent<engine::Image>()) DeskEating::ShowPicture(image, FoodPictures::Item(id));
+    if (auto* image = child->GetComponent<engine::Image>()) SceneLookup::ReplacePicture(image, FoodPictures::Item(id));
   if (auto* animator = pieces->gameObject()->GetComponent<engine::Animator>()) animator->Play("PizzaZhishi", 0, 0);
 }
 
@@ -76,7 +64,7 @@ void CreatePizzaItem::OnZhuliaoChoose(int id) {
 void CreatePizzaItem::OnTiaoliaoChoose(int id) {
   tiaoliaoId = id;
   Play(pizzaAnim, std::to_string(id));
-  Show(tiaoliao.Get(), false);
+  SceneLookup::Show(tiaoliao, false);
   AudioManager::Instance().Play(AudioName::safen);
 }
 
@@ -85,7 +73,7 @@ void CreatePizzaItem::OnQiege(engine::Action callback) {
   pendingCallback = std::move(callback);
 }
 
-void CreatePizzaItem::ChangeMianbing() { DeskEating::ShowPicture(mianbing.Get(), kBakedCrust); }
+void CreatePizzaItem::ChangeMianbing() { SceneLookup::ReplacePicture(mianbing.Get(), kBakedCrust); }
 
 void CreatePizzaItem::RunPending() {
   engine::Action callback = std::move(pendingCallback);
@@ -96,21 +84,21 @@ void CreatePizzaItem::RunPending() {
 void CreatePizzaItem::OnAnimEnd(engine::SkeletonTrackEntry entry) {
   const std::string& clip = entry.animationName;
   if (clip == "miantuan") {
-    Show(pizzaAnim.Get(), false);
-    Show(mianbing.Get(), true);
+    SceneLookup::Show(pizzaAnim, false);
+    SceneLookup::Show(mianbing, true);
     SendGameEvent<GameEvent::OnPizzaMiantuanEnd>();
   } else if (clip == std::to_string(jiangliaoId) + "_B") {
-    Show(pizzaAnim.Get(), false);
-    Show(jiangliao.Get(), true);
-    DeskEating::ShowPicture(jiangliao.Get(), FoodPictures::Item(jiangliaoId));
+    SceneLookup::Show(pizzaAnim, false);
+    SceneLookup::Show(jiangliao, true);
+    SceneLookup::ReplacePicture(jiangliao.Get(), FoodPictures::Item(jiangliaoId));
     RunPending();
   } else if (clip == std::to_string(tiaoliaoId)) {
-    Show(pizzaAnim.Get(), false);
-    Show(tiaoliao.Get(), true);
-    DeskEating::ShowPicture(tiaoliao.Get(), FoodPictures::Item(tiaoliaoId));
+    SceneLookup::Show(pizzaAnim, false);
+    SceneLookup::Show(tiaoliao, true);
+    SceneLookup::ReplacePicture(tiaoliao.Get(), FoodPictures::Item(tiaoliaoId));
   } else if (clip == "cut") {
-    Show(qiegeAnim.Get(), false);
-    Show(xian.Get(), true);
+    SceneLookup::Show(qiegeAnim, false);
+    SceneLookup::Show(xian, true);
     RunPending();
   }
 }

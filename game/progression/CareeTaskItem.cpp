@@ -17,10 +17,6 @@ struct Variant {
   engine::Text* lv;
 };
 
-void Show(engine::GameObject* node, bool on) {
-  if (node) node->SetActive(on);
-}
-
 void SetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -35,19 +31,19 @@ std::string CareeTaskItem::PrizeName(const TasksLifeExcelItem& row) {
 void CareeTaskItem::Init(const TasksLifeExcelItem& row) {
   taskId = row.id;
   const int current = TaskManager::Instance().CurrentLifeTaskId();
-  Show(progressDi1.Get(), row.id == 1);
-  Show(progressDi2.Get(), row.id != 1);
+  SceneLookup::Show(progressDi1, row.id == 1);
+  SceneLookup::Show(progressDi2, row.id != 1);
 
   const bool left = row.id % 2 != 0;
   const Variant locked = left ? Variant{leftLockNode.Get(), leftLockIcon.Get(), leftLockName.Get(), leftLockLv.Get()}
                               : Variant{rightLockNode.Get(), rightLockIcon.Get(), rightLockName.Get(), rightLockLv.Get()};
   const Variant unlocked = left ? Variant{leftUnlockNode.Get(), leftUnlockIcon.Get(), leftUnlockName.Get(), leftUnlockLv.Get()}
                                 : Variant{rightUnlockNode.Get(), rightUnlockIcon.Get(), rightUnlockName.Get(), rightUnlockLv.Get()};
-  for (auto* node : {leftLockNode.Get(), leftUnlockNode.Get(), rightLockNode.Get(), rightUnlockNode.Get()}) Show(node, false);
+  for (auto* node : {leftLockNode.Get(), leftUnlockNode.Get(), rightLockNode.Get(), rightUnlockNode.Get()}) SceneLookup::Show(node, false);
 
   const bool done = row.id < current;
   const Variant& shown = done ? unlocked : locked;
-  Show(shown.node, true);
+  SceneLookup::Show(shown.node, true);
   // Steps beyond the next keep their prize a secret.
   const bool secret = !done && row.id - current > 1;
   SceneLookup::SetPicture(shown.icon, LocalText::Format(secret ? kFarIconPath : kIconPath, row.img));

@@ -26,10 +26,6 @@ std::string StepItemIcon(int id) {
   return DressLook::ItemIconPath(row ? row->img : std::to_string(id));
 }
 
-void Show(engine::GameObject* node, bool on) {
-  if (node) node->SetActive(on);
-}
-
 }  // namespace
 
 void CareerTaskNode::Init() {
@@ -48,16 +44,16 @@ void CareerTaskNode::Refresh() {
   taskData = *record;
   gameObject()->SetActive(true);
   const bool two = taskData->needId.size() > 1;
-  Show(task1.Get(), !two);
-  Show(task2.Get(), two);
+  SceneLookup::Show(task1, !two);
+  SceneLookup::Show(task2, two);
   const auto row = LifeRow(taskData->id);
   const std::string prize = row ? LocalText::Format(CareeTaskItem::kIconPath, row->img) : "";
   if (two) {
     SceneLookup::SetPicture(task2UnlockIcon.Get(), prize);
     ShowGoal(0, task2_1TargetIcon.Get(), task2_1Txt.Get(), task2_1Bar.Get(), task2Rect.Get(), false);
     ShowGoal(1, task2_2TargetIcon.Get(), task2_2Txt.Get(), task2_2Bar.Get(), task2Rect.Get(), false);
-    Show(task2_1Complete.Get(), false);
-    Show(task2_2Complete.Get(), false);
+    SceneLookup::Show(task2_1Complete, false);
+    SceneLookup::Show(task2_2Complete, false);
     for (auto* text : {task2_1Txt.Get(), task2_2Txt.Get()})
       if (text) text->gameObject()->SetActive(true);
   } else {
@@ -103,7 +99,7 @@ void CareerTaskNode::UpdateTask(engine::Action done) {
                                                                   {task2_2Complete.Get(), task2_2Txt.Get()}};
     for (std::size_t i = 0; i < 2 && i < taskData->getNum.size(); ++i) {
       const bool reached = taskData->getNum[i] >= taskData->needNum[i];
-      Show(marks[i].first, reached);
+      SceneLookup::Show(marks[i].first, reached);
       if (marks[i].second) marks[i].second->gameObject()->SetActive(!reached);
     }
   } else {

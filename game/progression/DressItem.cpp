@@ -12,19 +12,6 @@
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
-namespace {
-
-void Show(engine::GameObject* node, bool on) {
-  if (node) node->SetActive(on);
-}
-
-bool Shown(const engine::Handle<engine::GameObject>& node) {
-  auto* object = node.Get();
-  return object && object->activeSelf();
-}
-
-}  // namespace
-
 void DressItem::Awake() {
   if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.AddListener(this, &DressItem::OnClickItem);
 }
@@ -44,19 +31,19 @@ void DressItem::UpdateView() {
   auto& profile = GameMainManager::Instance();
   const bool unlocked = profile.IsItemUnlock(itemData->id);
   const bool worn = profile.GetDressId(dressType) == itemData->id;
-  Show(chooseDi.Get(), worn);
+  SceneLookup::Show(chooseDi, worn);
   if (auto* text = moneyTxt.Get()) text->SetText(std::to_string(itemData->price));
-  Show(moneyDi.Get(), itemData->obtain == kByCoins && !unlocked);
-  Show(hasNode.Get(), !worn && unlocked);
-  Show(redNode.Get(), profile.PlayerMoney() >= itemData->price);
-  Show(adNode.Get(), itemData->obtain == kByAd && !unlocked);
+  SceneLookup::Show(moneyDi, itemData->obtain == kByCoins && !unlocked);
+  SceneLookup::Show(hasNode, !worn && unlocked);
+  SceneLookup::Show(redNode, profile.PlayerMoney() >= itemData->price);
+  SceneLookup::Show(adNode, itemData->obtain == kByAd && !unlocked);
 }
 
 void DressItem::OnClickItem() {
   if (!itemData) return;
   auto& profile = GameMainManager::Instance();
   const int id = itemData->id, type = dressType;
-  if (Shown(moneyDi)) {
+  if (SceneLookup::IsShown(moneyDi)) {
     const int price = itemData->price, slot = itemData->SlotID;
     // The purchase stands on its own: it completes even if this entry is rebuilt meanwhile.
     auto buy = engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [id, type, price, slot] {
@@ -74,7 +61,7 @@ void DressItem::OnClickItem() {
     KorvoSDK::PanelController::Instance().Open<BuyPanel>(itemData->img, price, buy, id, viaAd);
     return;
   }
-  if (Shown(adNode)) {
+  if (SceneLookup::IsShown(adNode)) {
     AdsController::PlayRewardAd(engine::Action::Bind(this, &DressItem::OnAdWatched), "广告装扮解锁", 0);
     return;
   }
@@ -83,7 +70,7 @@ void DressItem::OnClickItem() {
 
 void DressItem::OnAdWatched() {
   if (!itemData) return;
-  Show(adNode.Get(), false);
+  SceneLookup::Show(adNode, false);
   auto& profile = GameMainManager::Instance();
   profile.UnlockItem(itemData->id);
   profile.OtherChangeDress(dressType, itemData->id);

@@ -6,13 +6,10 @@
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
 #include "game/progression/BubbleAward.h"
+#include "game/progression/SceneLookup.h"
 #include "game/progression/TaskManager.h"
 
 namespace {
-
-void Show(engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 engine::GameObject* ObjectOf(const engine::Handle<engine::Animator>& animator) {
   auto* a = animator.Get();
@@ -27,15 +24,15 @@ void NewTaskItem::Init(int id) {
   const BubbleTaskData* record = tasks.GetBubbleTaskData(id);
   const auto row = BubbleAward::Row(record ? record->id : id);
   const bool coins = row && BubbleAward::IsCoins(*row);
-  Show(dressNode.Get(), !coins);
+  SceneLookup::Show(dressNode, !coins);
   if (auto* text = numTxt.Get()) {
     text->gameObject()->SetActive(coins);
     if (coins) text->SetText(row->awardnum);
   }
   const bool current = id == tasks.BubbleTaskId();
   const bool complete = record && record->isComplete;
-  Show(ObjectOf(completeNode), complete && !current);
-  Show(nowNode.Get(), current);
+  SceneLookup::Show(ObjectOf(completeNode), complete && !current);
+  SceneLookup::Show(nowNode, current);
   if (current && complete)
     stampDelay = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
         false, 1, kStampDelay, {}, engine::Action::Bind(this, &NewTaskItem::Stamp));

@@ -72,6 +72,19 @@ int ClipToConvex(Polygon& poly, int count, const SDL_FPoint* piece, int pieceCou
   return count;
 }
 
+// The smallest upright rectangle round the points.
+PixelRect BoundsOf(const SDL_Vertex* points, int count) {
+  PixelRect r{points[0].position.x, points[0].position.y, points[0].position.x, points[0].position.y};
+  for (int i = 1; i < count; ++i) {
+    const SDL_FPoint& p = points[i].position;
+    r.x0 = std::min(r.x0, p.x);
+    r.x1 = std::max(r.x1, p.x);
+    r.y0 = std::min(r.y0, p.y);
+    r.y1 = std::max(r.y1, p.y);
+  }
+  return r;
+}
+
 bool SamePoint(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
 
 // Four corners in order round an upright rectangle: every edge runs along x or along y.
@@ -182,14 +195,7 @@ void DrawList::Emit(const TextureKey& texture, const SDL_Vertex* points, int cou
   // torn): big polygons that are not upright rectangles go in as tiles no more than kTile
   // pixels across. Tile edges are whole pixels, where SDL puts every corner.
   constexpr float kTile = 512;
-  float x0 = poly[0].position.x, x1 = x0, y0 = poly[0].position.y, y1 = y0;
-  for (int i = 1; i < n; ++i) {
-    const SDL_FPoint& p = poly[static_cast<std::size_t>(i)].position;
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
+  const auto [x0, y0, x1, y1] = BoundsOf(poly.data(), n);
   if (x1 - x0 > kTile || y1 - y0 > kTile) {
     for (float ty = std::floor(y0 / kTile) * kTile; ty < y1; ty += kTile)
       for (float tx = std::floor(x0 / kTile) * kTile; tx < x1; tx += kTile) {
@@ -209,13 +215,8 @@ void DrawList::Emit(const TextureKey& texture, const SDL_Vertex* points, int cou
 // handed over on whole pixels, top-left corner first: neighbours meet without a gap, a
 // rectangle cut in pieces draws like the whole one, and every picture is filtered alike.
 void DrawList::EmitRect(const TextureKey& texture, const Polygon& poly) {
-  float x0 = poly[0].position.x, x1 = x0, y0 = poly[0].position.y, y1 = y0;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, poly[static_cast<std::size_t>(i)].position.x);
-    x1 = std::max(x1, poly[static_cast<std::size_t>(i)].position.x);
-    y0 = std::min(y0, poly[static_cast<std::size_t>(i)].position.y);
-    y1 = std::max(y1, poly[static_cast<std::size_t>(i)].position.y);
-  }
+  const PixelRect bounds = BoundsOf(poly.data(), 4);
+  const float x0 = bounds.x0, y0 = bounds.y0, x1 = bounds.x1, y1 = bounds.y1;
   auto snap = [](float v) { return std::floor(v + 0.5f); };
   float sx0 = snap(x0), sx1 = snap(x1), sy0 = snap(y0), sy1 = snap(y1);
   if (sx1 <= sx0 || sy1 <= sy0) return;
@@ -237,8 +238,8 @@ void DrawList::EmitDirect(const TextureKey& texture, const SDL_Vertex* points, i
   if (count == 4) {
     std::copy(points, points + 4, turned.begin());
     if (IsUprightRect(turned) && !UprightPicture(turned)) {
-      float left = std::min({points[0].position.x, points[1].position.x, points[2].position.x, points[3].position.x});
-      float top = std::min({points[0].position.y, points[1].position.y, points[2].position.y, points[3].position.y});
+      const PixelRect bounds = BoundsOf(points, 4);
+      const float left = bounds.x0, top = bounds.y0;
       // Top-left and bottom-right are the corners where both or neither of these hold.
       if ((points[0].position.x == left) == (points[0].position.y == top)) {
         std::rotate(turned.begin(), turned.begin() + 1, turned.begin() + 4);

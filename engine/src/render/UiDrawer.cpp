@@ -39,6 +39,19 @@ struct Corner {
   float x, y, u, v;
 };
 
+// Texture coordinates of a drawable sprite's rectangle (sprite rects count rows from the
+// bottom).
+struct SpriteUv {
+  float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
+};
+
+SpriteUv UvOf(const Sprite& sprite) {
+  const Texture2D* texture = sprite.texture();
+  auto sr = sprite.rect();
+  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  return {sr.x / tw, (sr.x + sr.width) / tw, 1 - (sr.y + sr.height) / th, 1 - sr.y / th};
+}
+
 }  // namespace
 
 SDL_FPoint UiDrawer::Placement::Map(float x, float y) const {
@@ -181,19 +194,12 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
   if (r.width <= 0 || r.height <= 0) return;
   Sprite* sprite = image.activeSprite();
   TextureKey key;
-  // Texture coordinates of the sprite's rectangle (sprite rects count rows from the bottom).
-  float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
+  SpriteUv uv;  // no sprite: the whole (blank) picture
   Sprite::Border border;
   if (sprite) {
     if (!Drawable(sprite)) return;
-    const Texture2D* texture = sprite->texture();
-    auto sr = sprite->rect();
-    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-    u0 = sr.x / tw;
-    u1 = (sr.x + sr.width) / tw;
-    vTop = 1 - (sr.y + sr.height) / th;
-    vBottom = 1 - sr.y / th;
-    key = {TextureKey::Kind::Picture, texture->Id(), IsGray(image), 0};
+    uv = UvOf(*sprite);
+    key = {TextureKey::Kind::Picture, sprite->texture()->Id(), IsGray(image), 0};
     border = sprite->border();
     r = image.DrawnRect();
   }
@@ -202,7 +208,7 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
     SDL_Vertex v[4] = {vertex(a), vertex({a.x, b.y, a.u, b.v}), vertex(b), vertex({b.x, a.y, b.u, a.v})};
     list_->AddQuad(key, v, clip);
   };
-  const Corner lo{r.x, r.y, u0, vBottom}, hi{r.x + r.width, r.y + r.height, u1, vTop};
+  const Corner lo{r.x, r.y, uv.u0, uv.vBottom}, hi{r.x + r.width, r.y + r.height, uv.u1, uv.vTop};
 
   bool sliced = (image.type == Image::Type::Sliced || image.type == Image::Type::Tiled) && sprite && !border.empty();
   if (sliced) {
@@ -282,10 +288,7 @@ void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const
   for (const SkeletonDrawItem& item : skeletonItems_) {
     if (!Drawable(item.sprite)) continue;
     const Texture2D* texture = item.sprite->texture();
-    auto sr = item.sprite->rect();
-    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-    float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw;
-    float vTop = 1 - (sr.y + sr.height) / th, vBottom = 1 - sr.y / th;
+    const auto [u0, u1, vTop, vBottom] = UvOf(*item.sprite);
     SDL_Color c = ToSdl(item.color, alpha);
     auto corner = [&](float x, float y, float u, float v) {
       Vector3 local = item.matrix.Apply({x, y, 0});
@@ -316,10 +319,7 @@ void UiDrawer::DrawParticles(const ParticleSystem& system, const State& state) {
     float alpha = system.FadeAt(p) * state.alpha;
     if (!sprite || alpha * system.color.a <= 0 || !Drawable(sprite)) continue;
     const Texture2D* texture = sprite->texture();
-    auto sr = sprite->rect();
-    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-    float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw;
-    float vTop = 1 - (sr.y + sr.height) / th, vBottom = 1 - sr.y / th;
+    const auto [u0, u1, vTop, vBottom] = UvOf(*sprite);
     // A square of the particle's size about its centre, turned by its rotation.
     float half = system.SizeAt(p) / 2;
     float a = p.rotation * std::numbers::pi_v<float> / 180;

@@ -3,23 +3,27 @@
 #include "engine/Input.h"
 
 namespace engine {
+namespace {
 
-float Camera::UnitsPerPixel() const {
-  float h = static_cast<float>(Screen::height());
-  if (h <= 0) return 1;
-  return orthographicSize > 0 ? 2 * orthographicSize / h : 1;
-}
+// World units per screen pixel for a screen `height` pixels high; one without a size.
+float PerPixel(float orthographicSize, float height) { return height > 0 && orthographicSize > 0 ? 2 * orthographicSize / height : 1; }
 
+}  // namespace
+
+float Camera::UnitsPerPixel() const { return PerPixel(orthographicSize, static_cast<float>(Screen::height())); }
+
+// Both ways read the screen size once (the pointer raycast maps every tap).
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
   const ScreenSize& size = Engine::Get().options().screen;
   float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
-  float u = h > 0 && orthographicSize > 0 ? 2 * orthographicSize / h : 1;
+  float u = PerPixel(orthographicSize, h);
   return {position.x + (screen.x - w / 2) * u, position.y + (screen.y - h / 2) * u, 0};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
-  float u = UnitsPerPixel();
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const ScreenSize& size = Engine::Get().options().screen;
+  float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+  float u = PerPixel(orthographicSize, h);
   return {(world.x - position.x) / u + w / 2, (world.y - position.y) / u + h / 2};
 }
 

@@ -2,50 +2,19 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "RichText.h"
+#include "Utf32.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace engine {
 
 namespace {
 
-// Runs of ASCII widen in one go; only the other characters decode one by one.
-std::u32string ToU32(const std::string& s) {
-  std::u32string out;
-  out.reserve(s.size());
-  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
-  int32_t i = 0, n = static_cast<int32_t>(s.size());
-  while (i < n) {
-    int32_t run = i;
-    while (run < n && bytes[run] < 0x80) ++run;
-    out.append(bytes + i, bytes + run);
-    i = run;
-    if (i < n) {
-      UChar32 c;
-      U8_NEXT(s.data(), i, n, c);
-      out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-    }
-  }
-  return out;
-}
-
-std::string ToUtf8(const std::u32string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char32_t c : s) {
-    char buf[4];
-    int32_t len = 0;
-    U8_APPEND_UNSAFE(buf, len, static_cast<UChar32>(c));
-    out.append(buf, static_cast<std::size_t>(len));
-  }
-  return out;
-}
-
+using utf32::ToUtf8;
 using rich_text::StripTags;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
@@ -188,7 +157,7 @@ Text::Measures& Text::Measured() const {
     m.rich = richText;
     m.metrics = metrics;
     m.metricsVersion = version;
-    m.plain = richText ? StripTags(ToU32(text)) : ToU32(text);
+    m.plain = richText ? StripTags(utf32::FromUtf8(text)) : utf32::FromUtf8(text);
     m.laid.clear();
   }
   return m;

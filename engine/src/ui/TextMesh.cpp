@@ -1,27 +1,13 @@
 // The glyphs a text draws: the measured lines, placed by alignment, in the text's colours.
-#include <unicode/utf8.h>
-
 #include <cmath>
 
 #include "RichText.h"
+#include "Utf32.h"
 #include "engine/Transform.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
-
-namespace {
-
-void AppendU32(const std::string& s, std::u32string& out) {
-  int32_t i = 0, n = static_cast<int32_t>(s.size());
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(s.data(), i, n, c);
-    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-  }
-}
-
-}  // namespace
 
 void Text::PopulateMesh(float pixelsPerUnit, Mesh& mesh) {
   mesh.glyphs.clear();
@@ -34,7 +20,7 @@ void Text::PopulateMesh(float pixelsPerUnit, Mesh& mesh) {
 
   // Each character's colour, by its place in the plain text.
   std::u32string source;
-  AppendU32(text, source);
+  utf32::Append(text, source);
   static thread_local std::vector<Color> colours;
   if (richText) {
     rich_text::CharacterColours(source, color, colours);
@@ -56,7 +42,7 @@ void Text::PopulateMesh(float pixelsPerUnit, Mesh& mesh) {
   std::u32string line;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     line.clear();
-    AppendU32(lines[i], line);
+    utf32::Append(lines[i], line);
     // A line is the plain text from its start, less the spaces and break a wrap consumed.
     std::size_t begin = plain.find(line, cursor);
     if (begin == std::u32string::npos) begin = cursor;
