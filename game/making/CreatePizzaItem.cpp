@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "framework/audio/AudioManager.h"
-#include "game/making/DeskEating.h"
 #include "game/making/FoodPictures.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/SceneLookup.h"
@@ -48,7 +47,7 @@ void CreatePizzaItem::ScatterPieces(const engine::Handle<engine::Transform>& nod
   if (!pieces) return;
   pieces->gameObject()->SetActive(true);
   for (auto& child : pieces->gameObject()->children())
-    if (auto* image = child->GetComponent<engine::Image>()) DeskEating::ShowPicture(image, FoodPictures::Item(id));
+    if (auto* image = child->GetComponent<engine::Image>()) SceneLookup::ReplacePicture(image, FoodPictures::Item(id));
   if (auto* animator = pieces->gameObject()->GetComponent<engine::Animator>()) animator->Play("PizzaZhishi", 0, 0);
 }
 
@@ -74,7 +73,7 @@ void CreatePizzaItem::OnQiege(engine::Action callback) {
   pendingCallback = std::move(callback);
 }
 
-void CreatePizzaItem::ChangeMianbing() { DeskEating::ShowPicture(mianbing.Get(), kBakedCrust); }
+void CreatePizzaItem::ChangeMianbing() { SceneLookup::ReplacePicture(mianbing.Get(), kBakedCrust); }
 
 void CreatePizzaItem::RunPending() {
   engine::Action callback = std::move(pendingCallback);
@@ -91,12 +90,12 @@ void CreatePizzaItem::OnAnimEnd(engine::SkeletonTrackEntry entry) {
   } else if (clip == std::to_string(jiangliaoId) + "_B") {
     SceneLookup::Show(pizzaAnim, false);
     SceneLookup::Show(jiangliao, true);
-    DeskEating::ShowPicture(jiangliao.Get(), FoodPictures::Item(jiangliaoId));
+    SceneLookup::ReplacePicture(jiangliao.Get(), FoodPictures::Item(jiangliaoId));
     RunPending();
   } else if (clip == std::to_string(tiaoliaoId)) {
     SceneLookup::Show(pizzaAnim, false);
     SceneLookup::Show(tiaoliao, true);
-    DeskEating::ShowPicture(tiaoliao.Get(), FoodPictures::Item(tiaoliaoId));
+    SceneLookup::ReplacePicture(tiaoliao.Get(), FoodPictures::Item(tiaoliaoId));
   } else if (clip == "cut") {
     SceneLookup::Show(qiegeAnim, false);
     SceneLookup::Show(xian, true);

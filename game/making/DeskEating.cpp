@@ -2,10 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/SingleTon.h"
-#include "framework/resource/Loader.h"
 #include "framework/ui/Tools.h"
 #include "game/progression/GameEvent.h"
 #include "services/analytics/AnalyticsController.h"
@@ -28,12 +26,4 @@ void DeskEating::FollowPointer(engine::Transform* dragged, engine::Vector2 scree
   engine::Vector2 local;
   if (!parent || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, screen, local)) return;
   dragged->SetLocalPosition({local.x, local.y + lift, 0});
-}
-
-void DeskEating::ShowPicture(engine::Image* image, const std::string& path, bool nativeSize) {
-  if (!image) return;
-  auto* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(path);
-  if (!sprite) return;
-  image->sprite = sprite;
-  if (nativeSize) image->SetNativeSize();
 }

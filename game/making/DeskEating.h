@@ -1,15 +1,13 @@
 #pragma once
 // What every food does alike when fed to the streamer (the workshop's burger, pizza slices
-// and skewer, and the eat mode's dishes): the streamer's trigger layers, the short vibration of a bite, the streamer's mouth opening or
-// going back to idle, the drag analytics, and a dragged food floating above the finger.
-#include <string>
-
+// and skewer, and the eat mode's dishes): the streamer's trigger layers, the short
+// vibration of a bite, the streamer's mouth opening or going back to idle, the drag
+// analytics, and a dragged food floating above the finger.
 #include "engine/Math.h"
 #include "engine/Transform.h"
 
 namespace engine {
 class Collider2D;
-class Image;
 }  // namespace engine
 
 class DeskEating {
@@ -41,7 +39,4 @@ class DeskEating {
   // The object's local position becomes the pointer's point in its parent's rectangle,
   // `lift` higher.
   static void FollowPointer(engine::Transform* dragged, engine::Vector2 screen, float lift);
-  // The image shows the picture at `path` (left as it is when no bundle holds it), at the
-  // picture's own size when `nativeSize`.
-  static void ShowPicture(engine::Image* image, const std::string& path, bool nativeSize = false);
 };

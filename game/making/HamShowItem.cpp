@@ -8,6 +8,7 @@
 #include "game/making/DeskEating.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/SceneLookup.h"
 
 void HamShowItem::Start() {
   engine::GameObject* made = GameMainManager::Instance().createHamNode.Get();
@@ -60,7 +61,7 @@ void HamShowItem::Bite() {
       if (auto* mask = shape->GetComponent<engine::Mask>()) mask->SetEnabled(true);
     }
   } else if (before == 1) {
-    DeskEating::ShowPicture(icon.Get(), kSecondBite);
+    SceneLookup::ReplacePicture(icon.Get(), kSecondBite);
   } else {
     canEat = false;
     engine::Destroy(gameObject());

@@ -8,6 +8,7 @@
 #include "game/making/FoodPictures.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/SceneLookup.h"
 
 namespace {
 // A slice's shape follows the plate's five.
@@ -18,7 +19,7 @@ void PizzaDragItem::Init(int n) {
   auto* shape = mask.Get();
   if (engine::GameObject* made = GameMainManager::Instance().createPizzaNode.Get(); made && shape)
     engine::Instantiate(*made, shape->gameObject(), false)->SetActive(true);
-  DeskEating::ShowPicture(shape, FoodPictures::Piza(n + kFirstSliceShape - 1));
+  SceneLookup::ReplacePicture(shape, FoodPictures::Piza(n + kFirstSliceShape - 1));
   if (n >= 1 && n <= static_cast<int>(hengArr.size()))
     if (auto* edge = hengArr[static_cast<std::size_t>(n - 1)].Get()) edge->SetActive(true);
 }

@@ -11,6 +11,7 @@
 #include "game/making/PizzaDragItem.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/SceneLookup.h"
 
 void PizzaShowItem::Start() {
   engine::GameObject* made = GameMainManager::Instance().createPizzaNode.Get();
@@ -52,7 +53,7 @@ void PizzaShowItem::Update() {
 }
 
 void PizzaShowItem::ShowStage() {
-  DeskEating::ShowPicture(mask.Get(), FoodPictures::Piza(sliceStage));
+  SceneLookup::ReplacePicture(mask.Get(), FoodPictures::Piza(sliceStage));
   if (auto* line = hengxian.Get()) line->SetActive(sliceStage == 4);
   if (auto* plate = mask.Get()) plate->gameObject()->SetActive(sliceStage != kAllTaken);
 }

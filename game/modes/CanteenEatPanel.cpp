@@ -4,7 +4,6 @@
 
 #include "config/GameTableManager.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/anim/ParticleSystem.h"
 #include "framework/EventCenter.h"
 #include "framework/audio/AudioManager.h"
@@ -12,6 +11,7 @@
 #include "game/modes/CanteenFoodItem.h"
 #include "game/modes/CanteenPanel.h"
 #include "game/modes/ModeScreens.h"
+#include "game/progression/CatVoice.h"
 #include "game/progression/DressLook.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
@@ -29,8 +29,6 @@ std::shared_ptr<const FoodrestaurantExcelItem> DishRow(int id) {
   auto& tables = GameTableManager::Instance();
   return tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(id) : nullptr;
 }
-
-void PlayMeow() { KorvoSDK::AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4))); }
 
 bool IsEatReaction(const std::string& name) {
   return name == "eat_happy" || name == "eat_burp" || name == "eat_cold" || name == "eat_hot";
@@ -146,7 +144,7 @@ void CanteenEatPanel::OnPlayerEat(int foodId) {
 }
 
 void CanteenEatPanel::OnAnimStart(engine::SkeletonTrackEntry entry) {
-  if (entry.animationName == "eat_happy") PlayMeow();
+  if (entry.animationName == "eat_happy") CatVoice::Meow();
 }
 
 void CanteenEatPanel::OnAnimComplete(engine::SkeletonTrackEntry entry) {
@@ -165,7 +163,7 @@ void CanteenEatPanel::PlayRoleAnim(const std::string& name, bool loop) {
   if (isEating) return;
   role.Play(name, loop);
   if (name == "happy") {
-    PlayMeow();
+    CatVoice::Meow();
     SetColliders(false);
   }
 }

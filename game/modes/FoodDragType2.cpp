@@ -10,6 +10,7 @@
 #include "game/modes/FoodEating.h"
 #include "game/modes/FoodType3.h"
 #include "game/progression/GameEvent.h"
+#include "game/progression/SceneLookup.h"
 
 std::string FoodDragType2::StagePicture(int dishId, int piece, int stage) {
   return "Assets/Quobel/UI/Food/food" + std::to_string(dishId) + "_" + std::to_string(piece) + "_" + std::to_string(stage) +
@@ -49,7 +50,7 @@ void FoodDragType2::EatBite() {
     engine::Destroy(gameObject());
     return;
   }
-  DeskEating::ShowPicture(icon.Get(), StagePicture(foodId, pieceIndex, biteStage), true);
+  SceneLookup::ReplacePicture(icon.Get(), StagePicture(foodId, pieceIndex, biteStage), true);
 }
 
 void FoodDragType2::OnPKEat(bool isMine) {

@@ -11,6 +11,7 @@
 #include "game/making/DeskEating.h"
 #include "game/modes/FoodEating.h"
 #include "game/progression/GameEvent.h"
+#include "game/progression/SceneLookup.h"
 
 std::string FoodType1::PieceTemplate(int dishId) {
   return "Assets/Quobel/Prefabs/Food/Food" + std::to_string(dishId) + "Drag.prefab";
@@ -70,7 +71,7 @@ void FoodType1::TakeBack() {
   ShowStage();
 }
 
-void FoodType1::ShowStage() { DeskEating::ShowPicture(foodImage.Get(), StagePicture(id, biteStage)); }
+void FoodType1::ShowStage() { SceneLookup::ReplacePicture(foodImage.Get(), StagePicture(id, biteStage)); }
 
 void FoodType1::CheckEatEnd() {
   if (isEatEnd || biteStage < BiteCount()) return;

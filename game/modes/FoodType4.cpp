@@ -2,7 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/making/DeskEating.h"
+#include "game/progression/SceneLookup.h"
 
 std::string FoodType4::SecondPiecePicture(int dishId) {
   return "Assets/Quobel/UI/Food/food" + std::to_string(dishId) + "_drag2.png";
@@ -16,7 +16,7 @@ void FoodType4::Start() {
 engine::GameObject* FoodType4::TearPiece() {
   const bool secondHalf = eatTimes / 2 < biteStage;
   engine::GameObject* piece = FoodType1::TearPiece();
-  if (piece && secondHalf) DeskEating::ShowPicture(piece->GetComponent<engine::Image>(), SecondPiecePicture(id));
+  if (piece && secondHalf) SceneLookup::ReplacePicture(piece->GetComponent<engine::Image>(), SecondPiecePicture(id));
   return piece;
 }
 

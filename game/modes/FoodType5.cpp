@@ -5,6 +5,7 @@
 #include "game/making/DeskEating.h"
 #include "game/modes/FoodEating.h"
 #include "game/progression/GameEvent.h"
+#include "game/progression/SceneLookup.h"
 
 void FoodType5::Start() {
   foodImage = GetComponent<engine::Image>();
@@ -33,7 +34,7 @@ void FoodType5::EatBite() {
   biteStage += 1;
   DeskEating::Vibrate();
   SendGameEvent<GameEvent::OnPlayerPlayEat>(id);
-  DeskEating::ShowPicture(foodImage.Get(), StagePicture(id, biteStage), true);
+  SceneLookup::ReplacePicture(foodImage.Get(), StagePicture(id, biteStage), true);
   if (!isEatEnd && biteStage >= EatTimes()) {
     isEatEnd = true;
     SendGameEvent<GameEvent::OnFootEatEnd>();

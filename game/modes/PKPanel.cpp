@@ -17,6 +17,7 @@
 #include "game/making/Cup.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/PKEndPanel.h"
+#include "game/progression/CatVoice.h"
 #include "game/progression/DressLook.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/SceneLookup.h"
@@ -39,8 +40,6 @@ std::string SkinImage(const std::shared_ptr<SkinChangeExcelData>& table, int id)
   auto row = table ? table->GetSkinChangeExcelItem(id) : nullptr;
   return row ? row->img : "";
 }
-
-void PlayMeow() { KorvoSDK::AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4))); }
 
 void MoveLocal(engine::Transform* t, float dx, float dy) {
   engine::Vector3 p = t->localPosition();
@@ -280,7 +279,7 @@ void PKPanel::RevealRound() {
 
 void PKPanel::OnMyCupFinished() {
   if (isFinished) return;
-  PlayMeow();
+  CatVoice::Meow();
   mySide.Play("happy", false);
   mySide.Queue("idle", true);
   otherSide.Play("happy", true);
@@ -351,6 +350,6 @@ void PKPanel::OnClickLike() {
 }
 
 void PKPanel::OnMyCatStart(engine::SkeletonTrackEntry entry) {
-  if (entry.animationName == "eat_happy") PlayMeow();
+  if (entry.animationName == "eat_happy") CatVoice::Meow();
   if (entry.animationName == "eat_cold") KorvoSDK::AudioManager::Instance().Play(AudioName::mao_len);
 }

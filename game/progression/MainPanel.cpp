@@ -1,6 +1,7 @@
 // The main screen as a hub: its nodes, buttons and level gates, the displays that follow
 // the profile, the gift countdown, the wandering prize-wheel button, the wall TV ad and the
 // play-time clocks.
+#include "game/progression/CatVoice.h"
 #include "game/progression/MainPanel.h"
 
 #include <cmath>
@@ -15,7 +16,6 @@
 #include "framework/SingleTon.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/panel/PanelController.h"
-#include "framework/resource/Loader.h"
 #include "framework/ui/Tools.h"
 #include "game/progression/DressLook.h"
 #include "game/progression/GameEvent.h"
@@ -57,12 +57,6 @@ bool AllShow() {
 template <class C>
 void SetInteractable(const engine::Handle<C>& widget, bool on) {
   if (auto* w = widget.Get()) w->interactable = on;
-}
-
-// The room keeps what it shows when a picture is missing (a dress item without its art).
-void SetPicture(engine::Image* image, const std::string& path) {
-  if (!image) return;
-  if (auto* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(path)) image->sprite = sprite;
 }
 
 }  // namespace
@@ -304,16 +298,16 @@ void MainPanel::RefreshRoleSkin() {
   ReinitRoleSkeletons();
 }
 
-void MainPanel::RefreshDesk() { SetPicture(deskImg.Get(), DressLook::DeskPicturePath()); }
+void MainPanel::RefreshDesk() { SceneLookup::ReplacePicture(deskImg.Get(), DressLook::DeskPicturePath()); }
 
-void MainPanel::RefreshBackground() { SetPicture(bgImg.Get(), DressLook::WallpaperPicturePath()); }
+void MainPanel::RefreshBackground() { SceneLookup::ReplacePicture(bgImg.Get(), DressLook::WallpaperPicturePath()); }
 
 void MainPanel::RefreshStartButton() {
   const int liveNum = GameMainManager::Instance().LiveNum();
   SceneLookup::Show(startNewNode.Get(), liveNum < 4);
   if (auto* button = startBtn.Get()) {
     const int picture = liveNum == 0 ? 10 : liveNum % 3;
-    SetPicture(button->gameObject()->GetComponent<engine::Image>(),
+    SceneLookup::ReplacePicture(button->gameObject()->GetComponent<engine::Image>(),
                "Assets/Quobel/UI/Main/hp_bottom_btnLv" + std::to_string(picture) + ".png");
   }
 }
@@ -417,7 +411,7 @@ void MainPanel::OnModeClose() {
 
 void MainPanel::OnClickRole() {
   if (isEating) return;
-  AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4)));
+  CatVoice::Meow();
   SetRoleAnimation("happy", false);
 }
 

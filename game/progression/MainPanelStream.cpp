@@ -18,6 +18,7 @@
 #include "framework/ui/Tools.h"
 #include "framework/ui/GameAssetPath.h"
 #include "game/progression/BubbleItem.h"
+#include "game/progression/CatVoice.h"
 #include "game/progression/DeskFood.h"
 #include "game/progression/DressLook.h"
 #include "game/progression/FoodSponsorPanel.h"
@@ -453,7 +454,7 @@ void MainPanel::PlayRoleAnim(std::string name, bool loop) {
   }
   SetRoleAnimation(name, loop);
   if (name == "happy") {
-    AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4)));
+    CatVoice::Meow();
     SetRoleColliders(false);
   }
   if (name == "drink") {
@@ -522,7 +523,7 @@ void MainPanel::BackToIdle() {
 }
 
 void MainPanel::OnRoleAnimStart(engine::SkeletonTrackEntry entry) {
-  if (entry.animationName == "eat_happy") AudioManager::Instance().Play("maojiao" + std::to_string(engine::Random::Range(1, 4)));
+  if (entry.animationName == "eat_happy") CatVoice::Meow();
   if (entry.animationName == "eat_cold") AudioManager::Instance().Play(AudioName::mao_len);
 }
 

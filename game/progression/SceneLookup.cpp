@@ -33,3 +33,11 @@ void SceneLookup::SetPicture(engine::Image* image, const std::string& picture, b
   image->SetEnabled(sprite != nullptr);
   if (nativeSize && sprite) image->SetNativeSize();
 }
+
+void SceneLookup::ReplacePicture(engine::Image* image, const std::string& picture, bool nativeSize) {
+  if (!image) return;
+  engine::Sprite* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(picture);
+  if (!sprite) return;
+  image->sprite = sprite;
+  if (nativeSize) image->SetNativeSize();
+}

@@ -43,6 +43,9 @@ class SceneLookup {
   static void SetPicture(const engine::GameObject* root, std::string_view path, const std::string& picture, bool nativeSize = false) {
     SetPicture(Get<engine::Image>(root, path), picture, nativeSize);
   }
+  // The Image shows the sprite at `picture`; it keeps what it showed while no bundle holds
+  // one (a food's next stage or a dress item without its art).
+  static void ReplacePicture(engine::Image* image, const std::string& picture, bool nativeSize = false);
   // Binds a tap on the button at `path` to `handler`, owned by `owner`.
   template <class Owner, class F>
   static engine::Button* OnClick(const engine::GameObject* root, std::string_view path, Owner* owner, F&& handler) {

@@ -3,64 +3,29 @@
 // banner sits at the bottom.
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
+#include "BootedGame.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "framework/EventCenter.h"
-#include "framework/SDKTimer.h"
-#include "framework/SingleTon.h"
-#include "framework/panel/PanelController.h"
 #include "framework/resource/Loader.h"
 #include "framework/resource/ResourceManager.h"
-#include "framework/save/LocalDataManager.h"
-#include "framework/ui/Tools.h"
-#include "game/GameComponents.h"
 #include "services/ads/AdsController.h"
-#include "services/ads/AdsMaxPlatform.h"
-#include "services/attribution/AFManager.h"
 #include "services/config/SDKLocalData.h"
-#include "services/halcy/HalcyController.h"
-#include "services/platform/AnalyticsServiceSdk.h"
-#include "services/platform/AttributionSdk.h"
-#include "services/platform/CrashAgent.h"
-#include "services/platform/SdkCallbackThread.h"
 
 namespace {
 
-class AdsInTheGameTest : public testing_support::EngineTest {
+class AdsInTheGameTest : public testing_support::BootedGameTest {
  protected:
-  // Each SDK answer lands on the frame after it fell due, whatever the worker's timing.
   AdsInTheGameTest() {
-    Reset();
-    SdkCallbackThread::SetSettleEachFrameForTests(true);
-  }
-  ~AdsInTheGameTest() override {
-    AdsController::ResetForTests();
-    engine_.reset();
-    Reset();
-    SdkCallbackThread::SetSettleEachFrameForTests(false);
-  }
-  static void Reset() {
-    KorvoSDK::EventCenter::Clear();
-    KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
-    KorvoSDK::SingleTon<KorvoSDK::PanelController>::SetInstance(nullptr);
-    KorvoSDK::SingleTon<KorvoSDK::Tools>::SetInstance(nullptr);
     ResourceFramework::ResourceManager::instance.Reset();
     ResourceFramework::Loader::Reset();
-    KorvoSDK::SDKTimer::ResetForTests();
-    HalcyController::ResetForTests();
-    AdsController::ResetForTests();
-    CrashAgent::ResetForTests();
-    AttributionSdk::ResetForTests();
-    AnalyticsServiceSdk::ResetForTests();
   }
+  // The ads go before the engine that shows them.
+  ~AdsInTheGameTest() override { AdsController::ResetForTests(); }
   // Boots the game and stays on the main screen until the ads loaded.
   void Launch() {
-    RegisterGameComponents();
-    RegisterGameStartup(engine());
-    engine().Boot("Launch");
+    Boot();
     RunFor(8);
   }
   // The topmost graphic at the centre of the screen belongs to the object at `path`.

@@ -2,10 +2,15 @@
 // A game booted from the Launch scene on a fresh engine, with every process-wide piece of
 // the services and the framework back to a fresh process before and after.
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "EngineTest.h"
 #include "engine/LocalizationManager.h"
 #include "engine/NativeDevice.h"
+#include "engine/SaveFile.h"
 #include "framework/EventCenter.h"
 #include "framework/SDKTimer.h"
 #include "framework/SingleTon.h"
@@ -70,6 +75,31 @@ class BootedGameTest : public EngineTest {
     options.dataDir = dataDir_.path();
     options.screen = screen;
     engine_ = std::make_unique<engine::Engine>(options);
+  }
+  // A value of the save file as it is on disk after the app lost focus, -1 when missing.
+  int SavedOnDisk(const std::string& key) {
+    engine().SetFocus(false);
+    engine().SetFocus(true);
+    return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1);
+  }
+  // The analytics log's events, one JSON object a line.
+  std::vector<nlohmann::json> AnalyticsLog() const {
+    std::vector<nlohmann::json> out;
+    std::ifstream file(dataDir_.path() / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);)
+      if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+  // The logged events of that name, their parameters as sent.
+  std::vector<nlohmann::json> LoggedEvents(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    std::ifstream log(dataDir_.path() / "analytics.jsonl");
+    for (std::string line; std::getline(log, line);) {
+      if (line.empty()) continue;
+      auto record = nlohmann::json::parse(line, nullptr, false);
+      if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name) out.push_back(record["params"]);
+    }
+    return out;
   }
   void WriteNetworkSetting(bool reachable) {
     std::ofstream(dataDir_.path() / engine::NativeDevice::kSettingsFile)

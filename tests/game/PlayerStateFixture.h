@@ -174,13 +174,6 @@ class PlayerStateTest : public EngineTest {
     HalcyController::Init();
     engine::PublisherSdk::ClearRecords();
   }
-  // The events of that name the publisher SDK received, their parameters as sent.
-  static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
-    std::vector<nlohmann::ordered_json> out;
-    for (auto& r : engine::PublisherSdk::Records())
-      if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
-    return out;
-  }
 
   // Replaces the localization terms: a CSV sheet "key,<language>...".
   static void UseTerms(const std::string& csv) { engine::LocalizationManager::Instance().LoadSheet(csv, "test terms"); }

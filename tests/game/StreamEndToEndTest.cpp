@@ -27,14 +27,6 @@ class StreamEndToEndTest : public StreamRoomTest {
     std::ifstream file(dataDir_.path() / "GlobleData" / "GlobleData.sav");
     return nlohmann::json::parse(file)["entries"];
   }
-  // The analytics log's events, one JSON object a line.
-  std::vector<nlohmann::json> AnalyticsLog() {
-    std::vector<nlohmann::json> out;
-    std::ifstream file(dataDir_.path() / "analytics.jsonl");
-    for (std::string line; std::getline(file, line);)
-      if (!line.empty()) out.push_back(nlohmann::json::parse(line));
-    return out;
-  }
   static int Daily(const nlohmann::json& entries, int type) {
     for (auto& pair : entries["SaveDailyTaskDict"]["value"])
       if (pair[1]["type"] == type) return pair[1]["currentValue"].get<int>();

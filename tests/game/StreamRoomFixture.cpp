@@ -127,13 +127,6 @@ engine::GameObject* StreamRoomTest::MakeCup() {
   return cup;
 }
 
-std::vector<nlohmann::ordered_json> StreamRoomTest::Events(const std::string& name) {
-  std::vector<nlohmann::ordered_json> out;
-  for (auto& r : engine::PublisherSdk::Records())
-    if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
-  return out;
-}
-
 std::vector<std::string> StreamRoomTest::EventNames() {
   std::vector<std::string> out;
   for (auto& r : engine::PublisherSdk::Records())

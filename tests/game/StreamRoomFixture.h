@@ -96,8 +96,7 @@ class StreamRoomTest : public BootedGameTest {
   // A made drink kept hidden under "CanvasRoot/CanvasEffect", as the tea workshop leaves it.
   engine::GameObject* MakeCup();
 
-  // Publisher-SDK events of that name, their parameters as sent; all event names in order.
-  static std::vector<nlohmann::ordered_json> Events(const std::string& name);
+  // All publisher-SDK event names in order.
   static std::vector<std::string> EventNames();
   // Tips on screen now, by text.
   static std::vector<std::string> Tips();

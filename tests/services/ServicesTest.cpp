@@ -38,13 +38,6 @@ ServicesTest::~ServicesTest() {
 
 std::vector<nlohmann::ordered_json> ServicesTest::Records() const { return engine::PublisherSdk::Records(); }
 
-std::vector<nlohmann::ordered_json> ServicesTest::Events(const std::string& name) const {
-  std::vector<nlohmann::ordered_json> out;
-  for (auto& r : Records())
-    if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
-  return out;
-}
-
 nlohmann::ordered_json ServicesTest::UserProperty(const std::string& key) const {
   nlohmann::ordered_json value;
   for (auto& r : Records())

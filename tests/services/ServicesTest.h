@@ -22,7 +22,6 @@ class ServicesTest : public testing_support::EngineTest {
 
   // What the publisher SDK received.
   std::vector<nlohmann::ordered_json> Records() const;
-  std::vector<nlohmann::ordered_json> Events(const std::string& name) const;
   // The last user property of that key, null when none was sent.
   nlohmann::ordered_json UserProperty(const std::string& key) const;
   // One app launch: the publisher bridge starts as at boot (state kept in the preferences).

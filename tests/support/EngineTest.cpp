@@ -4,6 +4,8 @@
 #include <random>
 #include <unistd.h>
 
+#include "engine/PublisherSdk.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -56,5 +58,12 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() { engine_.reset(); }
+
+std::vector<nlohmann::ordered_json> EngineTest::Events(const std::string& name) {
+  std::vector<nlohmann::ordered_json> out;
+  for (auto& r : engine::PublisherSdk::Records())
+    if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
+  return out;
+}
 
 }  // namespace testing_support

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -53,6 +55,8 @@ class EngineTest : public ::testing::Test {
   void Frame() { engine_->Step(1.0 / 60.0); }
   void Frames(int n) { engine_->RunFrames(n); }
   void RunFor(double seconds) { engine_->RunFor(seconds); }
+  // The events of that name the publisher SDK received, their parameters as sent.
+  static std::vector<nlohmann::ordered_json> Events(const std::string& name);
 
   TempDir dataDir_;
   LogCapture log_;

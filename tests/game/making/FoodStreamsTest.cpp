@@ -5,8 +5,6 @@
 // file and the analytics log hold.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "FoodWorkshopFixture.h"
@@ -48,13 +46,6 @@ class FoodStreamsTest : public FoodWorkshopTest, public testing::WithParamInterf
   }
 
   int Saved(const char* key) const { return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1); }
-  static std::vector<nlohmann::json> AnalyticsLog(const std::filesystem::path& dir) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(dir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-  }
 
   std::vector<int> eaten_, drunk_;
 };
@@ -94,7 +85,7 @@ TEST_P(FoodStreamsTest, TheStreamsSecondFoodIsMadeServedAndEatenAndTheStreamPays
   // The log: the food's workshop from its start to its end, its drags at the mouth, the payout.
   std::vector<int> progress, phases;
   bool paid = false;
-  for (auto& line : AnalyticsLog(dataDir_.path())) {
+  for (auto& line : AnalyticsLog()) {
     if (line.value("type", "") != "event") continue;
     const auto& p = line["params"];
     const std::string event = line["event"];

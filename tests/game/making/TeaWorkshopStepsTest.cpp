@@ -34,16 +34,7 @@ class TeaWorkshopStepsTest : public WorkshopTest {
   }
   // From step 1 to the tea step with pearls and fruit in the cup.
   void ToTeaStep(CreateQuobelPanel* panel) {
-    TapNext();
-    RunFor(1.6);
-    DragEntryIntoCup(FreeEntry());
-    RunFor(0.6);
-    TapNext();
-    RunFor(0.6);
-    DragEntryIntoCup(FreeEntry());
-    RunFor(0.6);
-    TapNext();
-    RunFor(0.6);
+    PearlsAndFruitIn();
     ASSERT_EQ(panel->step, 4);
   }
 };

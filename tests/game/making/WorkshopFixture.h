@@ -166,10 +166,8 @@ class WorkshopTest : public BootedGameTest {
   }
   // A whole pour: the tap comes down and opens, the tea runs and fills, the tap leaves.
   void FinishPour() { RunFor(4.2); }
-  // Every step of the open workshop by taps and drags, from the cup (already chosen) to the
-  // straw: pearls and fruit dragged in, two teas, a lid, no label, a shake, a straw.
-  void MakeWholeTea(CreateQuobelPanel* panel) {
-    Cup* cup = CupOf(panel);
+  // From the chosen cup to the tea step: pearls and fruit dragged in.
+  void PearlsAndFruitIn() {
     TapNext();
     RunFor(1.6);
     DragEntryIntoCup(FreeEntry());
@@ -180,6 +178,12 @@ class WorkshopTest : public BootedGameTest {
     RunFor(0.6);
     TapNext();
     RunFor(0.6);
+  }
+  // Every step of the open workshop by taps and drags, from the cup (already chosen) to the
+  // straw: pearls and fruit dragged in, two teas, a lid, no label, a shake, a straw.
+  void MakeWholeTea(CreateQuobelPanel* panel) {
+    Cup* cup = CupOf(panel);
+    PearlsAndFruitIn();
     TapEntry(FreeEntry());
     FinishPour();
     TapNext();
@@ -201,13 +205,6 @@ class WorkshopTest : public BootedGameTest {
     TapEntry(FreeEntry());
     TapNext();
     RunFor(1.6);
-  }
-  // The events of that name the publisher SDK received, their parameters as sent.
-  static std::vector<nlohmann::ordered_json> Events(const std::string& name) {
-    std::vector<nlohmann::ordered_json> out;
-    for (auto& r : engine::PublisherSdk::Records())
-      if (r["type"] == "event" && r["event"] == name) out.push_back(r["params"]);
-    return out;
   }
 };
 

@@ -214,8 +214,8 @@ TEST_F(BakeryTest, AShiftServedToTheEndPaysTheWage) {
   EXPECT_FALSE(Main().inMode);
   EXPECT_TRUE(GameMainManager::Instance().calMainTime);
   EXPECT_FALSE(GameMainManager::Instance().calWorkTime);
-  EXPECT_EQ(SavedOnDisk("SavePlayerMoney", -1), expected);
-  EXPECT_EQ(SavedOnDisk("SaveBakeryWorkNum", -1), 1);
+  EXPECT_EQ(SavedOnDisk("SavePlayerMoney"), expected);
+  EXPECT_EQ(SavedOnDisk("SaveBakeryWorkNum"), 1);
 
   int paid = 0, payments = 0;
   for (auto& e : LoggedEvents("item_get"))

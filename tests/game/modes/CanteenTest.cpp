@@ -363,8 +363,8 @@ TEST_F(CanteenTest, AVisitFromTheMainScreenToTheTableAndBack) {
   RunFor(4);  // the last coins land
   const int expected = start - total + RewardOf(ids[0]) + RewardOf(ids[1]) + RewardOf(ids[2]);
   EXPECT_EQ(Money(), expected);
-  EXPECT_EQ(SavedOnDisk("SavePlayerMoney", -1), expected);
-  EXPECT_EQ(SavedOnDisk("SaveCreateTeaNum", -1), 3 + 1) << "each canteen visit counts";
+  EXPECT_EQ(SavedOnDisk("SavePlayerMoney"), expected);
+  EXPECT_EQ(SavedOnDisk("SaveCreateTeaNum"), 3 + 1) << "each canteen visit counts";
 
   std::vector<int> steps;
   for (auto& e : LoggedEvents("game_continue"))

@@ -1,10 +1,7 @@
 #include "ModesFixture.h"
 
-#include <fstream>
-
 #include "UiInput.h"
 #include "engine/Engine.h"
-#include "engine/SaveFile.h"
 #include "game/progression/JumpPanel.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/save/EaseUse.h"
@@ -72,23 +69,6 @@ void ModesTest::Drag(engine::Vector2 from, engine::Vector2 to, double hold, int 
   RunFor(hold);
   engine().input().InjectPointerUp(0, to);
   Frame();
-}
-
-int ModesTest::SavedOnDisk(const std::string& key, int fallback) {
-  engine().SetFocus(false);
-  engine().SetFocus(true);
-  return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, fallback);
-}
-
-std::vector<nlohmann::json> ModesTest::LoggedEvents(const std::string& name) const {
-  std::vector<nlohmann::json> out;
-  std::ifstream log(dataDir_.path() / "analytics.jsonl");
-  for (std::string line; std::getline(log, line);) {
-    if (line.empty()) continue;
-    auto record = nlohmann::json::parse(line, nullptr, false);
-    if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name) out.push_back(record["params"]);
-  }
-  return out;
 }
 
 int ModesTest::Money() { return GameMainManager::Instance().PlayerMoney(); }

@@ -29,10 +29,6 @@ class ModesTest : public StreamRoomTest {
   // A press on `from`, moved in frames to `to`, held `hold` seconds, released there.
   void Drag(engine::Vector2 from, engine::Vector2 to, double hold = 0.1, int steps = 8);
 
-  // The save file as it is on disk after the app lost focus.
-  int SavedOnDisk(const std::string& key, int fallback);
-  // The events of that name in analytics.jsonl in the data folder, their parameters.
-  std::vector<nlohmann::json> LoggedEvents(const std::string& name) const;
   static int Money();
 
   // Feeds a dish to the mouth of the open eating scene `panel` by touch, whatever its eat

@@ -3,12 +3,10 @@
 // which a PK match is played through the real screens; what reached the disk is readable.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../making/WorkshopFixture.h"
-#include "engine/SaveFile.h"
 
 namespace testing_support {
 
@@ -38,20 +36,6 @@ class PKFlowTest : public WorkshopTest {
     return done();
   }
   bool Open(const std::string& panel) { return Panels().IsOpenPanel(panel); }
-  int OnDisk(const std::string& key) {
-    engine().SetFocus(false);
-    engine().SetFocus(true);
-    return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1);
-  }
-  std::vector<nlohmann::json> Logged(const std::string& name) const {
-    std::vector<nlohmann::json> out;
-    std::ifstream log(dataDir_.path() / "analytics.jsonl");
-    for (std::string line; std::getline(log, line);) {
-      auto record = nlohmann::json::parse(line, nullptr, false);
-      if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name) out.push_back(record["params"]);
-    }
-    return out;
-  }
   // The tea of the open workshop, step by step through its screens.
   void MakeTheTea() {
     auto* panel = dynamic_cast<CreateQuobelPanel*>(Panels().GetPanel("CreateQuobelPanel"));

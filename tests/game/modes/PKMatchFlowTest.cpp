@@ -69,25 +69,25 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
 
   const int money = 500 + (won ? PKEndPanel::kWinCoins : 0);
   EXPECT_EQ(Profile().PlayerMoney(), money);
-  EXPECT_EQ(OnDisk("SavePlayerMoney"), money);
-  EXPECT_EQ(OnDisk("SavePkNum"), 1);
-  EXPECT_EQ(OnDisk("SaveOtherConfigId"), 2) << "the next opponent";
-  EXPECT_EQ(OnDisk("SavePkGiftNum"), 1);
+  EXPECT_EQ(SavedOnDisk("SavePlayerMoney"), money);
+  EXPECT_EQ(SavedOnDisk("SavePkNum"), 1);
+  EXPECT_EQ(SavedOnDisk("SaveOtherConfigId"), 2) << "the next opponent";
+  EXPECT_EQ(SavedOnDisk("SavePkGiftNum"), 1);
   EXPECT_EQ(Profile().createCupNode.Get(), nullptr);
   EXPECT_TRUE(Profile().calMainTime);
   EXPECT_FALSE(Profile().calPKTime);
 
   bool started = false, prepared = false;
-  for (auto& e : Logged("game_start")) started |= e["mode_name"] == "7";
-  for (auto& e : Logged("game_progress")) prepared |= e["mode_name"] == "3" && e["mode_level_progress"] == 1;
+  for (auto& e : LoggedEvents("game_start")) started |= e["mode_name"] == "7";
+  for (auto& e : LoggedEvents("game_progress")) prepared |= e["mode_name"] == "3" && e["mode_level_progress"] == 1;
   EXPECT_TRUE(started);
   EXPECT_TRUE(prepared);
   std::vector<std::string> outcomes;
-  for (auto& e : Logged("game_complete"))
+  for (auto& e : LoggedEvents("game_complete"))
     if (e["mode_name"] == "4") outcomes.push_back(e["mode_level_answer"]);
   EXPECT_EQ(outcomes, std::vector<std::string>{won ? "win" : "lose"});
   int prizes = 0;
-  for (auto& e : Logged("item_get")) prizes += e["item_game"] == "PK胜利";
+  for (auto& e : LoggedEvents("item_get")) prizes += e["item_game"] == "PK胜利";
   EXPECT_EQ(prizes, won ? 1 : 0);
 }
 

@@ -76,7 +76,7 @@ TEST_F(PKTest, OpeningCountsTheMatchAndKeepsStartInertUntilTheRouletteStops) {
   LaunchPk(2);  // the third PK: scene 1200500, the third tile
   PKPreparePanel& prepare = OpenPrepare();
   EXPECT_EQ(Profile().PKNum(), 3);
-  EXPECT_EQ(SavedOnDisk("SavePkNum", -1), 3);
+  EXPECT_EQ(SavedOnDisk("SavePkNum"), 3);
   EXPECT_TRUE(Profile().calPKTime);
   EXPECT_FALSE(Profile().calMainTime);
   EXPECT_FALSE(prepare.startBtn->interactable);
@@ -353,7 +353,7 @@ TEST_F(PKResultTest, TheThirdMatchOpensTheGiftAndUnlocksAScene) {
   EXPECT_TRUE(Profile().IsItemUnlock(1200700));
   EXPECT_EQ(Profile().PkGiftTimes(), 2);
   EXPECT_EQ(Profile().PkGiftNum(), 0);
-  EXPECT_EQ(SavedOnDisk("SavePkGiftTimes", -1), 2);
+  EXPECT_EQ(SavedOnDisk("SavePkGiftTimes"), 2);
   int exps = 0;
   KorvoSDK::EventCenter::AddListener(GameEvent::OnGetExp, engine::Delegate<>::Lambda(&Main(), [&exps] { ++exps; }));
   RunFor(0.4);  // the popup has grown in
