@@ -51,7 +51,7 @@ class CanteenTest : public ModesTest {
   }
   void TapDish(CanteenFoodItem* item) {
     ASSERT_NE(item, nullptr);
-    testing_support::TapAt(engine(), ScreenOf(item->dish.Get()));
+    testing_support::TapAt(engine(), testing_support::ScreenPointOf(item->dish.Get()));
   }
   std::string Shown(const std::string& path) {
     auto* label = In("CanteenPanel", path)->GetComponent<engine::Text>();
@@ -158,7 +158,7 @@ TEST_F(CanteenTest, RemovingTheMiddleDishFreesItsPlaceForTheNextOne) {
   std::vector<int> ids = PlateThree();
   engine::GameObject* middle = Canteen().plate->GetChild(1)->GetChild(0);
   CanteenFoodItem* back = Canteen().chosenItems[1].Get();
-  testing_support::TapAt(engine(), ScreenOf(middle));
+  testing_support::TapAt(engine(), testing_support::ScreenPointOf(middle));
   EXPECT_EQ(Canteen().plate->GetChild(1)->ChildCount(), 0);
   EXPECT_EQ(Canteen().chosenIds, (std::vector<int>{ids[0], ids[2]}));
   EXPECT_TRUE(back->gameObject()->activeSelf());
@@ -178,7 +178,7 @@ TEST_F(CanteenTest, APlatedDishTappedDuringItsFlightGoesBack) {
   TapDish(item);
   engine::GameObject* copy = Canteen().plate->GetChild(0)->GetChild(0);
   Frames(4);  // still flying
-  testing_support::TapAt(engine(), ScreenOf(copy));
+  testing_support::TapAt(engine(), testing_support::ScreenPointOf(copy));
   EXPECT_TRUE(item->gameObject()->activeSelf());
   EXPECT_TRUE(Canteen().chosenIds.empty());
   EXPECT_EQ(Canteen().plate->GetChild(0)->ChildCount(), 0);

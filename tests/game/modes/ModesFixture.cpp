@@ -3,7 +3,6 @@
 #include "UiInput.h"
 #include "engine/Engine.h"
 #include "game/progression/JumpPanel.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "framework/save/EaseUse.h"
 #include "game/modes/FoodType1.h"
 #include "game/modes/FoodType3.h"
@@ -34,7 +33,7 @@ engine::GameObject* ModesTest::In(const std::string& panel, const std::string& p
 void ModesTest::TapIn(const std::string& panel, const std::string& path) {
   engine::GameObject* target = In(panel, path);
   ASSERT_NE(target, nullptr) << panel << "/" << path;
-  TapAt(engine(), ScreenOf(target));
+  TapAt(engine(), ScreenPointOf(target));
 }
 
 bool ModesTest::RunUntil(const std::function<bool()>& done, double seconds) {
@@ -49,14 +48,6 @@ bool ModesTest::WaitForPanel(const std::string& panel, double seconds) {
   // Open, and the transition overlay that covered the change gone.
   return RunUntil([&] { return Panels().IsOpenPanel(panel) && Layout(panel) != nullptr && engine::FindObjectsOfType<JumpPanel>().empty(); },
                   seconds);
-}
-
-engine::Vector2 ModesTest::ScreenOf(const engine::GameObject* object) {
-  if (auto* rt = object->rectTransform()) {
-    auto r = rt->rect();
-    return engine::RectTransformUtility::WorldToScreenPoint(rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
-  }
-  return engine::RectTransformUtility::WorldToScreenPoint(object->transform()->position());
 }
 
 void ModesTest::Drag(engine::Vector2 from, engine::Vector2 to, double hold, int steps) {
@@ -78,7 +69,7 @@ bool ModesTest::EatDish(engine::GameObject* dish, const std::string& panel) {
   engine::GameObject* mouth = In(panel, "bg/deskNode/role/mouse");
   if (!food || !mouth) return false;
   // The dragged food floats 200 above the finger.
-  const engine::Vector2 finger = ScreenOf(mouth) - engine::Vector2{0, 200};
+  const engine::Vector2 finger = ScreenPointOf(mouth) - engine::Vector2{0, 200};
   // Held at the mouth until `held` is used up (or the dish is), then let go.
   auto hold = [&](engine::Vector2 from, engine::Handle<engine::GameObject> held) {
     engine().input().InjectPointerDown(0, from);
@@ -93,12 +84,12 @@ bool ModesTest::EatDish(engine::GameObject* dish, const std::string& panel) {
   };
   for (int tries = 0; tries < 40 && food && !food->IsEatEnd(); ++tries) {
     if (dynamic_cast<FoodType1*>(food.Get())) {
-      Drag(ScreenOf(dish), finger, 0.1);
+      Drag(ScreenPointOf(dish), finger, 0.1);
       RunFor(0.5);  // the mouth rests after a bite
     } else if (dynamic_cast<FoodType5*>(food.Get())) {
-      hold(ScreenOf(dish), dish);
+      hold(ScreenPointOf(dish), dish);
     } else if (dish->ChildCount() > 0) {
-      hold(ScreenOf(dish->GetChild(0)), dish->GetChild(0));
+      hold(ScreenPointOf(dish->GetChild(0)), dish->GetChild(0));
     }
   }
   return food && food->IsEatEnd();

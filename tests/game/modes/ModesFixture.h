@@ -25,7 +25,6 @@ class ModesTest : public StreamRoomTest {
   bool RunUntil(const std::function<bool()>& done, double seconds);
   bool WaitForPanel(const std::string& panel, double seconds = 3);
 
-  static engine::Vector2 ScreenOf(const engine::GameObject* object);
   // A press on `from`, moved in frames to `to`, held `hold` seconds, released there.
   void Drag(engine::Vector2 from, engine::Vector2 to, double hold = 0.1, int steps = 8);
 

@@ -40,7 +40,7 @@ TEST_P(ModesShots, Canteen) {
       engine::GameObject* item = foods->GetChild(i);
       const float x = item->transform()->position().x;
       if (item->activeSelf() && x > -300 && x < 300) {
-        testing_support::TapAt(engine(), ScreenOf(item->GetComponent<CanteenFoodItem>()->dish.Get()));
+        testing_support::TapAt(engine(), testing_support::ScreenPointOf(item->GetComponent<CanteenFoodItem>()->dish.Get()));
         break;
       }
     }
@@ -61,8 +61,8 @@ TEST_P(ModesShots, Canteen) {
   Shot("canteen4_table");
   auto* eat = dynamic_cast<CanteenEatPanel*>(Panels().GetPanel("CanteenEatPanel"));
   engine::GameObject* dish = eat->desk->GetChild(CanteenEatPanel::kDeskChildren);
-  const engine::Vector2 from = ScreenOf(dish);
-  const engine::Vector2 to = ScreenOf(In("CanteenEatPanel", "bg/deskNode/role/mouse")) - engine::Vector2{0, 260};
+  const engine::Vector2 from = testing_support::ScreenPointOf(dish);
+  const engine::Vector2 to = testing_support::ScreenPointOf(In("CanteenEatPanel", "bg/deskNode/role/mouse")) - engine::Vector2{0, 260};
   engine().input().InjectPointerDown(0, from);
   Frame();
   for (int i = 1; i <= 8; ++i) {
