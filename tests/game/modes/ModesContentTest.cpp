@@ -10,6 +10,7 @@
 #include <set>
 
 #include "game/modes/ChooseSceneItem.h"
+#include "game/modes/PKChooseFoodItem.h"
 #include "game/modes/FoodDragType2.h"
 #include "game/modes/FoodType1.h"
 #include "game/modes/FoodType2.h"
@@ -138,6 +139,11 @@ TEST_F(ModesContentTest, ThePkLayoutsHoldWhatTheirScreensLookUpAndEveryPkSceneIs
     EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + ".png"));
     EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + "_big.png"));
   }
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKChooseFoodPanel.prefab", {"bg/board/foodNode", "bg/countNode/num", "bg/startBtn"});
+  engine::GameObject* card = Place("Assets/Quobel/Prefabs/PK/PKChooseFoodItem.prefab");
+  auto* item = card->GetComponent<PKChooseFoodItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->foodNode && item->nameText && item->chooseNode && item->orderText);
   ExpectPaths("Assets/Quobel/Prefabs/PK/PKPanel.prefab",
               {"myNode/bg/deskNode/role/mao", "myNode/bg/deskNode/role/yifu", "otherNode/bg/deskNode/role/mao",
                "otherNode/bg/deskNode/role/yifu", "myNode/bg/deskNode/desk/pos2", "otherNode/bg/deskNode/desk/pos2",

@@ -45,6 +45,8 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
   }, 4));
   RunFor(0.5);
   TapObject(engine(), "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
+  ASSERT_TRUE(RunUntil([&] { return Open("PKChooseFoodPanel"); }, 3));
+  PickDishes({5, 9, 3});
   ASSERT_TRUE(RunUntil([&] { return Open("PKPanel"); }, 3));
   auto* match = dynamic_cast<PKPanel*>(Panels().GetPanel("PKPanel"));
   int expected = 0;

@@ -5,6 +5,7 @@
 
 #include "../ScreenShotsFixture.h"
 #include "PKFlowFixture.h"
+#include "game/modes/PKChooseFoodPanel.h"
 #include "game/modes/PKPanel.h"
 #include "game/modes/PKPreparePanel.h"
 
@@ -48,6 +49,14 @@ TEST_P(PKShots, AMatch) {
   }, 4));
   RunFor(0.5);
   TapObject(engine(), "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
+  ASSERT_TRUE(RunUntil([&] { return Open("PKChooseFoodPanel") && engine::FindObjectsOfType<JumpPanel>().empty(); }, 3));
+  Shot("pk7a_dishes");
+  auto* picker = dynamic_cast<PKChooseFoodPanel*>(Panels().GetPanel("PKChooseFoodPanel"));
+  picker->OnClickFood(14);
+  picker->OnClickFood(3);
+  Frame();
+  Shot("pk7b_two_dishes");
+  PickDishes({9});
   ASSERT_TRUE(RunUntil([&] { return Open("PKPanel"); }, 3));
   RunFor(2.6);  // the cover has gone and the opponent's half has slid in
   Shot("pk7_intro");
