@@ -517,10 +517,16 @@ def half(name, wallpaper, desk, line_side):
         node("mao", (560, 720), (0, 135), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "11001",
                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}]),
         node("yifu", (560, 720), (0, 135), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "12001",
-                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}])], scale=1.15)
+                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}]),
+        # Where the eat phase's bites fly to.
+        node("mouth", (10, 10), (0, 100))], scale=1.15)
+    # The eat phase's three dishes stand in a row on the desk's top; they are eaten by the
+    # match, never by touch.
+    foods = node("foods", (10, 10), (0, 92), [{"type": "CanvasGroup", "blocksRaycasts": False}],
+                 [node(f"dish{k + 1}", (10, 10), ((k - 1) * 292, 0)) for k in range(3)], scale=0.6)
     room = node("bg", (1080, 1920), None, [image(UI + f"Items/bg/{wallpaper}.png")], [
         node("deskNode", anchors="fill", children=[role, node("desk", (1080, 400), (0, -390), [image(UI + f"Items/desk/{desk}.png")], [
-            node("pos2", (10, 10), (0, 150))])])])
+            node("pos2", (10, 10), (0, 150)), foods])])])
     line = {"name": "xian", "active": False, "ui": True,
             "rect": {"anchorMin": [line_side, 0], "anchorMax": [line_side, 1], "sizeDelta": [12, 0]},
             "components": [image(PIC + "xian.png")]}

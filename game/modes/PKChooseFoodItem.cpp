@@ -15,8 +15,7 @@ bool PKChooseFoodItem::Init(int foodId) {
   dish->transform()->SetLocalPosition({0, 0, 0});
   // A picture of the dish: it is eaten in the match, not here.
   if (auto* eat = dish->GetComponent<FoodType>()) eat->SetEnabled(false);
-  auto& tables = GameTableManager::Instance();
-  auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(foodId) : nullptr;
+  auto row = FoodType::RowOf(foodId);
   if (auto* label = nameText.Get()) label->SetText(row ? LocalText::Get(row->name) : "");
   UpdateView(0);
   return true;
