@@ -359,6 +359,13 @@ void MainPanel::ApplyLevelGates(bool withGuides) {
   SetInteractable(bakeryBtn, level >= kBakeryLevel);
 }
 
+// The guides point at the bottom bar, which only the hub shows.
+void MainPanel::ShowPendingGuides() {
+  if (!guidesPending || streamActive || inMode) return;
+  guidesPending = false;
+  ApplyLevelGates(true);
+}
+
 void MainPanel::OnClickPk() {
   if (GameMainManager::Instance().LiveLevel() < kPkLevel) {
     Toolbox().ShowGameTips(kLockedTipKey, kPkLevel);
@@ -370,6 +377,7 @@ void MainPanel::OnClickPk() {
   AnalyticsController::GameStartEvent(kGameStartPk);
   if (auto* button = pkBtn.Get()) SceneLookup::SetActive(button->gameObject(), "dragHand", false);
   SceneLookup::Show(pkGuide.Get(), false);
+  guidesPending = false;
   AudioManager::Instance().Play(AudioName::putong);
   OpenScreen("PKPreparePanel");
   SetRoleColliders(false);
@@ -390,6 +398,7 @@ void MainPanel::OnClickCanteen() {
     button->interactable = false;
   }
   SceneLookup::Show(canteenGuide.Get(), false);
+  guidesPending = false;
   inMode = true;
   GameMainManager::Instance().RefreshPlayerChooseList();
   AnalyticsController::OpenUIEvent("CanteenPanel");
@@ -407,6 +416,7 @@ void MainPanel::OnModeClose() {
   SetRoleColliders(true);
   inMode = false;
   ShowTvAd();
+  ShowPendingGuides();
 }
 
 void MainPanel::OnClickRole() {
@@ -426,7 +436,9 @@ void MainPanel::OnLevelUp() {
   EndLiveLook();
   KorvoSDK::PanelController::Instance().Open<LevelUpPanel>();
   RefreshLevel();
-  ApplyLevelGates(true);
+  ApplyLevelGates(false);
+  guidesPending = true;
+  ShowPendingGuides();
 }
 
 void MainPanel::BackToHub() {
@@ -451,6 +463,7 @@ void MainPanel::BackToHub() {
   profile.OpenPraisePanel();
   ShowTvAd();
   InitBubbleTask();
+  ShowPendingGuides();
 }
 
 // --- gift countdown, wheel button, debug field ------------------------------------------
