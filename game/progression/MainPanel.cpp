@@ -108,6 +108,8 @@ void MainPanel::FindHubNodes(const engine::GameObject* root) {
   moneyTxt = L::Get<engine::Text>(root, "bg/topNode/moneyNode/num");
   leftNode = L::Get<engine::CanvasGroup>(root, "bg/topNode/leftNode");
   rightNode = L::Get<engine::CanvasGroup>(root, "bg/topNode/rightNode");
+  if (auto* left = leftNode.Get()) leftHome = left->transform()->localPosition();
+  if (auto* right = rightNode.Get()) rightHome = right->transform()->localPosition();
   giftBtn = L::Get<engine::Button>(root, "bg/topNode/leftNode/giftBtn");
   giftRed = L::Object(root, "bg/topNode/leftNode/giftBtn/red");
   giftTimeTxt = L::Get<engine::Text>(root, "bg/topNode/leftNode/giftBtn/timeTxt");
@@ -329,14 +331,18 @@ void MainPanel::HideTvAd() {
 
 // The columns stand at the screen's edges, so away is outwards: left goes left, right goes
 // right (inwards they would end on top of the streamer being dressed).
-void MainPanel::ShowSideButtons() {
-  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
-  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
-}
+void MainPanel::ShowSideButtons() { SlideSideButtons(0); }
 
-void MainPanel::HideSideButtons() {
-  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
-  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
+void MainPanel::HideSideButtons() { SlideSideButtons(kSideSlide); }
+
+void MainPanel::SlideSideButtons(float away) {
+  auto slide = [](engine::CanvasGroup* column, engine::Vector3 to) {
+    if (!column) return;
+    engine::Tweens::Kill(column->transform());
+    engine::DOLocalMove(column->transform(), to, kSideTime);
+  };
+  slide(leftNode.Get(), leftHome - engine::Vector3{away, 0, 0});
+  slide(rightNode.Get(), rightHome + engine::Vector3{away, 0, 0});
 }
 
 void MainPanel::HideDrawNode() { SceneLookup::Show(drawNode, false); }

@@ -249,6 +249,10 @@ class MainPanel : public KorvoSDK::PanelBase {
   void RebuildBubbleList();
   engine::Routine TipChats(int n);
 
+  // Where the side columns stand on the hub; their slides go to fixed places from here, so
+  // a slide cut short by the next one cannot shift them.
+  engine::Vector3 leftHome{}, rightHome{};
+  void SlideSideButtons(float away);
   engine::Handle<engine::Tween> wanderTween;
   engine::Handle<engine::Tween> giftTween;
   engine::Handle<engine::Tween> dragHandLoop;
