@@ -285,7 +285,7 @@ void MainPanel::RefreshLevel() {
 }
 
 void MainPanel::RefreshName() {
-  if (auto* text = nameTxt.Get()) text->SetText(GameMainManager::Instance().PlayerName());
+  SceneLookup::SetTypedText(nameTxt.Get(), GameMainManager::Instance().PlayerName());
 }
 
 void MainPanel::RefreshTexts() {
