@@ -58,11 +58,13 @@ std::vector<double> Power(const std::vector<float>& x, std::size_t start, std::s
 }
 
 // The share of a clip's energy within a quarter tone either side of its strongest
-// frequency (at least two bins either side): near 1 for a held tone.
+// frequency (at least two bins either side): near 1 for a held tone. Frames overlap by half,
+// or for a long clip 64 frames spread over it.
 double ToneShare(const std::vector<float>& x) {
   constexpr std::size_t size = 4096;
+  const std::size_t hop = std::max(size / 2, x.size() / 64);
   std::vector<double> sum(size / 2 + 1);
-  for (std::size_t start = 0; start == 0 || start + size <= x.size(); start += size / 2) {
+  for (std::size_t start = 0; start == 0 || start + size <= x.size(); start += hop) {
     auto p = Power(x, start, size);
     for (std::size_t i = 0; i < p.size(); ++i) sum[i] += p[i];
   }
@@ -79,11 +81,12 @@ double ToneShare(const std::vector<float>& x) {
   return total > 0 ? band / total : 1;
 }
 
-// A clip's sound at a glance: the level in 16 bands from 100 Hz to 16 kHz every 50 ms, in
-// dB about the clip's own mean (so loudness alone tells nothing), 60 dB deep.
+// A clip's sound at a glance: the level in 16 bands from 100 Hz to 16 kHz every 50 ms over
+// its first 10 s, in dB about the clip's own mean (so loudness alone tells nothing), 60 dB
+// deep.
 using Print = std::vector<std::array<double, 16>>;
 Print Fingerprint(const std::vector<float>& x) {
-  constexpr std::size_t size = 2048, hop = kRate / 20;
+  constexpr std::size_t size = 2048, hop = kRate / 20, frames = 200;
   std::vector<int> band(size / 2 + 1, -1);
   for (std::size_t i = 0; i < band.size(); ++i) {
     const double f = static_cast<double>(i) * kRate / size;
@@ -91,7 +94,7 @@ Print Fingerprint(const std::vector<float>& x) {
   }
   Print print;
   double mean = 0, top = -1e9;
-  for (std::size_t start = 0; start == 0 || start + size <= x.size(); start += hop) {
+  for (std::size_t start = 0; (start == 0 || start + size <= x.size()) && print.size() < frames; start += hop) {
     auto p = Power(x, start, size);
     std::array<double, 16> bands;
     bands.fill(1e-10);
