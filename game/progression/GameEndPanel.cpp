@@ -53,7 +53,7 @@ void GameEndPanel::Inited() {
   if (auto* text = multipleTxt.Get()) text->SetText(std::to_string(kMultiple * payout));
   auto& profile = GameMainManager::Instance();
   if (auto* text = lvTxt.Get()) text->SetText(LocalText::Format(601, profile.LiveLevel()));
-  if (auto* text = nameTxt.Get()) text->SetText(profile.PlayerName());
+  SceneLookup::SetTypedText(nameTxt.Get(), profile.PlayerName());
   if (auto* text = moneyTxt.Get()) text->SetText(std::to_string(profile.PlayerMoney()));
   SceneLookup::SetPicture(headIcon.Get(), DressLook::CatIconPath());
   auto& panels = KorvoSDK::PanelController::Instance();
