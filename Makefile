@@ -2,12 +2,13 @@
 # make test  - install what is missing, build, run every test
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
+# make soak  - long play under AddressSanitizer with leak detection (not part of make test)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test asan tsan fuzz bench clean
+.PHONY: deps build run test asan tsan fuzz bench soak soak-streams clean
 
 deps:
 	@scripts/install-deps.sh
@@ -52,8 +53,28 @@ fuzz: deps
 	  tail -n 2 $$log; \
 	done
 
+# Long play in one process, under AddressSanitizer with leak detection: SOAK_STREAMS whole
+# streams through the screens with nothing drawn, then SOAK_DRAWN_STREAMS drawn every
+# SOAK_DRAW_EVERY frames (in a window under Xvfb where xvfb-run is, else off-screen); each
+# prints the memory in use after 1, 10, 100, 1,000 ... streams, and the leak check runs at
+# its exit.
+SOAK_BUILD ?= build-soak
+SOAK_STREAMS ?= 1000
+SOAK_DRAWN_STREAMS ?= 100
+SOAK_DRAW_EVERY ?= 30
+SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/soak/lsan.supp
+soak: soak-streams
+
+soak-streams: deps
+	@cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
+	@cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak_streams
+	cd $(SOAK_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_STREAMS)
+	cd $(SOAK_BUILD)/bin && if command -v xvfb-run > /dev/null; then \
+	  $(SOAK_ASAN) xvfb-run -a -s "-screen 0 1280x1024x24" ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY) --window; \
+	else $(SOAK_ASAN) ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY); fi
+
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
