@@ -57,4 +57,6 @@ class ChooseEntry : public engine::Component {
  private:
   void OpenBuyPanel();
   void PlayUnlockAd();
+  // Unlocks `id` for the player; the entry, while it lives, then hides `badge` and takes the item.
+  static void Grant(engine::Handle<ChooseEntry> entry, engine::Handle<engine::GameObject> ChooseEntry::*badge, int id);
 };

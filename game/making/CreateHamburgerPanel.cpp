@@ -81,6 +81,7 @@ void CreateHamburgerPanel::RecordStepLeft() {
 }
 
 void CreateHamburgerPanel::OnChooseItem(int id, int index) {
+  if (!TakesChoice(id, index)) return;
   HideGuideHand();
   HighlightEntry(index);
   if (Hamburger* ham = hamburger.Get()) {

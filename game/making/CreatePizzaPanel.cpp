@@ -115,7 +115,7 @@ void CreatePizzaPanel::RecordStepLeft() {
 void CreatePizzaPanel::OnDoughEnd() { OfferNext(); }
 
 void CreatePizzaPanel::OnChooseItem(int id, int index) {
-  if (!HasList(step)) return;
+  if (!HasList(step) || !TakesChoice(id, index)) return;
   OfferNext();
   HideGuideHand();
   HighlightEntry(index);
@@ -130,11 +130,17 @@ void CreatePizzaPanel::OnChooseItem(int id, int index) {
   }
 }
 
+bool CreatePizzaPanel::StepBusy() const {
+  const CreatePizzaItem* item = pizza.Get();
+  return spreading_ || (item && item->Playing());
+}
+
 bool CreatePizzaPanel::InterceptNext() {
   if (step != static_cast<int>(CreatePizzaStep::Jiangliao)) return false;
   // Next on the sauce spreads it first; the progress bar stays where it was.
   AudioManager::Instance().Play(AudioName::mojiang);
   sauceSpread_ = listLeft_ = false;
+  spreading_ = true;
   SlideList(-kListSlide, engine::Action::Lambda(this, [this] {
     JumpList(2 * kListSlide);
     SauceStepPart(listLeft_);
@@ -151,6 +157,7 @@ void CreatePizzaPanel::SauceStepPart(bool& done) {
   done = true;
   // A short spreading clip must not bring the list back while it is still sliding out.
   if (!sauceSpread_ || !listLeft_) return;
+  spreading_ = false;
   ++step;
   NextStep();
   SlideList(-kListSlide);

@@ -222,6 +222,7 @@ void CreateQuobelPanel::ListLeaves() {
 // --- choosing ---------------------------------------------------------------------------
 
 void CreateQuobelPanel::OnChooseItem(int id, int index) {
+  if (!TakesChoice(id, index)) return;
   PlayTipsState(kAttentionCloseState);
   HideGuideHand();
   Cup* made = cup.Get();
@@ -327,7 +328,7 @@ void CreateQuobelPanel::OnPourEnd(bool first) {
 void CreateQuobelPanel::OnStartDrag(int id, engine::Vector3 screen) {
   StepRow row = StepRowOf(id);
   auto* root = panelTransform.Get();
-  if (!row || !root || dragItem) return;
+  if (!row || !root || dragItem || !TakesChoice(id)) return;
   dragItemId = id;
   engine::GameObject* picture = ResourceFramework::Loader::Instantiate(kDragItemPath, root);
   dragItem = picture->transform();

@@ -82,6 +82,8 @@ void PKPreparePanel::ShowPlayers() {
   if (auto* versus = vsAnim.Get()) versus->onAnimationComplete.AddListener(this, &PKPreparePanel::OnVsAnimComplete);
   profile.calPKTime = true;
   profile.calMainTime = false;
+  // The match scores the PK tea alone, never what a stream before it chose.
+  profile.RefreshPlayerChooseList();
   ModeScreens::SetButtonLive(startBtn.Get(), false);
   if (auto* button = startBtn.Get())
     if (auto* pulse = button->gameObject()->GetComponent<engine::Animator>()) pulse->SetEnabled(false);

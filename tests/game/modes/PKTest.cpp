@@ -103,6 +103,15 @@ TEST_F(PKTest, OpeningCountsTheMatchAndKeepsStartInertUntilTheRouletteStops) {
   EXPECT_TRUE(prepare.startBtn->IsInteractable());
 }
 
+// A stream leaves its cup, pearls and second food in the choice list; the match that follows
+// scores only the tea made for it.
+TEST_F(PKTest, OpeningForgetsTheChoicesOfTheStreamBefore) {
+  LaunchPk();
+  for (int id : {1001, 2001, 3001, 41001}) Profile().AddPlayerChoose(id);
+  OpenPrepare();
+  EXPECT_TRUE(Profile().PlayerChooseList().empty());
+}
+
 TEST_F(PKTest, TheOpponentRollsSixTimesAndEndsAsTheRowsCat) {
   LaunchPk();
   PKPreparePanel& prepare = OpenPrepare();
@@ -336,6 +345,22 @@ TEST_F(PKResultTest, AgainLeavesTheNewMatchesClocksRunning) {
   EXPECT_TRUE(Profile().calPKTime);
   EXPECT_FALSE(Profile().calMainTime);
   EXPECT_EQ(Profile().createCupNode.Get(), nullptr);
+}
+
+// Again tapped while the banner plays: the banner ends under the transition, and no gift box
+// of the match left behind opens over the next preparation; the match counted once and, as
+// with leaving early, granted no experience.
+TEST_F(PKResultTest, AgainDuringTheBannerOpensNoBoxOverTheNextMatch) {
+  OpenResult(1);
+  const int exp = Profile().CurrentExp();
+  RunFor(0.6);  // most of the banner's 0.9 s
+  TapIn("PKEndPanel", "bg/winNode/continueBtn");
+  ASSERT_TRUE(WaitForPanel("PKPreparePanel"));
+  RunFor(2);
+  EXPECT_FALSE(Panels().IsOpenPanel("PKEndPanel"));
+  EXPECT_FALSE(Panels().IsOpenPanel("PKEndGiftNode"));
+  EXPECT_EQ(Profile().PkGiftNum(), 1);
+  EXPECT_EQ(Profile().CurrentExp(), exp);
 }
 
 // The gift counts each match once: the result's count is what the box shows, and the third
