@@ -58,7 +58,6 @@ fuzz: deps
 # SOAK_DRAW_EVERY frames (in a window under Xvfb where xvfb-run is, else off-screen); each
 # prints the memory in use after 1, 10, 100, 1,000 ... streams, and the leak check runs at
 # its exit.
-SOAK_BUILD ?= build-soak
 SOAK_STREAMS ?= 1000
 SOAK_DRAWN_STREAMS ?= 100
 SOAK_DRAW_EVERY ?= 30
@@ -66,10 +65,10 @@ SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_sta
 soak: soak-streams
 
 soak-streams: deps
-	@cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
-	@cmake --build $(SOAK_BUILD) -j $(JOBS) --target soak_streams
-	cd $(SOAK_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_STREAMS)
-	cd $(SOAK_BUILD)/bin && if command -v xvfb-run > /dev/null; then \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_streams
+	cd $(ASAN_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_STREAMS)
+	cd $(ASAN_BUILD)/bin && if command -v xvfb-run > /dev/null; then \
 	  $(SOAK_ASAN) xvfb-run -a -s "-screen 0 1280x1024x24" ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY) --window; \
 	else $(SOAK_ASAN) ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY); fi
 
@@ -77,4 +76,4 @@ bench: build
 	@for b in $(BUILD)/bin/bench_*; do $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
