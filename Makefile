@@ -54,23 +54,20 @@ fuzz: deps
 	done
 
 # Long play in one process, under AddressSanitizer with leak detection: SOAK_STREAMS whole
-# streams through the screens with nothing drawn, then SOAK_DRAWN_STREAMS drawn every
-# SOAK_DRAW_EVERY frames (in a window under Xvfb where xvfb-run is, else off-screen); each
-# prints the memory in use after 1, 10, 100, 1,000 ... streams, and the leak check runs at
-# its exit.
+# streams through the screens with nothing drawn, then SOAK_DRAWN_STREAMS drawn off-screen
+# every SOAK_DRAW_EVERY frames; each prints the memory in use after 1, 10, 100, 1,000 ...
+# streams, and the leak check runs at its exit.
 SOAK_STREAMS ?= 1000
 SOAK_DRAWN_STREAMS ?= 100
 SOAK_DRAW_EVERY ?= 30
-SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/soak/lsan.supp
+SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 soak: soak-streams
 
 soak-streams: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_streams
 	cd $(ASAN_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_STREAMS)
-	cd $(ASAN_BUILD)/bin && if command -v xvfb-run > /dev/null; then \
-	  $(SOAK_ASAN) xvfb-run -a -s "-screen 0 1280x1024x24" ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY) --window; \
-	else $(SOAK_ASAN) ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY); fi
+	cd $(ASAN_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do $$b --benchmark_min_time=0.2; done

@@ -27,7 +27,8 @@
 #endif
 #endif
 #ifdef QUOBEL_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator statistics (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "InstantAds.h"
