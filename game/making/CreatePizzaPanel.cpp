@@ -78,7 +78,7 @@ void CreatePizzaPanel::NextStep() {
     auto it = tables.find(step);
     if (it != tables.end() && it->second) {
       GameLanuch* launch = GameLanuch::_instance.Get();
-      RefreshChooseList(launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second), false);
+      RefreshChooseList(launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second, true), false);
     }
   } else if (auto* view = chooseView.Get()) {
     // No list on this step: no empty tray either.

@@ -111,7 +111,7 @@ int PKPanel::PkLevel() const {
 void PKPanel::ShowSides() {
   auto& profile = GameMainManager::Instance();
   auto& tables = GameTableManager::Instance();
-  if (auto* text = myNameText.Get()) text->SetText(profile.PlayerName());
+  SceneLookup::SetTypedText(myNameText.Get(), profile.PlayerName());
   if (auto* text = otherNameText.Get()) text->SetText(profile.otherName);
 
   mySide.Dress(DressLook::CatSkin(), DressLook::ClothingSkin());

@@ -78,7 +78,7 @@ void PKPreparePanel::FindNodes() {
 void PKPreparePanel::ShowPlayers() {
   auto& profile = GameMainManager::Instance();
   SceneLookup::SetPicture(myIcon.Get(), DressLook::CatIconPath());
-  if (auto* text = myNameText.Get()) text->SetText(profile.PlayerName());
+  SceneLookup::SetTypedText(myNameText.Get(), profile.PlayerName());
   if (auto* versus = vsAnim.Get()) versus->onAnimationComplete.AddListener(this, &PKPreparePanel::OnVsAnimComplete);
   profile.calPKTime = true;
   profile.calMainTime = false;
