@@ -243,6 +243,34 @@ TEST_F(AudioControllerTest, CategoriesAndItemsCanBeChangedAtRunTime) {
   EXPECT_EQ(audio().GetCurrentAudioListener(), listener);
 }
 
+// A game left running headless plays sounds for ever; the recording keeps the newest of
+// them, and a voice that outlives its start (the looping music) is still named by its
+// later events.
+TEST(RecordingAudioOutput, KeepsTheNewestEventsAndStillNamesAVoiceWhoseStartLeftTheList) {
+  engine::RecordingAudioOutput rec;
+  engine::AudioVoiceRequest music;
+  music.audioId = "BGMquobel";
+  music.category = "Music";
+  music.loop = true;
+  const int bgm = rec.Start(music);
+  engine::AudioVoiceRequest click;
+  click.audioId = "click";
+  click.category = "Sound";
+  for (std::size_t i = 0; i < 3 * engine::RecordingAudioOutput::kMaxEvents; ++i) rec.Stop(rec.Start(click));
+  EXPECT_LE(rec.events().size(), engine::RecordingAudioOutput::kMaxEvents);
+  EXPECT_TRUE(rec.Find(Kind::Start, "BGMquobel").empty()) << "the music's start is long gone";
+
+  rec.SetVolume(bgm, 0.25f);
+  const AudioEvent& volume = rec.events().back();
+  EXPECT_EQ(volume.audioId, "BGMquobel");
+  EXPECT_EQ(volume.category, "Music");
+  EXPECT_TRUE(volume.loop);
+  EXPECT_FLOAT_EQ(rec.VolumeOf(bgm), 0.25f);
+  rec.Stop(bgm);
+  EXPECT_EQ(rec.events().back().audioId, "BGMquobel");
+  EXPECT_FLOAT_EQ(rec.events().back().volume, 0.25f);
+}
+
 // The device output, on SDL's file-writing driver so that it needs no sound card.
 TEST(AudioDeviceOutput, PlaysSamplesThroughTheMixer) {
   testing_support::TempDir dir;
