@@ -211,7 +211,7 @@ def putong(rng):
     return body + 0.5 * knock(1100, d, rng, tau=0.015, tick=1.2)
 
 
-@effect("xuanze", "modal knock: a two-note marimba-like blip up, for choosing")
+@effect("xuanze", "modal knocks: a three-note marimba-like run up, for choosing")
 def xuanze(rng):
     marimba = ([1.0, 3.93, 9.2], [1.0, 0.5, 0.15])
     return mix(0.32, (0.0, 0.8 * knock(784, 0.2, rng, 0.04, marimba, 0.4)), (0.05, 0.9 * knock(988, 0.2, rng, 0.045, marimba, 0.4)),
