@@ -233,6 +233,8 @@ void MainPanel::ListenToGameEvents(bool add) {
 void MainPanel::SetupMainScreen() {
   auto& profile = GameMainManager::Instance();
   if (AllShow()) profile.ChangeMoney(kAllShowCoins);
+  // A career prize whose show the last run cut short.
+  TaskManager::Instance().PayDueLifeAwards();
   RefreshMoney();
   RefreshLevel();
   RefreshRoleSkin();
