@@ -124,6 +124,8 @@ TEST_P(LockedHubShots, DISABLED_Screens) {
   Shot("hub_locked_and_counting");
   Panels().Open<PKEndPanel>(0);
   RunFor(1.5);
+  // The gift box's button is what brings the level-up.
+  Panels().Close("PKEndGiftNode");
   Panels().Open<LevelUpPanel>();
   RunFor(1.5);
   Shot("PKEndPanel_levelup");
