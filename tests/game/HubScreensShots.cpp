@@ -1,8 +1,9 @@
 // Pictures of the hub's own screens for looking at them by eye, in English and Simplified
 // Chinese. Not part of the test run: run them with
-//   QUOBEL_SHOTS=/tmp/hub-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*HubScreensShots*'
+//   QUOBEL_SHOTS=/tmp/hub-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*HubScreensShots*:*LockedHubShots*'
 #include <gtest/gtest.h>
 
+#include <functional>
 
 #include "ScreenShotsFixture.h"
 #include "framework/save/EaseUse.h"
@@ -27,20 +28,28 @@
 
 namespace {
 
-class HubScreensShots : public testing_support::ScreenShotsTest {
+// A returning player past four streams, on the main screen in the test's language.
+class ReturningPlayerShots : public testing_support::ScreenShotsTest {
+ protected:
+  void LaunchAt(int level, int money, const std::function<void()>& more) {
+    PlantSave([&] {
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
+      KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", level);
+      KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", money);
+      more();
+    });
+    Launch();
+    UseLanguage();
+  }
+};
+
+class HubScreensShots : public ReturningPlayerShots {
  protected:
   void SetUp() override {
     ScreenShotsTest::SetUp();
     if (IsSkipped()) return;
-    PlantSave([] {
-      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
-      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
-      KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 4);
-      KorvoSDK::EaseUse::SetGlobleData("SaveCurrentLifeTaskId", 4);
-      KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", 1250);
-    });
-    Launch();
-    UseLanguage();
+    LaunchAt(4, 1250, [] { KorvoSDK::EaseUse::SetGlobleData("SaveCurrentLifeTaskId", 4); });
   }
 };
 
@@ -100,20 +109,12 @@ TEST_P(HubScreensShots, DISABLED_Screens) {
 
 // A level-2 player whose name holds tags: the bakery behind its lock, the gift button gray
 // while its countdown runs, the name as typed; then a level-up over a PK result.
-class LockedHubShots : public testing_support::ScreenShotsTest {
+class LockedHubShots : public ReturningPlayerShots {
  protected:
   void SetUp() override {
     ScreenShotsTest::SetUp();
     if (IsSkipped()) return;
-    PlantSave([] {
-      KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
-      KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
-      KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 2);
-      KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", 300);
-      KorvoSDK::EaseUse::SetGlobleData("SavePlayerName", std::string("<color=red>Mimi"));
-    });
-    Launch();
-    UseLanguage();
+    LaunchAt(2, 300, [] { KorvoSDK::EaseUse::SetGlobleData("SavePlayerName", std::string("<color=red>Mimi")); });
   }
 };
 
