@@ -55,6 +55,9 @@ void ChooseEntry::ShowRow(StepRow shown, const std::string& unlockText) {
     if (auto* mask = iconMask.Get()) mask->gameObject()->SetActive(false);
     if (auto* text = unlockTxt.Get()) text->gameObject()->SetActive(false);
   }
+  // The order's texts speak of "the marked" item: its entry carries the mark while the order
+  // still waits for it (a match has no order).
+  SceneLookup::Show(gameObject()->Find(kTaskMark), !profile.isStartPk && profile.IsTaskNeedItem(row->id) && !profile.IsTaskComplete());
   if (profile.isStartPk && row->PKLevel == profile.GetPkSceneId()) {
     if (auto* mark = gameObject()->Find(KorvoSDK::StringUtility::Format("fen{0}", row->PointSign))) mark->SetActive(true);
   }

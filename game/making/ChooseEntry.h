@@ -16,6 +16,8 @@ class ChooseEntry : public engine::Component {
   static constexpr const char* kIconPath = "Assets/Quobel/UI/Icon/{0}.png";
   static constexpr const char* kTaskAdPlacement = "任务激励";
   static constexpr const char* kUnlockAdPlacement = "解锁材料";
+  // The child that marks the item the customer's order asks for.
+  static constexpr const char* kTaskMark = "taskMark";
 
   // Set in the templates.
   engine::Handle<engine::Image> icon;

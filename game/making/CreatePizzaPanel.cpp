@@ -19,6 +19,11 @@ namespace {
 
 constexpr int kDoughTips = 741;
 constexpr int kOvenTips = 742;
+// The prompts of the sauce, cheese, topping and seasoning lists (743 to 746), of the baked
+// pizza and of the cut.
+constexpr int kFirstListTips = 743;
+constexpr int kBakedTips = 747;
+constexpr int kCutTips = 748;
 constexpr float kOvenSeconds = 0.5f;
 constexpr float kBakeSeconds = 2;
 constexpr float kCoolSeconds = 1.4f;
@@ -87,14 +92,16 @@ void CreatePizzaPanel::NextStep() {
   UpdatePageStep();
   RefreshPageArrows();
   RecordStepLeft();
+  if (HasList(step)) ShowTips(kFirstListTips + step - static_cast<int>(CreatePizzaStep::Jiangliao));
   switch (static_cast<CreatePizzaStep>(step)) {
-    case CreatePizzaStep::Mianbing:
-      PlayTipsState(kAttentionState);
-      SetTips(kDoughTips);
+    case CreatePizzaStep::Mianbing: ShowTips(kDoughTips); break;
+    case CreatePizzaStep::Kao:
+      // Its prompt comes once the oven has closed.
+      PlayTipsState(kAttentionCloseState);
+      OvenComesIn();
       break;
-    case CreatePizzaStep::Zhishi: PlayTipsState(kAttentionCloseState); break;
-    case CreatePizzaStep::Kao: OvenComesIn(); break;
     case CreatePizzaStep::Qie:
+      ShowTips(kCutTips);
       AnalyticsController::PizzaProgressEvent(38, 0);
       if (auto* item = pizza.Get()) item->OnQiege(engine::Action::Lambda(this, [this] { OfferNext(); }));
       break;
@@ -113,6 +120,11 @@ void CreatePizzaPanel::RecordStepLeft() {
 }
 
 void CreatePizzaPanel::OnDoughEnd() { OfferNext(); }
+
+void CreatePizzaPanel::ShowTips(int term) {
+  SetTips(term);
+  PlayTipsState(kAttentionState);
+}
 
 void CreatePizzaPanel::OnChooseItem(int id, int index) {
   if (!HasList(step) || !TakesChoice(id, index)) return;
@@ -182,8 +194,7 @@ void CreatePizzaPanel::OvenComesIn() {
   seq->AppendInterval(kOvenSeconds);
   seq->AppendCallback(engine::Action::Lambda(this, [this] {
     if (auto* b = kaoxiangBtn.Get()) b->interactable = !ovenUsed_;
-    PlayTipsState(kAttentionState);
-    SetTips(kOvenTips);
+    ShowTips(kOvenTips);
     if (auto* hand = kaoHand.Get()) hand->SetActive(true);
   }));
 }
@@ -216,6 +227,7 @@ void CreatePizzaPanel::OnClickOven() {
 
 void CreatePizzaPanel::OvenDone() {
   OfferNext();
+  ShowTips(kBakedTips);
   CreatePizzaItem* item = pizza.Get();
   // Out of the oven and back on the counter before the oven leaves: still inside it, the
   // pizza would leave the screen with it.

@@ -61,6 +61,8 @@ class CreatePizzaPanel : public MakingPanel {
   // The sauce step ends once the sauce is spread and the list has left, whichever is last.
   void SauceStepPart(bool& done);
   void FinishMaking();
+  // A new prompt pops in.
+  void ShowTips(int term);
   bool sauceSpread_ = false;
   bool listLeft_ = false;
   bool ovenUsed_ = false;

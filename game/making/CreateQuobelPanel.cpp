@@ -183,6 +183,8 @@ void CreateQuobelPanel::NextStep() {
   if (step == static_cast<int>(CreateStep::ChooseCup)) {
     auto entries = Entries();
     if (!entries.empty()) entries.front()->OnMonoClick();
+    // The cup taken for the player leaves the prompt up: another one may be picked.
+    PlayTipsState(kAttentionState);
   }
   UpdatePageStep();
   RefreshPageArrows();

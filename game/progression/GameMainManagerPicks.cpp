@@ -27,7 +27,6 @@ constexpr int kPkSceneItem4 = 1200700;
 constexpr int kPkSceneItem5 = 1200800;
 // The gift box opens while fewer gifts than this were taken (the count starts at 1).
 constexpr int kPkGiftTimesEnd = 3;
-constexpr int kPraiseRewardItem = 1015;
 
 bool IsAlwaysDone(int request) {
   return std::find(std::begin(kRequestsAlwaysDone), std::end(kRequestsAlwaysDone), request) != std::end(kRequestsAlwaysDone);
@@ -66,7 +65,8 @@ void GameMainManager::GetRandomTask() {
       auto item = tables.stepTaskConfig ? tables.stepTaskConfig->GetStepTaskExcelItem(row->Needitems) : nullptr;
       if (!item) continue;  // a request for an item that does not exist could never be met
       if (item->obtain == 3 || item->obtain == 4) {
-        listA.push_back(row->id);
+        // Its entry stays locked below its level, ad or not: ask for it once it can be had.
+        if (liveLevel >= item->dayunlock) listA.push_back(row->id);
       } else if (item->obtain == 1) {
         listC.push_back(row->id);
       } else if (IsItemUnlock(item->id)) {
@@ -245,7 +245,7 @@ void GameMainManager::SetFoodIndex(int index) {
 void GameMainManager::OnPraise(int stars) {
   hasPraised = true;
   if (stars == 5) {
-    UnlockItem(kPraiseRewardItem);
+    UnlockItem(GameMainManager::kPraiseRewardItem);
     ScreenBridge::Get().OpenGetRewardPanel();
   }
   EaseUse::SetGlobleData(GameSaveClass::SaveHasPraised, hasPraised);

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
@@ -242,6 +243,47 @@ TEST_F(RendererTest, SlicedImagesKeepTheirBordersAndTheGrayMaterialDrawsGray) {
   EXPECT_NEAR(c.r, 76, 3) << "red's luminance";
 }
 
+// A widget that takes no taps looks it: its graphic in gray, times its tint; a live one, one
+// with no transition, and one whose canvas group refuses input (a popup on its way out) keep
+// their colours.
+TEST_F(RendererTest, AWidgetThatTakesNoTapsIsDrawnGray) {
+  std::vector<std::uint8_t> red;
+  for (int i = 0; i < 8 * 8; ++i) red.insert(red.end(), {255, 0, 0, 255});
+  Texture2D texture("red.png", 8, 8, red);
+  Sprite sprite("red.png", &texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
+  auto* group = GameObject::Create("group", canvas_, true);
+  auto* closing = group->AddComponent<CanvasGroup>();
+  struct Case {
+    Vector2 at;
+    bool interactable;
+    Selectable::Transition transition;
+    bool inClosingGroup, gray;
+  };
+  const Case cases[] = {{{-60, 60}, false, Selectable::Transition::ColorTint, false, true},
+                        {{60, 60}, true, Selectable::Transition::ColorTint, false, false},
+                        {{-60, -60}, false, Selectable::Transition::None, false, false},
+                        {{60, -60}, true, Selectable::Transition::ColorTint, true, false}};
+  for (const Case& c : cases) {
+    auto* image = Rect(c.inClosingGroup ? group : canvas_, "button", c.at, {60, 60});
+    image->sprite = &sprite;
+    auto* button = image->gameObject()->AddComponent<Button>();
+    button->interactable = c.interactable;
+    button->transition = c.transition;
+  }
+  closing->interactable = false;
+  Picture p = Draw();
+  for (const Case& c : cases) {
+    Color32 pixel = At(p, c.at.x, c.at.y);
+    if (c.gray) {
+      EXPECT_EQ(pixel.r, pixel.g);
+      EXPECT_EQ(pixel.g, pixel.b);
+      EXPECT_NEAR(pixel.r, 76 * 0.85, 3) << "red's luminance, tinted";
+    } else {
+      EXPECT_TRUE(IsRed(pixel)) << c.at.x << ", " << c.at.y;
+    }
+  }
+}
+
 TEST_F(RendererTest, AnUndrawablePictureDrawsNothingAndIsLoggedOnce) {
   Sprite broken("Assets/broken.png", nullptr, {0, 0, 0, 0}, {0.5f, 0.5f}, 100);
   auto* image = Rect(canvas_, "broken", {0, 0}, {100, 100}, {1, 0, 0, 1});
@@ -293,6 +335,38 @@ TEST_F(RendererTest, TextDrawsInsideItsRectangleOnTheMeasuredLines) {
 }  // namespace
 
 namespace {
+
+// Texts of ever new sizes (a window resized again and again) and new characters (a name the
+// player typed) keep asking for glyphs no page holds yet; long after the pages filled up, a
+// text of a size not drawn before still draws.
+TEST_F(RendererTest, ATextOfANewSizeStillDrawsAfterTextsOfManyOtherSizesFilledTheGlyphPages) {
+  auto metrics = FontMetrics::FromFontFiles(FontMetrics::DefaultFontFiles());
+  ASSERT_NE(metrics, nullptr);
+  FontMetrics::SetCurrent(metrics);
+  auto* filler = GameObject::Create("filler", canvas_, true);
+  filler->rectTransform()->SetSizeDelta({kSize, kSize});
+  auto* many = filler->AddComponent<Text>();
+  many->horizontalOverflow = HorizontalWrapMode::Overflow;
+  many->verticalOverflow = VerticalWrapMode::Overflow;
+  many->text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int size = 100; size < 180; ++size) {
+    many->fontSize = size;
+    Draw();
+  }
+  filler->SetActive(false);
+  auto* go = GameObject::Create("label", canvas_, true);
+  go->rectTransform()->SetSizeDelta({180, 60});
+  auto* text = go->AddComponent<Text>();
+  text->fontSize = 30;
+  text->color = {1, 0, 0, 1};
+  text->text = "Tea";
+  const double drawn = RedShare(Draw(), -90, -30, 90, 30);
+  // As a renderer whose pages are still empty draws it.
+  renderer_ = Renderer::CreateOffscreen();
+  const double fresh = RedShare(Draw(), -90, -30, 90, 30);
+  EXPECT_GT(fresh, 0.02);
+  EXPECT_DOUBLE_EQ(drawn, fresh) << "the label's glyphs found room";
+}
 
 TEST_F(RendererTest, SkeletonsDrawTheirAttachmentsWhereTheBonesPutThem) {
   std::vector<std::uint8_t> red;
