@@ -88,6 +88,14 @@ TEST(AppRunTest, BadFrameAndSecondCountsAreUsageErrors) {
   }
 }
 
+TEST(AppRunTest, AScreenshotIntervalShorterThanAFrameIsAUsageError) {
+  TempDir shots;
+  AppExit run = RunApp({"--headless", "--fast", "--seconds", "2", "--screenshot-every", "1e-20", shots.path().string()}, 20s);
+  EXPECT_FALSE(run.timedOut) << "it looped for ever";
+  EXPECT_EQ(run.code, 2) << run.output;
+  EXPECT_NE(run.output.find("usage: quobel"), std::string::npos) << run.output;
+}
+
 TEST(AppRunTest, StopSignalsQuitThroughFocusLossAndSave) {
   for (int stop : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(stop));
