@@ -15,23 +15,14 @@
 using namespace std::chrono_literals;
 using testing_support::AppExit;
 using testing_support::AppProcess;
+using testing_support::JoinLines;
+using testing_support::ReadFileText;
 using testing_support::RunApp;
 using testing_support::TempDir;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (auto& l : lines) out += l + "\n";
-  return out;
-}
 
 bool HasUnreadableCopy(const fs::path& folder, const std::string& name) {
   for (auto& e : fs::directory_iterator(folder))
@@ -96,14 +87,16 @@ TEST(HostileDataFolderTest, TheGameStartsPlaysAndSavesWhateverLiesInItsDataFolde
     EXPECT_EQ(run.code, 0) << run.output.substr(0, 2000);
     auto errors = run.Lines("error");
     if (c.errorLine) {
-      ASSERT_EQ(errors.size(), 1u) << Joined(errors).substr(0, 2000);
-      EXPECT_NE(errors[0].find(c.errorLine), std::string::npos) << errors[0];
-      EXPECT_LT(errors[0].size(), 600u);
+      EXPECT_EQ(errors.size(), 1u) << JoinLines(errors).substr(0, 2000);
+      for (const auto& line : errors) {
+        EXPECT_NE(line.find(c.errorLine), std::string::npos) << line.substr(0, 600);
+        EXPECT_LT(line.size(), 600u);
+      }
     } else {
-      EXPECT_TRUE(errors.empty()) << Joined(errors).substr(0, 2000);
+      EXPECT_TRUE(errors.empty()) << JoinLines(errors).substr(0, 2000);
     }
     const fs::path save = data / "GlobleData/GlobleData.sav";
-    EXPECT_NE(ReadText(save).find("SaveDressList"), std::string::npos) << "saved on the way out";
+    EXPECT_NE(ReadFileText(save).find("SaveDressList"), std::string::npos) << "saved on the way out";
     if (std::string(c.file) == "GlobleData/GlobleData.sav") {
       EXPECT_TRUE(HasUnreadableCopy(save.parent_path(), "GlobleData.sav"));
     }
@@ -120,7 +113,7 @@ TEST(HostileDataFolderTest, OneGamePerDataFolderAndAKilledGameNeverBlocksTheNext
   AppExit second = RunApp(run, 60s);
   EXPECT_EQ(second.code, 1) << second.output;
   auto errors = second.Lines("error");
-  ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+  ASSERT_EQ(errors.size(), 1u) << JoinLines(errors);
   EXPECT_EQ(errors[0].rfind("quobel: data folder " + data.path().string() + " is in use by another running game (process ", 0), 0u)
       << errors[0];
 
@@ -128,8 +121,8 @@ TEST(HostileDataFolderTest, OneGamePerDataFolderAndAKilledGameNeverBlocksTheNext
   EXPECT_EQ(first.Wait(20s).signal, SIGKILL);
   AppExit third = RunApp(run, 60s);
   EXPECT_EQ(third.code, 0) << third.output;
-  EXPECT_TRUE(third.Lines("error").empty()) << Joined(third.Lines("error"));
-  EXPECT_NE(ReadText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos);
+  EXPECT_TRUE(third.Lines("error").empty()) << JoinLines(third.Lines("error"));
+  EXPECT_NE(ReadFileText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos);
 }
 
 }  // namespace

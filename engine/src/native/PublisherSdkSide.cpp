@@ -1,4 +1,5 @@
 #include <random>
+#include <stdexcept>
 
 #include "engine/BoundedJson.h"
 #include "engine/DateTime.h"
@@ -76,23 +77,15 @@ std::string PublisherSdkSide::OnlineParam(const std::string& key) const {
   auto file = OutsideFile::Read(path, kSmallFileMaxBytes);
   if (file.status == OutsideFileRead::Status::Missing) return "";
   if (!file.read()) {
-    WarnOnlineParams(file.problem);
+    WarnOnlineParams("it " + file.problem);
     return "";
   }
-  nlohmann::json params;
   try {
-    params = ParseJson(file.text);
-  } catch (const nlohmann::json::exception& e) {
-    WarnOnlineParams("is not JSON (" + Log::Excerpt(e.what()) + ")");
+    return PublisherSdk::OnlineParamIn(file.text, key);
+  } catch (const std::runtime_error& e) {
+    WarnOnlineParams(e.what());
     return "";
   }
-  if (!params.is_object()) {
-    WarnOnlineParams("is not a JSON object");
-    return "";
-  }
-  auto it = params.find(key);
-  if (it == params.end() || it->is_null()) return "";
-  return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
 void PublisherSdkSide::WarnOnlineParams(const std::string& problem) const {
@@ -100,7 +93,7 @@ void PublisherSdkSide::WarnOnlineParams(const std::string& problem) const {
   // Read at every call, told once (again only when the trouble changes).
   if (problem == onlineParamsProblem_) return;
   onlineParamsProblem_ = problem;
-  Log::Warning(std::string("publisher SDK: ") + PublisherSdk::kOnlineParamsFile + " ignored: it " + problem);
+  Log::Warning(std::string("publisher SDK: ") + PublisherSdk::kOnlineParamsFile + " ignored: " + problem);
 }
 
 std::string PublisherSdkSide::DeviceId() {
@@ -121,6 +114,19 @@ std::vector<nlohmann::ordered_json> PublisherSdkSide::Records() const {
 void PublisherSdkSide::ClearRecords() {
   std::lock_guard<std::mutex> lock(mutex_);
   records_.clear();
+}
+
+std::string PublisherSdk::OnlineParamIn(std::string_view text, const std::string& key) {
+  nlohmann::json params;
+  try {
+    params = ParseJson(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error("not JSON (" + Log::Excerpt(e.what()) + ")");
+  }
+  if (!params.is_object()) throw std::runtime_error("not a JSON object");
+  auto it = params.find(key);
+  if (it == params.end() || it->is_null()) return "";
+  return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
 std::vector<nlohmann::ordered_json> PublisherSdk::Records() { return Current().Records(); }
