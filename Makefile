@@ -2,12 +2,13 @@
 # make test  - install what is missing, build, run every test
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
+# make soak  - long play under AddressSanitizer with leak detection (not part of make test)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test asan tsan fuzz bench clean
+.PHONY: deps build run test asan tsan fuzz bench soak soak-streams clean
 
 deps:
 	@scripts/install-deps.sh
@@ -51,6 +52,22 @@ fuzz: deps
 	  if ! $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus $$seeds > $$log 2>&1; then tail -n 40 $$log; exit 1; fi; \
 	  tail -n 2 $$log; \
 	done
+
+# Long play in one process, under AddressSanitizer with leak detection: SOAK_STREAMS whole
+# streams through the screens with nothing drawn, then SOAK_DRAWN_STREAMS drawn off-screen
+# every SOAK_DRAW_EVERY frames; each prints the memory in use after 1, 10, 100, 1,000 ...
+# streams, and the leak check runs at its exit.
+SOAK_STREAMS ?= 1000
+SOAK_DRAWN_STREAMS ?= 100
+SOAK_DRAW_EVERY ?= 30
+SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+soak: soak-streams
+
+soak-streams: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_streams
+	cd $(ASAN_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_STREAMS)
+	cd $(ASAN_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do $$b --benchmark_min_time=0.2; done
