@@ -194,11 +194,9 @@ void CanteenPanel::RemoveFromPlate(engine::Handle<CanteenFoodItem> item, engine:
 }
 
 int CanteenPanel::PlateTotal() const {
-  auto& tables = GameTableManager::Instance();
   int total = 0;
   for (int id : chosenIds) {
-    auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(id) : nullptr;
-    if (row) total += row->eatMoney;
+    if (auto row = FoodType::RowOf(id)) total += row->eatMoney;
   }
   return total;
 }

@@ -54,7 +54,7 @@ bool StreamDriver::TapWhenLive(const std::string& path, double seconds) {
 
 bool StreamDriver::TapNextWhenLive(const std::string& when) {
   if (!WaitFor([this] { return NextTakesTaps(); }, 6)) return Fail("the next button never took taps " + when);
-  Tap(next_);
+  TapNext();
   return true;
 }
 

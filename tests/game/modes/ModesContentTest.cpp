@@ -6,10 +6,13 @@
 #include "FoodStage.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/resource/Loader.h"
 #include <set>
 
 #include "game/modes/ChooseSceneItem.h"
+#include "game/modes/PKChooseFoodItem.h"
+#include "game/modes/PKEatPhase.h"
 #include "game/modes/FoodDragType2.h"
 #include "game/modes/FoodType1.h"
 #include "game/modes/FoodType2.h"
@@ -28,6 +31,28 @@ class ModesContentTest : public FoodStageTest {
   engine::GameObject* Place(const std::string& path) {
     if (!ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(path)) return nullptr;
     return ResourceFramework::Loader::Instantiate(path, canvas_->transform());
+  }
+  // Every object at `parts` lies within the rectangle of the object at `window`.
+  void ExpectInside(const std::string& layout, const std::string& window, const std::vector<std::string>& parts) {
+    engine::GameObject* root = Place(layout);
+    ASSERT_NE(root, nullptr) << layout;
+    // A popup that grows in from nothing is measured grown.
+    if (engine::GameObject* shown = root->Find(window)) shown->transform()->SetLocalScale({1, 1, 1});
+    auto box = [root](const std::string& path) {
+      engine::GameObject* node = root->Find(path);
+      EXPECT_NE(node, nullptr) << path;
+      engine::Vector3 corners[4];
+      if (node) engine::RectTransformUtility::GetWorldCorners(node->rectTransform(), corners);
+      return std::pair{corners[0], corners[2]};
+    };
+    const auto outer = box(window);
+    for (const auto& part : parts) {
+      const auto inner = box(part);
+      EXPECT_TRUE(inner.first.x >= outer.first.x && inner.first.y >= outer.first.y && inner.second.x <= outer.second.x &&
+                  inner.second.y <= outer.second.y)
+          << layout << ": " << part << " leaves " << window;
+    }
+    engine::Destroy(root);
   }
   void ExpectPaths(const std::string& layout, const std::vector<std::string>& paths) {
     engine::GameObject* root = Place(layout);
@@ -68,6 +93,14 @@ TEST_F(ModesContentTest, EveryDishHasItsTemplatePiecesAndBitePictures) {
     }
     engine::Destroy(dish);
   }
+}
+
+// The canteen's dialogs hold their buttons inside their windows.
+TEST_F(ModesContentTest, TheCanteenDialogsKeepTheirButtonsInside) {
+  ExpectInside("Assets/Quobel/Prefabs/Canteen/CanteenEatPanel.prefab", "bg/endNode/window",
+               {"bg/endNode/title", "bg/endNode/icon", "bg/endNode/des", "bg/endNode/oneMoreBtn", "bg/endNode/returnBtn"});
+  ExpectInside("Assets/Quobel/Prefabs/Canteen/CanteenPanel.prefab", "bg/needMoneyNode",
+               {"bg/needMoneyNode/title", "bg/needMoneyNode/des", "bg/needMoneyNode/goWorkBtn"});
 }
 
 TEST_F(ModesContentTest, TheCanteenLayoutsHoldWhatTheirScreensLookUp) {
@@ -138,13 +171,32 @@ TEST_F(ModesContentTest, ThePkLayoutsHoldWhatTheirScreensLookUpAndEveryPkSceneIs
     EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + ".png"));
     EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + "_big.png"));
   }
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKChooseFoodPanel.prefab", {"bg/board/foodNode", "bg/countNode/num", "bg/startBtn"});
+  engine::GameObject* card = Place("Assets/Quobel/Prefabs/PK/PKChooseFoodItem.prefab");
+  auto* item = card->GetComponent<PKChooseFoodItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->foodNode && item->nameText && item->chooseNode && item->orderText);
   ExpectPaths("Assets/Quobel/Prefabs/PK/PKPanel.prefab",
               {"myNode/bg/deskNode/role/mao", "myNode/bg/deskNode/role/yifu", "otherNode/bg/deskNode/role/mao",
                "otherNode/bg/deskNode/role/yifu", "myNode/bg/deskNode/desk/pos2", "otherNode/bg/deskNode/desk/pos2",
                "progressNode/progressDi/myBar", "progressNode/progressDi/otherBar", "progressNode/progressDi/PK_Strip",
                "progressNode/myHead/mask/icon", "progressNode/otherHead/mask/icon", "progressNode/myHead/nameDi/name",
                "progressNode/otherHead/nameDi/name", "progressNode/myHead/score", "progressNode/otherHead/score",
-               "scoreNode1/myScore/txt", "scoreNode2/otherScore/txt", "goodBtn", "zanImg", "myNode/xian", "otherNode/xian"});
+               "scoreNode1/myScore/txt", "scoreNode2/otherScore/txt", "goodBtn", "zanImg", "myNode/xian", "otherNode/xian",
+               "myNode/bg/deskNode/role/mouth", "otherNode/bg/deskNode/role/mouth"});
+  std::vector<std::string> dishPlaces;
+  for (const char* half : {"myNode", "otherNode"})
+    for (int place = 1; place <= 3; ++place) dishPlaces.push_back(std::string(half) + "/bg/deskNode/desk/foods/dish" + std::to_string(place));
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKPanel.prefab", dishPlaces);
+  // Every opponent eats three of the canteen's dishes (each drawn, as checked above).
+  for (const auto& row : Tables().pkgameConfig->items) {
+    const std::vector<int> dishes = PKEatPhase::OpponentFoods(row->id);
+    EXPECT_EQ(dishes.size(), 3u) << "opponent " << row->id;
+    for (int id : dishes) {
+      auto dish = Tables().foodRestConfig->GetFoodrestaurantExcelItem(id);
+      EXPECT_TRUE(dish && dish->eatLocation != 0) << "opponent " << row->id << ": " << id;
+    }
+  }
   ExpectPaths("Assets/Quobel/Prefabs/PK/PKEndPanel.prefab",
               {"bg/winNode/continueBtn", "bg/winNode/returnBtn", "bg/closeNeedMoneyBtn", "bg/needMoneyNode",
                "bg/needMoneyNode/goWorkBtn", "bg/caidai", "bg/endAnim", "bg/food2"});
