@@ -108,9 +108,14 @@ bool StreamDriver::NextTakesTaps() const {
   return button && button->IsInteractable();
 }
 
+void StreamDriver::TapNext() {
+  Tap(next_);
+  if (whileListMoves) whileListMoves();
+}
+
 bool StreamDriver::TapNextAndWaitForStep(int step) {
   if (!WaitFor([this] { return NextTakesTaps(); }, 6)) return Fail("the next button never took taps at step " + std::to_string(Step()));
-  Tap(next_);
+  TapNext();
   if (!WaitFor([this, step] { return Step() == step && NextTakesTaps(); }, 4) && Step() != step)
     return Fail("step " + std::to_string(step) + " did not come");
   return true;
@@ -130,6 +135,11 @@ int StreamDriver::EntryId(int index) const {
 int StreamDriver::FreeEntry(int skip) const {
   engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
   const int count = list ? list->ChildCount() : 0;
+  for (int i = 0; takeOrderedItem && skip == 0 && i < count; ++i) {
+    auto* entry = list->GetChild(i)->GetComponent<ChooseEntry>();
+    engine::GameObject* mark = list->GetChild(i)->Find(ChooseEntry::kTaskMark);
+    if (entry && mark && mark->activeSelf() && !(entry->lockNode && entry->lockNode->activeSelf())) return i;
+  }
   // Free entries first; then those an ad unlocks (this player watches them).
   for (bool adsToo : {false, true}) {
     int last = -1, left = skip;
@@ -200,7 +210,7 @@ bool StreamDriver::MakeTea() {
   const int firstTeaId = EntryId(firstTea);
   TapEntry(firstTea);
   if (!WaitFor([&] { return workshop->pourCount == 1 && NextTakesTaps(); }, 6)) return Fail("the first pour did not end");
-  Tap(next_);
+  TapNext();
   RunFor(0.6);
   // A second tea unlike the first, from a fresh list.
   int secondTea = FreeEntry();
@@ -221,7 +231,7 @@ bool StreamDriver::MakeTea() {
   if (!TapNextAndWaitForStep(8)) return false;
   TapEntry(FreeEntry());  // the straw
   if (!WaitFor([this] { return NextTakesTaps(); }, 4)) return Fail("no straw went in");
-  Tap(next_);
+  TapNext();
   if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("the completion screen did not open");
   return true;
 }

@@ -44,6 +44,9 @@ class StreamDriver {
   // make button through that workshop, live from the completion screen, the cup drunk,
   // the sponsor declined and the food eaten at the mouth.
   bool PlayFoodStream(Payout payout);
+  // The hub's start button, then the stream a player plays: the tea alone in the first
+  // stream, the tea and the live type's second food in every later one.
+  bool PlayNextStream(Payout payout = Payout::Single);
   // Its steps beyond PlayStream's.
   bool MakeSecondFood();
   bool GoLiveFromCompletion();
@@ -55,6 +58,10 @@ class StreamDriver {
   const std::string& failure() const { return failure_; }
   // Called on every frame a cup or food is held towards the mouth, with the frames held so far.
   std::function<void(int)> whileDrinking;
+  // Called right after each tap on a workshop's next button, while its list moves.
+  std::function<void()> whileListMoves;
+  // The workshops take the entry of the item the order asks for (its mark) where one is listed.
+  bool takeOrderedItem = false;
   // Frames stepped by this driver so far.
   long frames() const { return frames_; }
 
@@ -84,6 +91,7 @@ class StreamDriver {
   bool Fail(std::string why);
   // The workshop's next button and list.
   bool NextTakesTaps() const;
+  void TapNext();
   bool TapNextAndWaitForStep(int step);
   // The entry after `skip` free ones (no lock, price or ad badge), else the last free one;
   // without any, the same among those an ad unlocks.

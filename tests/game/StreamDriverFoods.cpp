@@ -54,7 +54,7 @@ bool StreamDriver::TapWhenLive(const std::string& path, double seconds) {
 
 bool StreamDriver::TapNextWhenLive(const std::string& when) {
   if (!WaitFor([this] { return NextTakesTaps(); }, 6)) return Fail("the next button never took taps " + when);
-  Tap(next_);
+  TapNext();
   return true;
 }
 
@@ -226,6 +226,11 @@ bool StreamDriver::EatTheDesk() {
 
 bool StreamDriver::PlayFoodStream(Payout payout) {
   return WaitForRequest() && MakeTea() && MakeSecondFood() && GoLiveFromCompletion() && EatTheDesk() && Collect(payout) && ReturnToHub();
+}
+
+bool StreamDriver::PlayNextStream(Payout payout) {
+  if (!StartNextStream()) return false;
+  return GameMainManager::Instance().LiveNum() > 1 ? PlayFoodStream(payout) : PlayStream(payout);
 }
 
 }  // namespace testing_support
