@@ -90,7 +90,7 @@ class StreamRoomTest : public BootedGameTest {
   // The main screen's object at `path` below its layout root.
   engine::GameObject* Node(const std::string& path);
   void Tap(const std::string& path);
-  // A tap on a popup's backdrop, away from its window.
+  // A tap on a popup's backdrop near the top left, away from its window and from the banner.
   void TapBackdrop();
   // A made drink kept hidden under "CanvasRoot/CanvasEffect", as the tea workshop leaves it.
   engine::GameObject* MakeCup();
