@@ -1,14 +1,18 @@
 #include "Presenter.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/NativeBridge.h"
 
 Presenter::Presenter(engine::Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {
   if (!options.headless) {
     std::string problem;
     window_ = engine::Window::Open("Quobel", engine::Window::kDefaultWidth, engine::Window::kDefaultHeight, problem);
     if (!window_) engine::Log::Warning("quobel: " + problem + "; running headless");
+    // With a window the player can look at a web page: addresses go to the system browser.
+    if (window_) engine::NativeBridge::SetUrlOpener(&engine::Window::OpenUrl);
   }
   bool screenshots = !options.screenshot.empty() || options.screenshotEvery;
   if (!window_ && screenshots) offscreen_ = engine::Renderer::CreateOffscreen();
@@ -27,7 +31,8 @@ void Presenter::AfterFrame() {
   renderer()->Render();  // the window's shown frame is gone once presented
   char name[32];
   std::snprintf(name, sizeof name, "%07.2fs.png", nextShot_);
-  while (nextShot_ <= now + 1e-6) nextShot_ += *options_.screenshotEvery;
+  // The next whole multiple of the interval after now: no loop, whatever the interval.
+  nextShot_ = (std::floor((now + 1e-6) / *options_.screenshotEvery) + 1) * *options_.screenshotEvery;
   try {
     renderer()->SaveScreenshot(options_.screenshotDir / name);
   } catch (const std::exception& e) {
