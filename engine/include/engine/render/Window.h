@@ -39,6 +39,9 @@ class Window {
   // SDL_RENDER_DRIVER chooses; without it a GPU renderer is used unless the system's
   // OpenGL draws on the processor.
   const std::string& rendererName() const { return rendererName_; }
+  // Opens the address in the system's web browser; false, with SDL's reason in `problem`,
+  // when there is none to open it.
+  static bool OpenUrl(const std::string& url, std::string& problem);
 
  private:
   Window() = default;
