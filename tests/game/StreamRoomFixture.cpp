@@ -1,5 +1,6 @@
 #include "StreamRoomFixture.h"
 
+#include "Required.h"
 #include "UiInput.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
@@ -100,9 +101,7 @@ void StreamRoomTest::WatchRewardedAd() {
 }
 
 MainPanel& StreamRoomTest::Main() {
-  auto* panel = dynamic_cast<MainPanel*>(Panels().GetPanel("MainPanel"));
-  EXPECT_NE(panel, nullptr);
-  return *panel;
+  return Required(dynamic_cast<MainPanel*>(Panels().GetPanel("MainPanel")), "the main screen");
 }
 
 engine::GameObject* StreamRoomTest::Layout(const std::string& panel) const {
