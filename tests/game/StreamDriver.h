@@ -44,6 +44,9 @@ class StreamDriver {
   // make button through that workshop, live from the completion screen, the cup drunk,
   // the sponsor declined and the food eaten at the mouth.
   bool PlayFoodStream(Payout payout);
+  // The hub's start button, then the stream a player plays: the tea alone in the first
+  // stream, the tea and the live type's second food in every later one.
+  bool PlayNextStream(Payout payout = Payout::Single);
   // Its steps beyond PlayStream's.
   bool MakeSecondFood();
   bool GoLiveFromCompletion();
@@ -71,6 +74,8 @@ class StreamDriver {
   // Steps frames while the transition overlay stands.
   void WaitForOverlay();
   void TapAt(engine::Vector2 screen);
+  // A tap on a popup's backdrop near the top left, away from its window and from the banner.
+  void TapBackdrop();
   // Presses `from`, moves to `to` in `steps` frames, releases there.
   void Drag(engine::Vector2 from, engine::Vector2 to, int steps);
   // Holds a desk cup at the streamer's mouth until it is drunk up.

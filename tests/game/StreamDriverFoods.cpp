@@ -216,7 +216,7 @@ bool StreamDriver::EatFood() {
 bool StreamDriver::EatTheDesk() {
   RunFor(1.2);
   if (Panels().IsOpenPanel("NewDressGetPanel")) {
-    TapAt({40, 40});
+    TapBackdrop();
     WaitFor([] { return !Panels().IsOpenPanel("NewDressGetPanel"); }, 2);
   }
   Cup* cup = OnDesk<Cup>();
@@ -226,6 +226,11 @@ bool StreamDriver::EatTheDesk() {
 
 bool StreamDriver::PlayFoodStream(Payout payout) {
   return WaitForRequest() && MakeTea() && MakeSecondFood() && GoLiveFromCompletion() && EatTheDesk() && Collect(payout) && ReturnToHub();
+}
+
+bool StreamDriver::PlayNextStream(Payout payout) {
+  if (!StartNextStream()) return false;
+  return GameMainManager::Instance().LiveNum() > 1 ? PlayFoodStream(payout) : PlayStream(payout);
 }
 
 }  // namespace testing_support
