@@ -35,32 +35,9 @@ def write_asset(asset_path, content):
     write("assets/" + asset_path, content)
 
 
-def layout_json(value, indent=0):
-    """Layouts and animators as JSON whose small objects and lists stay on one line."""
-    compact = json.dumps(value, ensure_ascii=False)
-    if len(compact) + indent <= 110 or not isinstance(value, (dict, list)):
-        return compact
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = [f'{pad}{json.dumps(k)}: {layout_json(v, indent + 2)}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + layout_json(v, indent + 2) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-
-
-def write_layout(asset_path, value):
-    """A layout (.prefab) or an animator (.controller)."""
-    write_asset(asset_path, layout_json(value) + "\n")
-
-
 def write_skeleton(asset_path, data):
     """A skeleton's data (.skel): one key a line, as the skeleton editor's files read."""
     write_asset(asset_path, json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
-def write_meta(picture_path, meta):
-    """A picture's sprite settings beside it (`picture_path` + ".meta")."""
-    write_asset(picture_path + ".meta", json.dumps(meta) + "\n")
 
 
 def read_sheet(name):
