@@ -3,8 +3,8 @@
 and write into a temporary folder, runs scripts/make-content.py there and compares every
 file under assets/, resources/ and scripts/music/, and the manifest, with the project's.
 Exits 1 and names each file that differs, that no script makes any more, or that a script
-makes but is not committed. CI runs it (.ci/run); where the sound packages are missing the
-clips are left out of the check (make-content.py says so)."""
+makes but is not committed. `make content-check` runs it, and CI (.ci/run). It checks the
+clips too, so it refuses to run without the sound packages of scripts/packages.txt."""
 import filecmp
 import os
 import shutil
@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from content_files import MANIFEST, ROOT  # noqa: E402
+from content_files import MANIFEST, ROOT, sound_tools_missing  # noqa: E402
 
 COPIED = ["scripts", "config/sheets", "assets", "resources"]
 COMPARED = ["assets", "resources", "scripts/music"]
@@ -38,6 +38,10 @@ def differences(copy):
 
 
 def main():
+    missing = sound_tools_missing()
+    if missing:
+        raise SystemExit("the content check re-makes the clips and needs the sound packages of scripts/packages.txt; missing: "
+                         + ", ".join(missing))
     with tempfile.TemporaryDirectory() as copy:
         for folder in COPIED:
             shutil.copytree(os.path.join(ROOT, folder), os.path.join(copy, folder),

@@ -7,8 +7,11 @@ the asset path a layout names ("Assets/Quobel/UI/..."). scripts/content-manifest
 the script that owns each generated file and marks the sources kept by hand;
 scripts/make-content.py runs every script and rewrites it."""
 import csv
+import importlib.util
 import json
 import os
+import shutil
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 MANIFEST = "scripts/content-manifest.txt"
@@ -16,6 +19,20 @@ HAND = "hand"
 # make-content.py names a file here; each write appends its path, so that the runner knows
 # what the script it started wrote.
 WRITTEN_LOG = "CONTENT_WRITTEN_LOG"
+
+
+SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+
+
+def sound_tools_missing():
+    """What the sound scripts need (Debian packages of scripts/packages.txt) and this
+    Python or machine lacks."""
+    missing = [tool for tool in ("fluidsynth", "oggenc", "oggdec") if not shutil.which(tool)]
+    if not os.path.exists(SOUND_FONT):
+        missing.append(SOUND_FONT)
+    if importlib.util.find_spec("numpy") is None:
+        missing.append(f"numpy for {sys.executable}")
+    return missing
 
 
 def write(path, content):

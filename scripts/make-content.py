@@ -1,46 +1,34 @@
 #!/usr/bin/env python3
 """Runs the content scripts (every one, or those named) and rewrites their lines of
-scripts/content-manifest.txt from what each wrote. A script's old outputs are removed
-before it runs, so a file it no longer writes is gone afterwards (and shows in git).
+scripts/content-manifest.txt from what each wrote. A file a script owned and no longer
+writes is removed once the script has run (and shows in git).
 
     scripts/make-content.py                        # every script
     scripts/make-content.py make-tea-content.py    # one
 
 The scripts are independent (each reads only its own tables, the sheets under
-config/sheets/ and its scores), so they run side by side. The sound scripts need the
-packages of scripts/sound-packages.txt; where those are missing they are skipped, their
-clips and lines kept as they are."""
-import importlib.util
+config/sheets/ and its scores), so they run side by side. The sound scripts need NumPy
+(Debian's /usr/bin/python3 has it), FluidSynth, its sound font and the Vorbis tools (all in
+scripts/packages.txt); where those are missing they are skipped, their clips and lines kept
+as they are."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from content_files import HAND, ROOT, WRITTEN_LOG, read_manifest, write_manifest  # noqa: E402
+from content_files import ROOT, WRITTEN_LOG, read_manifest, sound_tools_missing, write_manifest  # noqa: E402
 
 PICTURE_SCRIPTS = ["make-cat-skeleton.py", "make-tea-content.py", "make-food-content.py", "make-workshop-foods.py",
                    "make-canteen-content.py", "make-bakery-content.py", "make-pk-content.py"]
 SOUND_SCRIPTS = ["make-music.py", "make-sound-effects.py"]
 SCRIPTS = PICTURE_SCRIPTS + SOUND_SCRIPTS
-SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 
-def sound_tools_missing():
-    """What the sound scripts need and this machine lacks."""
-    missing = [tool for tool in ("fluidsynth", "oggenc", "oggdec") if not shutil.which(tool)]
-    if not os.path.exists(SOUND_FONT):
-        missing.append(SOUND_FONT)
-    if importlib.util.find_spec("numpy") is None:
-        missing.append(f"numpy for {sys.executable}")
-    return missing
-
-
-def remove_outputs(owners, script):
+def remove_left_behind(owners, script, written):
     for path, owner in owners.items():
-        if owner == script and os.path.exists(os.path.join(ROOT, path)):
+        if owner == script and path not in written and os.path.exists(os.path.join(ROOT, path)):
             os.remove(os.path.join(ROOT, path))
 
 
@@ -82,14 +70,13 @@ def main(names):
     began = time.monotonic()
     failed = False
     with tempfile.TemporaryDirectory() as folder:
-        for script in chosen:
-            remove_outputs(owners, script)
         running = [(script, *start(script, folder)) for script in chosen]
         for script, process, out, log in running:
             written = finish(script, process, out, log, began)
             if written is None:
                 failed = True
                 continue
+            remove_left_behind(owners, script, set(written))
             owners = {p: o for p, o in owners.items() if o != script}
             for path in written:
                 if owners.get(path, script) != script:

@@ -33,7 +33,7 @@ One statement a line; '#' after a space starts a comment. Steps are sixteenth no
       crash                         a crash cymbal on the section's first beat
     form A B A C                    the sections in order; the loop goes round to the first
 
-Needs the packages of scripts/sound-packages.txt. Run it again after changing a score; the
+Needs the sound packages of scripts/packages.txt. Run it again after changing a score; the
 clips and the MIDI files are checked in."""
 import os
 import random

@@ -3,8 +3,8 @@ blocks for synthesis, the FluidSynth path for General MIDI instruments, loudness
 (ITU-R BS.1770-4), levelling to a loudness with a sample-peak ceiling, and writing a clip as
 Ogg Vorbis with a fixed serial number so that a re-run writes the same bytes.
 
-Needs Python 3 with NumPy and the Debian packages named in scripts/sound-packages.txt; the
-game and the build need none of them (the clips are checked in)."""
+Needs Python 3 with NumPy, FluidSynth with the General MIDI sound font and the Vorbis tools
+(scripts/packages.txt); the game and the build need none of them (the clips are checked in)."""
 import os
 import struct
 import subprocess
@@ -14,11 +14,10 @@ import zlib
 
 import numpy as np
 
-from content_files import write
+from content_files import SOUND_FONT, write
 
 SR = 44100
 CLIPS = "resources/Audio/Clips/"
-SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 # Levels: music and effects are measured the same way and sit 4 LU apart, so effects read
 # over the music; no decoded sample reaches the ceiling.
