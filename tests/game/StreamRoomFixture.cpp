@@ -3,6 +3,7 @@
 #include "Required.h"
 #include "UiInput.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
 #include "engine/LocalizationManager.h"
 #include "engine/PublisherSdk.h"
 #include "engine/Random.h"
@@ -115,7 +116,7 @@ engine::GameObject* StreamRoomTest::Node(const std::string& path) {
 
 void StreamRoomTest::Tap(const std::string& path) { TapObject(engine(), path); }
 
-void StreamRoomTest::TapBackdrop() { TapAt(engine(), {40, 40}); }
+void StreamRoomTest::TapBackdrop() { TapAt(engine(), {40, static_cast<float>(engine::Screen::height()) - 40}); }
 
 engine::GameObject* StreamRoomTest::MakeCup() {
   engine::GameObject* effects = Find("CanvasRoot/CanvasEffect");
