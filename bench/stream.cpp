@@ -153,12 +153,6 @@ double BytesInUse() {
   return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
-// The tea stream, or from the second stream on the tea and the live type's second food.
-bool PlayAnyStream(StreamDriver& play) {
-  if (!play.StartNextStream()) return false;
-  return GameMainManager::Instance().LiveNum() > 1 ? play.PlayFoodStream(StreamDriver::Payout::Single) : play.PlayStream(StreamDriver::Payout::Single);
-}
-
 void BM_MemoryPerStream(benchmark::State& state) {
   auto engine = BootReturningPlayer("quobel-bench-memory");
   StreamDriver play(*engine);
@@ -166,10 +160,10 @@ void BM_MemoryPerStream(benchmark::State& state) {
   // have been seen by then.
   constexpr int kWarmUp = 100;
   for (int i = 0; i < kWarmUp; ++i)
-    if (!PlayAnyStream(play)) return state.SkipWithError(play.failure().c_str());
+    if (!play.PlayNextStream()) return state.SkipWithError(play.failure().c_str());
   const double warm = BytesInUse();
   for (auto _ : state)
-    if (!PlayAnyStream(play)) return state.SkipWithError(play.failure().c_str());
+    if (!play.PlayNextStream()) return state.SkipWithError(play.failure().c_str());
   state.counters["warm_MB"] = warm / 1e6;
   state.counters["bytes_per_stream"] = (BytesInUse() - warm) / static_cast<double>(state.iterations());
   engine->Quit();
