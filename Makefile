@@ -38,11 +38,12 @@ tsan: deps
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_BINARY)
 	cd $(TSAN_BUILD)/bin && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ./$(TSAN_BINARY) --gtest_filter='$(TSAN_FILTER)'
 
-# Each fuzz target for FUZZ_SECONDS (CI: 15; `make fuzz FUZZ_SECONDS=600` for long runs),
-# FUZZ_JOBS at a time; scripts/run-fuzz.sh says where corpora, options and findings live.
+# Builds only the fuzz targets and the libraries they link (no game, no asset bundles), then
+# runs each for FUZZ_SECONDS (CI: 5; `make fuzz FUZZ_SECONDS=600` for long runs), FUZZ_JOBS
+# at a time; scripts/run-fuzz.sh says where corpora, options and findings live.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
-FUZZ_JOBS ?= 3
+FUZZ_JOBS ?= 4
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOBEL_FUZZ=ON -DQUOBEL_BENCH=OFF > /dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
