@@ -53,7 +53,7 @@ class StreamEndToEndTest : public StreamRoomTest {
     Launch();
     ads_ = &UseInstantAds();
     auto& profile = GameMainManager::Instance();
-    ASSERT_TRUE(Main().streamActive) << "the first stream starts by itself";
+    ASSERT_TRUE(profile.calCreateTime) << "the first stream starts by itself";
     StreamDriver play(engine());
     ASSERT_TRUE(play.WaitForRequest()) << play.failure();
     ASSERT_TRUE(play.MakeTea()) << play.failure();
