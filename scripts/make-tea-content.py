@@ -4,14 +4,13 @@ pictures of every cup, pearl, fruit, tea, lid, label and straw row (SVG sources 
 style of docs/art.md), the cup layouts Cup{id} with their shared animator, the pearl
 layouts and the bonus cups AdQuobel1-10. Edit the tables below and run it again; the
 outputs are checked in."""
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from content_files import read_sheet  # noqa: E402
-from layout_kit import write  # noqa: E402
+from content_files import read_sheet, write_skeleton  # noqa: E402
+from layout_kit import image, node, write, write_layout  # noqa: E402
 from modes_art import COCOA, WHITE, el, group, shade, shadow_ellipse, star_points, stroked, svg  # noqa: E402
 
 # --- the rows -----------------------------------------------------------------------------
@@ -380,7 +379,7 @@ def lid_parts(kind, color):
         front += el("rect", x=14, y=118, width=392, height=40, rx=18, fill=color, **k)
         front += el("rect", x=34, y=126, width=120, height=10, rx=5, fill="#FFFFFF", fill_opacity="0.5")
         return back, front
-    dome = f'M30,140 C30,20 390,20 390,140 Z'
+    dome = 'M30,140 C30,20 390,20 390,140 Z'
     opacity = {"fill_opacity": "0.55"} if color == "#FFFFFF" and kind == "dome" else {}
     if kind == "cream":
         front += el("path", d="M40,140 C30,90 80,60 120,70 C130,30 190,20 210,50 C230,20 290,30 300,70 C340,60 390,90 380,140 Z", fill=color, **k)
@@ -532,54 +531,6 @@ def straw_icon(sid):
 
 
 # --- layouts --------------------------------------------------------------------------------
-def node(name, pos=None, size=None, comps=None, children=None, active=None, rot=None, pivot=None, anchors=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    n["ui"] = True
-    if pos is not None:
-        n["position"] = [pos[0], pos[1], 0]
-    if rot is not None:
-        n["rotation"] = rot
-    rect = {}
-    if anchors:
-        rect["anchorMin"], rect["anchorMax"] = anchors
-    if pivot:
-        rect["pivot"] = pivot
-    if size:
-        rect["sizeDelta"] = size
-    if rect:
-        n["rect"] = rect
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, ray=False, kind="Image"):
-    c = {"type": kind}
-    if sprite:
-        c["sprite"] = {"asset": sprite}
-    if color:
-        c["color"] = color
-    c["raycastTarget"] = ray
-    return c
-
-
-def dump(obj, indent=0):
-    pad = "  " * indent
-    if "children" in obj:
-        head = json.dumps({k: v for k, v in obj.items() if k != "children"}, ensure_ascii=False)[:-1]
-        kids = ",\n".join(dump(c, indent + 2) for c in obj["children"])
-        return f'{pad}{head}, "children": [\n{kids}\n{pad}  ]}}'
-    return pad + json.dumps(obj, ensure_ascii=False)
-
-
-def write_layout(path, root):
-    write(path, dump(root) + "\n")
-
-
 CUP_ART = "Assets/Quobel/UI/Items/cup/"
 GAME_ART = "Assets/Quobel/UI/Items/game/"
 MASK_HEIGHT = 540
@@ -600,19 +551,19 @@ def hex_color(text, alpha):
 
 def mask(name, bars):
     """A mask over the empty top of the cup (pivot at the top) with its two bars."""
-    return node(name, pos=(0, INSIDE_TOP), size=[MASK_WIDTH, MASK_HEIGHT], pivot=[0.5, 1],
-                comps=[image(color=[1, 1, 1, 1]), {"type": "Mask", "showMaskGraphic": False}],
+    return node(name, position=(0, INSIDE_TOP), size=[MASK_WIDTH, MASK_HEIGHT], pivot=[0.5, 1],
+                components=[image(color=[1, 1, 1, 1]), {"type": "Mask", "showMaskGraphic": False}],
                 children=bars)
 
 
 def bar(name, height, sprite, color):
-    return node(name, size=[MASK_WIDTH, height], anchors=[[0.5, 1], [0.5, 1]], pivot=[0.5, 1], pos=(0, 0),
-                comps=[image(sprite, color, kind="HoleImage")])
+    return node(name, size=[MASK_WIDTH, height], anchors=[[0.5, 1], [0.5, 1]], pivot=[0.5, 1], position=(0, 0),
+                components=[image(sprite, color=color, kind="HoleImage")])
 
 
 def pearl_layout(name, pid, pos=None):
     """One pearl: its picture on a small dynamic body."""
-    return node(name, pos=pos, size=[48, 48], comps=[image(GAME_ART + f"{pid}.png"), {"type": "Rigidbody2D", "angularDrag": 1},
+    return node(name, position=pos, size=[48, 48], components=[image(GAME_ART + f"{pid}.png"), {"type": "Rigidbody2D", "angularDrag": 1},
                                                    {"type": "CircleCollider2D", "radius": 22, "friction": 0.2, "bounciness": 0.1}])
 
 
@@ -654,40 +605,40 @@ def cup_layout(name, cid, filled=None):
     # the liquid. The liquid's object is scaled so that the surface heights of a pour
     # (-350 empty, -50 after one tea, 100 after two) meet the drawn tea.
     surface = SURFACE_EMPTY if not filled else SURFACE_FULL
-    walls = [node(n, pos=p, size=sz, comps=[{"type": "BoxCollider2D", "size": sz, "friction": 0.2}])
+    walls = [node(n, position=p, size=sz, components=[{"type": "BoxCollider2D", "size": sz, "friction": 0.2}])
              for n, p, sz in (("wallL", (-180, 0), [20, 620]), ("wallR", (180, 0), [20, 620]), ("wallBottom", (0, -298), [380, 20]))]
-    liquid = node("cupBuoyancy", pos=(0, LIQUID_Y), size=[MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE],
-                  comps=[{"type": "BoxCollider2D", "size": [MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE], "offset": [0, 18 / LIQUID_SCALE],
+    liquid = node("cupBuoyancy", position=(0, LIQUID_Y), size=[MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE],
+                  components=[{"type": "BoxCollider2D", "size": [MASK_WIDTH / LIQUID_SCALE, MASK_HEIGHT / LIQUID_SCALE], "offset": [0, 18 / LIQUID_SCALE],
                           "isTrigger": True, "usedByEffector": True},
                          {"type": "BuoyancyEffector2D", "surfaceLevel": surface, "density": 6, "linearDrag": 4, "angularDrag": 2}])
     liquid["scale"] = [LIQUID_SCALE, LIQUID_SCALE, 1]
     children = walls + [liquid,
-        node("yinyin", pos=(0, -300), size=[420, 70], active=False, comps=[image("Assets/Quobel/UI/Game/shadow.png")]),
-        node("lidB", pos=(0, 360), size=[420, 170], active=bool(filled), comps=[image(lid_b)]),
-        node("back", size=[400, 600], comps=[image(CUP_ART + f"{cid}B.png")]),
+        node("yinyin", position=(0, -300), size=[420, 70], active=False, components=[image("Assets/Quobel/UI/Game/shadow.png")]),
+        node("lidB", position=(0, 360), size=[420, 170], active=bool(filled), components=[image(lid_b)]),
+        node("back", size=[400, 600], components=[image(CUP_ART + f"{cid}B.png")]),
         masks_b,
-        node("straw", pos=(56, 250), size=[54, 640], rot=6, active=bool(filled), comps=[image(straw_sprite)]),
+        node("straw", position=(56, 250), size=[54, 640], rotation=6, active=bool(filled), components=[image(straw_sprite)]),
         node("addNode", size=[400, 600], children=[node("bobaNode", size=[400, 600], children=pearls or None)]),
-        node("addWaterNode", pos=(0, 960), size=[300, 820], active=False, children=[
-            node("water", pos=(0, -50), size=[70, 20], active=False,
-                 comps=[{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Water/Water.skel"}, "startingAnimation": "",
+        node("addWaterNode", position=(0, 960), size=[300, 820], active=False, children=[
+            node("water", position=(0, -50), size=[70, 20], active=False,
+                 components=[{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Water/Water.skel"}, "startingAnimation": "",
                          "raycastTarget": False}]),
-            node("faucet", pos=(0, 60), size=[300, 220],
-                 comps=[{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Faucet/Faucet.skel"}, "startingAnimation": "",
+            node("faucet", position=(0, 60), size=[300, 220],
+                 components=[{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Faucet/Faucet.skel"}, "startingAnimation": "",
                          "raycastTarget": False}]),
         ]),
         masks_a,
-        node("front", size=[400, 600], comps=[image(CUP_ART + f"{cid}A.png", ray=True)]),
-        node("tags", pos=(0, -30), size=[170, 170], active=False, comps=[image()]),
-        node("lidA", pos=(0, 360), size=[420, 170], active=bool(filled), comps=[image(lid_a)]),
+        node("front", size=[400, 600], components=[image(CUP_ART + f"{cid}A.png", raycast=True)]),
+        node("tags", position=(0, -30), size=[170, 170], active=False, components=[image()]),
+        node("lidA", position=(0, 360), size=[420, 170], active=bool(filled), components=[image(lid_a)]),
     ]
     if filled:
-        children.append(node("adBtn", pos=(0, 0), size=[200, 150],
-                             comps=[image("Assets/Quobel/UI/Game/ad_cup_badge.png", ray=True), {"type": "Button"}]))
+        children.append(node("adBtn", position=(0, 0), size=[200, 150],
+                             components=[image("Assets/Quobel/UI/Game/ad_cup_badge.png", raycast=True), {"type": "Button"}]))
     # The part that meets the streamer's mouth: the straw's end at the top.
     mouth = {"type": "CircleCollider2D", "radius": 110, "offset": [0, 230], "isTrigger": True}
     return node(name, size=[400, 640],
-                comps=[{"type": "Animator", "controller": {"asset": "Assets/Quobel/Prefabs/Game/Cup.controller"}}, mouth, cup],
+                components=[{"type": "Animator", "controller": {"asset": "Assets/Quobel/Prefabs/Game/Cup.controller"}}, mouth, cup],
                 children=children)
 
 
@@ -700,13 +651,7 @@ def cup_controller():
             for part in ("lidA", "lidB")]})
         base.append({"name": f"CupStraw{cid}", "length": 0.4, "loop": False, "curves": [
             {"path": "straw", "property": "anchoredPosition", "keys": [[0, 56, 720], [0.3, 56, 236], [0.4, 56, 250]]}]})
-    layers = [{"name": "Base", "states": base}]
-    text = '{\n  "name": "Cup",\n  "layers": [\n'
-    parts = []
-    for layer in layers:
-        states = ",\n".join("      " + json.dumps(st) for st in layer["states"])
-        parts.append(f'    {{"name": "{layer["name"]}", "states": [\n{states}\n    ]}}')
-    return text + ",\n".join(parts) + "\n  ]\n}\n"
+    return {"name": "Cup", "layers": [{"name": "Base", "states": base}]}
 
 
 def faucet_skeleton():
@@ -757,9 +702,9 @@ def main():
         write(f"UI/Icon/{cid}.svg", cup_icon(cid))
         write_layout(f"Prefabs/Game/Cup{cid}.prefab", cup_layout(f"Cup{cid}", cid))
     write("UI/Items/cup/liquid.svg", liquid_bar())
-    write("Prefabs/Game/Cup.controller", cup_controller())
-    write("Skeletons/Faucet/Faucet.skel", json.dumps(faucet_skeleton(), indent=1) + "\n")
-    write("Skeletons/Water/Water.skel", json.dumps(water_skeleton(), indent=1) + "\n")
+    write_layout("Prefabs/Game/Cup.controller", cup_controller())
+    write_skeleton("Assets/Quobel/Skeletons/Faucet/Faucet.skel", faucet_skeleton())
+    write_skeleton("Assets/Quobel/Skeletons/Water/Water.skel", water_skeleton())
     for pid in PEARLS:
         write(f"UI/Items/game/{pid}.svg", pearl_game(pid))
         write(f"UI/Icon/{pid}.svg", pearl_icon(pid))
