@@ -1,5 +1,6 @@
 # make run   - install what is missing, build, run the game (headless where no display is)
 # make test  - install what is missing, build, run every test
+# make content-check - re-run every content script on a copy; fail where the committed content differs
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
 # make soak  - long play under AddressSanitizer with leak detection (not part of make test)
@@ -8,7 +9,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test asan tsan fuzz bench soak soak-streams clean
+.PHONY: deps build run test content-check asan tsan fuzz bench soak soak-streams clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +23,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Debian's Python: the sound scripts need its NumPy.
+CONTENT_PYTHON ?= /usr/bin/python3
+content-check: deps
+	$(CONTENT_PYTHON) scripts/check-content.py
 
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
