@@ -10,6 +10,7 @@
 #include "framework/panel/PanelController.h"
 #include "game/modes/CanteenFoodItem.h"
 #include "game/modes/CanteenPanel.h"
+#include "game/modes/FoodType.h"
 #include "game/modes/ModeScreens.h"
 #include "game/progression/CatVoice.h"
 #include "game/progression/DressLook.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr int kLevelFormat = 601;
 constexpr int kCanteenMode = 3;
-
-std::shared_ptr<const FoodrestaurantExcelItem> DishRow(int id) {
-  auto& tables = GameTableManager::Instance();
-  return tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(id) : nullptr;
-}
 
 bool IsEatReaction(const std::string& name) {
   return name == "eat_happy" || name == "eat_burp" || name == "eat_cold" || name == "eat_hot";
@@ -124,12 +120,11 @@ void CanteenEatPanel::OnShow(const KorvoSDK::PanelArgs& args) {
     engine::GameObject* dish = SceneLookup::TryInstantiate(CanteenFoodItem::DishTemplate(id), table->transform());
     engine::GameObject* place = table->Find("pos" + std::to_string(i + 1));
     if (dish && place) dish->transform()->SetLocalPosition(place->transform()->localPosition());
-    if (auto row = DishRow(id)) AnalyticsController::CostMoneyEvent(row->id, row->eatMoney, row->SlotID);
   }
 }
 
 void CanteenEatPanel::OnPlayerEat(int foodId) {
-  auto row = DishRow(foodId);
+  auto row = FoodType::RowOf(foodId);
   if (!row) return;
   lastFoodId = foodId;
   role.Reinitialize();
@@ -184,7 +179,10 @@ void CanteenEatPanel::ShowEatingLook(bool eating) {
 
 void CanteenEatPanel::OnDishEaten() {
   eatenCount += 1;
-  if (auto row = DishRow(lastFoodId)) GameMainManager::Instance().ChangeMoney(row->reward);
+  if (auto row = FoodType::RowOf(lastFoodId)) {
+    GameMainManager::Instance().ChangeMoney(row->reward);
+    AnalyticsController::GetMoneyEvent(kMoneySource, row->reward);
+  }
   if (eatenCount != kDishes) return;
   AnalyticsController::CanteenProgressEvent(43, 0);
   AnalyticsController::CompleteEvent(GameMainManager::Instance().CreateTeaNum(), kCanteenMode);

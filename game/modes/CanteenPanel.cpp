@@ -194,12 +194,9 @@ void CanteenPanel::RemoveFromPlate(engine::Handle<CanteenFoodItem> item, engine:
 }
 
 int CanteenPanel::PlateTotal() const {
-  auto& tables = GameTableManager::Instance();
   int total = 0;
-  for (int id : chosenIds) {
-    auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(id) : nullptr;
-    if (row) total += row->eatMoney;
-  }
+  for (int id : chosenIds)
+    if (auto row = FoodType::RowOf(id)) total += row->eatMoney;
   return total;
 }
 
@@ -227,6 +224,9 @@ void CanteenPanel::OnClickBuy() {
   RefreshPlate();
   AnalyticsController::CanteenProgressEvent(42, 0);
   profile.ChangeMoney(-total);
+  // The spending is reported with the payment, dish by dish.
+  for (int id : chosenIds)
+    if (auto row = FoodType::RowOf(id)) AnalyticsController::CostMoneyEvent(row->id, row->eatMoney, row->SlotID);
   const std::vector<int> dishes = chosenIds;
   profile.ShowJumpPanel(engine::Action::Lambda(this, [dishes] {
     auto& panels = KorvoSDK::PanelController::Instance();

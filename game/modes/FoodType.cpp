@@ -7,10 +7,12 @@ std::string FoodType::StagePicture(int dishId, int stage) {
   return "Assets/Quobel/UI/Food/food" + std::to_string(dishId) + "_" + std::to_string(stage) + ".png";
 }
 
-std::shared_ptr<const FoodrestaurantExcelItem> FoodType::Row() const {
+std::shared_ptr<const FoodrestaurantExcelItem> FoodType::RowOf(int dishId) {
   auto& tables = GameTableManager::Instance();
-  return tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(id) : nullptr;
+  return tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(dishId) : nullptr;
 }
+
+std::shared_ptr<const FoodrestaurantExcelItem> FoodType::Row() const { return RowOf(id); }
 
 bool FoodType::HasRow() const {
   if (!checked_) {

@@ -33,6 +33,8 @@ class FoodType : public engine::Component, public DeskFood {
 
   // "Assets/Quobel/UI/Food/food{id}_{stage}.png".
   static std::string StagePicture(int dishId, int stage);
+  // The Foodrestaurant row of a dish, or none.
+  static std::shared_ptr<const FoodrestaurantExcelItem> RowOf(int dishId);
 
 
  protected:

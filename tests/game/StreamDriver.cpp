@@ -51,8 +51,9 @@ bool StreamDriver::WaitFor(const std::function<bool()>& done, double seconds) {
 }
 
 void StreamDriver::WaitForOverlay() {
-  // The transition overlay takes every touch while it stands, as on the phone.
+  // The transition overlay takes every touch while it stands, as on the phone; so does an ad.
   WaitFor([] { return engine::FindObjectsOfType<JumpPanel>().empty(); }, 3);
+  DismissAd();
 }
 
 void StreamDriver::TapAt(engine::Vector2 screen) {
@@ -102,18 +103,31 @@ int StreamDriver::Step() const {
   return workshop ? workshop->step : 0;
 }
 
+std::string StreamDriver::WorkshopState() const {
+  std::string out = std::string("next ") + (NextTakesTaps() ? "lit" : "dark");
+  auto* workshop = dynamic_cast<MakingPanel*>(Panels().GetPanel(panel_));
+  if (engine::GameObject* view = workshop ? workshop->chooseView.Get() : nullptr) {
+    out += view->activeInHierarchy() ? ", the list at x " + std::to_string(static_cast<int>(view->transform()->localPosition().x)) : ", no list";
+    if (auto* scroll = workshop->scrollRect.Get()) out += " scrolled to " + std::to_string(scroll->horizontalNormalizedPosition());
+  }
+  for (const char* arrow : {"/bg/chooseView/leftBtn", "/bg/chooseView/rightBtn"})
+    if (Find(workshop_ + arrow)) out += std::string(", ") + (arrow[16] == 'l' ? "left" : "right") + " arrow";
+  engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
+  for (int i = 0; list && i < list->ChildCount(); ++i) {
+    auto* entry = list->GetChild(i)->GetComponent<ChooseEntry>();
+    auto shown = [](const engine::Handle<engine::GameObject>& badge) { return badge.Get() && badge->activeSelf(); };
+    out += "; " + std::to_string(EntryId(i)) + " at x " + std::to_string(static_cast<int>(CentreOf(list->GetChild(i)).x));
+    if (entry && shown(entry->lockNode)) out += " locked";
+    if (entry && shown(entry->getNode)) out += " for coins";
+    if (entry && shown(entry->adsNode)) out += " for an ad";
+  }
+  return out;
+}
+
 bool StreamDriver::NextTakesTaps() const {
   engine::GameObject* next = Find(next_);
   auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
   return button && button->IsInteractable();
-}
-
-bool StreamDriver::TapNextAndWaitForStep(int step) {
-  if (!WaitFor([this] { return NextTakesTaps(); }, 6)) return Fail("the next button never took taps at step " + std::to_string(Step()));
-  Tap(next_);
-  if (!WaitFor([this, step] { return Step() == step && NextTakesTaps(); }, 4) && Step() != step)
-    return Fail("step " + std::to_string(step) + " did not come");
-  return true;
 }
 
 engine::GameObject* StreamDriver::Entry(int index) const {
@@ -170,59 +184,99 @@ void StreamDriver::DragEntryIntoCup(int index) {
   Drag(CentreOf(Entry(index)), CentreOf(Find(workshop_ + "/bg/endPos")), 12);
 }
 
-bool StreamDriver::DropIntoCup(const char* what) {
-  // An entry behind an ad unlocks on the first press (the ad) and drops on the next.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    DragEntryIntoCup(FreeEntry());
-    if (WaitFor([this] { return NextTakesTaps(); }, 1)) return true;
-  }
-  return Fail(std::string("no ") + what + " went into the cup");
-}
-
 bool StreamDriver::MakeTea() {
   if (!WaitFor([] { return Workshop() != nullptr; }, 3)) return Fail("the tea workshop did not open");
-  panel_ = "CreateQuobelPanel";
-  workshop_ = kWorkshop;
-  next_ = kNext;
-  CreateQuobelPanel* workshop = Workshop();
-  // The first stream's cup comes by itself; later ones are chosen from the list.
-  for (int attempt = 0; attempt < 4 && !WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 1.5); ++attempt) {
-    WaitForOverlay();
-    TapEntry(FreeEntry(attempt));
-  }
-  if (!WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 3)) return Fail("no cup came in");
-  if (!TapNextAndWaitForStep(2)) return false;
-  if (!DropIntoCup("pearls")) return false;
-  if (!TapNextAndWaitForStep(3)) return false;
-  if (!DropIntoCup("fruit")) return false;
-  if (!TapNextAndWaitForStep(4)) return false;
-  const int firstTea = FreeEntry();
-  const int firstTeaId = EntryId(firstTea);
-  TapEntry(firstTea);
-  if (!WaitFor([&] { return workshop->pourCount == 1 && NextTakesTaps(); }, 6)) return Fail("the first pour did not end");
-  Tap(next_);
-  RunFor(0.6);
-  // A second tea unlike the first, from a fresh list.
-  int secondTea = FreeEntry();
-  for (int skip = 1; EntryId(secondTea) == firstTeaId && skip < 10; ++skip) secondTea = FreeEntry(skip);
-  TapEntry(secondTea);
-  if (!WaitFor([&] { return workshop->pourCount == 2; }, 2)) return Fail("the second tea did not pour");
-  if (!TapNextAndWaitForStep(5)) return false;
-  TapEntry(FreeEntry());  // the lid
-  if (!TapNextAndWaitForStep(6)) return false;
-  TapEntry(FreeEntry());  // the label
-  if (!TapNextAndWaitForStep(7)) return false;
-  Cup* cup = workshop->cup.Get();
-  if (!cup) return Fail("the cup went missing before the shake");
-  engine::GameObject* front = cup->gameObject()->Find("front");
-  const engine::Vector2 at = CentreOf(front ? front : cup->gameObject());
-  Drag(at, at + engine::Vector2{400, 0}, 8);
-  Drag(at + engine::Vector2{400, 0}, at, 8);
-  if (!TapNextAndWaitForStep(8)) return false;
-  TapEntry(FreeEntry());  // the straw
-  if (!WaitFor([this] { return NextTakesTaps(); }, 4)) return Fail("no straw went in");
-  Tap(next_);
+  UseWorkshop("CreateQuobelPanel");
+  if (!FinishTea()) return false;
   if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("the completion screen did not open");
+  return true;
+}
+
+bool StreamDriver::FinishTea() {
+  return PlaySteps(
+      [this](int step, int tries) {
+        CreateQuobelPanel* workshop = Workshop();
+        Cup* cup = workshop->cup.Get();
+        switch (static_cast<CreateStep>(step)) {
+          case CreateStep::ChooseCup:
+            // The first stream's cup comes by itself; later ones are chosen from the list.
+            if (!WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 1.5)) {
+              WaitForOverlay();
+              TapEntry(FreeEntry(tries));
+            }
+            return;
+          case CreateStep::ChooseBoba:
+          case CreateStep::ChooseFruit:
+            // An entry behind an ad unlocks on the first press (the ad) and drops on the next.
+            DragEntryIntoCup(FreeEntry());
+            WaitFor([this] { return NextTakesTaps(); }, 1);
+            return;
+          case CreateStep::ChooseTea: {
+            if (workshop->pouring) {
+              WaitFor([this] { return NextTakesTaps(); }, 6);
+              return;
+            }
+            // A second tea unlike the first, from the fresh list.
+            int tea = FreeEntry();
+            for (int skip = 1; workshop->pourCount == 1 && EntryId(tea) == workshop->mixId && skip < 10; ++skip) tea = FreeEntry(skip);
+            const int poured = workshop->pourCount;
+            TapEntry(tea);
+            WaitFor([&] { return workshop->pourCount > poured && NextTakesTaps(); }, 6);
+            return;
+          }
+          case CreateStep::Shake: {
+            if (!cup) return;
+            engine::GameObject* front = cup->gameObject()->Find("front");
+            const engine::Vector2 at = CentreOf(front ? front : cup->gameObject());
+            Drag(at, at + engine::Vector2{400, 0}, 8);
+            Drag(at + engine::Vector2{400, 0}, at, 8);
+            WaitFor([this] { return NextTakesTaps(); }, 2);
+            return;
+          }
+          default:  // the lid, the label, the straw
+            TapEntry(FreeEntry());
+            WaitFor([this] { return NextTakesTaps(); }, 4);
+            return;
+        }
+      },
+      [](int step) {
+        CreateQuobelPanel* workshop = Workshop();
+        Cup* cup = workshop->cup.Get();
+        // Two teas (next after the first brings the list back for the second), and a label,
+        // which is optional.
+        if (step == static_cast<int>(CreateStep::ChooseTea)) return workshop->pourCount >= 1;
+        if (step == static_cast<int>(CreateStep::ChooseTags)) return cup && cup->tagId != 0;
+        return true;
+      });
+}
+
+void StreamDriver::UseWorkshop(const std::string& panel) {
+  panel_ = panel;
+  workshop_ = std::string("CanvasRoot/CanvasWindows/") + (panel == "CreateQuobelPanel" ? "CreateQuobelPanelA" : panel);
+  next_ = panel == "CreateQuobelPanel" ? kNext : workshop_ + "/bg/nextStepBtn";
+}
+
+bool StreamDriver::PlaySteps(const std::function<void(int step, int tries)>& act, const std::function<bool(int step)>& done) {
+  int last = -1, tries = 0, pourSeen = -1;
+  while (Panels().IsOpenPanel(panel_)) {
+    const int step = Step();
+    // A step counts as new when it moves on, or when the tea's second pour begins.
+    const int pours = Workshop() ? Workshop()->pourCount : 0;
+    if (step != last || pours != pourSeen) tries = 0;
+    last = step;
+    pourSeen = pours;
+    if (tries++ >= kStepTries) return Fail(panel_ + " made no progress at step " + std::to_string(step) + ": " + WorkshopState());
+    WaitForOverlay();
+    if (NextTakesTaps() && done(step)) {
+      Tap(next_);
+      // Next moves the step on (or, on the tea's first pour, brings the list back); the new
+      // list slides in before anything is chosen from it.
+      WaitFor([&] { return !Panels().IsOpenPanel(panel_) || Step() != step || !NextTakesTaps(); }, 4);
+      WaitFor([this] { return !Panels().IsOpenPanel(panel_) || NextTakesTaps(); }, 1.4);
+      continue;
+    }
+    act(step, tries - 1);
+  }
   return true;
 }
 

@@ -29,6 +29,8 @@ class StreamDriver {
   // The steps of PlayStream.
   bool WaitForRequest();
   bool MakeTea();
+  // The open tea workshop played on from the step it is at until it hands the cup over.
+  bool FinishTea();
   bool GoLive();
   bool DrinkTheDesk();
   bool DeclineSponsor();
@@ -47,8 +49,23 @@ class StreamDriver {
   bool GoLiveFromCompletion();
   bool EatTheDesk();
   bool EatFood();
+  // The open food workshop played on from where it is until it hands its food over.
+  bool FinishFood();
   // One stroke across the screen and back, `strokes` times: the skewer stirred in the pot.
   void Stir(int strokes, float width = 300);
+
+  // From whatever state a player left the game in: finishes what is under way (an ad, a
+  // popup, a workshop, the show, the settlement, a mode) the way a player would, until the
+  // main screen stands idle between streams; within `seconds` of game time.
+  bool ReturnToMainScreen(double seconds = 300);
+  // From the idle main screen: the next stream started, made, served, eaten and paid.
+  bool PlayNextStream();
+  // The main screen idle between streams, nothing over it.
+  static bool AtMainScreen();
+  // What is open now, for a report.
+  static std::string OpenScreens();
+  // Feeds a dish with an eatable-food behaviour to `mouth` until it is used up.
+  bool EatDish(engine::GameObject* dish, engine::GameObject* mouth);
 
   const std::string& failure() const { return failure_; }
   // Called on every frame a cup or food is held towards the mouth, with the frames held so far.
@@ -79,10 +96,16 @@ class StreamDriver {
   static MainPanel* Main();
 
  private:
+  static constexpr int kStepTries = 8;
   bool Fail(std::string why);
-  // The workshop's next button and list.
+  // The workshop whose list and next button the steps use.
+  void UseWorkshop(const std::string& panel);
+  // Plays the open workshop's steps: next is tapped when it is lit and `done` holds for the
+  // step, else `act` does what the step asks for (its `tries`th attempt).
+  bool PlaySteps(const std::function<void(int step, int tries)>& act, const std::function<bool(int step)>& done);
   bool NextTakesTaps() const;
-  bool TapNextAndWaitForStep(int step);
+  // The open workshop's next button and list, for a report.
+  std::string WorkshopState() const;
   // The entry after `skip` free ones (no lock, price or ad badge), else the last free one;
   // without any, the same among those an ad unlocks.
   int FreeEntry(int skip = 0) const;
@@ -91,16 +114,18 @@ class StreamDriver {
   void ShowEntry(int index);
   void TapEntry(int index);
   void DragEntryIntoCup(int index);
-  bool DropIntoCup(const char* what);
   int Step() const;
-  // The food workshops, on the open one's layout.
-  bool MakeBurger();
-  bool MakePizza();
-  bool MakeSkewer();
-  bool TapNextWhenLive(const std::string& when);
-  bool ChooseFreeEntry(const std::string& what);
-  bool NextToStep(int step);
+  bool FinishSkewer();
   bool TapWhenLive(const std::string& path, double seconds);
+  // The ways back to the main screen, one step each; false when the step did not apply.
+  bool CloseTopPopup();
+  bool LeaveMode();
+  bool FinishStream();
+  bool FinishTheShow();
+  // Ends a stand-in full-screen ad as a player does: it is waited for, then closed.
+  void DismissAd();
+  // Taps the backdrop of the open panel `panel` where it shows.
+  bool TapBackdrop(const std::string& panel);
 
   engine::Engine& engine_;
   // The workshop whose list and next button the steps use (the tea's until a food's opens).
