@@ -2,12 +2,13 @@
 # make test  - install what is missing, build, run every test
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
+# make soak  - long runs beyond the test suite (SEEDS monkey seeds, default 1000)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test asan tsan fuzz bench clean
+.PHONY: deps build run test asan tsan fuzz bench soak soak-monkey clean
 
 deps:
 	@scripts/install-deps.sh
@@ -51,6 +52,13 @@ fuzz: deps
 	  if ! $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus $$seeds > $$log 2>&1; then tail -n 40 $$log; exit 1; fi; \
 	  tail -n 2 $$log; \
 	done
+
+# The monkey on SEEDS seeds from SEED (default 1), one process each, JOBS at a time.
+SEEDS ?= 1000
+SEED ?= 1
+soak: soak-monkey
+soak-monkey: build
+	@LOGS=$(BUILD)/soak-monkey scripts/soak-monkey.sh $(BUILD)/bin/monkey_tests $(SEEDS) $(JOBS) $(SEED)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do $$b --benchmark_min_time=0.2; done

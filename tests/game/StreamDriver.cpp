@@ -8,6 +8,8 @@
 #include "framework/panel/PanelController.h"
 #include "game/making/ChooseEntry.h"
 #include "game/making/CreateQuobelPanel.h"
+#include "game/making/CreateTangHuItem.h"
+#include "game/making/CreateTangHuLuPanel.h"
 #include "game/making/Cup.h"
 #include "game/making/MakingPanel.h"
 #include "game/progression/JumpPanel.h"
@@ -111,7 +113,7 @@ std::string StreamDriver::WorkshopState() const {
     if (auto* scroll = workshop->scrollRect.Get()) out += " scrolled to " + std::to_string(scroll->horizontalNormalizedPosition());
   }
   for (const char* arrow : {"/bg/chooseView/leftBtn", "/bg/chooseView/rightBtn"})
-    if (Find(workshop_ + arrow)) out += std::string(", ") + (arrow[16] == 'l' ? "left" : "right") + " arrow";
+    if (Find(workshop_ + arrow)) out += std::string(", ") + (arrow[15] == 'l' ? "left" : "right") + " arrow";
   engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
   for (int i = 0; list && i < list->ChildCount(); ++i) {
     auto* entry = list->GetChild(i)->GetComponent<ChooseEntry>();
@@ -162,92 +164,101 @@ int StreamDriver::FreeEntry(int skip) const {
   return 0;
 }
 
-void StreamDriver::ShowEntry(int index) {
+engine::Vector2 StreamDriver::ShowEntry(int index) {
   engine::GameObject* viewport = Find(workshop_ + "/bg/chooseView/Viewport");
-  for (int page = 0; page < 10 && viewport; ++page) {
-    engine::Vector2 local;
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport->rectTransform(), CentreOf(Entry(index)), local);
-    auto r = viewport->rectTransform()->rect();
-    if (local.x > r.x + 60 && local.x < r.x + r.width - 60) return;
-    Tap(workshop_ + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
+  int lastWay = 0;
+  engine::Vector2 at = CentreOf(Entry(index));
+  for (int page = 0; page < 10 && viewport && Entry(index); ++page) {
+    // The part of the entry inside the viewport, on the screen.
+    auto span = [](const engine::GameObject* object) {
+      auto* rect = object->rectTransform();
+      const auto r = rect->rect();
+      const float left = engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x, r.y, 0})).x;
+      const float right = engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x + r.width, r.y, 0})).x;
+      return std::pair{left, right};
+    };
+    const auto [viewLeft, viewRight] = span(viewport);
+    const auto [left, right] = span(Entry(index));
+    const float from = std::max(left, viewLeft), to = std::min(right, viewRight);
+    at = {(from + to) / 2, CentreOf(Entry(index)).y};
+    if (to - from >= std::min(120.0f, right - left)) return at;
+    const int way = right <= viewLeft + 120 ? -1 : 1;
+    // Pages that jump past it both ways leave the entry partly in sight: that part is taken.
+    if (way == -lastWay && to - from > 30) return at;
+    lastWay = way;
+    Tap(workshop_ + (way < 0 ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
     RunFor(0.4);
   }
+  return at;
 }
 
-void StreamDriver::TapEntry(int index) {
-  ShowEntry(index);
-  TapAt(CentreOf(Entry(index)));
-}
+void StreamDriver::TapEntry(int index) { TapAt(ShowEntry(index)); }
 
-void StreamDriver::DragEntryIntoCup(int index) {
-  ShowEntry(index);
-  Drag(CentreOf(Entry(index)), CentreOf(Find(workshop_ + "/bg/endPos")), 12);
-}
+void StreamDriver::DragEntryIntoCup(int index) { Drag(ShowEntry(index), CentreOf(Find(workshop_ + "/bg/endPos")), 12); }
 
 bool StreamDriver::MakeTea() {
   if (!WaitFor([] { return Workshop() != nullptr; }, 3)) return Fail("the tea workshop did not open");
   UseWorkshop("CreateQuobelPanel");
-  if (!FinishTea()) return false;
+  if (!FinishWorkshop()) return false;
   if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("the completion screen did not open");
   return true;
 }
 
-bool StreamDriver::FinishTea() {
-  return PlaySteps(
-      [this](int step, int tries) {
-        CreateQuobelPanel* workshop = Workshop();
-        Cup* cup = workshop->cup.Get();
-        switch (static_cast<CreateStep>(step)) {
-          case CreateStep::ChooseCup:
-            // The first stream's cup comes by itself; later ones are chosen from the list.
-            if (!WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 1.5)) {
-              WaitForOverlay();
-              TapEntry(FreeEntry(tries));
-            }
-            return;
-          case CreateStep::ChooseBoba:
-          case CreateStep::ChooseFruit:
-            // An entry behind an ad unlocks on the first press (the ad) and drops on the next.
-            DragEntryIntoCup(FreeEntry());
-            WaitFor([this] { return NextTakesTaps(); }, 1);
-            return;
-          case CreateStep::ChooseTea: {
-            if (workshop->pouring) {
-              WaitFor([this] { return NextTakesTaps(); }, 6);
-              return;
-            }
-            // A second tea unlike the first, from the fresh list.
-            int tea = FreeEntry();
-            for (int skip = 1; workshop->pourCount == 1 && EntryId(tea) == workshop->mixId && skip < 10; ++skip) tea = FreeEntry(skip);
-            const int poured = workshop->pourCount;
-            TapEntry(tea);
-            WaitFor([&] { return workshop->pourCount > poured && NextTakesTaps(); }, 6);
-            return;
-          }
-          case CreateStep::Shake: {
-            if (!cup) return;
-            engine::GameObject* front = cup->gameObject()->Find("front");
-            const engine::Vector2 at = CentreOf(front ? front : cup->gameObject());
-            Drag(at, at + engine::Vector2{400, 0}, 8);
-            Drag(at + engine::Vector2{400, 0}, at, 8);
-            WaitFor([this] { return NextTakesTaps(); }, 2);
-            return;
-          }
-          default:  // the lid, the label, the straw
-            TapEntry(FreeEntry());
-            WaitFor([this] { return NextTakesTaps(); }, 4);
-            return;
-        }
-      },
-      [](int step) {
-        CreateQuobelPanel* workshop = Workshop();
-        Cup* cup = workshop->cup.Get();
-        // Two teas (next after the first brings the list back for the second), and a label,
-        // which is optional.
-        if (step == static_cast<int>(CreateStep::ChooseTea)) return workshop->pourCount >= 1;
-        if (step == static_cast<int>(CreateStep::ChooseTags)) return cup && cup->tagId != 0;
-        return true;
-      });
+void StreamDriver::TeaStep(int step, int tries) {
+  CreateQuobelPanel* workshop = Workshop();
+  Cup* cup = workshop->cup.Get();
+  switch (static_cast<CreateStep>(step)) {
+    case CreateStep::ChooseCup:
+      // The first stream's cup comes by itself; later ones are chosen from the list.
+      if (!WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 1.5)) {
+        WaitForOverlay();
+        TapEntry(FreeEntry(tries));
+      }
+      return;
+    case CreateStep::ChooseBoba:
+    case CreateStep::ChooseFruit:
+      // An entry behind an ad unlocks on the first press (the ad) and drops on the next.
+      DragEntryIntoCup(FreeEntry());
+      WaitFor([this] { return NextTakesTaps(); }, 1);
+      return;
+    case CreateStep::ChooseTea: {
+      if (workshop->pouring) {
+        WaitFor([this] { return NextTakesTaps(); }, 6);
+        return;
+      }
+      // A second tea unlike the first, from the fresh list.
+      int tea = FreeEntry();
+      for (int skip = 1; workshop->pourCount == 1 && EntryId(tea) == workshop->mixId && skip < 10; ++skip) tea = FreeEntry(skip);
+      const int poured = workshop->pourCount;
+      TapEntry(tea);
+      WaitFor([&] { return workshop->pourCount > poured && NextTakesTaps(); }, 6);
+      return;
+    }
+    case CreateStep::Shake: {
+      if (!cup) return;
+      engine::GameObject* front = cup->gameObject()->Find("front");
+      const engine::Vector2 at = CentreOf(front ? front : cup->gameObject());
+      Drag(at, at + engine::Vector2{400, 0}, 8);
+      Drag(at + engine::Vector2{400, 0}, at, 8);
+      WaitFor([this] { return NextTakesTaps(); }, 2);
+      return;
+    }
+    default:  // the lid, the label, the straw
+      TapEntry(FreeEntry());
+      WaitFor([this] { return NextTakesTaps(); }, 4);
+      return;
+  }
+}
+
+bool StreamDriver::StepDone(int step) const {
+  CreateQuobelPanel* workshop = panel_ == "CreateQuobelPanel" ? Workshop() : nullptr;
+  if (!workshop) return true;
+  Cup* cup = workshop->cup.Get();
+  // Two teas (next after the first brings the list back for the second), and a label,
+  // which is optional.
+  if (step == static_cast<int>(CreateStep::ChooseTea)) return workshop->pourCount >= 1;
+  if (step == static_cast<int>(CreateStep::ChooseTags)) return cup && cup->tagId != 0;
+  return true;
 }
 
 void StreamDriver::UseWorkshop(const std::string& panel) {
@@ -256,28 +267,46 @@ void StreamDriver::UseWorkshop(const std::string& panel) {
   next_ = panel == "CreateQuobelPanel" ? kNext : workshop_ + "/bg/nextStepBtn";
 }
 
-bool StreamDriver::PlaySteps(const std::function<void(int step, int tries)>& act, const std::function<bool(int step)>& done) {
-  int last = -1, tries = 0, pourSeen = -1;
+int StreamDriver::Progress() const {
+  if (auto* skewer = dynamic_cast<CreateTangHuLuPanel*>(Panels().GetPanel(panel_))) {
+    auto* stick = skewer->skewer.Get();
+    return skewer->progressCount * 1000 + (stick ? static_cast<int>(stick->Fruits().size()) * 10 + stick->uncoatedCount : 0) +
+           (skewer->sugarFilling ? 1 : 0) + (skewer->waterFilling ? 2 : 0) + (skewer->stirring ? 4 : 0);
+  }
+  // The tea's second pour is a step of its own.
+  return Step() * 10 + (Workshop() && panel_ == "CreateQuobelPanel" ? Workshop()->pourCount : 0);
+}
+
+bool StreamDriver::FinishWorkshop() {
+  int last = -1, tries = 0;
   while (Panels().IsOpenPanel(panel_)) {
-    const int step = Step();
-    // A step counts as new when it moves on, or when the tea's second pour begins.
-    const int pours = Workshop() ? Workshop()->pourCount : 0;
-    if (step != last || pours != pourSeen) tries = 0;
-    last = step;
-    pourSeen = pours;
-    if (tries++ >= kStepTries) return Fail(panel_ + " made no progress at step " + std::to_string(step) + ": " + WorkshopState());
-    WaitForOverlay();
-    if (NextTakesTaps() && done(step)) {
-      Tap(next_);
-      // Next moves the step on (or, on the tea's first pour, brings the list back); the new
-      // list slides in before anything is chosen from it.
-      WaitFor([&] { return !Panels().IsOpenPanel(panel_) || Step() != step || !NextTakesTaps(); }, 4);
-      WaitFor([this] { return !Panels().IsOpenPanel(panel_) || NextTakesTaps(); }, 1.4);
-      continue;
-    }
-    act(step, tries - 1);
+    const int progress = Progress();
+    if (progress != last) tries = 0;
+    last = progress;
+    const int allowed = panel_ == "CreateTangHuLuPanel" ? kSkewerTries : kStepTries;
+    if (tries++ >= allowed) return Fail(panel_ + " made no progress at step " + std::to_string(Step()) + ": " + WorkshopState());
+    WorkshopStep(tries - 1);
   }
   return true;
+}
+
+void StreamDriver::WorkshopStep(int tries) {
+  WaitForOverlay();
+  if (panel_ == "CreateTangHuLuPanel") {
+    SkewerStep(tries);
+    return;
+  }
+  const int step = Step();
+  if (NextTakesTaps() && StepDone(step)) {
+    Tap(next_);
+    // Next moves the step on (or, on the tea's first pour, brings the list back); the new
+    // list slides in before anything is chosen from it.
+    WaitFor([&] { return !Panels().IsOpenPanel(panel_) || Step() != step || !NextTakesTaps(); }, 4);
+    WaitFor([this] { return !Panels().IsOpenPanel(panel_) || NextTakesTaps(); }, 1.4);
+    return;
+  }
+  if (panel_ == "CreateQuobelPanel") TeaStep(step, tries);
+  else FoodStep(step, tries);
 }
 
 // --- the stream -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // whether it got where it was going; `failure` says what was missing when it did not.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,8 +30,12 @@ class StreamDriver {
   // The steps of PlayStream.
   bool WaitForRequest();
   bool MakeTea();
-  // The open tea workshop played on from the step it is at until it hands the cup over.
-  bool FinishTea();
+  // The open workshop (UseWorkshop) played on from the step it is at until it hands its
+  // food over; one step of it.
+  bool FinishWorkshop();
+  void WorkshopStep(int tries = 0);
+  // The workshop whose list and next button the steps use, by its panel class.
+  void UseWorkshop(const std::string& panel);
   bool GoLive();
   bool DrinkTheDesk();
   bool DeclineSponsor();
@@ -49,8 +54,6 @@ class StreamDriver {
   bool GoLiveFromCompletion();
   bool EatTheDesk();
   bool EatFood();
-  // The open food workshop played on from where it is until it hands its food over.
-  bool FinishFood();
   // One stroke across the screen and back, `strokes` times: the skewer stirred in the pot.
   void Stir(int strokes, float width = 300);
 
@@ -60,10 +63,17 @@ class StreamDriver {
   bool ReturnToMainScreen(double seconds = 300);
   // From the idle main screen: the next stream started, made, served, eaten and paid.
   bool PlayNextStream();
+  // One step further along whatever is under way, as this player takes it; `choice` picks
+  // between the ways on (an offer taken or left, a payout, again or back).
+  bool Nudge(int choice);
   // The main screen idle between streams, nothing over it.
   static bool AtMainScreen();
   // What is open now, for a report.
   static std::string OpenScreens();
+  // The screens over the main screen open now, by class; the topmost of them ("" when the
+  // main screen shows in the middle).
+  static std::vector<std::string> OpenScreenNames();
+  static std::string TopScreen();
   // Feeds a dish with an eatable-food behaviour to `mouth` until it is used up.
   bool EatDish(engine::GameObject* dish, engine::GameObject* mouth);
 
@@ -92,17 +102,27 @@ class StreamDriver {
   void Feed(engine::Vector2 from, const std::function<engine::CircleCollider2D*()>& part, const std::function<bool()>& done, int frames = 120);
 
   static engine::Vector2 CentreOf(const engine::GameObject* object);
+  // The layout of the open panel `panel`, the object at `path` below it; or null.
+  static engine::GameObject* Root(const std::string& panel);
+  static engine::GameObject* In(const std::string& panel, const std::string& path);
+  // A button that is shown and takes taps.
+  static bool Live(const engine::GameObject* button);
+  static bool Live(const std::string& path) { return Live(Find(path)); }
   static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
   static MainPanel* Main();
 
  private:
   static constexpr int kStepTries = 8;
+  static constexpr int kSkewerTries = 12;
   bool Fail(std::string why);
-  // The workshop whose list and next button the steps use.
-  void UseWorkshop(const std::string& panel);
-  // Plays the open workshop's steps: next is tapped when it is lit and `done` holds for the
-  // step, else `act` does what the step asks for (its `tries`th attempt).
-  bool PlaySteps(const std::function<void(int step, int tries)>& act, const std::function<bool(int step)>& done);
+
+  // What a workshop step asks for (its `tries`th attempt), and whether next may leave it.
+  void TeaStep(int step, int tries);
+  void FoodStep(int step, int tries);
+  void SkewerStep(int tries);
+  bool StepDone(int step) const;
+  // A number that changes whenever the open workshop moves on.
+  int Progress() const;
   bool NextTakesTaps() const;
   // The open workshop's next button and list, for a report.
   std::string WorkshopState() const;
@@ -111,12 +131,14 @@ class StreamDriver {
   int FreeEntry(int skip = 0) const;
   int EntryId(int index) const;
   engine::GameObject* Entry(int index) const;
-  void ShowEntry(int index);
+  // Pages the list until the entry stands in sight; the point of it to press.
+  engine::Vector2 ShowEntry(int index);
   void TapEntry(int index);
   void DragEntryIntoCup(int index);
   int Step() const;
-  bool FinishSkewer();
   bool TapWhenLive(const std::string& path, double seconds);
+  // A burger, pizza or skewer stands on the desk.
+  static bool FoodOnDesk();
   // The ways back to the main screen, one step each; false when the step did not apply.
   bool CloseTopPopup();
   bool LeaveMode();
@@ -126,6 +148,11 @@ class StreamDriver {
   void DismissAd();
   // Taps the backdrop of the open panel `panel` where it shows.
   bool TapBackdrop(const std::string& panel);
+  // Taps the button at `path` of the open panel `panel` when it takes taps.
+  bool TapIfLive(const std::string& panel, const std::string& path);
+  // The bakery's waiting customer served; a canteen dish plated, or the plate bought.
+  void ServeOrder();
+  void PlateOrBuy();
 
   engine::Engine& engine_;
   // The workshop whose list and next button the steps use (the tea's until a food's opens).

@@ -30,12 +30,6 @@ KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance
 
 engine::Vector2 Screen(engine::Vector2 world) { return engine::RectTransformUtility::WorldToScreenPoint({world.x, world.y, 0}); }
 
-bool Live(const std::string& path) {
-  engine::GameObject* go = StreamDriver::Find(path);
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  return button && go->activeInHierarchy() && button->IsInteractable();
-}
-
 template <class T>
 T* OnDesk() {
   MainPanel* main = StreamDriver::Main();
@@ -46,6 +40,13 @@ T* OnDesk() {
 }
 
 }  // namespace
+
+bool StreamDriver::Live(const engine::GameObject* go) {
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  return button && go->activeInHierarchy() && button->IsInteractable();
+}
+
+bool StreamDriver::FoodOnDesk() { return OnDesk<HamShowItem>() || OnDesk<PizzaShowItem>() || OnDesk<CreateTangHuItem>(); }
 
 bool StreamDriver::TapWhenLive(const std::string& path, double seconds) {
   if (!WaitFor([&path] { return Live(path); }, seconds)) return Fail(path + " never took taps");
@@ -64,55 +65,46 @@ bool StreamDriver::MakeSecondFood() {
   WaitForOverlay();
   RunFor(0.6);
   UseWorkshop(name);
-  if (!FinishFood()) return false;
+  if (!FinishWorkshop()) return false;
   if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("no completion screen after " + name);
   return true;
 }
 
-bool StreamDriver::FinishFood() {
-  if (panel_ == "CreateTangHuLuPanel") return FinishSkewer();
+void StreamDriver::FoodStep(int step, int tries) {
   const bool pizza = panel_ == "CreatePizzaPanel";
-  return PlaySteps(
-      [this, pizza](int step, int tries) {
-        if (pizza && step == static_cast<int>(CreatePizzaStep::Mianbing)) {
-          Tap(workshop_ + "/bg/capNode/CreatePizzaItem/miantuan");
-          WaitFor([this] { return NextTakesTaps(); }, 2);
-        } else if (pizza && step == static_cast<int>(CreatePizzaStep::Kao)) {
-          if (Live(workshop_ + "/bg/kaoNode/kaoxiangBtn")) Tap(workshop_ + "/bg/kaoNode/kaoxiangBtn");
-          WaitFor([this] { return NextTakesTaps(); }, 4);
-        } else if (pizza && step == static_cast<int>(CreatePizzaStep::Qie)) {
-          WaitFor([this] { return NextTakesTaps(); }, 4);  // the pizza is cut by itself
-        } else {
-          // A list still sliding in may miss the first tap.
-          TapEntry(FreeEntry(tries / 2));
-          WaitFor([this] { return NextTakesTaps(); }, 1.5);
-        }
-      },
-      [](int) { return true; });
+  if (pizza && step == static_cast<int>(CreatePizzaStep::Mianbing)) {
+    Tap(workshop_ + "/bg/capNode/CreatePizzaItem/miantuan");
+    WaitFor([this] { return NextTakesTaps(); }, 2);
+  } else if (pizza && step == static_cast<int>(CreatePizzaStep::Kao)) {
+    if (Live(workshop_ + "/bg/kaoNode/kaoxiangBtn")) Tap(workshop_ + "/bg/kaoNode/kaoxiangBtn");
+    WaitFor([this] { return NextTakesTaps(); }, 4);
+  } else if (pizza && step == static_cast<int>(CreatePizzaStep::Qie)) {
+    WaitFor([this] { return NextTakesTaps(); }, 4);  // the pizza is cut by itself
+  } else {
+    // A list still sliding in may miss the first tap.
+    TapEntry(FreeEntry(tries / 2));
+    WaitFor([this] { return NextTakesTaps(); }, 1.5);
+  }
 }
 
-bool StreamDriver::FinishSkewer() {
+void StreamDriver::SkewerStep(int tries) {
+  auto* open = dynamic_cast<CreateTangHuLuPanel*>(Panels().GetPanel("CreateTangHuLuPanel"));
+  if (!open) return;
+  engine::Handle<CreateTangHuLuPanel> panel = open;
   const std::string pot = workshop_ + "/bg/createBg/";
-  for (int tries = 0; tries < 40; ++tries) {
-    auto* open = dynamic_cast<CreateTangHuLuPanel*>(Panels().GetPanel("CreateTangHuLuPanel"));
-    if (!open) return true;
-    engine::Handle<CreateTangHuLuPanel> panel = open;
-    WaitForOverlay();
-    if (!open->skewerFull) {
-      // A fruit falls onto the stick and settles there.
-      ShowEntry(tries % 3);
-      Drag(CentreOf(Entry(tries % 3)), CentreOf(Find(workshop_ + "/bg/dropPos")), 12);
-      WaitFor([&panel] { return !panel || panel->skewerFull; }, 1.8);
-    } else if (open->stirring) {
-      // The screen closes itself once the last fruit is coated.
-      Stir(10, 60);
-    } else if (const char* live = Live(pot + "guo/sugarBtn") ? "guo/sugarBtn" : Live(pot + "guo/waterBtn") ? "guo/waterBtn" : Live(pot + "zaotai/startEd") ? "zaotai/startEd" : nullptr) {
-      Tap(pot + live);
-    } else {
-      RunFor(0.5);  // the pot comes in, or a stage plays
-    }
+  if (!open->skewerFull) {
+    // A fruit falls onto the stick and settles there.
+    Drag(ShowEntry(tries % 3), CentreOf(Find(workshop_ + "/bg/dropPos")), 12);
+    WaitFor([&panel] { return !panel || panel->skewerFull; }, 1.8);
+  } else if (open->stirring) {
+    // The screen closes itself once the last fruit is coated.
+    Stir(10, 60);
+  } else if (const char* live = Live(pot + "guo/sugarBtn") ? "guo/sugarBtn" : Live(pot + "guo/waterBtn") ? "guo/waterBtn" : Live(pot + "zaotai/startEd") ? "zaotai/startEd" : nullptr) {
+    Tap(pot + live);
+    RunFor(0.5);
+  } else {
+    RunFor(0.5);  // the pot comes in, or a stage plays
   }
-  return Fail("the skewer was never finished");
 }
 
 void StreamDriver::Stir(int strokes, float width) {

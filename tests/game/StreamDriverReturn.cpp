@@ -6,14 +6,12 @@
 #include "StreamDriver.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/panel/PanelController.h"
 #include "game/making/CreateQuobelPanel.h"
-#include "game/making/CreateTangHuItem.h"
 #include "game/making/Cup.h"
-#include "game/making/HamShowItem.h"
-#include "game/making/PizzaShowItem.h"
 #include "game/modes/CanteenEatPanel.h"
 #include "game/modes/FoodType.h"
 #include "game/modes/FoodType1.h"
@@ -41,6 +39,8 @@ constexpr const char* kScreens[] = {
     "CanteenEatPanel", "CanteenPanel",
 };
 
+constexpr const char* kWorkshops[] = {"CreateQuobelPanel", "CreateHamburgerPanel", "CreatePizzaPanel", "CreateTangHuLuPanel"};
+
 // A popup and the way a player closes it.
 struct Exit {
   const char* panel;
@@ -56,37 +56,23 @@ constexpr Exit kPopupExits[] = {
     {"KiromaPanel", "black"},           {"DressPanel", "black"},           {"FoodSponsorPanel", "black"},
 };
 
-engine::GameObject* Root(const std::string& panel) {
-  auto* open = Panels().GetPanel(panel);
-  return open && open->panelTransform ? open->panelTransform->gameObject() : nullptr;
-}
-
-engine::GameObject* In(const std::string& panel, const std::string& path) {
-  engine::GameObject* root = Root(panel);
-  return root ? root->Find(path) : nullptr;
-}
-
-bool Live(engine::GameObject* go) {
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  return button && go->activeInHierarchy() && button->IsInteractable();
-}
-
 StandInAdScreen* FullscreenAd() {
   for (auto* ad : engine::FindObjectsOfType<StandInAdScreen>())
     if (ad->closeBtn) return ad;
   return nullptr;
 }
 
-template <class T>
-T* OnDesk() {
-  MainPanel* main = StreamDriver::Main();
-  engine::GameObject* desk = main && main->desk ? main->desk->gameObject() : nullptr;
-  for (int i = MainPanel::kDeskFixedChildren; desk && i < desk->ChildCount(); ++i)
-    if (auto* item = desk->GetChild(i)->GetComponent<T>(); item && !desk->GetChild(i)->IsDestroyed()) return item;
-  return nullptr;
+}  // namespace
+
+engine::GameObject* StreamDriver::Root(const std::string& panel) {
+  auto* open = Panels().GetPanel(panel);
+  return open && open->panelTransform ? open->panelTransform->gameObject() : nullptr;
 }
 
-}  // namespace
+engine::GameObject* StreamDriver::In(const std::string& panel, const std::string& path) {
+  engine::GameObject* root = Root(panel);
+  return root ? root->Find(path) : nullptr;
+}
 
 bool StreamDriver::AtMainScreen() {
   MainPanel* main = Main();
@@ -95,10 +81,23 @@ bool StreamDriver::AtMainScreen() {
   return std::none_of(std::begin(kScreens), std::end(kScreens), [](const char* name) { return Panels().IsOpenPanel(name); });
 }
 
+std::vector<std::string> StreamDriver::OpenScreenNames() {
+  std::vector<std::string> out;
+  for (const char* name : kScreens)
+    if (Panels().IsOpenPanel(name)) out.push_back(name);
+  return out;
+}
+
 std::string StreamDriver::OpenScreens() {
   std::string out;
-  for (const char* name : kScreens)
-    if (Panels().IsOpenPanel(name)) out += std::string(out.empty() ? "" : ", ") + name;
+  for (const std::string& name : OpenScreenNames()) {
+    out += (out.empty() ? "" : ", ") + name;
+    // A screen that is open but cannot be seen or touched.
+    engine::GameObject* root = Root(name);
+    if (!root || !root->activeInHierarchy()) out += " (hidden)";
+    else if (engine::CanvasGroup::EffectiveAlpha(root) <= 0.01f) out += " (transparent)";
+    else if (!engine::CanvasGroup::AllowsRaycasts(root)) out += " (lets touches through)";
+  }
   if (MainPanel* main = Main())
     out += std::string(out.empty() ? "" : ", ") + "MainPanel (" + (main->streamActive ? "in a stream" : main->inMode ? "in a mode" : "hub") + ")";
   if (FullscreenAd()) out += ", a full-screen ad";
@@ -135,9 +134,26 @@ bool StreamDriver::TapBackdrop(const std::string& panel) {
   return false;
 }
 
+std::string StreamDriver::TopScreen() {
+  // What the middle of the screen shows belongs to the topmost screen (popups cover it all).
+  const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2};
+  engine::GameObject* hit = engine::EventSystem::current().Raycast(middle);
+  for (const char* name : kScreens)
+    if (engine::GameObject* root = Root(name); root && hit && (hit == root || hit->IsChildOf(root))) return name;
+  return {};
+}
+
 bool StreamDriver::CloseTopPopup() {
+  // The feedback form stands over every screen.
+  for (auto* form : engine::FindObjectsOfType<FeedBackPanel>()) {
+    if (form->returnBtn) TapAt(CentreOf(form->returnBtn->gameObject()));
+    RunFor(0.6);
+    return true;
+  }
+  // A popup under another screen (a settlement that opened over it) waits for that one.
+  const std::string top = TopScreen();
   for (auto [panel, path] : kPopupExits) {
-    if (!Panels().IsOpenPanel(panel)) continue;
+    if (!Panels().IsOpenPanel(panel) || (!top.empty() && top != panel)) continue;
     if (auto* wheel = dynamic_cast<DrawPanel*>(Panels().GetPanel(panel)); wheel && wheel->isRotating) {
       RunFor(1);  // a turning wheel stops and pays by itself
       return true;
@@ -153,11 +169,6 @@ bool StreamDriver::CloseTopPopup() {
       RunFor(0.5);  // it opens, or its button comes
     }
     WaitFor([panel] { return !Panels().IsOpenPanel(panel); }, 1.5);
-    return true;
-  }
-  for (auto* form : engine::FindObjectsOfType<FeedBackPanel>()) {
-    if (form->returnBtn) TapAt(CentreOf(form->returnBtn->gameObject()));
-    RunFor(0.6);
     return true;
   }
   return false;
@@ -222,14 +233,10 @@ bool StreamDriver::FinishStream() {
     }
     return true;
   }
-  if (Panels().IsOpenPanel("CreateQuobelPanel")) {
-    UseWorkshop("CreateQuobelPanel");
-    return FinishTea();
-  }
-  for (const char* food : {"CreateHamburgerPanel", "CreatePizzaPanel", "CreateTangHuLuPanel"}) {
-    if (!Panels().IsOpenPanel(food)) continue;
-    UseWorkshop(food);
-    return FinishFood();
+  for (const char* workshop : kWorkshops) {
+    if (!Panels().IsOpenPanel(workshop)) continue;
+    UseWorkshop(workshop);
+    return FinishWorkshop();
   }
   MainPanel* main = Main();
   if (!main || !main->streamActive) return false;
@@ -257,7 +264,7 @@ bool StreamDriver::FinishTheShow() {
     }
     if (auto* food = item->GetComponent<FoodType>(); food && !food->IsEatEnd()) return EatDish(item, main->mouseCollider ? main->mouseCollider->gameObject() : nullptr);
   }
-  if (OnDesk<HamShowItem>() || OnDesk<PizzaShowItem>() || OnDesk<CreateTangHuItem>()) return EatFood();
+  if (FoodOnDesk()) return EatFood();
   // All eaten: the settlement comes 4 s after the last item.
   if (!WaitFor([] { return Panels().IsOpenPanel("GameEndPanel") || Panels().IsOpenPanel("FoodSponsorPanel"); }, 6))
     return Fail("the show ended without a settlement");
@@ -316,6 +323,7 @@ bool StreamDriver::ReturnToMainScreen(double seconds) {
     }
   }
   return Fail("not back on the main screen within " + std::to_string(static_cast<int>(seconds)) + " s: " + OpenScreens() +
+              " (on top: " + (TopScreen().empty() ? "the main screen" : TopScreen()) + ")" +
               (stuck.empty() ? "" : "; last: " + stuck));
 }
 

@@ -193,6 +193,7 @@ std::string Monkey::Record(std::string what) {
 }
 
 void Monkey::Note(const std::string& line) {
+  for (unsigned char c : line) digest_ = (digest_ ^ c) * 1099511628211ull;
   history_.push_back(line);
   if (history_.size() > kHistory) history_.pop_front();
 }

@@ -31,6 +31,9 @@ class Monkey {
   std::string History() const;
   // Notes something done to the game from outside the monkey in its history.
   void Note(const std::string& line);
+  // A digest of every line of the history since the start: two runs that did the same
+  // things have the same one.
+  std::uint64_t digest() const { return digest_; }
 
   // Draws from the monkey's generator, for the run's other choices.
   int Uniform(int n);
@@ -58,6 +61,7 @@ class Monkey {
   std::mt19937 random_;
   std::deque<std::string> history_;
   int actions_ = 0;
+  std::uint64_t digest_ = 1469598103934665603ull;
 };
 
 }  // namespace testing_support

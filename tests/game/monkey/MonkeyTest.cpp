@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,8 @@ constexpr int kActionsPerRound = 60;
 #else
 constexpr int kActionsPerRound = 250;
 #endif
+// The share of the monkey's turns that the scripted player takes a step in.
+constexpr double kNudges = 0.15;
 // Game time the scripted player may take to get back to the main screen, and then for a
 // whole stream.
 constexpr double kReturnSeconds = 300;
@@ -57,10 +60,21 @@ class MonkeyTest : public StreamRoomTest {
   // Plays the seed; empty when every check held, else the report.
   std::string Play(std::uint32_t seed, int rounds = kRounds, int actionsPerRound = kActionsPerRound) {
     seed_ = seed;
+    logRead_ = 0;
+    actions_ = nudges_ = 0;
+    liveness_ = 0;
+    screens_.clear();
     Monkey monkey(engine(), seed);
+    const std::string failure = Rounds(monkey, rounds, actionsPerRound);
+    actions_ = monkey.actions();
+    digest_ = monkey.digest();
+    return failure;
+  }
+
+  std::string Rounds(Monkey& monkey, int rounds, int actionsPerRound) {
     PlantStart(monkey);
     WriteAdScript(monkey);
-    engine::Random::InitState(seed);
+    engine::Random::InitState(seed_);
     Boot(monkey.Chance(0.3) ? "zh-Hans" : "en");
     for (int i = 0; i < 600 && !Panels().IsOpenPanel("MainPanel"); ++i) Frame();
     if (!Panels().IsOpenPanel("MainPanel")) return Report(monkey, "the game did not reach its main screen");
@@ -68,7 +82,17 @@ class MonkeyTest : public StreamRoomTest {
     StreamDriver player(engine());
     for (int round = 0; round < rounds; ++round) {
       for (int i = 0; i < actionsPerRound; ++i) {
-        monkey.Act();
+        // Now and then the scripted player takes one step, so that the monkey gets through
+        // whole games and plays on in every state of them.
+        if (monkey.Chance(kNudges)) {
+          const int choice = monkey.Uniform(6);
+          monkey.Note("the scripted player takes a step (" + std::to_string(choice) + ") on " + StreamDriver::OpenScreens());
+          player.Nudge(choice);
+          ++nudges_;
+        } else {
+          monkey.Act();
+        }
+        for (const std::string& screen : StreamDriver::OpenScreenNames()) screens_.insert(screen);
         if (std::string problems = checks.Check(); !problems.empty()) return Report(monkey, "after the last action:\n" + problems);
       }
       monkey.Note("-- the scripted player takes over");
@@ -82,7 +106,6 @@ class MonkeyTest : public StreamRoomTest {
       monkey.Note("-- the monkey again, after " + std::to_string((player.frames() - start) / 60) + " s of the scripted player");
       liveness_ += player.frames() - start;
     }
-    actions_ = monkey.actions();
     return {};
   }
 
@@ -135,8 +158,11 @@ class MonkeyTest : public StreamRoomTest {
 
   std::uint32_t seed_ = 0;
   std::streamoff logRead_ = 0;
-  int actions_ = 0;
+  int actions_ = 0, nudges_ = 0;
   long liveness_ = 0;
+  std::uint64_t digest_ = 0;
+  // The screens the monkey found itself on.
+  std::set<std::string> screens_;
 };
 
 class MonkeySeeds : public MonkeyTest, public testing::WithParamInterface<std::uint32_t> {};
@@ -148,13 +174,36 @@ TEST_P(MonkeySeeds, PlaysWithoutStrandingCheatingOrLosingAnything) {
 // A fixed set for every build; the seeds of faults it found stay in it.
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeeds, testing::Range(1u, 13u), [](const auto& seed) { return std::to_string(seed.param); });
 
+// What a run leaves: the player's state as the next launch reads it.
+std::string PlayerState() {
+  auto& p = GameMainManager::Instance();
+  nlohmann::json state = {{"coins", p.PlayerMoney()},     {"flying", p.LateAddMoney()}, {"level", p.LiveLevel()},
+                          {"exp", p.CurrentExp()},        {"streams", p.LiveNum()},     {"unlocked", p.UnlockList()},
+                          {"dress", p.DressList()},       {"pk", p.PKNum()},            {"bakery", p.BakeryWorkNum()}};
+  return state.dump();
+}
+
+// A seed replays its run: the same actions in the same states, the same player at the end.
+TEST_F(MonkeyTest, ASeedReplaysTheSameRun) {
+  const std::string first = Play(5, 1, 120);
+  const std::uint64_t digest = digest_;
+  const std::string state = PlayerState();
+  StartOver();
+  const std::string second = Play(5, 1, 120);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(digest_, digest);
+  EXPECT_EQ(PlayerState(), state);
+}
+
 // One seed of the soak (make soak), from QUOBEL_MONKEY_SEED; it prints a figures line.
 TEST_F(MonkeyTest, SoakSeed) {
   const char* seed = std::getenv("QUOBEL_MONKEY_SEED");
   if (!seed) GTEST_SKIP() << "QUOBEL_MONKEY_SEED is not set";
   const std::string failure = Play(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
-  std::printf("monkey seed %s: %s, %d actions, %.0f s of scripted play\n", seed, failure.empty() ? "ok" : "FAILED", actions_,
-              static_cast<double>(liveness_) / 60);
+  std::string screens;
+  for (const std::string& screen : screens_) screens += " " + screen;
+  std::printf("monkey seed %s: %s, %d actions and %d steps of the scripted player, %.0f s of its play after rounds; the monkey on:%s\n", seed,
+              failure.empty() ? "ok" : "FAILED", actions_, nudges_, static_cast<double>(liveness_) / 60, screens.c_str());
   if (!failure.empty()) ADD_FAILURE() << failure;
 }
 
