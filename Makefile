@@ -2,13 +2,14 @@
 # make test  - install what is missing, build, run every test
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
-# make soak  - long runs beyond the test suite (SEEDS monkey seeds, default 1000)
+# make soak  - long runs beyond the test suite: the monkey on many seeds, and long play
+#              under AddressSanitizer with leak detection
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test asan tsan fuzz bench soak soak-monkey clean
+.PHONY: deps build run test asan tsan fuzz bench soak soak-monkey soak-streams clean
 
 deps:
 	@scripts/install-deps.sh
@@ -59,6 +60,22 @@ SEED ?= 1
 soak: soak-monkey
 soak-monkey: build
 	@LOGS=$(BUILD)/soak-monkey scripts/soak-monkey.sh $(BUILD)/bin/monkey_tests $(SEEDS) $(JOBS) $(SEED)
+
+# Long play in one process, under AddressSanitizer with leak detection: SOAK_STREAMS whole
+# streams through the screens with nothing drawn, then SOAK_DRAWN_STREAMS drawn off-screen
+# every SOAK_DRAW_EVERY frames; each prints the memory in use after 1, 10, 100, 1,000 ...
+# streams, and the leak check runs at its exit.
+SOAK_STREAMS ?= 1000
+SOAK_DRAWN_STREAMS ?= 100
+SOAK_DRAW_EVERY ?= 30
+SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+soak: soak-streams
+
+soak-streams: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_streams
+	cd $(ASAN_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_STREAMS)
+	cd $(ASAN_BUILD)/bin && $(SOAK_ASAN) ./soak_streams --streams $(SOAK_DRAWN_STREAMS) --draw-every $(SOAK_DRAW_EVERY)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do $$b --benchmark_min_time=0.2; done

@@ -5,8 +5,11 @@
 // cost as a share of the 16.67 ms of a 60 fps frame and its allocations. Then one stream of
 // each second food (hamburger, pizza, skewer), made in its workshop and eaten at the mouth:
 // frames per CPU second, and the frames while food is held at the mouth, their time and
-// allocations.
+// allocations. Last, the memory in use after warm-up streams of every food and what each
+// stream after them adds (nothing drawn).
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <ctime>
 #include <filesystem>
@@ -166,6 +169,35 @@ void BM_SkewerStream(benchmark::State& state) { FoodStreams(state, 1); }
 BENCHMARK(BM_HamburgerStream)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(4);
 BENCHMARK(BM_PizzaStream)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(4);
 BENCHMARK(BM_SkewerStream)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(4);
+
+// What the allocator has handed out and not had back.
+double BytesInUse() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// The tea stream, or from the second stream on the tea and the live type's second food.
+bool PlayAnyStream(StreamDriver& play) {
+  if (!play.StartNextStream()) return false;
+  return GameMainManager::Instance().LiveNum() > 1 ? play.PlayFoodStream(StreamDriver::Payout::Single) : play.PlayStream(StreamDriver::Payout::Single);
+}
+
+void BM_MemoryPerStream(benchmark::State& state) {
+  auto engine = BootReturningPlayer("quobel-bench-memory");
+  StreamDriver play(*engine);
+  // Every workshop, screen and most random pictures (bonus cups, avatars, sponsor foods)
+  // have been seen by then.
+  constexpr int kWarmUp = 100;
+  for (int i = 0; i < kWarmUp; ++i)
+    if (!PlayAnyStream(play)) return state.SkipWithError(play.failure().c_str());
+  const double warm = BytesInUse();
+  for (auto _ : state)
+    if (!PlayAnyStream(play)) return state.SkipWithError(play.failure().c_str());
+  state.counters["warm_MB"] = warm / 1e6;
+  state.counters["bytes_per_stream"] = (BytesInUse() - warm) / static_cast<double>(state.iterations());
+  engine->Quit();
+}
+BENCHMARK(BM_MemoryPerStream)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

@@ -54,6 +54,22 @@ bool IsFilteredCodePoint(UChar32 c) {
   return c >= 0x2702 && c <= 0x27B0;
 }
 
+bool IsInvisible(UChar32 c) {
+  if (c < 0 || u_isUWhiteSpace(c) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+  switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_UNASSIGNED:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      // The braille blank is a letter-like symbol that draws an empty cell.
+      return c == 0x2800;
+  }
+}
+
 // Length as the game's texts count it: in UTF-16 units, so a character outside the basic
 // plane (an emoji) is two, as FilterEmoji treats it too.
 int Units(UChar32 c) { return c > 0xFFFF ? 2 : 1; }
@@ -357,6 +373,15 @@ std::string StringUtility::GetRandomString(int length) {
   for (int i = 0; i < length; ++i)
     out += kRandomAlphabet[engine::Random::Range(0, static_cast<int>(kRandomAlphabet.size()) - 1)];
   return out;
+}
+
+bool StringUtility::HasVisibleCharacter(std::string_view text) {
+  bool visible = false;
+  ForEachCodePoint(text, [&](const CodePoint& c) {
+    visible = !IsInvisible(c.cp);
+    return !visible;
+  });
+  return visible;
 }
 
 std::string StringUtility::ToDBC(std::string_view text) {

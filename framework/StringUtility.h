@@ -97,6 +97,11 @@ class StringUtility {
     return Join(std::optional<std::vector<T>>(array), separator);
   }
 
+  // Whether some character of the text shows: not white space of any kind (no-break and
+  // ideographic spaces too), nor a format, control or unassigned character, nor one that
+  // draws nothing (the zero-width space, the Hangul fillers). Ill-formed bytes show nothing.
+  static bool HasVisibleCharacter(std::string_view text);
+
   static std::string ToDBC(std::string_view text);
   static int Asc(std::string_view character);
   static std::string Chr(int asciiCode);

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the PK mode once (the game does not need Python): the six PK scene backgrounds of
 the PK_level table (Items/bg/301-306), the opponent avatars p1-p6, the preparation screen with
-its scene tiles and versus emblem, the match with its two halves, tug-of-war bar and likes,
-the result with its banner, and the gift box with the scenes it unlocks; pictures as SVG in
-the style of docs/art.md and the three skeletons. Run it again after a change; the outputs
-are checked in."""
+its scene tiles and versus emblem, the food picker with its dish cards, the match with its
+two halves, tug-of-war bar, likes and the dishes on the desks, the result with its banner,
+and the gift box with the scenes it unlocks; pictures as SVG in the style of docs/art.md and
+the three skeletons. Run it again after a change; the outputs are checked in."""
 import json
 import math
 import os
@@ -439,6 +439,18 @@ def pk_pieces():
         p[f"confetti{k}"] = (40, 24, "A confetti scrap.", outlined("rect", c, 4, x=3, y=3, width=34, height=18, rx=6))
     p["gift_bar_track"] = (520, 50, "The gift progress bar's track, sliced.",
                            flat_shadow("rect", x=3, y=9, width=514, height=38, rx=19) + outlined("rect", "#F4D9B8", x=3, y=3, width=514, height=38, rx=19))
+    p["food_card"] = (228, 212, "A dish card of the PK food picker.",
+                      flat_shadow("rect", x=4, y=14, width=220, height=194, rx=24) + outlined("rect", "#FFF8EE", x=4, y=4, width=220, height=194, rx=24)
+                      + el("ellipse", cx=114, cy=86, rx=86, ry=54, fill="#F6E3C8", fill_opacity="0.7"))
+    p["food_card_on"] = (244, 228, "The highlight around a picked dish card.",
+                         f'  <rect x="9" y="9" width="226" height="210" rx="30" fill="none" stroke="#FFC83D" stroke-width="12"/>\n'
+                         + f'  <rect x="3" y="3" width="238" height="222" rx="34" fill="none" {stroke()}/>\n'
+                         + f'  <rect x="15" y="15" width="214" height="198" rx="24" fill="none" {stroke(4)}/>\n')
+    p["pick_badge"] = (72, 72, "The order of a picked dish: a coral badge; its number is a Text.",
+                       flat_shadow("circle", cx=36, cy=40, r=30) + outlined("circle", "#FF8A5C", cx=36, cy=34, r=30) + shine(26, 22, 8, 5))
+    p["pick_plate"] = (72, 72, "The picker's count: a little plate with a fork.",
+                       outlined("ellipse", "#FFFFFF", cx=36, cy=44, rx=30, ry=20) + el("ellipse", cx=36, cy=42, rx=18, ry=11, fill="#F6E3C8")
+                       + f'  <path d="M58 8 L58 30 M52 8 L52 20 Q52 28 58 30 Q64 28 64 20 L64 8" fill="none" {stroke(5)}/>\n')
     p["gift_bar_fill"] = (500, 26, "The gift progress bar's fill.", el("rect", x=0, y=0, width=500, height=26, rx=13, fill="#FF9EB5")
                           + el("rect", x=14, y=4, width=180, height=7, rx=3.5, fill=WHITE, fill_opacity="0.45"))
     return p
@@ -505,10 +517,16 @@ def half(name, wallpaper, desk, line_side):
         node("mao", (560, 720), (0, 135), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "11001",
                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}]),
         node("yifu", (560, 720), (0, 135), [{"type": "Skeleton", "skeletonData": {"asset": CAT}, "initialSkinName": "12001",
-                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}])], scale=1.15)
+                                            "startingAnimation": "idle", "startingLoop": True, "raycastTarget": False}]),
+        # Where the eat phase's bites fly to.
+        node("mouth", (10, 10), (0, 100))], scale=1.15)
+    # The eat phase's three dishes stand in a row on the desk's top; they are eaten by the
+    # match, never by touch.
+    foods = node("foods", (10, 10), (0, 92), [{"type": "CanvasGroup", "blocksRaycasts": False}],
+                 [node(f"dish{k + 1}", (10, 10), ((k - 1) * 292, 0)) for k in range(3)], scale=0.6)
     room = node("bg", (1080, 1920), None, [image(UI + f"Items/bg/{wallpaper}.png")], [
         node("deskNode", anchors="fill", children=[role, node("desk", (1080, 400), (0, -390), [image(UI + f"Items/desk/{desk}.png")], [
-            node("pos2", (10, 10), (0, 150))])])])
+            node("pos2", (10, 10), (0, 150)), foods])])])
     line = {"name": "xian", "active": False, "ui": True,
             "rect": {"anchorMin": [line_side, 0], "anchorMax": [line_side, 1], "sizeDelta": [12, 0]},
             "components": [image(PIC + "xian.png")]}
@@ -571,6 +589,35 @@ def end_panel():
     return node("PKEndPanel", anchors="fill", components=[
         {"type": "CanvasGroup"}, {"type": "Animator", "controller": {"asset": "Assets/Quobel/Prefabs/PK/PKEndPanel.controller"}}], children=[
         node("black", anchors="fill", components=[image(PIC + "result_bg.png", raycast=True)]), bg])
+
+
+def food_item():
+    """A dish card: the dish itself goes into "foodNode" (its eat behaviour off); picked, the
+    gold frame and the order badge show."""
+    return node("PKChooseFoodItem", (228, 212), None, [image(PIC + "food_card.png", raycast=True), {"type": "Button"},
+                                                       {"type": "PKChooseFoodItem", "foodNode": {"ref": "foodNode"}, "nameText": {"ref": "name"},
+                                                        "chooseNode": {"ref": "chooseNode"}, "orderText": {"ref": "chooseNode/badge/num"}}], [
+        # The dish takes no taps: the card does.
+        node("foodNode", (260, 220), (0, 26), [{"type": "CanvasGroup", "blocksRaycasts": False}], scale=0.56),
+        node("name", (196, 40), (0, -62), text("", 28, TEXT_DARK, CENTRE, True)),
+        node("chooseNode", (244, 228), None, [image(PIC + "food_card_on.png")], [
+            node("badge", (72, 72), (86, 80), [image(PIC + "pick_badge.png")], [
+                node("num", (60, 56), (0, 4), text("1", 38, TEXT_LIGHT, CENTRE))])], active=False)])
+
+
+def choose_food_panel():
+    grid = {"type": "GridLayoutGroup", "cellSize": [228, 212], "spacing": [14, 8], "constraint": 1, "constraintCount": 4,
+            "childAlignment": 4, "padding": [0, 0, 0, 0]}
+    bg = node("bg", anchors="fill", components=[image(PIC + "prepare_bg.png", raycast=True)], children=[
+        node("title", (620, 110), (0, 850), [image("Main/ribbon.png")], [node("txt", (500, 80), (0, 6), text("", 52, TEXT_LIGHT, CENTRE, True, 7060))]),
+        node("hint", (860, 76), (0, 752), [image("Main/tips_bg.png", sliced=True, color=[1, 1, 1, 0.9])], [
+            node("txt", (800, 64), (0, 0), text("", 36, TEXT_LIGHT, CENTRE, True, 7061))]),
+        panel("board", (1000, 1370), (0, 0), children=[node("foodNode", (954, 1312), None, [grid])]),
+        node("countNode", (230, 110), (-350, -800), [image("Main/money_pill.png", sliced=True)], [
+            node("icon", (72, 72), (-64, 2), [image(PIC + "pick_plate.png")]),
+            node("num", (120, 70), (34, 2), text("0/3", 44, TEXT_DARK, CENTRE))]),
+        button("startBtn", (560, 160), (140, -800), COMMON + "btn_primary.png", 7062)])
+    return node("PKChooseFoodPanel", anchors="fill", components=[{"type": "CanvasGroup"}], children=[bg])
 
 
 def gift_node():
@@ -651,6 +698,8 @@ def main():
     write(f"{SKELETONS}EndAnim.skel", json.dumps(end_skeleton(), indent=1) + "\n")
     write(f"{SKELETONS}GiftBox.skel", json.dumps(box_skeleton(), indent=1) + "\n")
     write_layout(PREFABS + "PKPreparePanel.prefab", prepare_panel())
+    write_layout(PREFABS + "PKChooseFoodPanel.prefab", choose_food_panel())
+    write_layout(PREFABS + "PKChooseFoodItem.prefab", food_item())
     write_layout(PREFABS + "PKPanel.prefab", match_panel())
     write_layout(PREFABS + "PKEndPanel.prefab", end_panel())
     write_layout(PREFABS + "PKEndGiftNode.prefab", gift_node())

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/TaskManager.h"
 
 namespace {
 constexpr int kObtainFree = 1;
@@ -30,6 +31,17 @@ ChoiceBuckets ChoiceBuckets::Sort(const TeaStepExcelData& table) {
     }
   }
   return buckets;
+}
+
+std::vector<StepRow> ChoiceBuckets::TakeLifeTaskRows(std::vector<StepRow>& bucket) {
+  const TaskManager& tasks = TaskManager::Instance();
+  std::vector<StepRow> needed;
+  std::erase_if(bucket, [&](const StepRow& row) {
+    if (!tasks.IsLifeTaskNeedItem(row->id)) return false;
+    needed.push_back(row);
+    return true;
+  });
+  return needed;
 }
 
 StepRow ChoiceBuckets::DrawRandom(std::vector<StepRow>& bucket) {
@@ -64,9 +76,10 @@ std::vector<StepRow> ChoiceBuckets::DrawFree(int count) {
 
 void AppendRows(std::vector<StepRow>& to, const std::vector<StepRow>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
-std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table) {
+std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table, bool lifeTaskFirst) {
   ChoiceBuckets buckets = ChoiceBuckets::Sort(table);
-  std::vector<StepRow> shown = buckets.DrawFree(1);
+  std::vector<StepRow> shown = lifeTaskFirst ? ChoiceBuckets::TakeLifeTaskRows(buckets.free) : std::vector<StepRow>{};
+  if (shown.empty()) shown = buckets.DrawFree(1);
   if (buckets.taskRow) shown.push_back(buckets.taskRow);
   AppendRows(shown, buckets.ad);
   AppendRows(shown, buckets.coin);

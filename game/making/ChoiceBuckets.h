@@ -21,6 +21,9 @@ struct ChoiceBuckets {
   // coin item (granted elsewhere) goes nowhere until it is owned.
   static ChoiceBuckets Sort(const TeaStepExcelData& table);
 
+  // Takes the rows the current career step needs out of `bucket`, in table order, so that
+  // the list places them itself instead of leaving them to a random draw.
+  static std::vector<StepRow> TakeLifeTaskRows(std::vector<StepRow>& bucket);
   // Removes a random row from `bucket` and answers it; null when it is empty.
   static StepRow DrawRandom(std::vector<StepRow>& bucket);
   // Up to `count` distinct free rows at random, those the player's level has reached before
@@ -30,8 +33,9 @@ struct ChoiceBuckets {
 };
 
 // The hamburger's and the pizza's list: one random free row (see DrawFree), the task row,
-// then every ad, coin and owned row.
-std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table);
+// then every ad, coin and owned row. With `lifeTaskFirst` (the pizza) the free rows the
+// current career step needs come first, in place of the random one.
+std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table, bool lifeTaskFirst = false);
 // Every row in table order: the debug show-all and the skewer.
 std::vector<StepRow> AllChoiceRows(const TeaStepExcelData& table);
 // Appends the rows of `from` to `to`.

@@ -55,6 +55,9 @@ void ChooseEntry::ShowRow(StepRow shown, const std::string& unlockText) {
     if (auto* mask = iconMask.Get()) mask->gameObject()->SetActive(false);
     if (auto* text = unlockTxt.Get()) text->gameObject()->SetActive(false);
   }
+  // The order's texts speak of "the marked" item: its entry carries the mark while the order
+  // still waits for it (a match has no order).
+  SceneLookup::Show(gameObject()->Find(kTaskMark), !profile.isStartPk && profile.IsTaskNeedItem(row->id) && !profile.IsTaskComplete());
   if (profile.isStartPk && row->PKLevel == profile.GetPkSceneId()) {
     if (auto* mark = gameObject()->Find(KorvoSDK::StringUtility::Format("fen{0}", row->PointSign))) mark->SetActive(true);
   }
@@ -71,31 +74,37 @@ void ChooseEntry::Press() {
     Choose();
 }
 
+// What an unlock was paid for belongs to the profile, not to the entry: the list may have
+// left (and its entries gone) by the time the ad or the purchase ends, and the item stays
+// unlocked all the same. A living entry then drops its badge and takes the item.
+void ChooseEntry::Grant(engine::Handle<ChooseEntry> entry, engine::Handle<engine::GameObject> ChooseEntry::*badge, int id) {
+  GameMainManager::Instance().UnlockItem(id);
+  if (ChooseEntry* shown = entry.Get()) {
+    SceneLookup::Show(shown->*badge, false);
+    shown->Unlocked();
+  }
+}
+
 void ChooseEntry::OpenBuyPanel() {
   StepRow bought = row;
-  auto onBuy = engine::Action::Lambda(this, [this, bought] {
+  engine::Handle<ChooseEntry> entry = this;
+  GameMainManager* profile = &GameMainManager::Instance();
+  auto onBuy = engine::Action::Lambda(profile, [entry, bought] {
     GameMainManager::Instance().ChangeMoney(-bought->price, std::nullopt, GameMainManager::kDefaultFlyCoins);
-    GameMainManager::Instance().UnlockItem(bought->id);
-    SceneLookup::Show(getNode, false);
-    Unlocked();
+    Grant(entry, &ChooseEntry::getNode, bought->id);
     AnalyticsController::CostMoneyEvent(bought->id, bought->price, bought->SlotID);
   });
-  auto onAd = engine::Action::Lambda(this, [this, bought] {
-    GameMainManager::Instance().UnlockItem(bought->id);
-    SceneLookup::Show(getNode, false);
-    Unlocked();
-  });
+  auto onAd = engine::Action::Lambda(profile, [entry, bought] { Grant(entry, &ChooseEntry::getNode, bought->id); });
   KorvoSDK::PanelController::Instance().OpenByName(
       "BuyPanel", {std::any(bought->img), std::any(bought->price), std::any(onBuy), std::any(bought->id), std::any(onAd)});
 }
 
 void ChooseEntry::PlayUnlockAd() {
   StepRow unlocked = row;
+  engine::Handle<ChooseEntry> entry = this;
   bool forTask = GameMainManager::Instance().IsTaskNeedItem(unlocked->id);
-  auto onRewarded = engine::Action::Lambda(this, [this, unlocked] {
-    SceneLookup::Show(adsNode, false);
-    Unlocked();
-    GameMainManager::Instance().UnlockItem(unlocked->id);
+  auto onRewarded = engine::Action::Lambda(&GameMainManager::Instance(), [entry, unlocked] {
+    Grant(entry, &ChooseEntry::adsNode, unlocked->id);
   });
   AdsController::PlayRewardAd(onRewarded, forTask ? kTaskAdPlacement : kUnlockAdPlacement, forTask ? 0 : unlocked->id);
 }

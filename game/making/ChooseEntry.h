@@ -16,6 +16,8 @@ class ChooseEntry : public engine::Component {
   static constexpr const char* kIconPath = "Assets/Quobel/UI/Icon/{0}.png";
   static constexpr const char* kTaskAdPlacement = "任务激励";
   static constexpr const char* kUnlockAdPlacement = "解锁材料";
+  // The child that marks the item the customer's order asks for.
+  static constexpr const char* kTaskMark = "taskMark";
 
   // Set in the templates.
   engine::Handle<engine::Image> icon;
@@ -57,4 +59,6 @@ class ChooseEntry : public engine::Component {
  private:
   void OpenBuyPanel();
   void PlayUnlockAd();
+  // Unlocks `id` for the player; the entry, while it lives, then hides `badge` and takes the item.
+  static void Grant(engine::Handle<ChooseEntry> entry, engine::Handle<engine::GameObject> ChooseEntry::*badge, int id);
 };

@@ -115,7 +115,8 @@ void CreateCompletePanel::OnClickStart() {
           auto& panels = KorvoSDK::PanelController::Instance();
           panels.Close("CreateCompletePanel");
           if (GameMainManager::Instance().isStartPk) {
-            panels.OpenByName("PKPanel");
+            // The PK tea is made: the dishes of the match's eat phase are picked next.
+            panels.OpenByName("PKChooseFoodPanel");
           } else {
             SendGameEvent<GameEvent::OnTeaCreateComplete>();
             AnalyticsController::CreateProgressEvent(14, 0);

@@ -15,6 +15,8 @@ namespace {
 // The burger's progress events: the step left, from the bottom bun (22) to the flag (28).
 constexpr int kFirstStepEvent = 21;
 constexpr int kFinishEvent = 29;
+// The prompts of the seven layers, from the bottom bun (731) to the flag (737).
+constexpr int kFirstStepTips = 731;
 }  // namespace
 
 void CreateHamburgerPanel::OnInit() {
@@ -69,6 +71,9 @@ void CreateHamburgerPanel::NextStep() {
   UpdatePageStep();
   RefreshPageArrows();
   RecordStepLeft();
+  // Each layer has its own prompt.
+  SetTips(kFirstStepTips + step - 1);
+  PlayTipsState(kAttentionState);
 }
 
 void CreateHamburgerPanel::RecordStepLeft() {
@@ -81,6 +86,7 @@ void CreateHamburgerPanel::RecordStepLeft() {
 }
 
 void CreateHamburgerPanel::OnChooseItem(int id, int index) {
+  if (!TakesChoice(id, index)) return;
   HideGuideHand();
   HighlightEntry(index);
   if (Hamburger* ham = hamburger.Get()) {

@@ -38,6 +38,7 @@ class CreateHamburgerPanel : public MakingPanel {
   float ProgressFill() const override { return static_cast<float>(step) / kSteps; }
   void NextStep() override;
   void OnListBack() override { ShowGuideHand(); }
+  bool StepBusy() const override { return hamburger && hamburger->Squeezing(); }
 
  private:
   void InitView();

@@ -73,6 +73,13 @@ void CreatePizzaItem::OnQiege(engine::Action callback) {
   pendingCallback = std::move(callback);
 }
 
+bool CreatePizzaItem::Playing() const {
+  const engine::Skeleton* skeleton = pizzaAnim.Get();
+  if (!skeleton || !skeleton->gameObject()->activeInHierarchy()) return false;
+  engine::SkeletonTrackState clip = skeleton->GetCurrent(0);
+  return !clip.animationName.empty() && !clip.loop && clip.time < clip.duration;
+}
+
 void CreatePizzaItem::ChangeMianbing() { SceneLookup::ReplacePicture(mianbing.Get(), kBakedCrust); }
 
 void CreatePizzaItem::RunPending() {

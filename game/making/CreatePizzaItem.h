@@ -38,6 +38,8 @@ class CreatePizzaItem : public engine::Component {
   void OnQiege(engine::Action callback);
   void ChangeMianbing();
   void OnAnimEnd(engine::SkeletonTrackEntry entry);
+  // A clip of the dough, sauce or seasoning skeleton is still playing.
+  bool Playing() const;
 
   static void RegisterComponent();
 

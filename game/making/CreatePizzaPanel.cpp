@@ -19,6 +19,11 @@ namespace {
 
 constexpr int kDoughTips = 741;
 constexpr int kOvenTips = 742;
+// The prompts of the sauce, cheese, topping and seasoning lists (743 to 746), of the baked
+// pizza and of the cut.
+constexpr int kFirstListTips = 743;
+constexpr int kBakedTips = 747;
+constexpr int kCutTips = 748;
 constexpr float kOvenSeconds = 0.5f;
 constexpr float kBakeSeconds = 2;
 constexpr float kCoolSeconds = 1.4f;
@@ -78,7 +83,7 @@ void CreatePizzaPanel::NextStep() {
     auto it = tables.find(step);
     if (it != tables.end() && it->second) {
       GameLanuch* launch = GameLanuch::_instance.Get();
-      RefreshChooseList(launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second), false);
+      RefreshChooseList(launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second, true), false);
     }
   } else if (auto* view = chooseView.Get()) {
     // No list on this step: no empty tray either.
@@ -87,14 +92,16 @@ void CreatePizzaPanel::NextStep() {
   UpdatePageStep();
   RefreshPageArrows();
   RecordStepLeft();
+  if (HasList(step)) ShowTips(kFirstListTips + step - static_cast<int>(CreatePizzaStep::Jiangliao));
   switch (static_cast<CreatePizzaStep>(step)) {
-    case CreatePizzaStep::Mianbing:
-      PlayTipsState(kAttentionState);
-      SetTips(kDoughTips);
+    case CreatePizzaStep::Mianbing: ShowTips(kDoughTips); break;
+    case CreatePizzaStep::Kao:
+      // Its prompt comes once the oven has closed.
+      PlayTipsState(kAttentionCloseState);
+      OvenComesIn();
       break;
-    case CreatePizzaStep::Zhishi: PlayTipsState(kAttentionCloseState); break;
-    case CreatePizzaStep::Kao: OvenComesIn(); break;
     case CreatePizzaStep::Qie:
+      ShowTips(kCutTips);
       AnalyticsController::PizzaProgressEvent(38, 0);
       if (auto* item = pizza.Get()) item->OnQiege(engine::Action::Lambda(this, [this] { OfferNext(); }));
       break;
@@ -114,8 +121,13 @@ void CreatePizzaPanel::RecordStepLeft() {
 
 void CreatePizzaPanel::OnDoughEnd() { OfferNext(); }
 
+void CreatePizzaPanel::ShowTips(int term) {
+  SetTips(term);
+  PlayTipsState(kAttentionState);
+}
+
 void CreatePizzaPanel::OnChooseItem(int id, int index) {
-  if (!HasList(step)) return;
+  if (!HasList(step) || !TakesChoice(id, index)) return;
   OfferNext();
   HideGuideHand();
   HighlightEntry(index);
@@ -130,11 +142,17 @@ void CreatePizzaPanel::OnChooseItem(int id, int index) {
   }
 }
 
+bool CreatePizzaPanel::StepBusy() const {
+  const CreatePizzaItem* item = pizza.Get();
+  return spreading_ || (item && item->Playing());
+}
+
 bool CreatePizzaPanel::InterceptNext() {
   if (step != static_cast<int>(CreatePizzaStep::Jiangliao)) return false;
   // Next on the sauce spreads it first; the progress bar stays where it was.
   AudioManager::Instance().Play(AudioName::mojiang);
   sauceSpread_ = listLeft_ = false;
+  spreading_ = true;
   SlideList(-kListSlide, engine::Action::Lambda(this, [this] {
     JumpList(2 * kListSlide);
     SauceStepPart(listLeft_);
@@ -151,6 +169,7 @@ void CreatePizzaPanel::SauceStepPart(bool& done) {
   done = true;
   // A short spreading clip must not bring the list back while it is still sliding out.
   if (!sauceSpread_ || !listLeft_) return;
+  spreading_ = false;
   ++step;
   NextStep();
   SlideList(-kListSlide);
@@ -175,8 +194,7 @@ void CreatePizzaPanel::OvenComesIn() {
   seq->AppendInterval(kOvenSeconds);
   seq->AppendCallback(engine::Action::Lambda(this, [this] {
     if (auto* b = kaoxiangBtn.Get()) b->interactable = !ovenUsed_;
-    PlayTipsState(kAttentionState);
-    SetTips(kOvenTips);
+    ShowTips(kOvenTips);
     if (auto* hand = kaoHand.Get()) hand->SetActive(true);
   }));
 }
@@ -209,6 +227,7 @@ void CreatePizzaPanel::OnClickOven() {
 
 void CreatePizzaPanel::OvenDone() {
   OfferNext();
+  ShowTips(kBakedTips);
   CreatePizzaItem* item = pizza.Get();
   // Out of the oven and back on the counter before the oven leaves: still inside it, the
   // pizza would leave the screen with it.

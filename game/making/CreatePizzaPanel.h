@@ -46,6 +46,9 @@ class CreatePizzaPanel : public MakingPanel {
 
   bool InsertOnNext() const override { return true; }
   bool InterceptNext() override;
+  bool CanLeaveStep() const override { return !spreading_; }
+  // The sauce spreading, or the pizza playing what the last choice started.
+  bool StepBusy() const override;
   float ProgressFill() const override { return static_cast<float>(step + 1) / kSteps; }
   void NextStep() override;
 
@@ -58,7 +61,11 @@ class CreatePizzaPanel : public MakingPanel {
   // The sauce step ends once the sauce is spread and the list has left, whichever is last.
   void SauceStepPart(bool& done);
   void FinishMaking();
+  // A new prompt pops in.
+  void ShowTips(int term);
   bool sauceSpread_ = false;
   bool listLeft_ = false;
   bool ovenUsed_ = false;
+  // From next on the sauce step until the cheese step begins.
+  bool spreading_ = false;
 };

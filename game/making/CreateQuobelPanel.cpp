@@ -183,6 +183,8 @@ void CreateQuobelPanel::NextStep() {
   if (step == static_cast<int>(CreateStep::ChooseCup)) {
     auto entries = Entries();
     if (!entries.empty()) entries.front()->OnMonoClick();
+    // The cup taken for the player leaves the prompt up: another one may be picked.
+    PlayTipsState(kAttentionState);
   }
   UpdatePageStep();
   RefreshPageArrows();
@@ -222,6 +224,7 @@ void CreateQuobelPanel::ListLeaves() {
 // --- choosing ---------------------------------------------------------------------------
 
 void CreateQuobelPanel::OnChooseItem(int id, int index) {
+  if (!TakesChoice(id, index)) return;
   PlayTipsState(kAttentionCloseState);
   HideGuideHand();
   Cup* made = cup.Get();
@@ -327,7 +330,7 @@ void CreateQuobelPanel::OnPourEnd(bool first) {
 void CreateQuobelPanel::OnStartDrag(int id, engine::Vector3 screen) {
   StepRow row = StepRowOf(id);
   auto* root = panelTransform.Get();
-  if (!row || !root || dragItem) return;
+  if (!row || !root || dragItem || !TakesChoice(id)) return;
   dragItemId = id;
   engine::GameObject* picture = ResourceFramework::Loader::Instantiate(kDragItemPath, root);
   dragItem = picture->transform();

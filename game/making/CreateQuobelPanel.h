@@ -69,6 +69,8 @@ class CreateQuobelPanel : public MakingPanel {
   void Update() override;
 
   bool CanLeaveStep() const override;
+  // A cup sliding in, a tea pouring.
+  bool StepBusy() const override { return !canChooseCup || pouring; }
   bool InsertOnNext() const override { return true; }
   bool InterceptNext() override;
   float ProgressFill() const override { return static_cast<float>(step) * 0.125f; }

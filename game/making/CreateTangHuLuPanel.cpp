@@ -2,6 +2,7 @@
 // CreateTangHuLuPot.cpp.
 #include "game/making/CreateTangHuLuPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/GameTableManager.h"
@@ -104,6 +105,13 @@ void CreateTangHuLuPanel::NextStep() {
   RefreshPageArrows();
 }
 
+bool CreateTangHuLuPanel::StepBusy() const {
+  const CreateTangHuItem* stick = skewer.Get();
+  if (!stick) return false;
+  auto fruits = stick->Fruits();
+  return std::any_of(fruits.begin(), fruits.end(), [](const TangHuLuItem* fruit) { return fruit->IsFalling(); });
+}
+
 void CreateTangHuLuPanel::AdvanceProgress() {
   ++progressCount;
   if (auto* bar = progressBar.Get()) engine::DOFillAmount(bar, ProgressFill(), kProgressSeconds)->SetLink(this);
@@ -113,7 +121,7 @@ void CreateTangHuLuPanel::AdvanceProgress() {
 
 void CreateTangHuLuPanel::OnStartDrag(int id, engine::Vector3 screen) {
   auto* root = panelTransform.Get();
-  if (skewerFull || !root) return;
+  if (skewerFull || !root || !TakesChoice(id)) return;
   if (auto* old = dragFruit.Get()) engine::Destroy(old->gameObject());
   engine::GameObject* fruit = ResourceFramework::Loader::Instantiate(KorvoSDK::StringUtility::Format(kFruitPath, id), root);
   if (!fruit) return;

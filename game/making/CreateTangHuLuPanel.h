@@ -58,6 +58,8 @@ class CreateTangHuLuPanel : public MakingPanel {
   float ProgressFill() const override { return static_cast<float>(progressCount) / static_cast<float>(progressTotal); }
   // The fruit list, the only list this workshop has.
   void NextStep() override;
+  // A fruit still falls onto the stick: the next one waits for it to come to rest.
+  bool StepBusy() const override;
 
  private:
   void FindNodes();

@@ -163,6 +163,8 @@ class Cup : public engine::Component,
   static void RegisterComponent();
 
  private:
+  // The mouth trigger onto the straw's upper end: where the picture invites the drink.
+  void AimAtStrawTip();
   void FillLayer(int layer);
   void StartMix();
   void SetMaskHeights(float height);

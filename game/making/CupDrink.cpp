@@ -94,6 +94,7 @@ void Cup::OnBeginDrag(engine::PointerEventData& e) {
     return;
   }
   dragging_ = true;
+  AimAtStrawTip();
   gameObject()->SetAsLastSibling();
   if (auto* shadow = yinyinNode.Get()) shadow->SetActive(false);
   AnalyticsController::EatLiveEvent(1, kEatMode);
@@ -126,6 +127,24 @@ void Cup::OnEndDrag(engine::PointerEventData& /*e*/) {
   if (auto* shadow = yinyinNode.Get()) shadow->SetActive(true);
   transform()->SetLocalPosition(startPos);
   PlayStreamer("idle", true);
+}
+
+// The straw's tip at the mouth drinks, as the body over it does: the circle goes one radius
+// below the tip, wherever the straw stands in this cup.
+void Cup::AimAtStrawTip() {
+  auto* circle = GetComponent<engine::CircleCollider2D>();
+  engine::Image* shown = straw.Get();
+  engine::RectTransform* rect = shown && shown->gameObject()->activeInHierarchy() ? shown->gameObject()->rectTransform() : nullptr;
+  if (!circle || !rect) return;
+  const auto r = rect->rect();
+  const engine::Vector3 tip = rect->TransformPoint({r.x + r.width / 2, r.y + r.height, 0});
+  const engine::Vector3 foot = rect->TransformPoint({r.x + r.width / 2, r.y, 0});
+  const engine::Vector3 along = foot - tip;
+  const float length = engine::Distance(foot, tip);
+  if (length <= 0) return;
+  const float reach = std::min(circle->worldRadius(), length / 2);
+  const engine::Vector3 centre = transform()->InverseTransformPoint(tip + along * (reach / length));
+  circle->offset = {centre.x, centre.y};
 }
 
 // --- at the mouth -----------------------------------------------------------------------

@@ -51,6 +51,11 @@ void Hamburger::ChooseSauce(int id, int /*position*/) {
   AudioManager::Instance().Play(AudioName::jijiang);
 }
 
+bool Hamburger::Squeezing() const {
+  auto* skeleton = sauceAnim.Get();
+  return skeleton && skeleton->gameObject()->activeSelf();
+}
+
 void Hamburger::OnSauceComplete(engine::SkeletonTrackEntry /*entry*/) {
   if (auto* animator = anim.Get()) animator->Play("HamburgerSauce", 0, 0);
   if (auto* skeleton = sauceAnim.Get()) skeleton->gameObject()->SetActive(false);

@@ -22,6 +22,8 @@ class Hamburger : public engine::Component {
   void ChooseCheese(int id);
   void ChooseDishes(int id);
   // `position` (the entry's place in the list + 1) is not needed.
+  // The sauce is being squeezed on.
+  bool Squeezing() const;
   void ChooseSauce(int id, int position);
   void ChooseBread(int id);
   void ChooseFlag(int id);

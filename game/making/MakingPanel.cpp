@@ -20,6 +20,7 @@
 #include "framework/ui/GameAssetPath.h"
 #include "framework/ui/Tools.h"
 #include "game/making/ChooseBobaItem.h"
+#include "game/making/ChooseEntry.h"
 #include "game/making/ChooseItem.h"
 #include "game/progression/CommonManager.h"
 #include "game/progression/GameEvent.h"
@@ -67,6 +68,11 @@ engine::GameObject* MakingPanel::Node(const std::string& path) const {
 
 void MakingPanel::FindSharedNodes(const std::string& nextPath) {
   chooseView = Node("bg/chooseView");
+  if (auto* view = chooseView.Get()) {
+    listHomeX_ = view->transform()->localPosition().x;
+    listGroup_ = view->GetComponent<engine::CanvasGroup>();
+    if (!listGroup_) listGroup_ = view->AddComponent<engine::CanvasGroup>();
+  }
   scrollRect = ComponentAt<engine::ScrollRect>(*this, "bg/chooseView");
   if (auto* node = Node("bg/chooseView/Viewport/Content")) content = node->rectTransform();
   leftBtn = ComponentAt<engine::Button>(*this, "bg/chooseView/leftBtn");
@@ -118,6 +124,7 @@ void MakingPanel::RefreshChooseList(const std::vector<StepRow>& rows, bool dragE
   if (auto* view = chooseView.Get()) view->SetActive(true);
   auto* parent = content.Get();
   if (!parent) return;
+  listStep_ = step;
   const char* templatePath = dragEntries ? KorvoSDK::GameAssetPath::ChooseBobaItem : KorvoSDK::GameAssetPath::ChooseItem;
   for (const StepRow& row : rows) {
     if (!row) continue;
@@ -142,6 +149,33 @@ void MakingPanel::HighlightEntry(int index) {
   auto entries = Entries();
   for (auto* entry : entries) entry->OnChoose(false);
   if (index >= 0 && index < static_cast<int>(entries.size())) entries[static_cast<std::size_t>(index)]->OnChoose(true);
+}
+
+bool MakingPanel::ListMoving() const {
+  auto* view = chooseView.Get();
+  return view && engine::Tweens::IsTweening(view->transform());
+}
+
+bool MakingPanel::ListInPlace() const { return chooseView && !ListMoving() && std::abs(ListX() - listHomeX_) < 1; }
+
+bool MakingPanel::OffersChoice() const { return ListInPlace() && listStep_ == step && !StepBusy(); }
+
+bool MakingPanel::TakesChoice(int id, int index) const {
+  if (!OffersChoice()) return false;
+  auto* parent = content.Get();
+  if (!parent) return false;
+  int position = 0;
+  for (auto& child : parent->gameObject()->children()) {
+    if (child->IsDestroyed()) continue;
+    auto* entry = child->GetComponent<ChooseEntry>();
+    if (entry && entry->row && entry->row->id == id && (index < 0 || index == position)) return true;
+    ++position;
+  }
+  return false;
+}
+
+void MakingPanel::LateUpdate() {
+  if (auto* group = listGroup_.Get()) group->blocksRaycasts = ListInPlace();
 }
 
 // --- paging ---------------------------------------------------------------------------
@@ -221,7 +255,8 @@ void MakingPanel::SlideList(float dx, engine::Action then) {
 }
 
 void MakingPanel::OnClickNext() {
-  if (!CanLeaveStep()) return;
+  // Not while the list is on its way: the step it brings has not been offered yet.
+  if (!CanLeaveStep() || ListMoving()) return;
   if (InsertOnNext() && CommonManager::Instance().GetNextBtnNeedInsert()) AdsController::PlayInsertAd(kNextInsertPlacement);
   HideGuideHand();
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::putong);
@@ -247,7 +282,8 @@ void MakingPanel::ChangeStepWithSlide() {
   }
   if (auto* mask = clickMask.Get()) mask->SetActive(true);
   auto* sequence = engine::Tweens::NewSequence();
-  sequence->SetLink(this);
+  // Targets the list, so the list counts as moving for the whole exchange.
+  sequence->SetLink(this)->SetTarget(view->transform());
   sequence->Append(engine::DOLocalMoveX(view->transform(), -kListSlide, kSlideSeconds)->SetRelative());
   sequence->AppendCallback(engine::Action::Lambda(this, [this] {
     JumpList(2 * kListSlide);

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -92,6 +93,17 @@ class MakingPanel : public KorvoSDK::PanelBase {
   void SetTips(int term);
   void PlayTipsState(const char* state);
 
+  // --- what the list takes -------------------------------------------------------------
+  // The list slides (out, in, or both with the step change between).
+  bool ListMoving() const;
+  // The list stands still in its place: not sliding, not waiting out of sight.
+  bool ListInPlace() const;
+  // A choice can be made now: the list in place offers the current step, whose own
+  // animation (a pour, a squeeze, a spread) is not running.
+  bool OffersChoice() const;
+  // The entry at `index` of the list (any entry when negative) offered item `id` now.
+  bool TakesChoice(int id, int index = -1) const;
+
  protected:
   // Finds the shared nodes; `nextPath` is where this workshop's next button sits.
   void FindSharedNodes(const std::string& nextPath);
@@ -112,6 +124,8 @@ class MakingPanel : public KorvoSDK::PanelBase {
   virtual void NextStep() = 0;
   // The list is back in place after a step change.
   virtual void OnListBack() {}
+  // The current step's own animation runs: it takes no second choice until it ends.
+  virtual bool StepBusy() const { return false; }
 
   // Slides the choice list by `dx` over the slide time; `then` runs at the end.
   void SlideList(float dx, engine::Action then = {});
@@ -124,8 +138,14 @@ class MakingPanel : public KorvoSDK::PanelBase {
 
   void Awake() override;
   void OnDestroy() override;
+  // A moving list lets taps through to the counter behind it.
+  void LateUpdate() override;
 
  private:
   void PageBy(float delta, engine::Handle<engine::Button> button);
   void ChangeStepWithSlide();
+  engine::Handle<engine::CanvasGroup> listGroup_;
+  float listHomeX_ = 0;
+  // The step the entries now listed were built for.
+  int listStep_ = -1;
 };

@@ -24,15 +24,29 @@ void MoveRandom(std::vector<StepRow>& bucket, std::vector<StepRow>& shown) {
 std::vector<StepRow> TeaChoiceList::Build(const TeaStepExcelData& table) {
   const GameMainManager& profile = GameMainManager::Instance();
   ChoiceBuckets buckets = ChoiceBuckets::Sort(table);
+  // The career step's rows are no random pick: its free rows lead the list (where the first
+  // cup is chosen by itself) and its ad rows follow the request. A PK match counts nothing
+  // toward the career, so its lists stay as they are.
+  std::vector<StepRow> careerFree, careerAd;
+  if (!profile.isStartPk) {
+    careerFree = ChoiceBuckets::TakeLifeTaskRows(buckets.free);
+    careerAd = ChoiceBuckets::TakeLifeTaskRows(buckets.ad);
+  }
   std::vector<StepRow> shown;
   if (profile.LiveNum() == 1) {
     for (std::size_t i = 0; i < table.items.size() && shown.size() < kHeadRows; ++i) shown.push_back(table.items[i]);
   } else {
-    shown = buckets.DrawFree(kHeadRows);
+    shown = careerFree;
+    const int draws = kHeadRows - static_cast<int>(shown.size());
+    if (draws > 0) AppendRows(shown, buckets.DrawFree(draws));
   }
-  // The first stream's customer asks for one of the first rows: list it once.
-  if (buckets.taskRow && std::find(shown.begin(), shown.end(), buckets.taskRow) == shown.end())
-    shown.push_back(buckets.taskRow);
+  // The first stream's customer asks for one of the first rows: list each row once.
+  auto listOnce = [&shown](const StepRow& row) {
+    if (row && std::find(shown.begin(), shown.end(), row) == shown.end()) shown.push_back(row);
+  };
+  listOnce(buckets.taskRow);
+  for (const StepRow& row : careerFree) listOnce(row);
+  for (const StepRow& row : careerAd) listOnce(row);
 
   if (profile.isStartPk) {
     AppendPkRows(shown, buckets, profile.GetPkSceneId());

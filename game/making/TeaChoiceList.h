@@ -1,6 +1,7 @@
 #pragma once
 // Which rows the tea workshop offers at a step: two free rows up front (the table's first
-// two in the very first stream), the customer's row, a few ad rows, then the coin and owned
+// two in the very first stream; the current career step's free rows among them), the
+// customer's row, the career step's ad rows, a few other ad rows, then the coin and owned
 // rows. In PK the items that score in the match's scene come first.
 #include <vector>
 

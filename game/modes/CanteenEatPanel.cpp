@@ -106,7 +106,7 @@ void CanteenEatPanel::RefreshHead() {
   auto& profile = GameMainManager::Instance();
   if (auto* text = levelText.Get()) text->SetText(LocalText::Format(kLevelFormat, profile.LiveLevel()));
   if (auto* bar = expBar.Get()) bar->SetFillAmount(profile.GetExpProgress());
-  if (auto* text = nameText.Get()) text->SetText(profile.PlayerName());
+  SceneLookup::SetTypedText(nameText.Get(), profile.PlayerName());
 }
 
 void CanteenEatPanel::OnShow(const KorvoSDK::PanelArgs& args) {

@@ -33,8 +33,7 @@ void CanteenFoodItem::Init(int dishId, int belt) {
       transform()->SetLocalPosition({belt == 1 ? at.x - step : at.x + step, at.y, at.z});
     }
   }
-  auto& tables = GameTableManager::Instance();
-  auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(dishId) : nullptr;
+  auto row = FoodType::RowOf(dishId);
   if (auto* text = price.Get()) text->SetText(std::to_string(row ? row->eatMoney : 0));
 }
 

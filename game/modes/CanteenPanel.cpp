@@ -195,8 +195,9 @@ void CanteenPanel::RemoveFromPlate(engine::Handle<CanteenFoodItem> item, engine:
 
 int CanteenPanel::PlateTotal() const {
   int total = 0;
-  for (int id : chosenIds)
+  for (int id : chosenIds) {
     if (auto row = FoodType::RowOf(id)) total += row->eatMoney;
+  }
   return total;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/ui/Tools.h"
 #include "game/making/DeskEating.h"
 #include "game/modes/FoodEating.h"
+#include "game/modes/FoodType.h"
 #include "game/modes/FoodType3.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/SceneLookup.h"
@@ -20,8 +21,7 @@ std::string FoodDragType2::StagePicture(int dishId, int piece, int stage) {
 void FoodDragType2::Start() { startPos = transform()->localPosition(); }
 
 int FoodDragType2::EatTimes() const {
-  auto& tables = GameTableManager::Instance();
-  auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(foodId) : nullptr;
+  auto row = FoodType::RowOf(foodId);
   return row ? row->eatTimes : 0;
 }
 

@@ -24,6 +24,9 @@ class FoodType : public engine::Component, public DeskFood {
   // One automatic PK bite toward `target` (a world position: the eater's mouth).
   virtual void OnPkEat(engine::Vector3 /*target*/) {}
   virtual bool IsEatEnd() const { return false; }
+  // A PK bite of the dish is under way (flying, or a held piece biting at the mouth); a
+  // bite asked for meanwhile is no bite.
+  virtual bool IsPkBiting() const { return false; }
 
   // On a desk or in a photo (DeskFood): a dish has no desk slot to report and is ready as it
   // is; as a picture it takes no touch.
@@ -33,7 +36,7 @@ class FoodType : public engine::Component, public DeskFood {
 
   // "Assets/Quobel/UI/Food/food{id}_{stage}.png".
   static std::string StagePicture(int dishId, int stage);
-  // The Foodrestaurant row of a dish, or none.
+  // The Foodrestaurant row of a dish, or null.
   static std::shared_ptr<const FoodrestaurantExcelItem> RowOf(int dishId);
 
 

@@ -80,9 +80,11 @@ void FoodType1::CheckEatEnd() {
 }
 
 void FoodType1::OnPkEat(engine::Vector3 target) {
-  if (isEatEnd || !HasRow()) return;
+  // A second piece torn before the first lands would run the stages past the dish's bites.
+  if (isEatEnd || pkFlying_ || !HasRow()) return;
   engine::GameObject* piece = TearPiece();
   if (!piece) return;
+  pkFlying_ = true;
   engine::Handle<engine::GameObject> flying = piece;
   engine::DOMove(piece->transform(), target, kPkFlight)
       ->SetLink(this)
@@ -90,6 +92,7 @@ void FoodType1::OnPkEat(engine::Vector3 target) {
 }
 
 void FoodType1::FinishPkBite(engine::Handle<engine::GameObject> piece) {
+  pkFlying_ = false;
   SendGameEvent<GameEvent::OnPkEat>(id, ismy);
   if (auto* flown = piece.Get()) engine::Destroy(flown);
   OnPieceEaten();

@@ -19,6 +19,7 @@ class FoodType1 : public FoodType, public engine::IPointerDownHandler {
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPkEat(engine::Vector3 target) override;
   bool IsEatEnd() const override { return isEatEnd; }
+  bool IsPkBiting() const override { return pkFlying_; }
 
   // "Assets/Quobel/Prefabs/Food/Food{id}Drag.prefab".
   static std::string PieceTemplate(int dishId);
@@ -46,4 +47,6 @@ class FoodType1 : public FoodType, public engine::IPointerDownHandler {
  private:
   void Release();
   void FinishPkBite(engine::Handle<engine::GameObject> piece);
+
+  bool pkFlying_ = false;
 };

@@ -29,12 +29,20 @@ void FoodType3::OnComplete() {
   if (IsEatEnd()) SendGameEvent<GameEvent::OnFootEatEnd>();
 }
 
-void FoodType3::OnPkEat(engine::Vector3 target) {
-  if (!HasRow()) return;
-  // The first piece that no earlier PK bite has taken.
+bool FoodType3::IsPkBiting() const {
   for (int i = 0; i < gameObject()->ChildCount(); ++i) {
     auto* piece = gameObject()->GetChild(i)->GetComponent<FoodDragType2>();
-    if (!piece || piece->inPkBite) continue;
+    if (piece && piece->inPkBite) return true;
+  }
+  return false;
+}
+
+void FoodType3::OnPkEat(engine::Vector3 target) {
+  // One piece at a time: the next flies once the one at the mouth is used up.
+  if (!HasRow() || IsPkBiting()) return;
+  for (int i = 0; i < gameObject()->ChildCount(); ++i) {
+    auto* piece = gameObject()->GetChild(i)->GetComponent<FoodDragType2>();
+    if (!piece) continue;
     piece->inPkBite = true;
     const bool mine = ismy;
     engine::Handle<FoodDragType2> flying = piece;

@@ -12,6 +12,8 @@ class FoodType3 : public FoodType {
   void OnComplete();
   void OnPkEat(engine::Vector3 target) override;
   bool IsEatEnd() const override { return pieceCount > 0 && finishedCount >= pieceCount; }
+  // A piece flies to the eater or bites at its mouth.
+  bool IsPkBiting() const override;
   // Its pieces take no touch either.
   void ShowAsPicture() override;
 

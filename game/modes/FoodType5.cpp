@@ -42,12 +42,15 @@ void FoodType5::EatBite() {
 }
 
 void FoodType5::OnPkEat(engine::Vector3 target) {
-  if (isEatEnd || !HasRow()) return;
+  // Taken again in mid-flight, the dish would come back to where the flight had got to.
+  if (isEatEnd || pkFlying_ || !HasRow()) return;
+  pkFlying_ = true;
   startPos = transform()->localPosition();
   engine::DOMove(transform(), target, kPkFlight)->SetLink(this)->OnComplete(engine::Action::Bind(this, &FoodType5::FinishPkBite));
 }
 
 void FoodType5::FinishPkBite() {
+  pkFlying_ = false;
   SendGameEvent<GameEvent::OnPkEat>(id, ismy);
   EatBite();
   transform()->SetLocalPosition(startPos);

@@ -26,6 +26,7 @@ class FoodType5 : public FoodType,
 
   void OnPkEat(engine::Vector3 target) override;
   bool IsEatEnd() const override { return isEatEnd; }
+  bool IsPkBiting() const override { return pkFlying_; }
   void EatBite();
 
   static void RegisterComponent();
@@ -35,4 +36,6 @@ class FoodType5 : public FoodType,
 
  private:
   void FinishPkBite();
+
+  bool pkFlying_ = false;
 };

@@ -7,6 +7,8 @@
 #include "game/modes/CanteenFoodItem.h"
 #include "game/modes/CanteenPanel.h"
 #include "game/modes/ChooseSceneItem.h"
+#include "game/modes/PKChooseFoodItem.h"
+#include "game/modes/PKChooseFoodPanel.h"
 #include "game/modes/PKEndGiftNode.h"
 #include "game/modes/PKEndPanel.h"
 #include "game/modes/PKPanel.h"
@@ -33,6 +35,7 @@ void RegisterModesComponents() {
   CanteenFoodItem::RegisterComponent();
   Role::RegisterComponent();
   ChooseSceneItem::RegisterComponent();
+  PKChooseFoodItem::RegisterComponent();
   // By name too: the main screen sits below this layer and opens them by key.
   using KorvoSDK::PanelClass;
   PanelClass::Register<CanteenPanel>();
@@ -40,6 +43,7 @@ void RegisterModesComponents() {
   PanelClass::Register<BakeryPanel>();
   PanelClass::Register<BakeryEndPanel>();
   PanelClass::Register<PKPreparePanel>();
+  PanelClass::Register<PKChooseFoodPanel>();
   PanelClass::Register<PKPanel>();
   PanelClass::Register<PKEndPanel>();
   PanelClass::Register<PKEndGiftNode>();

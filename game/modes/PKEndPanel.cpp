@@ -89,15 +89,21 @@ void PKEndPanel::PlaceCup() {
 void PKEndPanel::OnEndAnimComplete(engine::SkeletonTrackEntry entry) {
   engine::Skeleton* banner = endAnim.Get();
   if (!banner || (entry.animationName != "victory" && entry.animationName != "fail")) return;
-  // The experience, through the PK gift box while gifts remain.
-  GameMainManager::Instance().ShowPKGiftPanel();
+  // The experience, through the PK gift box while gifts remain; a result already leaving
+  // (its banner ended under the transition) opens no box over the next screen.
+  if (!leaving) GameMainManager::Instance().ShowPKGiftPanel();
   banner->SetAnimation(0, entry.animationName == "victory" ? "victory_idle" : "fail_idle", true);
 }
 
+bool PKEndPanel::StartLeaving(engine::Button* button) {
+  if (!button || !button->interactable) return false;
+  button->interactable = false;
+  leaving = true;
+  return true;
+}
+
 void PKEndPanel::OnClickAgain() {
-  engine::Button* again = againBtn.Get();
-  if (!again || !again->interactable) return;
-  again->interactable = false;
+  if (!StartLeaving(againBtn.Get())) return;
   GameMainManager::Instance().ShowJumpPanel(engine::Action::Lambda(this, [] {
     auto& panels = KorvoSDK::PanelController::Instance();
     // Closing first: its clocks go back before the next match sets its own.
@@ -109,9 +115,7 @@ void PKEndPanel::OnClickAgain() {
 }
 
 void PKEndPanel::OnClickLeave() {
-  engine::Button* leave = leaveBtn.Get();
-  if (!leave || !leave->interactable) return;
-  leave->interactable = false;
+  if (!StartLeaving(leaveBtn.Get())) return;
   GameMainManager::Instance().ShowJumpPanel(engine::Action::Lambda(this, [] {
     SendGameEvent<GameEvent::OnCanteenClose>();
     KorvoSDK::PanelController::Instance().Close("PKEndPanel");
@@ -128,6 +132,7 @@ void PKEndPanel::CloseNeedMoney() {
 
 void PKEndPanel::OnClickGoWork() {
   if (auto* popup = needMoneyNode.Get()) popup->transform()->SetLocalScale({0, 0, 0});
+  leaving = true;
   AnalyticsController::CanteenQuitEvent("去打工");
   GameMainManager::Instance().ShowJumpPanel(engine::Action::Lambda(this, [] {
     SendGameEvent<GameEvent::OnCanteenClose>();
@@ -137,6 +142,10 @@ void PKEndPanel::OnClickGoWork() {
 }
 
 void PKEndPanel::OnDestroy() {
+  // The gift box and its unlock belong to this result and go with it.
+  auto& panels = KorvoSDK::PanelController::Instance();
+  for (const char* gift : {"PKUnlockScenePanel", "PKEndGiftNode"})
+    if (panels.IsOpenPanel(gift)) panels.Close(gift);
   auto& profile = GameMainManager::Instance();
   profile.calPKTime = false;
   profile.calMainTime = true;

@@ -18,6 +18,8 @@ class PKEndPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::Skeleton> endAnim;
   engine::Handle<engine::Animator> panelAnimator;
   int outcome = 0;
+  // Again, leave or the bakery was tapped: the screen is on its way out and opens nothing more.
+  bool leaving = false;
 
   void OnClickAgain();
   void OnClickLeave();
@@ -34,4 +36,5 @@ class PKEndPanel : public KorvoSDK::PanelBase {
   void FindNodes();
   void OnEndAnimComplete(engine::SkeletonTrackEntry entry);
   void PlaceCup();
+  bool StartLeaving(engine::Button* button);
 };

@@ -12,6 +12,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
+#include "framework/EventCenter.h"
+#include "framework/FrameEventType.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/panel/PanelController.h"
 #include "game/making/Cup.h"
@@ -19,6 +21,7 @@
 #include "game/modes/PKEndPanel.h"
 #include "game/progression/CatVoice.h"
 #include "game/progression/DressLook.h"
+#include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/SceneLookup.h"
 #include "services/analytics/AnalyticsController.h"
@@ -53,7 +56,16 @@ void PKPanel::OnInit() {
   panelOrder = KorvoSDK::PanelOrder::CanvasWindows;
 }
 
-void PKPanel::OnDestroy() { engine::Tweens::Kill(engine::TweenId(this)); }
+void PKPanel::Awake() {
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnPkEat, this, &PKPanel::OnPkEat);
+  KorvoSDK::EventCenter::AddListener(KorvoSDK::FrameEventType::OnAppHome, this, &PKPanel::OnAppHome);
+}
+
+void PKPanel::OnDestroy() {
+  KorvoSDK::EventCenter::RemoveListener(GameEvent::OnPkEat, this, &PKPanel::OnPkEat);
+  KorvoSDK::EventCenter::RemoveListener(KorvoSDK::FrameEventType::OnAppHome, this, &PKPanel::OnAppHome);
+  engine::Tweens::Kill(engine::TweenId(this));
+}
 
 void PKPanel::Inited() {
   PanelBase::Inited();
@@ -111,7 +123,7 @@ int PKPanel::PkLevel() const {
 void PKPanel::ShowSides() {
   auto& profile = GameMainManager::Instance();
   auto& tables = GameTableManager::Instance();
-  if (auto* text = myNameText.Get()) text->SetText(profile.PlayerName());
+  SceneLookup::SetTypedText(myNameText.Get(), profile.PlayerName());
   if (auto* text = otherNameText.Get()) text->SetText(profile.otherName);
 
   mySide.Dress(DressLook::CatSkin(), DressLook::ClothingSkin());
@@ -152,9 +164,22 @@ void PKPanel::ShowSides() {
       otherCup = cup;
     }
   }
+  SetTheTable();
   RollScores();
   ModeScreens::After(this, kEntranceSound, engine::Action::Lambda(this, [] { KorvoSDK::AudioManager::Instance().Play(AudioName::PKruchang); }));
   ModeScreens::After(this, kDrinkStart, engine::Action::Bind(this, &PKPanel::StartDrinking));
+}
+
+void PKPanel::SetTheTable() {
+  auto side = [this](StreamerRole& role, const char* half) {
+    engine::GameObject* root = panelTransform->gameObject();
+    const std::string deskNode = std::string(half) + "/bg/deskNode/";
+    return PKEatPhase::Side{&role, SceneLookup::Object(root, deskNode + "role/mouth"), SceneLookup::Object(root, deskNode + "desk/foods")};
+  };
+  eatPhase.Init(this, side(mySide, "myNode"), side(otherSide, "otherNode"));
+  auto& profile = GameMainManager::Instance();
+  eatPhase.PlaceFoods(true, profile.pkChooseFoodArr);
+  eatPhase.PlaceFoods(false, PKEatPhase::OpponentFoods(profile.OtherConfigId()));
 }
 
 int PKPanel::PointsOf(int itemId, int pkLevel) {
@@ -224,7 +249,11 @@ void PKPanel::StartDrinking() {
     for (int r = 0; r < 3; ++r) RevealRound();
     OnMyCupFinished();
   }
-  if (Cup* cup = otherCup.Get()) cup->OnPKDrink(false, {}, {});
+  if (Cup* cup = otherCup.Get()) {
+    cup->OnPKDrink(false, {}, engine::Action::Bind(this, &PKPanel::OnOtherCupFinished));
+  } else {
+    OnOtherCupFinished();
+  }
 }
 
 void PKPanel::RevealRound() {
@@ -284,7 +313,34 @@ void PKPanel::OnMyCupFinished() {
   mySide.Queue("idle", true);
   otherSide.Play("happy", true);
   otherSide.Queue("idle", true);
+  myCupDrunk = true;
+  StartEatingOnceDrunk();
+}
+
+void PKPanel::OnOtherCupFinished() {
+  otherCupDrunk = true;
+  StartEatingOnceDrunk();
+}
+
+void PKPanel::StartEatingOnceDrunk() {
+  if (myCupDrunk && otherCupDrunk && !isFinished) eatPhase.Start();
+}
+
+void PKPanel::OnPkEat(int foodId, bool isMine) {
+  if (!isFinished) eatPhase.OnPkEat(foodId, isMine);
+}
+
+void PKPanel::Update() {
+  if (eatPhase.IsDone() && !isFinished) FinishMatch();
+}
+
+// The outcome is out by the time the dishes are eaten. Should the app go away now and never
+// come back, the match would be lost: its result opens at once instead, so that what it
+// pays and counts reaches the disk with this focus loss.
+void PKPanel::OnAppHome() {
+  if (!eatPhase.started || isFinished) return;
   FinishMatch();
+  OpenResult();
 }
 
 void PKPanel::FinishMatch() {
@@ -316,12 +372,16 @@ void PKPanel::FinishMatch() {
       }));
     }
   }
+  end->InsertCallback(kResultDelay, engine::Action::Bind(this, &PKPanel::OpenResult));
+}
+
+void PKPanel::OpenResult() {
+  if (resultOpened_) return;
+  resultOpened_ = true;
   const int outcome = isWin;
-  end->InsertCallback(kResultDelay, engine::Action::Lambda(this, [outcome] {
-    auto& panels = KorvoSDK::PanelController::Instance();
-    panels.Close("PKPanel");
-    panels.Open<PKEndPanel>(outcome);
-  }));
+  auto& panels = KorvoSDK::PanelController::Instance();
+  panels.Close("PKPanel");
+  panels.Open<PKEndPanel>(outcome);
 }
 
 void PKPanel::OnClickLike() {

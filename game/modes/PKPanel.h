@@ -1,8 +1,9 @@
 #pragma once
 // The PK match: the player's cat on the left and the opponent's on the right drink their
 // teas; while the player's cup goes down, three reveals show the points of the chosen
-// ingredients against the opponent's and move a tug-of-war bar; when the cup is empty the
-// winner's half takes the screen and the result opens. The outcome is fixed at the start.
+// ingredients against the opponent's and move a tug-of-war bar; when both cups are empty
+// each cat eats its three dishes (the eat phase), then the winner's half takes the screen
+// and the result opens. The outcome is fixed at the start.
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
+#include "game/modes/PKEatPhase.h"
 #include "game/modes/StreamerRole.h"
 
 class Cup;
@@ -37,17 +39,25 @@ class PKPanel : public KorvoSDK::PanelBase {
   int otherBarValue = 50;
   int isWin = 0;
   bool isFinished = false;
+  bool myCupDrunk = false;
+  bool otherCupDrunk = false;
+  // The player's dishes (pkChooseFoodArr) and the opponent's, eaten once both cups are drunk.
+  PKEatPhase eatPhase;
 
   void OnClickLike();
   void RevealRound();
   void OnMyCupFinished();
+  void OnOtherCupFinished();
+  void OnPkEat(int foodId, bool isMine);
   // The points of one chosen ingredient in the current PK scene; 0 (and logged) for an id
   // without a row.
   static int PointsOf(int itemId, int pkLevel);
 
  protected:
   void OnInit() override;
+  void Awake() override;
   void Inited() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -56,8 +66,14 @@ class PKPanel : public KorvoSDK::PanelBase {
   void RollScores();
   void PlayIntro();
   void StartDrinking();
+  void SetTheTable();
+  void StartEatingOnceDrunk();
   void FinishMatch();
+  void OpenResult();
+  void OnAppHome();
   engine::Vector2 CanvasSize() const;
   int PkLevel() const;
   void OnMyCatStart(engine::SkeletonTrackEntry entry);
+
+  bool resultOpened_ = false;
 };

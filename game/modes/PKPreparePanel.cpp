@@ -78,10 +78,12 @@ void PKPreparePanel::FindNodes() {
 void PKPreparePanel::ShowPlayers() {
   auto& profile = GameMainManager::Instance();
   SceneLookup::SetPicture(myIcon.Get(), DressLook::CatIconPath());
-  if (auto* text = myNameText.Get()) text->SetText(profile.PlayerName());
+  SceneLookup::SetTypedText(myNameText.Get(), profile.PlayerName());
   if (auto* versus = vsAnim.Get()) versus->onAnimationComplete.AddListener(this, &PKPreparePanel::OnVsAnimComplete);
   profile.calPKTime = true;
   profile.calMainTime = false;
+  // The match scores the PK tea alone, never what a stream before it chose.
+  profile.RefreshPlayerChooseList();
   ModeScreens::SetButtonLive(startBtn.Get(), false);
   if (auto* button = startBtn.Get())
     if (auto* pulse = button->gameObject()->GetComponent<engine::Animator>()) pulse->SetEnabled(false);

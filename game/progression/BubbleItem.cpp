@@ -11,6 +11,7 @@
 #include "framework/resource/Loader.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/LocalText.h"
+#include "game/progression/SceneLookup.h"
 #include "game/progression/ViewerFaces.h"
 #include "services/analytics/AnalyticsController.h"
 
@@ -58,7 +59,8 @@ void BubbleItem::ShowSpeech(const std::string& text) {
   engine::Text* line = talkStr.Get();
   engine::RectTransform* body = talkDi.Get();
   if (line) {
-    line->SetText(text);
+    // A chat line may hold the streamer's name.
+    SceneLookup::SetTypedText(line, text);
     // The body sizes itself around the line: first unwrapped, then at the fixed width.
     Rebuild(body ? body : line->rectTransform());
     if (line->rectTransform()->size().x > kMaxLineWidth) {

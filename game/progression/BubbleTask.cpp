@@ -62,8 +62,11 @@ void BubbleTask::InitBubble() {
 void BubbleTask::UpdateBubble() {
   const bool complete = taskData && taskData->isComplete;
   if (auto* done = completeNode.Get()) done->SetActive(complete);
-  if (complete)
-    SceneLookup::SetPicture(icon.Get(), taskData->id == kDressTask ? kDressIconPath : kGiftIconPath);
+  if (complete) {
+    // The picture is the prize the step's own row pays, coins or dress.
+    const auto row = BubbleAward::Row(taskData->id);
+    SceneLookup::SetPicture(icon.Get(), row && !BubbleAward::IsCoins(*row) ? kDressIconPath : kGiftIconPath);
+  }
   ShowBubble();
 }
 

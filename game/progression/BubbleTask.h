@@ -17,8 +17,6 @@ class BubbleTask : public engine::Component {
   static constexpr const char* kFoodIconPath = "Assets/Quobel/UI/NewTask/hp_bottom_btnLv{0}.png";
   static constexpr const char* kDressIconPath = "Assets/Quobel/UI/NewTask/zhuangban1.png";
   static constexpr const char* kGiftIconPath = "Assets/Quobel/UI/NewTask/lihe1.png";
-  // The ladder step whose prize is a dress.
-  static constexpr int kDressTask = 4;
   // What completes a bubble task: a settled stream.
   static constexpr int kCompleteByStream = 1;
 

@@ -3,6 +3,8 @@
 #include <any>
 #include <string>
 
+#include "config/GameTableManager.h"
+#include "engine/Localize.h"
 #include "engine/ui/Layout.h"
 #include "framework/EventCenter.h"
 #include "framework/SingleTon.h"
@@ -27,6 +29,12 @@ std::string IconName(const KorvoSDK::PanelArgs& args) {
   return "";
 }
 
+bool IsDressItem(int id) {
+  for (const auto& table : GameTableManager::Instance().skinConfig)
+    if (table && table->GetSkinChangeExcelItem(id)) return true;
+  return false;
+}
+
 }  // namespace
 
 void BuyPanel::Awake() { KorvoSDK::EventCenter::AddListener(GameEvent::OnMoneyChange, this, &BuyPanel::OnMoneyChange); }
@@ -49,6 +57,11 @@ void BuyPanel::OnShow(const KorvoSDK::PanelArgs& args) {
   auto* cost = Arg<int>(args, 1);
   price = cost ? *cost : 0;
   SceneLookup::SetText(root, "bg/layoutNode/buyBtn/cost", std::to_string(price));
+  if (auto* des = SceneLookup::Get<engine::Localize>(root, "bg/des")) {
+    auto* id = Arg<int>(args, 3);
+    des->term = id && IsDressItem(*id) ? kDressTerm : kFoodTerm;
+    des->OnLocalize();
+  }
   auto* buy = Arg<engine::Action>(args, 2);
   onBuy = buy ? *buy : engine::Action();
   const int money = GameMainManager::Instance().PlayerMoney();

@@ -4,7 +4,8 @@
 // opening, a caller that passes an ad callback gets an ad button instead.
 //
 // Open arguments: [0] icon name (std::string), [1] price (int), [2] on buy (engine::Action,
-// may be unset), [3] item id (int, not used), [4] optional on ad (engine::Action).
+// may be unset), [3] item id (int: a dress item's id gets the dress description), [4]
+// optional on ad (engine::Action).
 #include "engine/Delegate.h"
 #include "engine/ui/Image.h"
 #include "game/progression/PopupPanel.h"
@@ -12,6 +13,9 @@
 class BuyPanel : public PopupPanel {
  public:
   static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/Windows/BuyPanel.prefab";
+  // What the description says of an ingredient for the food and of a dress item.
+  static constexpr const char* kFoodTerm = "8172";
+  static constexpr const char* kDressTerm = "8173";
 
   BuyPanel() : PopupPanel(kLayoutPath) {}
 

@@ -24,7 +24,7 @@ void SetText(engine::Text* text, const std::string& value) {
 }  // namespace
 
 std::string CareeTaskItem::PrizeName(const TasksLifeExcelItem& row) {
-  if (row.Awardtype == kCoinAward) return LocalText::Format("x{0}", std::to_string(row.Award));
+  if (row.Awardtype == TaskManager::kLifeCoinAward) return LocalText::Format("x{0}", std::to_string(row.Award));
   return LocalText::Get(row.text);
 }
 

@@ -13,7 +13,6 @@ class CareeTaskItem : public engine::Component {
   static constexpr const char* kIconPath = "Assets/Quobel/UI/CareerTask/{0}.png";
   static constexpr const char* kFarIconPath = "Assets/Quobel/UI/CareerTask/{0}_1.png";
   static constexpr const char* kFarName = "x?";
-  static constexpr int kCoinAward = 1;
 
   engine::Handle<engine::GameObject> progressDi1, progressDi2;
   engine::Handle<engine::Image> progress1Bar, progress2Bar;

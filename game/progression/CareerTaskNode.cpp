@@ -1,19 +1,24 @@
 #include "game/progression/CareerTaskNode.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/GameTableManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/progression/CareeTaskItem.h"
 #include "game/progression/DressLook.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/LocalText.h"
 #include "game/progression/SceneLookup.h"
 #include "game/progression/TaskManager.h"
-#include "services/analytics/AnalyticsController.h"
 
 namespace {
+
+constexpr const char* kOpen = "open";
 
 std::shared_ptr<const TasksLifeExcelItem> LifeRow(int id) {
   auto& table = GameTableManager::Instance().tasksLifeConfig;
@@ -24,6 +29,11 @@ std::string StepItemIcon(int id) {
   auto& table = GameTableManager::Instance().stepTaskConfig;
   const auto row = table ? table->GetStepTaskExcelItem(id) : nullptr;
   return DressLook::ItemIconPath(row ? row->img : std::to_string(id));
+}
+
+std::string PrizeIcon(int taskId) {
+  const auto row = LifeRow(taskId);
+  return row ? LocalText::Format(CareeTaskItem::kIconPath, row->img) : "";
 }
 
 }  // namespace
@@ -43,42 +53,43 @@ void CareerTaskNode::Refresh() {
   }
   taskData = *record;
   gameObject()->SetActive(true);
-  const bool two = taskData->needId.size() > 1;
+  const bool two = TwoGoals();
   SceneLookup::Show(task1, !two);
   SceneLookup::Show(task2, two);
-  const auto row = LifeRow(taskData->id);
-  const std::string prize = row ? LocalText::Format(CareeTaskItem::kIconPath, row->img) : "";
-  if (two) {
-    SceneLookup::SetPicture(task2UnlockIcon.Get(), prize);
-    ShowGoal(0, task2_1TargetIcon.Get(), task2_1Txt.Get(), task2_1Bar.Get(), task2Rect.Get(), false);
-    ShowGoal(1, task2_2TargetIcon.Get(), task2_2Txt.Get(), task2_2Bar.Get(), task2Rect.Get(), false);
-    SceneLookup::Show(task2_1Complete, false);
-    SceneLookup::Show(task2_2Complete, false);
-    for (auto* text : {task2_1Txt.Get(), task2_2Txt.Get()})
-      if (text) text->gameObject()->SetActive(true);
-  } else {
-    SceneLookup::SetPicture(task1UnlockIcon.Get(), prize);
-    ShowGoal(0, task1TargetIcon.Get(), task1Txt.Get(), task1Bar.Get(), task1Rect.Get(), false);
+  SceneLookup::SetPicture(ShownPrize(), PrizeIcon(taskData->id));
+  for (std::size_t goal = 0; goal < (two ? 2u : 1u); ++goal) {
+    ShowGoal(goal);
+    const GoalView view = Goal(goal);
+    SceneLookup::Show(view.doneMark, false);
+    if (view.text) view.text->gameObject()->SetActive(true);
   }
-  if (auto* lock = (two ? task2Lock : task1Lock).Get()) lock->SetAnimation(0, "idle", true);
+  if (auto* lock = ShownLock()) lock->SetAnimation(0, "idle", true);
 }
 
-void CareerTaskNode::ShowGoal(std::size_t goal, engine::Image* target, engine::Text* text, engine::RectTransform* bar,
-                              engine::RectTransform* frame, bool animate) {
-  if (!taskData || goal >= taskData->needId.size() || goal >= taskData->getNum.size() || goal >= taskData->needNum.size())
-    return;
-  const int got = taskData->getNum[goal], need = taskData->needNum[goal];
-  SceneLookup::SetPicture(target, StepItemIcon(taskData->needId[goal]));
-  if (text) text->SetText(std::to_string(got) + "/" + std::to_string(need));
-  if (!bar || !frame) return;
-  const float share = need > 0 ? std::min(1.0f, static_cast<float>(got) / static_cast<float>(need)) : 0.0f;
-  const engine::Vector2 size{frame->rect().width * share, bar->sizeDelta().y};
-  if (animate) {
-    engine::DOSizeDelta(bar, size, kBarTime);
-  } else {
-    bar->SetSizeDelta(size);
-  }
+CareerTaskNode::GoalView CareerTaskNode::Goal(std::size_t goal) const {
+  if (!TwoGoals()) return {task1TargetIcon.Get(), task1Txt.Get(), task1Bar.Get(), task1Rect.Get(), nullptr};
+  if (goal == 0) return {task2_1TargetIcon.Get(), task2_1Txt.Get(), task2_1Bar.Get(), task2Rect.Get(), task2_1Complete.Get()};
+  return {task2_2TargetIcon.Get(), task2_2Txt.Get(), task2_2Bar.Get(), task2Rect.Get(), task2_2Complete.Get()};
 }
+
+engine::Skeleton* CareerTaskNode::ShownLock() const { return (TwoGoals() ? task2Lock : task1Lock).Get(); }
+engine::Image* CareerTaskNode::ShownPrize() const { return (TwoGoals() ? task2UnlockIcon : task1UnlockIcon).Get(); }
+
+float CareerTaskNode::BarWidth(std::size_t goal, const GoalView& view) const {
+  const int got = taskData->getNum[goal], need = taskData->needNum[goal];
+  const float share = need > 0 ? std::min(1.0f, static_cast<float>(got) / static_cast<float>(need)) : 0.0f;
+  return view.frame ? view.frame->rect().width * share : 0.0f;
+}
+
+void CareerTaskNode::ShowGoal(std::size_t goal) {
+  if (!taskData || goal >= taskData->needId.size()) return;
+  const GoalView view = Goal(goal);
+  SceneLookup::SetPicture(view.target, StepItemIcon(taskData->needId[goal]));
+  if (view.text) view.text->SetText(std::to_string(taskData->getNum[goal]) + "/" + std::to_string(taskData->needNum[goal]));
+  if (view.bar) view.bar->SetSizeDelta({BarWidth(goal, view), view.bar->sizeDelta().y});
+}
+
+// --- a stream's progress ------------------------------------------------------------------
 
 void CareerTaskNode::UpdateTask(engine::Action done) {
   if (!gameObject()->activeSelf() || !taskData) {
@@ -86,45 +97,114 @@ void CareerTaskNode::UpdateTask(engine::Action done) {
     return;
   }
   pending = std::move(done);
+  const int id = taskData->id;
+  const auto& chosen = GameMainManager::Instance().PlayerChooseList();
+  std::vector<std::size_t> goals;
+  for (std::size_t i = 0; i < taskData->needId.size(); ++i)
+    if (std::find(chosen.begin(), chosen.end(), taskData->needId[i]) != chosen.end()) goals.push_back(i);
+
   auto& tasks = TaskManager::Instance();
-  const LifeTaskData before = *taskData;
   tasks.UpdateLifeTaskData();
-  const LifeTaskData* after = tasks.LifeTaskDict().Find(before.id);
-  if (after) taskData = *after;
-  const bool two = taskData->needId.size() > 1;
-  if (two) {
-    ShowGoal(0, task2_1TargetIcon.Get(), task2_1Txt.Get(), task2_1Bar.Get(), task2Rect.Get(), true);
-    ShowGoal(1, task2_2TargetIcon.Get(), task2_2Txt.Get(), task2_2Bar.Get(), task2Rect.Get(), true);
-    const std::pair<engine::GameObject*, engine::Text*> marks[] = {{task2_1Complete.Get(), task2_1Txt.Get()},
-                                                                  {task2_2Complete.Get(), task2_2Txt.Get()}};
-    for (std::size_t i = 0; i < 2 && i < taskData->getNum.size(); ++i) {
-      const bool reached = taskData->getNum[i] >= taskData->needNum[i];
-      SceneLookup::Show(marks[i].first, reached);
-      if (marks[i].second) marks[i].second->gameObject()->SetActive(!reached);
-    }
-  } else {
-    ShowGoal(0, task1TargetIcon.Get(), task1Txt.Get(), task1Bar.Get(), task1Rect.Get(), true);
+  if (const LifeTaskData* after = tasks.LifeTaskDict().Find(id)) taskData = *after;
+  if (goals.empty()) {
+    Finish();
+    return;
   }
-  if (taskData->isComplete) {
-    if (auto* lock = (two ? task2Lock : task1Lock).Get()) {
-      lock->SetAnimation(0, "open", false);
-      return;
-    }
+  flightsLeft = static_cast<int>(goals.size());
+  for (std::size_t goal : goals) FlyToGoal(goal);
+}
+
+void CareerTaskNode::FlyToGoal(std::size_t goal) {
+  const GoalView view = Goal(goal);
+  engine::GameObject* item = SceneLookup::TryInstantiate(kFlyItemPath, transform());
+  if (!item || !view.target) {
+    if (item) engine::Destroy(item);
+    OnItemArrived(goal);
+    return;
   }
+  SceneLookup::SetPicture(item->GetComponent<engine::Image>(), StepItemIcon(taskData->needId[goal]));
+  engine::Transform* t = item->transform();
+  t->SetLocalPosition({0, kFlyFromY, 0});
+  t->SetLocalScale({0, 0, 1});
+  engine::Handle<engine::GameObject> flying = item;
+  engine::Sequence* flight = engine::Tweens::NewSequence()->SetLink(this);
+  flight->Append(engine::DOScale(t, 1.0f, kGrowTime));
+  flight->Append(engine::DOMove(t, view.target->transform()->position(), goal == 0 ? kFirstGoalFlyTime : kSecondGoalFlyTime));
+  flight->OnComplete(engine::Action::Lambda(this, [this, goal, flying] {
+    if (auto* gone = flying.Get()) engine::Destroy(gone);
+    OnItemArrived(goal);
+  }));
+}
+
+void CareerTaskNode::OnItemArrived(std::size_t goal) {
+  const GoalView view = Goal(goal);
+  if (!view.bar) {
+    OnGoalGrown(goal);
+    return;
+  }
+  engine::DOSizeDelta(view.bar, {BarWidth(goal, view), view.bar->sizeDelta().y}, kBarTime)
+      ->SetLink(this)
+      ->OnComplete(engine::Action::Lambda(this, [this, goal] { OnGoalGrown(goal); }));
+}
+
+void CareerTaskNode::OnGoalGrown(std::size_t goal) {
+  ShowGoal(goal);
+  const GoalView view = Goal(goal);
+  if (view.doneMark) {
+    const bool reached = taskData->getNum[goal] >= taskData->needNum[goal];
+    SceneLookup::Show(view.doneMark, reached);
+    if (view.text) view.text->gameObject()->SetActive(!reached);
+  }
+  // The lock waits for the last flight: the second goal's item flies longest.
+  if (--flightsLeft == 0) AfterProgress();
+}
+
+void CareerTaskNode::AfterProgress() {
+  engine::Skeleton* lock = ShownLock();
+  if (taskData->isComplete && lock) {
+    lock->SetAnimation(0, kOpen, false);
+    return;
+  }
+  if (taskData->isComplete) TaskManager::Instance().PayLifeTaskAward(taskData->id);
   Finish();
+  if (taskData->isComplete) Refresh();
 }
 
 void CareerTaskNode::OnLockComplete(engine::SkeletonTrackEntry entry) {
-  if (entry.animationName != "open" || !taskData) return;
-  const auto row = LifeRow(taskData->id);
-  if (row && row->Awardtype == CareeTaskItem::kCoinAward) {
-    GameMainManager::Instance().ChangeMoney(row->Award);
-    AnalyticsController::GetMoneyEvent("生涯任务完成", row->Award);
-  } else if (row) {
-    GameMainManager::Instance().UnlockItem(row->Award);
+  if (entry.animationName != kOpen || !taskData) return;
+  const int id = taskData->id;
+  const auto row = LifeRow(id);
+  TaskManager::Instance().PayLifeTaskAward(id);
+  if (row && row->Awardtype != TaskManager::kLifeCoinAward) {
+    FlyPrize(id);
+    return;
   }
   Finish();
   Refresh();
+}
+
+void CareerTaskNode::FlyPrize(int prizeTask) {
+  engine::Image* prize = ShownPrize();
+  engine::GameObject* target = gameObject()->Find(kPrizeTargetPath);
+  engine::GameObject* copy = SceneLookup::TryInstantiate(kFlyItemPath, transform());
+  if (!copy || !prize || !target) {
+    if (copy) engine::Destroy(copy);
+    Finish();
+    Refresh();
+    return;
+  }
+  SceneLookup::SetPicture(copy->GetComponent<engine::Image>(), PrizeIcon(prizeTask), true);
+  engine::Transform* t = copy->transform();
+  t->SetPosition(prize->transform()->position());
+  t->SetLocalScale({1, 1, 1});
+  engine::Handle<engine::GameObject> flying = copy;
+  engine::DOMove(t, target->transform()->position(), kPrizeFlyTime)
+      ->SetLink(this)
+      ->OnComplete(engine::Action::Lambda(this, [this, flying] {
+        Finish();
+        if (auto* gone = flying.Get()) engine::Destroy(gone);
+        Refresh();
+      }));
 }
 
 void CareerTaskNode::Finish() {

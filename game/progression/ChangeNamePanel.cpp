@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "framework/SingleTon.h"
+#include "framework/StringUtility.h"
 #include "framework/ui/Tools.h"
 #include "game/progression/DressLook.h"
 #include "game/progression/GameMainManager.h"
@@ -30,8 +31,9 @@ void ChangeNamePanel::Inited() {
 void ChangeNamePanel::OnClickOk() {
   if (IsClosing() || GameMainManager::Instance().LiveLevel() < kNameLevel) return;
   auto* field = SceneLookup::Get<engine::InputField>(Root(), "bg/Image (1)/inputName");
-  // A name of nothing but spaces would leave the streamer nameless: treated as empty.
-  if (!field || field->text().find_first_not_of(" \t\u3000") == std::string::npos) return;
+  // A name of nothing but spaces or invisible characters would leave the streamer nameless:
+  // treated as empty.
+  if (!field || !KorvoSDK::StringUtility::HasVisibleCharacter(field->text())) return;
   GameMainManager::Instance().PlayerName(field->text());
   CloseWindow();
 }

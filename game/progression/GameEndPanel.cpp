@@ -11,6 +11,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/panel/PanelController.h"
 #include "framework/ui/GameAssetPath.h"
+#include "game/progression/CareeTaskPanel.h"
 #include "game/progression/DeskFood.h"
 #include "game/progression/DressLook.h"
 #include "game/progression/GameEvent.h"
@@ -52,7 +53,7 @@ void GameEndPanel::Inited() {
   if (auto* text = multipleTxt.Get()) text->SetText(std::to_string(kMultiple * payout));
   auto& profile = GameMainManager::Instance();
   if (auto* text = lvTxt.Get()) text->SetText(LocalText::Format(601, profile.LiveLevel()));
-  if (auto* text = nameTxt.Get()) text->SetText(profile.PlayerName());
+  SceneLookup::SetTypedText(nameTxt.Get(), profile.PlayerName());
   if (auto* text = moneyTxt.Get()) text->SetText(std::to_string(profile.PlayerMoney()));
   SceneLookup::SetPicture(headIcon.Get(), DressLook::CatIconPath());
   auto& panels = KorvoSDK::PanelController::Instance();
@@ -159,19 +160,18 @@ void GameEndPanel::PlaceMadeFoods() {
 
 // --- payout -----------------------------------------------------------------------------
 
-void GameEndPanel::CollectSingle() {
+void GameEndPanel::CollectSingle() { Collect(false); }
+
+void GameEndPanel::CollectAndContinue() { Collect(true); }
+
+void GameEndPanel::Collect(bool continueAfter) {
   if (settled) return;
   settled = true;
   GameMainManager::Instance().ChangeMoney(payout);
-  CloseSettlement();
+  const bool careerFirst = CloseSettlement(continueAfter);
   AdsController::PlayInsertAd("直播结束");
   AnalyticsController::GetMoneyEvent("单倍结算金币", payout);
-}
-
-void GameEndPanel::CollectAndContinue() {
-  if (settled) return;
-  CollectSingle();
-  SendGameEvent<GameEvent::OnContinueBtnClick>();
+  if (continueAfter && !careerFirst) SendGameEvent<GameEvent::OnContinueBtnClick>();
 }
 
 void GameEndPanel::OnClickMultiple() {
@@ -184,10 +184,10 @@ void GameEndPanel::CollectMultiple() {
   settled = true;
   GameMainManager::Instance().ChangeMoney(kMultiple * payout);
   AnalyticsController::GetMoneyEvent("多倍结算金币", kMultiple * payout);
-  CloseSettlement();
+  CloseSettlement(false);
 }
 
-void GameEndPanel::CloseSettlement() {
+bool GameEndPanel::CloseSettlement(bool continueAfter) {
   for (auto* skeleton : {roleSkeleton.Get(), yifuSkeleton.Get()})
     if (skeleton) skeleton->SetActive(false);
   AnalyticsController::CreateProgressEvent(19, 0);
@@ -201,5 +201,12 @@ void GameEndPanel::CloseSettlement() {
   }
   if (isCanteenPhoto) AnalyticsController::CanteenProgressEvent(44, 0);
   CloseWindow(kCloseState, kCloseSeconds);
-  profile.AddExp(false);
+  // The experience is kept at once, so a close of the app during the ladder loses nothing.
+  const bool levelRose = profile.GrantExp();
+  const bool careerFirst = CareeTaskPanel::PlayStreamProgress(engine::Action::Lambda(&profile, [levelRose, continueAfter] {
+    GameMainManager::Instance().AnnounceExp(levelRose, false);
+    if (continueAfter) SendGameEvent<GameEvent::OnContinueBtnClick>();
+  }));
+  if (!careerFirst) profile.AnnounceExp(levelRose, false);
+  return careerFirst;
 }

@@ -2,7 +2,8 @@
 // The settlement at the end of each stream: a photo of the streamer with the stream's food,
 // review and like counters, and the payout, once or five times for a rewarded ad. Any
 // payout settles the stream exactly once: it clears the stream's made foods, grants the
-// experience and lets the main screen go back to its hub or start the next stream.
+// experience and lets the main screen go back to its hub or start the next stream, after
+// the career ladder has shown the stream's progress when the stream counted toward it.
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -34,6 +35,7 @@ class GameEndPanel : public PopupPanel {
   bool settled = false;
 
   void CollectSingle();
+  // The single payout, then the next stream (after the career ladder when it shows).
   void CollectAndContinue();
   void OnClickMultiple();
   void CollectMultiple();
@@ -48,5 +50,8 @@ class GameEndPanel : public PopupPanel {
   void PlacePhotoFood(const std::string& slot, int foodId);
   void PlaceMadeFoods();
   engine::GameObject* PhotoSlot(const std::string& slot) const;
-  void CloseSettlement();
+  void Collect(bool continueAfter);
+  // Answers whether the career ladder shows the stream's progress first; the experience's
+  // events (and the next stream) then wait for it.
+  bool CloseSettlement(bool continueAfter);
 };

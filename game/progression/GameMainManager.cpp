@@ -139,20 +139,29 @@ int GameMainManager::ExpNeeded() const {
   return tables.expConfig ? tables.expConfig->GetExpnum(liveLevel) : 0;
 }
 
-void GameMainManager::AddExp(bool noEndEvent) {
+void GameMainManager::AddExp(bool noEndEvent) { AnnounceExp(GrantExp(), noEndEvent); }
+
+bool GameMainManager::GrantExp() {
   currentExp += 100;
   completeGameNum += 1;
-  if (currentExp < ExpNeeded()) {
-    SendGameEvent<GameEvent::OnGetExp>();
-    if (!noEndEvent) SendGameEvent<GameEvent::OnGameEndPanelClose>();
-  } else {
+  const bool levelRose = currentExp >= ExpNeeded();
+  if (levelRose) {
     liveLevel += 1;
     currentExp = 0;
-    SendGameEvent<GameEvent::OnLvUp>();
   }
   EaseUse::SetGlobleData(GameSaveClass::SaveLiveLevel, liveLevel);
   EaseUse::SetGlobleData(GameSaveClass::SaveExp, currentExp);
   EaseUse::SetGlobleData(GameSaveClass::SaveCompleteGameNum, completeGameNum);
+  return levelRose;
+}
+
+void GameMainManager::AnnounceExp(bool levelRose, bool noEndEvent) {
+  if (levelRose) {
+    SendGameEvent<GameEvent::OnLvUp>();
+    return;
+  }
+  SendGameEvent<GameEvent::OnGetExp>();
+  if (!noEndEvent) SendGameEvent<GameEvent::OnGameEndPanelClose>();
 }
 
 float GameMainManager::GetExpProgress() const {

@@ -48,7 +48,14 @@ class GameMainManager : public KorvoSDK::SingleTon<GameMainManager>,
   int LateAddMoney() const { return lateAddMoney; }
 
   // --- experience and level --------------------------------------------------------------
+  // Once per settled stream or PK match: GrantExp, then AnnounceExp.
   void AddExp(bool noEndEvent = false);
+  // AddExp's halves, for a settlement that shows something between them. GrantExp keeps the
+  // experience at once (100 more, one more settled stream, a level when the level's need is
+  // reached, the excess dropped) and answers whether the level rose; AnnounceExp then sends
+  // `OnGetExp` (and `OnGameEndPanelClose` unless noEndEvent) or `OnLvUp`.
+  bool GrantExp();
+  void AnnounceExp(bool levelRose, bool noEndEvent);
   float GetExpProgress() const;
   int LiveLevel() const { return liveLevel; }
   int CurrentExp() const { return currentExp; }

@@ -66,7 +66,8 @@ void GameMainManager::GetRandomTask() {
       auto item = tables.stepTaskConfig ? tables.stepTaskConfig->GetStepTaskExcelItem(row->Needitems) : nullptr;
       if (!item) continue;  // a request for an item that does not exist could never be met
       if (item->obtain == 3 || item->obtain == 4) {
-        listA.push_back(row->id);
+        // Its entry stays locked below its level, ad or not: ask for it once it can be had.
+        if (liveLevel >= item->dayunlock) listA.push_back(row->id);
       } else if (item->obtain == 1) {
         listC.push_back(row->id);
       } else if (IsItemUnlock(item->id)) {

@@ -108,6 +108,8 @@ void MainPanel::FindHubNodes(const engine::GameObject* root) {
   moneyTxt = L::Get<engine::Text>(root, "bg/topNode/moneyNode/num");
   leftNode = L::Get<engine::CanvasGroup>(root, "bg/topNode/leftNode");
   rightNode = L::Get<engine::CanvasGroup>(root, "bg/topNode/rightNode");
+  if (auto* left = leftNode.Get()) leftHome = left->transform()->localPosition();
+  if (auto* right = rightNode.Get()) rightHome = right->transform()->localPosition();
   giftBtn = L::Get<engine::Button>(root, "bg/topNode/leftNode/giftBtn");
   giftRed = L::Object(root, "bg/topNode/leftNode/giftBtn/red");
   giftTimeTxt = L::Get<engine::Text>(root, "bg/topNode/leftNode/giftBtn/timeTxt");
@@ -227,6 +229,8 @@ void MainPanel::ListenToGameEvents(bool add) {
 void MainPanel::SetupMainScreen() {
   auto& profile = GameMainManager::Instance();
   if (AllShow()) profile.ChangeMoney(kAllShowCoins);
+  // A career prize whose show the last run cut short.
+  TaskManager::Instance().PayDueLifeAwards();
   RefreshMoney();
   RefreshLevel();
   RefreshRoleSkin();
@@ -283,7 +287,7 @@ void MainPanel::RefreshLevel() {
 }
 
 void MainPanel::RefreshName() {
-  if (auto* text = nameTxt.Get()) text->SetText(GameMainManager::Instance().PlayerName());
+  SceneLookup::SetTypedText(nameTxt.Get(), GameMainManager::Instance().PlayerName());
 }
 
 void MainPanel::RefreshTexts() {
@@ -329,14 +333,18 @@ void MainPanel::HideTvAd() {
 
 // The columns stand at the screen's edges, so away is outwards: left goes left, right goes
 // right (inwards they would end on top of the streamer being dressed).
-void MainPanel::ShowSideButtons() {
-  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
-  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
-}
+void MainPanel::ShowSideButtons() { SlideSideButtons(0); }
 
-void MainPanel::HideSideButtons() {
-  if (auto* left = leftNode.Get()) engine::DOLocalMove(left->transform(), {-kSideSlide, 0, 0}, kSideTime)->SetRelative();
-  if (auto* right = rightNode.Get()) engine::DOLocalMove(right->transform(), {kSideSlide, 0, 0}, kSideTime)->SetRelative();
+void MainPanel::HideSideButtons() { SlideSideButtons(kSideSlide); }
+
+void MainPanel::SlideSideButtons(float away) {
+  auto slide = [](engine::CanvasGroup* column, engine::Vector3 to) {
+    if (!column) return;
+    engine::Tweens::Kill(column->transform());
+    engine::DOLocalMove(column->transform(), to, kSideTime);
+  };
+  slide(leftNode.Get(), leftHome - engine::Vector3{away, 0, 0});
+  slide(rightNode.Get(), rightHome + engine::Vector3{away, 0, 0});
 }
 
 void MainPanel::HideDrawNode() { SceneLookup::Show(drawNode, false); }
@@ -359,6 +367,13 @@ void MainPanel::ApplyLevelGates(bool withGuides) {
   SetInteractable(bakeryBtn, level >= kBakeryLevel);
 }
 
+// The guides point at the bottom bar, which only the hub shows.
+void MainPanel::ShowPendingGuides() {
+  if (!guidesPending || streamActive || inMode) return;
+  guidesPending = false;
+  ApplyLevelGates(true);
+}
+
 void MainPanel::OnClickPk() {
   if (GameMainManager::Instance().LiveLevel() < kPkLevel) {
     Toolbox().ShowGameTips(kLockedTipKey, kPkLevel);
@@ -370,6 +385,7 @@ void MainPanel::OnClickPk() {
   AnalyticsController::GameStartEvent(kGameStartPk);
   if (auto* button = pkBtn.Get()) SceneLookup::SetActive(button->gameObject(), "dragHand", false);
   SceneLookup::Show(pkGuide.Get(), false);
+  guidesPending = false;
   AudioManager::Instance().Play(AudioName::putong);
   OpenScreen("PKPreparePanel");
   SetRoleColliders(false);
@@ -390,6 +406,7 @@ void MainPanel::OnClickCanteen() {
     button->interactable = false;
   }
   SceneLookup::Show(canteenGuide.Get(), false);
+  guidesPending = false;
   inMode = true;
   GameMainManager::Instance().RefreshPlayerChooseList();
   AnalyticsController::OpenUIEvent("CanteenPanel");
@@ -407,6 +424,7 @@ void MainPanel::OnModeClose() {
   SetRoleColliders(true);
   inMode = false;
   ShowTvAd();
+  ShowPendingGuides();
 }
 
 void MainPanel::OnClickRole() {
@@ -426,7 +444,9 @@ void MainPanel::OnLevelUp() {
   EndLiveLook();
   KorvoSDK::PanelController::Instance().Open<LevelUpPanel>();
   RefreshLevel();
-  ApplyLevelGates(true);
+  ApplyLevelGates(false);
+  guidesPending = true;
+  ShowPendingGuides();
 }
 
 void MainPanel::BackToHub() {
@@ -451,6 +471,7 @@ void MainPanel::BackToHub() {
   profile.OpenPraisePanel();
   ShowTvAd();
   InitBubbleTask();
+  ShowPendingGuides();
 }
 
 // --- gift countdown, wheel button, debug field ------------------------------------------

@@ -106,6 +106,9 @@ class MainPanel : public KorvoSDK::PanelBase {
   // --- hub state ------------------------------------------------------------------------
   bool inMode = false;
   engine::Handle<engine::Button> activeCreateBtn;
+  // A level gate's guide waits for the hub between streams: a level reached at a
+  // settlement that goes straight on, in a mode, or a guide a stream start put away.
+  bool guidesPending = false;
 
   // --- stream state ---------------------------------------------------------------------
   // Set at stream start, cleared at its end: a return to the hub cannot happen mid-stream.
@@ -133,6 +136,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   void SetupMainScreen();
   void BackToHub();
   void ApplyLevelGates(bool withGuides);
+  void ShowPendingGuides();
   void RefreshMoney();
   void RefreshLevel();
   void RefreshName();
@@ -245,6 +249,10 @@ class MainPanel : public KorvoSDK::PanelBase {
   void RebuildBubbleList();
   engine::Routine TipChats(int n);
 
+  // Where the side columns stand on the hub; their slides go to fixed places from here, so
+  // a slide cut short by the next one cannot shift them.
+  engine::Vector3 leftHome{}, rightHome{};
+  void SlideSideButtons(float away);
   engine::Handle<engine::Tween> wanderTween;
   engine::Handle<engine::Tween> giftTween;
   engine::Handle<engine::Tween> dragHandLoop;

@@ -85,8 +85,16 @@ void MainPanel::StartLiveStream() {
 void MainPanel::BeginStream(bool withTransition) {
   streamActive = true;
   auto& profile = GameMainManager::Instance();
+  // A settlement that goes straight on never reached the hub: its show's clock stops here.
+  profile.calDrinkTime = false;
   profile.calMainTime = false;
   profile.calCreateTime = true;
+  // A guide on the wall would point at the bottom bar the stream hides; it comes back on
+  // the hub.
+  if (auto* guide = pkGuide.Get(); guide && guide->activeSelf()) {
+    guide->SetActive(false);
+    guidesPending = true;
+  }
   sponsorFoodEaten = adDrinkTaken = sponsorFoodPlaced = false;
   sponsorFoodId = 0;
   profile.CreateTeaNum(1);

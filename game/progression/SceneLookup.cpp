@@ -25,6 +25,12 @@ void SceneLookup::SetText(const engine::GameObject* root, std::string_view path,
   if (auto* label = Get<engine::Text>(root, path)) label->SetText(text);
 }
 
+void SceneLookup::SetTypedText(engine::Text* label, const std::string& text) {
+  if (!label) return;
+  label->richText = false;
+  label->SetText(text);
+}
+
 void SceneLookup::SetPicture(engine::Image* image, const std::string& picture, bool nativeSize) {
   if (!image) return;
   engine::Sprite* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(picture);

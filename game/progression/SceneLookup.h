@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class SceneLookup {
  public:
@@ -38,6 +39,12 @@ class SceneLookup {
   }
   // The Text at `path` shows `text`; nothing when there is none.
   static void SetText(const engine::GameObject* root, std::string_view path, const std::string& text);
+  // Shows a text that holds what a player typed (the streamer's name) as it is written: its
+  // tags are characters like any other, never colours or sizes.
+  static void SetTypedText(engine::Text* label, const std::string& text);
+  static void SetTypedText(const engine::GameObject* root, std::string_view path, const std::string& text) {
+    SetTypedText(Get<engine::Text>(root, path), text);
+  }
   // The Image shows the sprite at `picture`; it is switched off while no bundle holds one.
   static void SetPicture(engine::Image* image, const std::string& picture, bool nativeSize = false);
   static void SetPicture(const engine::GameObject* root, std::string_view path, const std::string& picture, bool nativeSize = false) {

@@ -19,7 +19,7 @@ void SponsorNode::Inited() {
   engine::GameObject* root = Root();
   if (row) {
     amount = row->award;
-    SceneLookup::SetText(root, "sponsorNode/node/des", LocalText::Format(LocalText::Get(row->text), profile.PlayerName()));
+    SceneLookup::SetTypedText(root, "sponsorNode/node/des", LocalText::Format(LocalText::Get(row->text), profile.PlayerName()));
     SceneLookup::SetText(root, "sponsorNode/node/moneyDi/num", std::to_string(amount));
   }
   SceneLookup::SetPicture(root, "sponsorNode/node/progressDi/icon", ViewerFaces::Path(engine::Random::Range(1, ViewerFaces::kSponsorCount + 1)));

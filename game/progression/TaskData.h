@@ -27,6 +27,9 @@ struct LifeTaskData {
   std::vector<int> needNum;   // needed counts, one per needId
   std::vector<int> getNum;    // counts reached, one per needId
   bool isComplete = false;
+  // Completed and its prize not yet paid: set with isComplete, cleared by the payment, so a
+  // prize cut short by a close of the app is paid at the next launch, and never twice.
+  bool awardDue = false;
 
   static constexpr const char* kSaveName = "LifeTaskData";
   template <class Fields>
@@ -36,6 +39,7 @@ struct LifeTaskData {
     f("needNum", needNum);
     f("getNum", getNum);
     f("isComplete", isComplete);
+    f("awardDue", awardDue);
   }
   bool operator==(const LifeTaskData&) const = default;
 };

@@ -112,10 +112,43 @@ void TaskManager::UpdateLifeTaskData() {
   if (!reached) return;
   const int finished = record->id;
   record->isComplete = true;
+  record->awardDue = true;
   currentLifeTaskId += 1;
   AnalyticsController::LifeTaskComplete(finished);
   SaveLife();
   EaseUse::SetGlobleData(GameSaveClass::SaveCurrentLifeTaskId, currentLifeTaskId);
+}
+
+bool TaskManager::IsLifeTaskNeedItem(int id) const {
+  const LifeTaskData* record = GetCurrentLifeData();
+  return record && std::find(record->needId.begin(), record->needId.end(), id) != record->needId.end();
+}
+
+bool TaskManager::StreamCountsForLifeTask() const {
+  const auto& chosen = GameMainManager::Instance().PlayerChooseList();
+  return std::any_of(chosen.begin(), chosen.end(), [this](int id) { return IsLifeTaskNeedItem(id); });
+}
+
+bool TaskManager::PayLifeTaskAward(int id) {
+  LifeTaskData* record = lifeTaskDict.Find(id);
+  if (!record || !record->awardDue) return false;
+  record->awardDue = false;
+  SaveLife();
+  auto& table = GameTableManager::Instance().tasksLifeConfig;
+  const auto row = table ? table->GetTasksLifeExcelItem(id) : nullptr;
+  if (!row) return true;
+  auto& profile = GameMainManager::Instance();
+  if (row->Awardtype == kLifeCoinAward) {
+    profile.ChangeMoney(row->Award);
+    AnalyticsController::GetMoneyEvent("生涯任务完成", row->Award);
+  } else {
+    profile.UnlockItem(row->Award);
+  }
+  return true;
+}
+
+void TaskManager::PayDueLifeAwards() {
+  for (int id : lifeTaskDict.Keys()) PayLifeTaskAward(id);
 }
 
 float TaskManager::GetLifeTaskProgress(int id) const {

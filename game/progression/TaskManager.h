@@ -15,6 +15,8 @@ class TaskManager : public KorvoSDK::SingleTon<TaskManager>, public std::enable_
   using DailyDict = engine::OrderedDictionary<int, DailyTaskData>;
   using LifeDict = engine::OrderedDictionary<int, LifeTaskData>;
   using BubbleDict = engine::OrderedDictionary<int, BubbleTaskData>;
+  // `Awardtype` of a career task that pays coins; any other pays the item `Award`.
+  static constexpr int kLifeCoinAward = 1;
 
   // Reads the saved state and builds whatever is missing (needs the tables).
   void Init();
@@ -28,11 +30,22 @@ class TaskManager : public KorvoSDK::SingleTon<TaskManager>, public std::enable_
   const DailyDict& DailyTaskDict() const { return dailyTaskDict; }
 
   // --- life career ----------------------------------------------------------------------
+  // Counts the current stream's chosen ingredients into the current career task; a task
+  // whose every goal is reached completes, owes its prize and hands over to the next.
   void UpdateLifeTaskData();
   float GetLifeTaskProgress(int id) const;
   bool IsLifeTaskComplete(int id) const;
-  // No current career task in this game: always none.
-  const LifeTaskData* GetCurrentLifeData() const { return nullptr; }
+  // The record of the current career task; none after the last one.
+  const LifeTaskData* GetCurrentLifeData() const { return lifeTaskDict.Find(currentLifeTaskId); }
+  // The current career task needs the item.
+  bool IsLifeTaskNeedItem(int id) const;
+  // The current stream's chosen ingredients would count toward the current career task.
+  bool StreamCountsForLifeTask() const;
+  // Pays the prize of a completed task once: coins through the flying coins, or the item
+  // unlocked. Answers whether it paid (false when nothing was owed).
+  bool PayLifeTaskAward(int id);
+  // Pays every prize still owed (one cut short by a close of the app).
+  void PayDueLifeAwards();
   const LifeDict& LifeTaskDict() const { return lifeTaskDict; }
   int CurrentLifeTaskId() const { return currentLifeTaskId; }
 

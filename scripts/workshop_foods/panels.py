@@ -31,7 +31,9 @@ def shared(tips_term=None, tips_controller=True, tips_y=655):
         node("tipsBtn", (440, 880), (120, 120), [image(GAME.format("tips_btn"), ray=True), {"type": "Button"}]),
         node("tipsBg", (0, tips_y - 5), (860, 150), [image(GAME.format("tips_bubble"), kind=1), {"type": "CanvasGroup"},
                                               {"type": "TipsBubble", "tips": ref("bg/tips")}]),
-        node("tips", (0, tips_y), (780, 110), tips_comps),
+        # On the middle of the bubble's body (its picture has the shadow below), two lines
+        # at most, clear of the outline.
+        node("tips", (0, tips_y + 2), (760, 96), tips_comps),
     ]
     return nodes
 
@@ -99,7 +101,7 @@ def board_picture():
 
 def hamburger_panel():
     board_picture()
-    bg = shared("making_ham_tips", tips_controller=False)
+    bg = shared()
     bg += [
         node("board", (0, -300), (820, 260), [image(GAME.format("serving_board"))]),
         node("capNode", (0, 80), (640, 780)),

@@ -276,7 +276,11 @@ void MaxOptimizedLoading::OnLoaded(ADType type, const MediationAdInfo& adInfo) {
   Log::Info(std::string(kTag) + "广告加载成功 " + Step(*k, id) + " revenue:" + std::to_string(adInfo.Revenue) + Kinds(type));
   UpdateHighestValueId(*k, id);
   if (!k->ids.empty() && id == k->ids.front()) k->floorlessPending = false;
+  // A fill starts the bottom retries over at 0 s: a retry still waiting out a long delay
+  // would hold back the next one for minutes.
   k->bottomDelay = 0;
+  if (k->bottomRetryTag != 0) KorvoSDK::SDKTimer::ClearTimer(k->bottomRetryTag);
+  k->bottomRetryTag = 0;
   if (sdk_.IsAdReady(type, id))
     AddReadyAdsItem(type, adInfo);
   else

@@ -193,15 +193,27 @@ TEST_F(TableContentTest, CustomerRequestsNeedStepItemsAndPayRealPrizes) {
 
 TEST_F(TableContentTest, CareerDailyAndBubbleTasksPointAtRealThings) {
   int id = 1;
+  // Items a career step may ask for only once an earlier step has paid them.
+  std::set<int> prizes;
   for (const auto& row : t_.tasksLifeConfig->items) {
     EXPECT_EQ(row->id, id++);
     auto ids = StringUtility::StringToIntArray(row->Taskid);
     auto nums = StringUtility::StringToIntArray(row->Tasknum);
     ASSERT_TRUE(ids && nums) << row->id;
     EXPECT_EQ(ids->size(), nums->size()) << row->id;
-    for (int item : *ids) EXPECT_TRUE(t_.stepTaskConfig->GetStepTaskExcelItem(item)) << row->id;
+    EXPECT_TRUE(ids->size() == 1 || ids->size() == 2) << "the career node shows one or two goals: " << row->id;
+    for (int item : *ids) {
+      auto step = t_.stepTaskConfig->GetStepTaskExcelItem(item);
+      ASSERT_TRUE(step) << row->id;
+      // The skewer workshop records no chosen ingredient: it could never count.
+      EXPECT_LT(item, 41001) << row->id;
+      if (step->obtain == 3 || step->obtain == 5) {
+        EXPECT_TRUE(prizes.count(item)) << row->id << " asks for " << item;
+      }
+    }
     if (row->Awardtype != 1) {
       EXPECT_TRUE(t_.stepTaskConfig->GetStepTaskExcelItem(row->Award) || IsAnyDress(row->Award)) << row->id;
+      prizes.insert(row->Award);
     }
   }
   std::set<int> kinds;

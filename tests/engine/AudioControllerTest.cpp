@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "EngineTest.h"
+#include "engine/AudioClipFile.h"
 #include "engine/AudioController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -22,6 +23,12 @@ class AudioControllerTest : public testing_support::EngineTest {
   AudioController& audio() { return AudioController::Instance(); }
   engine::RecordingAudioOutput& rec() { return *audio().recording(); }
   std::vector<AudioEvent> Events(Kind kind, const std::string& id = "") { return rec().Find(kind, id); }
+  // The length of an item's clip as its file gives it.
+  static double ClipSeconds(const std::string& id) {
+    auto file = engine::BuiltinResources::Locate(AudioController::Instance().GetAudioItem(id)->clip);
+    auto format = file ? engine::ReadAudioClipFormat(*file) : std::nullopt;
+    return format ? format->seconds() : 0;
+  }
 };
 
 TEST_F(AudioControllerTest, BuiltInItemsAllHaveClipsAndTheTwoCategories) {
@@ -70,8 +77,12 @@ TEST_F(AudioControllerTest, VolumeCombinesItemCallCategoryAndGlobal) {
 TEST_F(AudioControllerTest, SoundsEndWithTheirClipAndStopReportsWhetherOneWasPlaying) {
   auto click = audio().Play("click");
   EXPECT_TRUE(audio().IsPlaying("click"));
-  EXPECT_NEAR(click->clipLength(), 0.25f, 0.01f);
-  RunFor(0.35);
+  const double length = ClipSeconds("click");
+  ASSERT_GT(length, 0.05);
+  EXPECT_NEAR(click->clipLength(), length, 1e-4);
+  RunFor(length - 0.03);
+  EXPECT_TRUE(click);
+  RunFor(0.05);
   EXPECT_FALSE(click);  // the handle reads null once the sound ended
   EXPECT_FALSE(audio().IsPlaying("click"));
   EXPECT_FALSE(audio().Stop("click"));
@@ -94,14 +105,17 @@ TEST_F(AudioControllerTest, DelayAndStartTime) {
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_FLOAT_EQ(starts[0].startTime, 0.25f);
   EXPECT_NEAR(starts[0].time, 0.5, 0.03);
-  RunFor(0.8);  // 1 s clip from 0.25 s: ends 0.75 s after it started
+  const double rest = ClipSeconds("food_drink") - 0.25;  // from 0.25 s into the clip to its end
+  RunFor(rest - 0.1);
+  EXPECT_TRUE(h);
+  RunFor(0.15);
   EXPECT_FALSE(h);
 }
 
 TEST_F(AudioControllerTest, PlayAfterWaitsForTheFirstSoundToEnd) {
   auto first = audio().Play("click");
   audio().PlayAfter("levelup", first, 0.1f, 0);
-  RunFor(0.3);
+  RunFor(ClipSeconds("click") + 0.05);
   EXPECT_TRUE(Events(Kind::Start, "levelup").empty());
   RunFor(0.1);
   ASSERT_EQ(Events(Kind::Start, "levelup").size(), 1u);
@@ -136,7 +150,7 @@ TEST_F(AudioControllerTest, SoundsFollowTheirObjectAndStopWithIt) {
 
 TEST_F(AudioControllerTest, MusicCrossFadesAndLoops) {
   auto bgm = audio().PlayMusic("BGM");
-  RunFor(3);  // longer than the 2 s clip: it loops
+  RunFor(ClipSeconds("BGM") + 1);  // longer than the track: it loops
   ASSERT_TRUE(bgm);
   EXPECT_EQ(audio().GetCurrentMusic(), bgm);
   auto show = audio().PlayMusic("BGMquobel");
@@ -167,7 +181,7 @@ TEST_F(AudioControllerTest, PlaylistPlaysEachEntryOnceThenTheNext) {
   auto first = audio().PlayMusicPlaylist();
   EXPECT_EQ(first->audioID(), "BGM");
   EXPECT_TRUE(audio().IsPlaylistPlaying());
-  RunFor(2.1);
+  RunFor(ClipSeconds("BGM") + 0.1);
   EXPECT_EQ(audio().GetCurrentMusic()->audioID(), "PKbgm");
   EXPECT_EQ(audio().PlayNextMusicOnPlaylist()->audioID(), "BGMdagong");
   EXPECT_EQ(audio().PlayNextMusicOnPlaylist()->audioID(), "BGM");  // wraps
@@ -186,7 +200,7 @@ TEST_F(AudioControllerTest, PauseWithFadesAndByCategory) {
   RunFor(0.15);
   EXPECT_TRUE(pour->IsPaused());
   float at = pour->audioTime();
-  RunFor(1.5);  // paused sounds do not advance, so do not end
+  RunFor(ClipSeconds("daoshui1") + 0.5);  // paused sounds do not advance, so do not end
   ASSERT_TRUE(pour);
   EXPECT_FLOAT_EQ(pour->audioTime(), at);
   pour->Unpause(0);
@@ -227,6 +241,34 @@ TEST_F(AudioControllerTest, CategoriesAndItemsCanBeChangedAtRunTime) {
   auto* camera = engine::GameObject::Create("Main Camera");
   auto* listener = camera->AddComponent<engine::AudioListener>();
   EXPECT_EQ(audio().GetCurrentAudioListener(), listener);
+}
+
+// A game left running headless plays sounds for ever; the recording keeps the newest of
+// them, and a voice that outlives its start (the looping music) is still named by its
+// later events.
+TEST(RecordingAudioOutput, KeepsTheNewestEventsAndStillNamesAVoiceWhoseStartLeftTheList) {
+  engine::RecordingAudioOutput rec;
+  engine::AudioVoiceRequest music;
+  music.audioId = "BGMquobel";
+  music.category = "Music";
+  music.loop = true;
+  const int bgm = rec.Start(music);
+  engine::AudioVoiceRequest click;
+  click.audioId = "click";
+  click.category = "Sound";
+  for (std::size_t i = 0; i < 3 * engine::RecordingAudioOutput::kMaxEvents; ++i) rec.Stop(rec.Start(click));
+  EXPECT_LE(rec.events().size(), engine::RecordingAudioOutput::kMaxEvents);
+  EXPECT_TRUE(rec.Find(Kind::Start, "BGMquobel").empty()) << "the music's start is long gone";
+
+  rec.SetVolume(bgm, 0.25f);
+  const AudioEvent& volume = rec.events().back();
+  EXPECT_EQ(volume.audioId, "BGMquobel");
+  EXPECT_EQ(volume.category, "Music");
+  EXPECT_TRUE(volume.loop);
+  EXPECT_FLOAT_EQ(rec.VolumeOf(bgm), 0.25f);
+  rec.Stop(bgm);
+  EXPECT_EQ(rec.events().back().audioId, "BGMquobel");
+  EXPECT_FLOAT_EQ(rec.events().back().volume, 0.25f);
 }
 
 // The device output, on SDL's file-writing driver so that it needs no sound card.

@@ -90,16 +90,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, CareerStepTest,
 
 TEST_F(CareerLadderTest, ACoinPrizeNamesItsCoinsAndAnItemPrizeItsName) {
   LaunchAtStep(8);
-  EXPECT_EQ(Item(9)->leftLockName->text, "x500") << "step 9 pays 500 coins";
+  EXPECT_EQ(Item(9)->leftLockName->text, "x300") << "step 9 pays 300 coins";
   EXPECT_EQ(Item(8)->rightLockName->text, "Golden fruit") << "step 8 pays an item";
-  EXPECT_EQ(Picture(Item(9)->leftLockIcon->gameObject()), "Assets/Quobel/UI/CareerTask/career4.png");
+  EXPECT_EQ(Picture(Item(9)->leftLockIcon->gameObject()), "Assets/Quobel/UI/CareerTask/career2.png");
 }
 
-TEST_F(CareerLadderTest, WithoutACurrentStepTheNodeHidesAndPassesUpdatesOn) {
-  LaunchAtStep(1);
+TEST_F(CareerLadderTest, PastTheLastStepEveryStepIsDoneAndTheNodeHidesAndPassesUpdatesOn) {
+  LaunchAtStep(16);
+  for (auto* item : Items()) {
+    const bool left = item->taskId % 2 != 0;
+    EXPECT_TRUE(Shown((left ? item->leftUnlockNode : item->rightUnlockNode).Get())) << item->taskId;
+    EXPECT_FLOAT_EQ(item->progress1Bar->fillAmount(), 1.0f) << item->taskId;
+  }
   auto* node = In("CareeTaskPanel", CareeTaskPanel::kNodePath);
   ASSERT_NE(node, nullptr);
   EXPECT_FALSE(node->activeSelf());
+  // The list takes the node's place.
+  const auto list = In("CareeTaskPanel", CareeTaskPanel::kListPath)->rectTransform();
+  const auto header = In("CareeTaskPanel", CareeTaskPanel::kHeaderPath)->rectTransform();
+  EXPECT_FLOAT_EQ(list->localPosition().y + list->rect().height / 2, header->localPosition().y + header->rect().height / 2);
   int called = 0;
   node->GetComponent<CareerTaskNode>()->UpdateTask(engine::Action::Lambda(node, [&called] { ++called; }));
   EXPECT_EQ(called, 1);

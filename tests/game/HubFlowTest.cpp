@@ -119,6 +119,25 @@ TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
   EXPECT_EQ(dress[1], 12003);
 }
 
+// Dress-up closed before its side columns finished sliding away, and opened again at once:
+// the columns come back to where they stood, however often.
+TEST_F(HubFlowTest, QuickDressUpCyclesLeaveTheSideColumnsInPlace) {
+  LaunchReturning(3, 500);
+  const engine::Vector3 left = Main().leftNode->transform()->localPosition();
+  const engine::Vector3 right = Main().rightNode->transform()->localPosition();
+  for (int cycle = 0; cycle < 4; ++cycle) {
+    TapMain("bg/topNode/leftNode/dressBtn");
+    ASSERT_TRUE(IsOpen<DressPanel>());
+    RunFor(0.2);
+    testing_support::TapObject(engine(), In("DressPanel", "bg/closeBtn"));
+    for (int frame = 0; frame < 120 && IsOpen<DressPanel>(); ++frame) Frame();
+    ASSERT_FALSE(IsOpen<DressPanel>());
+  }
+  RunFor(1);
+  EXPECT_NEAR(Main().leftNode->transform()->localPosition().x, left.x, 0.5f);
+  EXPECT_NEAR(Main().rightNode->transform()->localPosition().x, right.x, 0.5f);
+}
+
 TEST_F(HubFlowTest, TheDressCloseButtonStandsClearOfWhatStaysOnTheMainScreen) {
   LaunchReturning(4, 500);
   TapMain("bg/topNode/leftNode/dressBtn");

@@ -84,6 +84,27 @@ TEST_F(MainPanelHubTest, LevelUpsToExactlyTwoAndFourShowTheirGuides) {
   EXPECT_FALSE(Shown("bg/bottomNode/canteenBtn/lockNode"));
 }
 
+// A guide left showing when a stream starts goes away with the bottom bar it points at and
+// comes back with the hub.
+TEST_F(MainPanelHubTest, AStreamPutsTheGuideAwayUntilTheHub) {
+  LaunchReturning(1);
+  GameMainManager::Instance().AddExp(true);
+  GameMainManager::Instance().AddExp(true);
+  ASSERT_EQ(GameMainManager::Instance().LiveLevel(), 2);
+  Panels().Close("LevelUpPanel");
+  ASSERT_TRUE(Shown("bg/pkGuide"));
+  RunFor(0.5);
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
+  ASSERT_TRUE(Main().streamActive);
+  RunFor(2);
+  EXPECT_FALSE(Shown("bg/pkGuide"));
+  Main().EndLiveStream();
+  Frame();
+  Tap("CanvasRoot/CanvasWindows/GameEndPanel/bg/bottomNode/moneyDi");
+  RunFor(0.6);
+  EXPECT_TRUE(Shown("bg/pkGuide"));
+}
+
 // The guide bubbles over the mode buttons stand inside the screen and read whole in either
 // language.
 TEST_F(MainPanelHubTest, TheModeGuidesStandOnScreenAndReadWhole) {

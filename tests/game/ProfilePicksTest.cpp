@@ -76,6 +76,19 @@ TEST_F(RequestPickTest, APlayerWithFewCoinsGetsAGrantedItemRequestNeverTheSameTw
   }
 }
 
+// An ad item the player's level has not reached shows locked and ignores taps: no order
+// asks for it until the level comes.
+TEST_F(RequestPickTest, AnAdItemAboveThePlayersLevelIsAskedForOnlyOnceTheLevelIsThere) {
+  Tables().stepTaskConfig = MakeTable<StepTaskExcelData>({ItemRow(100, 3, 1), ItemRow(101, 4, 1), ItemRow(106, 4, 5)});
+  Tables().taskConfig = MakeTable<TaskExcelData>({TaskRow(10, 100), TaskRow(11, 101), TaskRow(16, 106)});
+  for (int level : {1, 4, 5}) {
+    auto& p = With({{GameSaveClass::SaveCreateTeaNum, 5}, {GameSaveClass::SaveLiveNum, 4}, {GameSaveClass::SaveLiveLevel, level}});
+    const std::set<int> seen = Draws(p, 80);
+    EXPECT_EQ(seen.count(16), level >= 5 ? 1u : 0u) << "level " << level;
+    EXPECT_TRUE(seen.count(10) && seen.count(11)) << "level " << level;
+  }
+}
+
 TEST_F(RequestPickTest, ARichPlayerIsAskedForSomethingToBuyWithoutMovingTheLastRequest) {
   auto& p = With({{GameSaveClass::SaveCreateTeaNum, 5}, {GameSaveClass::SaveLiveNum, 4}, {GameSaveClass::SavePlayerMoney, 6000}});
   int buys = 0;

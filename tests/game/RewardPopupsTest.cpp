@@ -7,7 +7,9 @@
 #include "StreamRoomFixture.h"
 #include "UiInput.h"
 #include "config/GameTableManager.h"
+#include "engine/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BuyPanel.h"
 #include "game/progression/DrawPanel.h"
@@ -56,6 +58,34 @@ TEST_F(RewardPopupsTest, ThePurchaseOffersTheAdOnlyWithFiveArgumentsAndShortCoin
     Frame();
   }
   EXPECT_EQ(bought + viaAd, 0);
+}
+
+// The description says what the bought thing is for: an ingredient for the food, a dress
+// item for the stream, in the player's language.
+TEST_F(RewardPopupsTest, ThePurchaseSaysWhatTheItemIsFor) {
+  int bought = 0;
+  struct Case {
+    std::string icon;
+    int id;
+    const char* en;
+    const char* zh;
+  };
+  const Case food{"2005", 2005, "Buy it to use it in your food.", "购买后即可用来制作美食。"};
+  const Case dress{"12003", 12003, "Buy it to dress up your stream.", "购买后即可用来装扮直播间。"};
+  const Case wallpaper{"14006", 14006, dress.en, dress.zh};
+  auto& terms = engine::LocalizationManager::Instance();
+  for (const Case& c : {food, dress, wallpaper, food}) {
+    SCOPED_TRACE(c.id);
+    Open<BuyPanel>({c.icon, 50, Count(bought), c.id});
+    auto* des = Layout("BuyPanel")->Find("bg/des")->GetComponent<engine::Text>();
+    EXPECT_EQ(des->text, c.en);
+    terms.SetCurrentLanguage("zh-Hans");
+    Frame();
+    EXPECT_EQ(des->text, c.zh);
+    terms.SetCurrentLanguage("en");
+    Panels().Close("BuyPanel");
+    RunFor(0.5);
+  }
 }
 
 TEST_F(RewardPopupsTest, CoinsLandingWhileOpenMakeThePurchasePossibleAndItHappensOnce) {

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "HubScreensFixture.h"
+#include "config/GameTableManager.h"
+#include "engine/LocalizationManager.h"
 #include "engine/NativeBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "framework/StringUtility.h"
 #include "framework/audio/AudioManager.h"
 #include "game/progression/ChangeNamePanel.h"
 #include "game/progression/CommonManager.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/PraisePanel.h"
 #include "game/progression/SettingPanel.h"
+#include "game/progression/SponsorNode.h"
 #include "services/feedback/FeedBackPanel.h"
 
 using testing_support::HubScreensTest;
@@ -137,7 +141,45 @@ TEST_P(NameGateTest, RenamesFromLevelFiveWithANonEmptyName) {
 INSTANTIATE_TEST_SUITE_P(Levels, NameGateTest,
                          testing::Values(NameCase{4, "Mimi", false, true, true}, NameCase{5, "", false, false, false},
                                          NameCase{5, "Mimi", true, false, false}, NameCase{5, "   ", false, false, false},
-                                         NameCase{5, "喵喵喵喵喵喵喵喵喵喵喵喵", true, false, false}));
+                                         NameCase{5, "喵喵喵喵喵喵喵喵喵喵喵喵", true, false, false},
+                                         // Tags are part of the name, shown as written.
+                                         NameCase{5, "<color=red>", true, false, false},
+                                         NameCase{5, "<size=90>Cat", true, false, false},
+                                         // Nothing but invisible characters is no name.
+                                         NameCase{5, "\u200B\u200B", false, false, false},
+                                         NameCase{5, "\u00A0\u3000\u202F", false, false, false},
+                                         NameCase{5, "\u2060\uFEFF\u200D", false, false, false},
+                                         NameCase{5, "\u3164", false, false, false},
+                                         NameCase{5, "\u200BMi\u00A0mi", true, false, false}));
+
+// The streamer's name shows as the player wrote it wherever it appears: the settlement, the
+// PK screens, the sponsor's offer and the player's own chat line.
+TEST_F(HubScreensTest, ATypedNameShowsAsWrittenEverywhere) {
+  LaunchReturning(5);
+  const std::string name = "<color=red>Mi";
+  GameMainManager::Instance().PlayerName(name);
+  auto lines = [](engine::GameObject* node) {
+    auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    return text ? text->Lines() : std::vector<std::string>{};
+  };
+  EXPECT_EQ(lines(Node("bg/topNode/headNode/name")), std::vector<std::string>{name});
+  Panels().OpenByName("GameEndPanel", {0});
+  Frame();
+  EXPECT_EQ(lines(In("GameEndPanel", "bg/topNode/headNode/name")), std::vector<std::string>{name});
+  Panels().Close("GameEndPanel");
+  Panels().OpenByName("SponsorNode");
+  Frame();
+  auto* sponsor = dynamic_cast<SponsorNode*>(Panels().GetPanel("SponsorNode"));
+  ASSERT_NE(sponsor, nullptr);
+  auto offer = GameTableManager::Instance().investConfig->GetInvestExcelItem(sponsor->offerId);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(In("SponsorNode", "sponsorNode/node/des")->GetComponent<engine::Text>()->PlainText(),
+            KorvoSDK::StringUtility::Format(engine::LocalizationManager::Instance().GetTranslation(offer->text), name));
+  Panels().Close("SponsorNode");
+  Panels().OpenByName("PKPreparePanel");
+  Frame();
+  EXPECT_EQ(lines(In("PKPreparePanel", "bg/myHead/nameDi/name")), std::vector<std::string>{name});
+}
 
 struct RateCase {
   int star;  // -1: confirm without a star

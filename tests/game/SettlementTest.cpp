@@ -120,6 +120,40 @@ TEST_F(SettlementTest, ContinueSettlesThenStartsTheNextStream) {
   EXPECT_EQ(GameMainManager::Instance().CompleteGameNum(), 1);
 }
 
+// A settlement that levels up to 2 and goes straight on: the notice shows, but the PK guide
+// waits for the hub (the stream hides the bottom bar it points at), and the show's clock
+// stops with the stream it timed.
+TEST_F(SettlementTest, ContinueWithALevelUpHoldsTheGuideForTheHubAndStopsTheShowsClock) {
+  PlantSave([] { KorvoSDK::EaseUse::SetGlobleData("SaveExp", 100); });
+  LaunchReturning();
+  auto& profile = GameMainManager::Instance();
+  profile.calDrinkTime = true;  // as the eating show leaves it
+  Panels().Open<GameEndPanel>(0);
+  Frame();
+  Tap(std::string(kEnd) + "continueBtn");
+  EXPECT_EQ(profile.LiveLevel(), 2);
+  EXPECT_TRUE(Panels().IsOpenPanel("LevelUpPanel"));
+  ASSERT_TRUE(Main().streamActive);
+  engine::GameObject* guide = Node("bg/pkGuide");
+  const float drink = profile.drinkTime, create = profile.createTime;
+  RunFor(4);  // the transition, the intro chat, the request
+  EXPECT_FALSE(guide->activeSelf()) << "no guide over the next stream";
+  EXPECT_FLOAT_EQ(profile.drinkTime, drink) << "the last show's clock stopped";
+  EXPECT_GT(profile.createTime, create + 3);
+  Tap("CanvasRoot/CanvasWindows/LevelUpPanel/bg");
+  EXPECT_FALSE(Panels().IsOpenPanel("LevelUpPanel"));
+  EXPECT_FALSE(guide->activeSelf());
+
+  // That stream settled and the player back on the hub: the guide shows there.
+  Main().EndLiveStream();
+  Frame();
+  Tap(std::string(kEnd) + "moneyDi");
+  RunFor(0.6);
+  EXPECT_TRUE(Node("bg/bottomNode")->activeSelf());
+  EXPECT_TRUE(guide->activeSelf());
+  EXPECT_TRUE(Node("bg/bottomNode/pkBtn/dragHand")->activeSelf());
+}
+
 TEST_F(SettlementTest, AMissingPayoutRowPaysNothingAndReversedBoundsGiveTheLowValue) {
   LaunchReturning();
   RemoveGlobal("BalanceMoney");

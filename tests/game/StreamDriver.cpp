@@ -403,6 +403,7 @@ bool StreamDriver::Collect(Payout payout) {
 }
 
 bool StreamDriver::ReturnToHub() {
+  if (!WaitForCareerLadder()) return false;
   if (WaitFor([] { return Panels().IsOpenPanel("LevelUpPanel"); }, 0.3)) {
     RunFor(1);
     Tap("CanvasRoot/CanvasWindows/LevelUpPanel/bg");
@@ -416,6 +417,13 @@ bool StreamDriver::ReturnToHub() {
     if (!WaitFor([] { return !Panels().IsOpenPanel("PraisePanel"); }, 2)) return Fail("the rating prompt did not close");
   }
   RunFor(2.5);  // the flying coins land
+  return true;
+}
+
+bool StreamDriver::WaitForCareerLadder() {
+  // A stream that counted toward the career ladder plays it first; it closes by itself.
+  if (!Panels().IsOpenPanel("CareeTaskPanel")) return true;
+  if (!WaitFor([] { return !Panels().IsOpenPanel("CareeTaskPanel"); }, 12)) return Fail("the career ladder did not close");
   return true;
 }
 

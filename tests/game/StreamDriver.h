@@ -40,8 +40,10 @@ class StreamDriver {
   bool DrinkTheDesk();
   bool DeclineSponsor();
   bool Collect(Payout payout);
-  // Closes what a settlement may leave over the hub (the level-up notice).
+  // Closes what a settlement may leave over the hub (the level-up notice), once the career
+  // ladder a counting stream shows has closed.
   bool ReturnToHub();
+  bool WaitForCareerLadder();
   // The start button of the hub.
   bool StartNextStream();
 

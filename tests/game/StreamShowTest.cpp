@@ -3,6 +3,8 @@
 // the cleaning of the desk at the end.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "StreamRoomFixture.h"
 #include "UiInput.h"
 #include "config/GameTableManager.h"
@@ -225,10 +227,17 @@ TEST_F(StreamShowTest, TheFirstRequestPaysItsCoinsOneSecondIntoTheShow) {
   EXPECT_EQ(Events("item_get")[0]["item_number"], 150);
   EXPECT_TRUE(Node("bg/taskCompleteNode/moneyDi")->activeSelf());
   EXPECT_EQ(Main().taskCompleteMoneyTxt->text, "150");
-  // The title stands above the card, clear of its frame.
-  engine::GameObject* title = Node("bg/taskCompleteNode/taskCompleteTitle");
-  const float titleBottom = title->transform()->localPosition().y - title->rectTransform()->size().y / 2;
-  EXPECT_GE(titleBottom, Node("bg/taskCompleteNode")->rectTransform()->size().y / 2);
+  // The title heads the card, inside its frame (the stream room's wall and streamer would
+  // cover a line above it) and above the customer's pill.
+  auto span = [this](const std::string& path) {
+    engine::GameObject* node = Node("bg/taskCompleteNode/" + path);
+    const float y = node->transform()->localPosition().y, half = node->rectTransform()->size().y / 2;
+    return std::pair{y - half, y + half};
+  };
+  const float cardTop = Node("bg/taskCompleteNode")->rectTransform()->size().y / 2;
+  const auto title = span("taskCompleteTitle");
+  EXPECT_LE(title.second, cardTop - 20) << "inside the frame";
+  EXPECT_GE(title.first, span("Image (1)").second) << "above the pill";
 }
 
 TEST_F(StreamShowTest, ARequestForADressUnlocksItAndOffersToWearIt) {

@@ -41,7 +41,7 @@ TEST_F(TaskManagerTest, FreshSaveBuildsEveryRecordInTableOrder) {
   EXPECT_EQ(t.CurrentLifeTaskId(), 1);
   EXPECT_EQ(t.BubbleTaskId(), 1);
   EXPECT_EQ(t.BubbleTaskDict().Keys(), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(t.GetCurrentLifeData(), nullptr);
+  EXPECT_EQ(t.GetCurrentLifeData(), t.LifeTaskDict().Find(1));
 
   // A new row in the table does not reach an existing save; the order survives the reload.
   Tables().tasksLifeConfig = MakeTable<TasksLifeExcelData>({LifeRow(4, "1", "1"), LifeRow(1, "1001", "3")});
@@ -148,6 +148,8 @@ TEST_F(TaskManagerTest, LifeProgressWithoutARecordChangesNothing) {
   Tasks().UpdateLifeTaskData();
   EXPECT_EQ(Tasks().LifeTaskDict(), before);
   EXPECT_EQ(Tasks().CurrentLifeTaskId(), 4);
+  EXPECT_EQ(Tasks().GetCurrentLifeData(), nullptr);
+  EXPECT_FALSE(Tasks().StreamCountsForLifeTask());
   EXPECT_TRUE(Activities().empty());
 }
 
@@ -184,5 +186,49 @@ TEST_F(TaskManagerTest, BubbleTaskMarksAndTheStartUpCheck) {
   EXPECT_EQ(Tasks().BubbleTaskDict().Keys(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TRUE(Tasks().GetBubbleTaskData(2)->isGetReward);
 }
+
+struct PrizeCase {
+  int awardType, award;
+  int coins;     // landed on the balance
+  int unlocked;  // the item unlocked, 0 for none
+};
+class LifePrizeTest : public TaskManagerTest, public testing::WithParamInterface<PrizeCase> {};
+
+TEST_P(LifePrizeTest, ACompletedTaskOwesItsPrizeUntilItIsPaidOnceAcrossLaunches) {
+  const PrizeCase c = GetParam();
+  TasksLifeExcelItem row = LifeRow(1, "1001", "1");
+  row.Awardtype = c.awardType, row.Award = c.award;
+  Tables().tasksLifeConfig = MakeTable<TasksLifeExcelData>({row, LifeRow(2, "2001", "1")});
+  auto& p = LoadProfile();
+  p.AddPlayerChoose(2001);
+  EXPECT_FALSE(Tasks().StreamCountsForLifeTask()) << "2001 is the next task's";
+  p.AddPlayerChoose(1001);
+  EXPECT_TRUE(Tasks().StreamCountsForLifeTask());
+  Tasks().UpdateLifeTaskData();
+  EXPECT_TRUE(Tasks().LifeTaskDict().at(1).awardDue);
+  EXPECT_EQ(Tasks().GetCurrentLifeData()->id, 2);
+
+  // The app closed before the prize was shown: the next launch still owes it.
+  Reload().RefreshPlayerChooseList();
+  ASSERT_TRUE(Tasks().LifeTaskDict().at(1).awardDue);
+  Tasks().PayDueLifeAwards();
+  EXPECT_FALSE(Tasks().PayLifeTaskAward(1)) << "paid already";
+  Tasks().PayDueLifeAwards();
+  Reload();
+  Tasks().PayDueLifeAwards();
+  EXPECT_FALSE(Tasks().LifeTaskDict().at(1).awardDue);
+
+  EXPECT_EQ(Profile().PlayerMoney() + Profile().LateAddMoney(), c.coins);
+  EXPECT_EQ(Events("item_get").size(), c.coins ? 1u : 0u);
+  if (c.coins) {
+    EXPECT_EQ(Events("item_get")[0]["item_game"], "生涯任务完成");
+  }
+  if (c.unlocked) {
+    EXPECT_TRUE(Profile().IsItemUnlock(c.unlocked));
+  }
+  EXPECT_FALSE(Tasks().PayLifeTaskAward(2)) << "an open task owes nothing";
+}
+INSTANTIATE_TEST_SUITE_P(Prizes, LifePrizeTest,
+                         testing::Values(PrizeCase{1, 300, 300, 0}, PrizeCase{2, 1016, 0, 1016}));
 
 }  // namespace

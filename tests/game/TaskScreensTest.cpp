@@ -253,7 +253,7 @@ TEST_F(TaskScreensTest, ADressPrizeUnlocksItsItemsAndWearsEachInItsType) {
   LaunchReturning(3, 0, 3);
   ReachBubbleStep(3);  // "1|2", "12009|13005"
   SettleStream();
-  EXPECT_EQ(BubbleIcon(), "Assets/Quobel/UI/NewTask/lihe1.png");
+  EXPECT_EQ(BubbleIcon(), "Assets/Quobel/UI/NewTask/zhuangban1.png");
   testing_support::TapObject(engine(), Node("bg/BubbleTask"));
   ASSERT_TRUE(IsOpen<NewTaskGetDress>());
   EXPECT_TRUE(Profile().IsItemUnlock(12009));
@@ -268,11 +268,16 @@ TEST_F(TaskScreensTest, ADressPrizeUnlocksItsItemsAndWearsEachInItsType) {
   EXPECT_FALSE(IsOpen<NewTaskGetDress>());
 }
 
-TEST_F(TaskScreensTest, TheDressStepShowsTheDressPrizeOnTheBubble) {
+// A finished step shows the prize its row pays: the dress at steps 3 and 7, the gift box of
+// coins at the others.
+TEST_F(TaskScreensTest, AFinishedStepShowsThePrizeItsRowPays) {
   LaunchReturning(3, 0, 3);
-  ReachBubbleStep(4);
-  SettleStream();
-  EXPECT_EQ(BubbleIcon(), "Assets/Quobel/UI/NewTask/zhuangban1.png");
+  for (int step = 1; step <= 8; ++step) {
+    ReachBubbleStep(step);
+    SettleStream();
+    const bool dress = step == 3 || step == 7;
+    EXPECT_EQ(BubbleIcon(), dress ? "Assets/Quobel/UI/NewTask/zhuangban1.png" : "Assets/Quobel/UI/NewTask/lihe1.png") << "step " << step;
+  }
 }
 
 TEST_F(TaskScreensTest, TheLadderAfterStepFourBuildsTheNextBatchAndMarksNoShownStepCurrent) {

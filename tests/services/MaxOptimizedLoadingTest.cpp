@@ -217,6 +217,24 @@ TEST_F(MaxOptimizedLoadingTest, APriceOf50GoesDownTheLadderThenRetriesTheBottomA
   EXPECT_FLOAT_EQ(L().RewardBottomDelay, 0);
 }
 
+// A late fill of another unit while a bottom retry waits out its delay ends the cycle: the
+// waiting retry goes with it instead of loading the floor unit minutes later, out of any
+// cycle, and the next descent starts its retries at 0 s.
+TEST_F(MaxOptimizedLoadingTest, AFillWhileABottomRetryWaitsStartsTheRetriesOver) {
+  StartRewardCycle(50);
+  for (const char* unit : {"r4", "r3", "r2", "r1"}) Fail(unit);
+  AnsweredByHand();
+  AnswerFor(100, [](const std::string&) { return std::nullopt; });  // retries at 0, 30 and 90 s; the next waits 90 s
+  ASSERT_EQ(sdk_.CountOf("r0"), 3);
+  Fill("r3", 0.02);
+  EXPECT_EQ(L().RewardLoadState, RewardLoadType::StopLoad);
+  EXPECT_FLOAT_EQ(L().RewardBottomDelay, 0);
+  const std::size_t before = sdk_.requests.size();
+  AnsweredByHand();
+  AnswerFor(200, [](const std::string&) { return std::nullopt; });
+  EXPECT_EQ(sdk_.Units(before), Units{}) << "the stopped cycle loads nothing more";
+}
+
 TEST_F(MaxOptimizedLoadingTest, CachedStepsUnderThePriceEndTheCycleWithinTheLadder) {
   // Every step below the top holds an ad that pays less than the saved price: each counts
   // as a fill without moving the price, and the probe must still end.

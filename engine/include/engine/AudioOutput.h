@@ -1,11 +1,12 @@
 #pragma once
 // Where the audio toolkit's sounds go. The toolkit keeps time and volumes itself and tells
 // an output only to start, change, pause and stop voices, so both outputs behave alike:
-// the recording output keeps a list of what happened (the default headless and in tests),
-// the device output plays through SDL2_mixer.
+// the recording output keeps a list of what happened lately (the default headless and in
+// tests), the device output plays through SDL2_mixer.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -51,8 +52,11 @@ struct AudioEvent {
   Vector3 position;
 };
 
+// Keeps the newest events only (between kMaxEvents / 2 and kMaxEvents of them), so a game
+// left running headless does not keep every sound it ever played.
 class RecordingAudioOutput : public AudioOutput {
  public:
+  static constexpr std::size_t kMaxEvents = 10000;
   std::string Name() const override { return "recording"; }
   int Start(const AudioVoiceRequest& request) override;
   void SetVolume(int voice, float volume) override;
@@ -68,8 +72,13 @@ class RecordingAudioOutput : public AudioOutput {
   float VolumeOf(int voice) const;
 
  private:
-  AudioEvent& Add(AudioEvent::Kind kind, int voice);
+  // The next event of a voice, carrying what it was started with.
+  AudioEvent Next(AudioEvent::Kind kind, int voice) const;
+  void Push(AudioEvent event);
   std::vector<AudioEvent> events_;
+  // What each voice not yet stopped was started with (and its latest volume): later events
+  // carry it even once its start has left the list.
+  std::unordered_map<int, AudioEvent> voices_;
   int nextVoice_ = 1;
 };
 

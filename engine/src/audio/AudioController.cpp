@@ -2,12 +2,11 @@
 
 #include "ResourceMatch.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/AudioClipFile.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -231,16 +230,10 @@ float AudioController::ClipLength(const std::filesystem::path& clip) {
   for (auto& [path, length] : clipLengths_)
     if (path == clip.native()) return length;
   float length = 0;
-  SDL_AudioSpec spec{};
-  Uint8* buffer = nullptr;
-  Uint32 bytes = 0;
-  if (SDL_LoadWAV(clip.c_str(), &spec, &buffer, &bytes)) {
-    double frame = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0);
-    if (spec.freq > 0 && frame > 0) length = static_cast<float>(bytes / frame / spec.freq);
-    SDL_FreeWAV(buffer);
-  } else {
-    Log::Warning("audio: clip " + clip.string() + " is unreadable: " + SDL_GetError());
-  }
+  if (auto format = ReadAudioClipFormat(clip))
+    length = static_cast<float>(format->seconds());
+  else
+    Log::Warning("audio: clip " + clip.string() + " is unreadable");
   clipLengths_.emplace_back(clip.string(), length);
   return length;
 }

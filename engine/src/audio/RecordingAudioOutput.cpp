@@ -3,31 +3,24 @@
 
 namespace engine {
 
-AudioEvent& RecordingAudioOutput::Add(AudioEvent::Kind kind, int voice) {
+AudioEvent RecordingAudioOutput::Next(AudioEvent::Kind kind, int voice) const {
   AudioEvent e{};
+  if (auto it = voices_.find(voice); it != voices_.end()) e = it->second;
   e.kind = kind;
   e.time = Engine::Current() ? Engine::Current()->realtimeSinceStartup() : 0.0;
   e.voice = voice;
-  // Later events of a voice carry what it was started with.
-  for (auto it = events_.rbegin(); it != events_.rend(); ++it)
-    if (it->voice == voice) {
-      e.audioId = it->audioId;
-      e.category = it->category;
-      e.clip = it->clip;
-      e.volume = it->volume;
-      e.pitch = it->pitch;
-      e.loop = it->loop;
-      e.startTime = it->startTime;
-      e.position = it->position;
-      break;
-    }
-  events_.push_back(e);
-  return events_.back();
+  return e;
+}
+
+void RecordingAudioOutput::Push(AudioEvent event) {
+  // Half at a time, so trimming costs nothing per event on average.
+  if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
+  events_.push_back(std::move(event));
 }
 
 int RecordingAudioOutput::Start(const AudioVoiceRequest& r) {
   int voice = nextVoice_++;
-  AudioEvent& e = Add(AudioEvent::Kind::Start, voice);
+  AudioEvent e = Next(AudioEvent::Kind::Start, voice);
   e.audioId = r.audioId;
   e.category = r.category;
   e.clip = r.clip.filename().string();
@@ -36,13 +29,25 @@ int RecordingAudioOutput::Start(const AudioVoiceRequest& r) {
   e.loop = r.loop;
   e.startTime = r.startTime;
   e.position = r.position;
+  voices_[voice] = e;
+  Push(std::move(e));
   return voice;
 }
 
-void RecordingAudioOutput::SetVolume(int voice, float volume) { Add(AudioEvent::Kind::Volume, voice).volume = volume; }
-void RecordingAudioOutput::Pause(int voice) { Add(AudioEvent::Kind::Pause, voice); }
-void RecordingAudioOutput::Resume(int voice) { Add(AudioEvent::Kind::Resume, voice); }
-void RecordingAudioOutput::Stop(int voice) { Add(AudioEvent::Kind::Stop, voice); }
+void RecordingAudioOutput::SetVolume(int voice, float volume) {
+  AudioEvent e = Next(AudioEvent::Kind::Volume, voice);
+  e.volume = volume;
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+  Push(std::move(e));
+}
+
+void RecordingAudioOutput::Pause(int voice) { Push(Next(AudioEvent::Kind::Pause, voice)); }
+void RecordingAudioOutput::Resume(int voice) { Push(Next(AudioEvent::Kind::Resume, voice)); }
+
+void RecordingAudioOutput::Stop(int voice) {
+  Push(Next(AudioEvent::Kind::Stop, voice));
+  voices_.erase(voice);
+}
 
 std::vector<AudioEvent> RecordingAudioOutput::Find(AudioEvent::Kind kind, const std::string& audioId) const {
   std::vector<AudioEvent> out;
@@ -52,6 +57,7 @@ std::vector<AudioEvent> RecordingAudioOutput::Find(AudioEvent::Kind kind, const 
 }
 
 float RecordingAudioOutput::VolumeOf(int voice) const {
+  if (auto it = voices_.find(voice); it != voices_.end()) return it->second.volume;
   for (auto it = events_.rbegin(); it != events_.rend(); ++it)
     if (it->voice == voice) return it->volume;
   return 0;

@@ -3,7 +3,10 @@
 // the text metrics read) and packed into pages of white pixels whose alpha is the glyph's
 // coverage, so a vertex colour tints them. A glyph missing from the first font comes from
 // the next (made bold when the first font is bold and the next is not); without any font
-// nothing is drawn.
+// nothing is drawn. The pages are at most kMaxPages: when they are full, the page drawn
+// least recently (in no frame since the one that began last) is wiped and filled anew, so
+// texts of new sizes (a resized window) and new characters (a typed name) still draw after
+// hours of play; what that page held is rendered again when next asked for.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -38,19 +41,29 @@ class GlyphAtlas {
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
   bool hasFont() const { return !faces_.empty(); }
+  // A new frame of glyphs begins: pages used from here on are kept until it ends.
+  void BeginFrame() { ++frame_; }
   // The glyph at a whole pixel size, rendered on first use.
   const Entry& Get(char32_t character, int pixelSize);
 
   std::vector<Page>& pages() { return pages_; }
 
  private:
-  Entry Render(char32_t character, int pixelSize);
+  // False when the glyph found no room in this frame: it is not kept, and asked for again.
+  bool Render(char32_t character, int pixelSize, Entry& entry);
   bool Place(int width, int height, Entry& entry);
+  // Starts filling a page anew: a new one while there may be more, else the least recently
+  // drawn one not drawn in this frame; false when every page is in this frame's use.
+  bool NextPage();
 
   FT_LibraryRec_* library_ = nullptr;
   std::vector<FT_FaceRec_*> faces_;
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::vector<Page> pages_;
+  std::vector<std::uint64_t> lastDrawn_;  // per page, the frame it last served
+  std::uint64_t frame_ = 0;
+  Entry noRoom_;  // what a glyph that waits for room answers
+  int page_ = -1;  // the page being filled
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   bool fullLogged_ = false;
 };

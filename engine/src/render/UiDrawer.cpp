@@ -93,6 +93,7 @@ void UiDrawer::Build(DrawList& list, int width, int height) {
   width_ = width;
   height_ = height;
   ++frame_;
+  glyphs_.BeginFrame();
   Canvas::ForceUpdateCanvases();
   State root;
   root.clip.inside = {0, 0, static_cast<float>(width), static_cast<float>(height)};

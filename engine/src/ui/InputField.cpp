@@ -36,7 +36,11 @@ void InputField::Change(std::string value, bool notify) {
 }
 
 void InputField::ShowText() {
-  if (auto* t = textComponent.Get()) t->SetText(text_);
+  // What is typed is shown as typed: tags in it are characters, not markup.
+  if (auto* t = textComponent.Get()) {
+    t->richText = false;
+    t->SetText(text_);
+  }
   if (auto* p = placeholder.Get()) p->SetEnabled(text_.empty());
 }
 

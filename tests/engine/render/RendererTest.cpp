@@ -294,6 +294,38 @@ TEST_F(RendererTest, TextDrawsInsideItsRectangleOnTheMeasuredLines) {
 
 namespace {
 
+// Texts of ever new sizes (a window resized again and again) and new characters (a name the
+// player typed) keep asking for glyphs no page holds yet; long after the pages filled up, a
+// text of a size not drawn before still draws.
+TEST_F(RendererTest, ATextOfANewSizeStillDrawsAfterTextsOfManyOtherSizesFilledTheGlyphPages) {
+  auto metrics = FontMetrics::FromFontFiles(FontMetrics::DefaultFontFiles());
+  ASSERT_NE(metrics, nullptr);
+  FontMetrics::SetCurrent(metrics);
+  auto* filler = GameObject::Create("filler", canvas_, true);
+  filler->rectTransform()->SetSizeDelta({kSize, kSize});
+  auto* many = filler->AddComponent<Text>();
+  many->horizontalOverflow = HorizontalWrapMode::Overflow;
+  many->verticalOverflow = VerticalWrapMode::Overflow;
+  many->text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int size = 100; size < 180; ++size) {
+    many->fontSize = size;
+    Draw();
+  }
+  filler->SetActive(false);
+  auto* go = GameObject::Create("label", canvas_, true);
+  go->rectTransform()->SetSizeDelta({180, 60});
+  auto* text = go->AddComponent<Text>();
+  text->fontSize = 30;
+  text->color = {1, 0, 0, 1};
+  text->text = "Tea";
+  const double drawn = RedShare(Draw(), -90, -30, 90, 30);
+  // As a renderer whose pages are still empty draws it.
+  renderer_ = Renderer::CreateOffscreen();
+  const double fresh = RedShare(Draw(), -90, -30, 90, 30);
+  EXPECT_GT(fresh, 0.02);
+  EXPECT_DOUBLE_EQ(drawn, fresh) << "the label's glyphs found room";
+}
+
 TEST_F(RendererTest, SkeletonsDrawTheirAttachmentsWhereTheBonesPutThem) {
   std::vector<std::uint8_t> red;
   for (int i = 0; i < 4 * 4; ++i) red.insert(red.end(), {255, 0, 0, 255});

@@ -73,6 +73,18 @@ TEST_F(WidgetTest, InputFieldLimitsAndReportsEdits) {
   EXPECT_EQ(field->text(), "abcde");
 }
 
+// What is typed is shown as typed, as a phone keyboard's field does: tags are characters.
+TEST_F(WidgetTest, InputFieldShowsTagsAsTyped) {
+  auto* canvas = MakeCanvas("C", 0);
+  auto* field = MakeImage(canvas, "in", {0, 0}, {400, 80})->AddComponent<InputField>();
+  auto* label = MakeRect(field->gameObject(), "Text", {0, 0}, {400, 80})->AddComponent<Text>();
+  field->textComponent = label;
+  testing_support::TapObject(engine(), "C/in");
+  field->TypeText("<color=red>Cat");
+  EXPECT_EQ(label->PlainText(), "<color=red>Cat");
+  EXPECT_EQ(label->Lines(), std::vector<std::string>{"<color=red>Cat"});
+}
+
 TEST_F(WidgetTest, TextMeasuresFromTheFixedMetric) {
   auto* canvas = MakeCanvas("C", 0);
   auto* text = MakeRect(canvas, "t", {0, 0}, {100, 200})->AddComponent<Text>();

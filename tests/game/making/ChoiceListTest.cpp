@@ -199,4 +199,39 @@ TEST_F(ChoiceListTest, InPkTheSceneItemsComeFirstAndEveryAdRowEndsUpListed) {
   EXPECT_EQ(ids.size(), 15u);
 }
 
+TEST_F(ChoiceListTest, TheCareerStepsRowsAreListedInsteadOfLeftToARandomDraw) {
+  // The first career step needs the free row 3 and the ad row 12, the second two pizza rows.
+  Tables().tasksLifeConfig = MakeTable<TasksLifeExcelData>({LifeRow(1, "3|12", "2|2"), LifeRow(2, "32|33", "1|1")});
+  auto tea = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(3, 1), Step(4, 1), Step(11, 4), Step(12, 4), Step(13, 4),
+                                          Step(14, 4), Step(15, 4), Step(21, 2)});
+  Owning({}, 3);
+  AskFor(21);
+  for (int seed = 1; seed <= 15; ++seed) {
+    engine::Random::InitState(static_cast<std::uint32_t>(seed));
+    auto ids = Ids(TeaChoiceList::Build(*tea));
+    ASSERT_EQ(ids.size(), 8u) << "seed " << seed;
+    EXPECT_EQ(ids[0], 3) << "the step's free row leads, where the first cup is chosen by itself";
+    EXPECT_TRUE(ids[1] == 1 || ids[1] == 2 || ids[1] == 4) << ids[1];
+    EXPECT_EQ(ids[2], 21) << "the request";
+    EXPECT_EQ(ids[3], 12) << "the step's ad row";
+    EXPECT_EQ(std::set<int>(ids.begin() + 4, ids.end()), (std::set<int>{11, 13, 14, 15}));
+  }
+
+  // The pizza lists the step's free rows first and skips its random free row.
+  Plant(GameSaveClass::SaveCurrentLifeTaskId, 2);
+  Owning({}, 4);
+  Profile().currentTaskId = 0;
+  auto pizza = MakeTable<TeaStepExcelData>({Step(31, 1), Step(32, 1), Step(33, 1), Step(34, 1), Step(35, 4), Step(36, 2)});
+  for (int seed = 1; seed <= 8; ++seed) {
+    engine::Random::InitState(static_cast<std::uint32_t>(seed));
+    EXPECT_EQ(Ids(BuildStandardChoiceList(*pizza, true)), (std::vector<int>{32, 33, 35, 36}));
+  }
+
+  // Past the last step nothing is set apart.
+  Plant(GameSaveClass::SaveCurrentLifeTaskId, 3);
+  Reload();
+  engine::Random::InitState(3);
+  EXPECT_EQ(Ids(BuildStandardChoiceList(*pizza, true)).size(), 3u) << "one random free row, the ad and the coin rows";
+}
+
 }  // namespace

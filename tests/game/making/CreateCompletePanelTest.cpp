@@ -107,7 +107,7 @@ TEST_F(CreateCompletePanelTest, TwoSecondsOnTheStreamEitherGoesLiveOrOffersTheSe
   }
 }
 
-TEST_F(CreateCompletePanelTest, InPkTheStartButtonShowsAndLeadsToTheMatchNotToTheStream) {
+TEST_F(CreateCompletePanelTest, InPkTheStartButtonShowsAndLeadsToTheMatchsFoodPickerNotToTheStream) {
   StartStream(1);
   Profile().isStartPk = true;
   OpenScreen();
@@ -116,6 +116,7 @@ TEST_F(CreateCompletePanelTest, InPkTheStartButtonShowsAndLeadsToTheMatchNotToTh
   TapObject(engine(), std::string(kScreen) + "/bg/startBtn");
   RunFor(1.0);
   EXPECT_FALSE(Panels().IsOpenPanel("CreateCompletePanel"));
+  EXPECT_TRUE(Panels().IsOpenPanel("PKChooseFoodPanel"));
   EXPECT_EQ(goneLive_, 0);
   Profile().isStartPk = false;
 }

@@ -23,6 +23,7 @@ class FoodWorkshopShots : public ShotsOver<FoodWorkshopTest> {
 };
 
 TEST_P(FoodWorkshopShots, Hamburger) {
+  Profile().currentTaskId = 67;  // an order for the marked bun
   ASSERT_NE(OpenHamburger(), nullptr);
   RunFor(1);
   Shot("ham1_bottom");

@@ -194,7 +194,8 @@ TEST_F(FoodWorkshopStepsTest, TheOvenTakesOneTapOnceItHasClosedAndThePizzaIsKept
     TapEntry(FreeEntry());
     RunFor(1.7);
     TapNext();
-    RunFor(i == 0 ? 2.6 : 0.6);
+    // The next list in place before its choice; the oven only just entered.
+    RunFor(i == 0 ? 2.6 : i == 3 ? 0.6 : 1.6);
   }
   ASSERT_EQ(panel->step, 5);
   auto* oven = panel->kaoxiangBtn.Get();
@@ -241,6 +242,7 @@ TEST_F(FoodWorkshopStepsTest, AFruitLetGoWithinAHundredOfTheDropPointIsTakenAndF
   DragFruit(0, {99, 0});
   EXPECT_EQ(stick->ChildCount(), 2) << "taken: on the stick";
   EXPECT_FALSE(panel->dragFruit);
+  RunFor(1.8);  // at rest: the stick takes the next fruit
   DragFruit(0, {101, 0});
   EXPECT_EQ(stick->ChildCount(), 2);
   EXPECT_FALSE(panel->dragFruit);

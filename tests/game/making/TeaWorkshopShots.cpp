@@ -88,6 +88,23 @@ TEST_P(TeaWorkshopShots, EveryStep) {
   Shot("tea9_decided");
 }
 
+// Orders for a cup and for a fruit: their entries carry the order mark.
+TEST_P(TeaWorkshopShots, OrderedItems) {
+  StartStream(2);
+  Profile().currentTaskId = 2;  // "the marked cup"
+  ASSERT_NE(OpenTea(), nullptr);
+  RunFor(0.7);
+  Shot("tea_order_cup");
+  Profile().currentTaskId = 25;  // "the marked fruit", from the fruit list on
+  TapNext();
+  RunFor(1.6);
+  DragEntryIntoCup(FreeEntry());
+  RunFor(0.6);
+  TapNext();
+  RunFor(0.8);
+  Shot("tea_order_fruit");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TeaWorkshopShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The dishes eaten by touch and by the PK bites, on the shipped templates and tables: bites
 // that count, bites taken back, the used-up signal, and the faults of a missing row, a
-// release in the frame of the mouth contact and a second PK bite on a piece already taken.
+// release in the frame of the mouth contact and a second PK bite before the first has landed.
 #include <gtest/gtest.h>
 
 #include "FoodStage.h"
@@ -218,23 +218,66 @@ TEST_F(FoodBehaviourTest, PkBitesFlyToTheEaterAndReportTheSide) {
   const engine::Vector3 target = mouth_->transform()->position() + engine::Vector3{300, 0, 0};
   food->OnPkEat(target);
   EXPECT_EQ(food->biteStage, 2);
+  EXPECT_TRUE(food->IsPkBiting());
   RunFor(0.3);
   EXPECT_TRUE(pkBites_.empty());
   RunFor(0.3);
   ASSERT_EQ(pkBites_.size(), 1u);
   EXPECT_EQ(pkBites_[0], (std::pair<int, bool>{5, true}));
+  EXPECT_FALSE(food->IsPkBiting());
   EXPECT_EQ(LastChild(desk_), dish) << "the flown piece is gone";
-  food->OnPkEat(target);
-  food->OnPkEat(target);
-  RunFor(0.6);
-  EXPECT_TRUE(food->IsEatEnd());
-  EXPECT_EQ(eatEnds_, 1);
   EXPECT_TRUE(bites_.empty()) << "PK bites of torn pieces are not touch bites";
 }
 
-// A held piece in PK bites on arrival and then every 0.5 s until its last bite stops it; a
-// second PK bite on the dish takes the next piece rather than the one already biting.
-TEST_F(FoodBehaviourTest, PkPiecesBiteOnTheirTimerAndASecondBiteTakesTheNextPiece) {
+// The eater bites again only after a bite has landed; a second call while a flight is in
+// the air (at once, or halfway) is no second bite: one piece flies, one bite is reported,
+// the whole dish comes back to its place. Bitten after each landing, every kind of dish is
+// used up after its own number of bites and says so once.
+TEST_F(FoodBehaviourTest, ASecondPkBiteBeforeTheFlightLandsIsNoBite) {
+  struct Case {
+    int id;
+    const char* kind;
+    int pkBites;
+  };
+  for (const Case& c : {Case{5, "FoodType1, 4 stages", 3}, Case{6, "FoodType4, 6 stages", 5}, Case{2, "FoodType2, 3 pieces", 3},
+                        Case{9, "FoodType5, 5 stages", 4}, Case{3, "FoodType3, 2 held pieces", 2}}) {
+    for (float second : {0.0f, 0.25f}) {
+      SCOPED_TRACE(std::string(c.kind) + ", second call after " + std::to_string(second) + " s");
+      pkBites_.clear();
+      eatEnds_ = 0;
+      engine::GameObject* dish = PlaceDish(c.id);
+      auto* food = dish->GetComponent<FoodType>();
+      const engine::Vector3 home = dish->transform()->localPosition();
+      const int children = desk_->ChildCount();
+      const engine::Vector3 target = mouth_->transform()->position() + engine::Vector3{300, 0, 0};
+      int calls = 0;
+      while (!food->IsEatEnd() && calls < 10) {
+        food->OnPkEat(target);
+        RunFor(second);
+        food->OnPkEat(target);
+        RunFor(0.55 - second);
+        ++calls;
+        EXPECT_EQ(static_cast<int>(pkBites_.size()), calls);
+        EXPECT_EQ(dish->transform()->localPosition(), home);
+        // A held piece goes on biting at the mouth; the dish takes no bite meanwhile.
+        RunFor(0.5 * EatTimes(c.id));
+        EXPECT_FALSE(food->IsPkBiting());
+        EXPECT_EQ(desk_->ChildCount(), children) << "no piece is left behind";
+      }
+      EXPECT_EQ(calls, c.pkBites);
+      EXPECT_EQ(eatEnds_, 1);
+      food->OnPkEat(target);
+      RunFor(0.6);
+      EXPECT_EQ(static_cast<int>(pkBites_.size()), c.pkBites) << "a used-up dish takes no bite";
+      engine::Destroy(dish);
+      Frame();
+    }
+  }
+}
+
+// A held piece in PK bites on arrival and then every 0.5 s until its last bite stops it;
+// only then does the dish send its next piece.
+TEST_F(FoodBehaviourTest, PkPiecesBiteOnTheirTimerOneAfterTheOther) {
   engine::GameObject* dish = PlaceDish(3);
   auto* food = dish->GetComponent<FoodType3>();
   const int eatTimes = EatTimes(3);
@@ -242,15 +285,20 @@ TEST_F(FoodBehaviourTest, PkPiecesBiteOnTheirTimerAndASecondBiteTakesTheNextPiec
   auto* first = dish->Find("piece0")->GetComponent<FoodDragType2>();
   auto* second = dish->Find("piece1")->GetComponent<FoodDragType2>();
   food->OnPkEat(target);
-  food->OnPkEat(target);
   EXPECT_TRUE(first->inPkBite);
-  EXPECT_TRUE(second->inPkBite);
   RunFor(0.52);
-  EXPECT_EQ(pkBites_.size(), 2u) << "each piece reports its arrival once";
-  EXPECT_EQ(bites_.size(), 2u) << "each bites at once";
+  EXPECT_EQ(pkBites_.size(), 1u) << "the piece reports its arrival once";
+  EXPECT_EQ(bites_.size(), 1u) << "and bites at once";
+  food->OnPkEat(target);
+  EXPECT_FALSE(second->inPkBite) << "the next piece waits while one is biting";
   RunFor(0.5);
-  EXPECT_EQ(bites_.size(), 4u);
-  RunFor(0.5 * (eatTimes - 1));
+  EXPECT_EQ(bites_.size(), 2u);
+  RunFor(0.5 * (eatTimes - 2) + 0.1);
+  EXPECT_EQ(static_cast<int>(bites_.size()), eatTimes);
+  EXPECT_EQ(dish->Find("piece0"), nullptr);
+  food->OnPkEat(target);
+  EXPECT_TRUE(second->inPkBite);
+  RunFor(0.52 + 0.5 * (eatTimes - 1) + 0.1);
   EXPECT_EQ(static_cast<int>(bites_.size()), 2 * eatTimes);
   EXPECT_TRUE(food->IsEatEnd());
   EXPECT_EQ(eatEnds_, 1);

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "game/modes/ChooseSceneItem.h"
+#include "game/modes/PKChooseFoodItem.h"
+#include "game/modes/PKEatPhase.h"
 #include "game/modes/FoodDragType2.h"
 #include "game/modes/FoodType1.h"
 #include "game/modes/FoodType2.h"
@@ -138,13 +140,32 @@ TEST_F(ModesContentTest, ThePkLayoutsHoldWhatTheirScreensLookUpAndEveryPkSceneIs
     EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + ".png"));
     EXPECT_TRUE(HasPicture("Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(gift) + "_big.png"));
   }
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKChooseFoodPanel.prefab", {"bg/board/foodNode", "bg/countNode/num", "bg/startBtn"});
+  engine::GameObject* card = Place("Assets/Quobel/Prefabs/PK/PKChooseFoodItem.prefab");
+  auto* item = card->GetComponent<PKChooseFoodItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->foodNode && item->nameText && item->chooseNode && item->orderText);
   ExpectPaths("Assets/Quobel/Prefabs/PK/PKPanel.prefab",
               {"myNode/bg/deskNode/role/mao", "myNode/bg/deskNode/role/yifu", "otherNode/bg/deskNode/role/mao",
                "otherNode/bg/deskNode/role/yifu", "myNode/bg/deskNode/desk/pos2", "otherNode/bg/deskNode/desk/pos2",
                "progressNode/progressDi/myBar", "progressNode/progressDi/otherBar", "progressNode/progressDi/PK_Strip",
                "progressNode/myHead/mask/icon", "progressNode/otherHead/mask/icon", "progressNode/myHead/nameDi/name",
                "progressNode/otherHead/nameDi/name", "progressNode/myHead/score", "progressNode/otherHead/score",
-               "scoreNode1/myScore/txt", "scoreNode2/otherScore/txt", "goodBtn", "zanImg", "myNode/xian", "otherNode/xian"});
+               "scoreNode1/myScore/txt", "scoreNode2/otherScore/txt", "goodBtn", "zanImg", "myNode/xian", "otherNode/xian",
+               "myNode/bg/deskNode/role/mouth", "otherNode/bg/deskNode/role/mouth"});
+  std::vector<std::string> dishPlaces;
+  for (const char* half : {"myNode", "otherNode"})
+    for (int place = 1; place <= 3; ++place) dishPlaces.push_back(std::string(half) + "/bg/deskNode/desk/foods/dish" + std::to_string(place));
+  ExpectPaths("Assets/Quobel/Prefabs/PK/PKPanel.prefab", dishPlaces);
+  // Every opponent eats three of the canteen's dishes (each drawn, as checked above).
+  for (const auto& row : Tables().pkgameConfig->items) {
+    const std::vector<int> dishes = PKEatPhase::OpponentFoods(row->id);
+    EXPECT_EQ(dishes.size(), 3u) << "opponent " << row->id;
+    for (int id : dishes) {
+      auto dish = Tables().foodRestConfig->GetFoodrestaurantExcelItem(id);
+      EXPECT_TRUE(dish && dish->eatLocation != 0) << "opponent " << row->id << ": " << id;
+    }
+  }
   ExpectPaths("Assets/Quobel/Prefabs/PK/PKEndPanel.prefab",
               {"bg/winNode/continueBtn", "bg/winNode/returnBtn", "bg/closeNeedMoneyBtn", "bg/needMoneyNode",
                "bg/needMoneyNode/goWorkBtn", "bg/caidai", "bg/endAnim", "bg/food2"});

@@ -3,10 +3,15 @@
 // which a PK match is played through the real screens; what reached the disk is readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../making/WorkshopFixture.h"
+#include "engine/Engine.h"
+#include "game/modes/PKChooseFoodItem.h"
+#include "game/progression/JumpPanel.h"
+#include "game/modes/PKChooseFoodPanel.h"
 
 namespace testing_support {
 
@@ -44,6 +49,19 @@ class PKFlowTest : public WorkshopTest {
     ASSERT_NE(CupOf(panel), nullptr);
     MakeWholeTea(panel);
     ASSERT_TRUE(RunUntil([&] { return Open("CreateCompletePanel"); }, 3));
+  }
+  // Taps the cards of the open food picker, then its start button.
+  void PickDishes(std::initializer_list<int> ids) {
+    auto* picker = dynamic_cast<PKChooseFoodPanel*>(Panels().GetPanel("PKChooseFoodPanel"));
+    ASSERT_NE(picker, nullptr);
+    // The cover has gone.
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectsOfType<JumpPanel>().empty(); }, 3));
+    for (int id : ids) {
+      auto card = std::find_if(picker->items.begin(), picker->items.end(), [id](auto& item) { return item && item->id == id; });
+      ASSERT_NE(card, picker->items.end()) << "dish " << id;
+      TapObject(engine(), (*card)->gameObject());
+    }
+    TapObject(engine(), "CanvasRoot/CanvasWindows/PKChooseFoodPanel/bg/startBtn");
   }
 };
 

@@ -1,10 +1,11 @@
 // A whole PK match through the real screens: the main screen's PK button, the preparation's
-// roll and roulette, the tea made in the workshop's PK form, the completion screen, the match
-// drunk to its end, the result and its prize, and the way back; the save file and the
-// analytics log agree with the outcome.
+// roll and roulette, the tea made in the workshop's PK form, the completion screen, the
+// picker's three dishes, the match drunk and its dishes eaten, the result and its prize, and
+// the way back; the save file and the analytics log agree with the outcome.
 #include <gtest/gtest.h>
 
 #include "PKFlowFixture.h"
+#include "game/modes/FoodType.h"
 #include "game/modes/PKEndPanel.h"
 #include "game/modes/PKPanel.h"
 #include "game/modes/PKPreparePanel.h"
@@ -19,6 +20,7 @@ constexpr const char* kResult = "CanvasRoot/CanvasWindows/PKEndPanel/";
 class PKMatchFlowTest : public PKFlowTest {};
 
 TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
+  const int exp = Profile().CurrentExp();
   TapObject(engine(), "CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/pkBtn");
   ASSERT_TRUE(Open("PKPreparePanel"));
   auto* prepare = dynamic_cast<PKPreparePanel*>(Panels().GetPanel("PKPreparePanel"));
@@ -45,6 +47,8 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
   }, 4));
   RunFor(0.5);
   TapObject(engine(), "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
+  ASSERT_TRUE(RunUntil([&] { return Open("PKChooseFoodPanel"); }, 3));
+  PickDishes({5, 9, 3});
   ASSERT_TRUE(RunUntil([&] { return Open("PKPanel"); }, 3));
   auto* match = dynamic_cast<PKPanel*>(Panels().GetPanel("PKPanel"));
   int expected = 0;
@@ -53,8 +57,21 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
   const int won = match->isWin;
   EXPECT_EQ(match->otherNameText->text, opponent);
 
-  // The cups are drunk (5 s to the start, 10 s of drinking) and the reveals come on the way.
-  ASSERT_TRUE(RunUntil([&] { return !Open("PKPanel"); }, 25));
+  // The cups are drunk (5 s to the start, 10 s of drinking) and the reveals come on the way;
+  // then each cat eats its dishes: the player's picks, the opponent's from its row.
+  ASSERT_TRUE(RunUntil([&] { return match->eatPhase.started; }, 20));
+  EXPECT_EQ(match->revealIndex, 3);
+  auto ids = [](const std::vector<engine::Handle<FoodType>>& foods) {
+    std::vector<int> out;
+    for (auto& food : foods) out.push_back(food->id);
+    return out;
+  };
+  EXPECT_EQ(ids(match->eatPhase.myFoods), (std::vector<int>{5, 9, 3}));
+  EXPECT_EQ(ids(match->eatPhase.otherFoods), (std::vector<int>{20, 11, 9}));
+  ASSERT_TRUE(RunUntil([&] { return match->isFinished; }, 60));
+  for (auto* foods : {&match->eatPhase.myFoods, &match->eatPhase.otherFoods})
+    for (auto& food : *foods) EXPECT_TRUE(food->IsEatEnd()) << food->id;
+  ASSERT_TRUE(RunUntil([&] { return !Open("PKPanel"); }, 4));
   EXPECT_FALSE(Profile().isStartPk);
   ASSERT_TRUE(Open("PKEndPanel"));
   auto* result = dynamic_cast<PKEndPanel*>(Panels().GetPanel("PKEndPanel"));
@@ -73,6 +90,7 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
   EXPECT_EQ(SavedOnDisk("SavePkNum"), 1);
   EXPECT_EQ(SavedOnDisk("SaveOtherConfigId"), 2) << "the next opponent";
   EXPECT_EQ(SavedOnDisk("SavePkGiftNum"), 1);
+  EXPECT_EQ(SavedOnDisk("SaveExp"), exp + 100) << "the gift box's experience, once";
   EXPECT_EQ(Profile().createCupNode.Get(), nullptr);
   EXPECT_TRUE(Profile().calMainTime);
   EXPECT_FALSE(Profile().calPKTime);

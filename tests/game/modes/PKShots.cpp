@@ -5,6 +5,8 @@
 
 #include "../ScreenShotsFixture.h"
 #include "PKFlowFixture.h"
+#include "game/modes/FoodDragType1.h"
+#include "game/modes/PKChooseFoodPanel.h"
 #include "game/modes/PKPanel.h"
 #include "game/modes/PKPreparePanel.h"
 
@@ -48,6 +50,17 @@ TEST_P(PKShots, AMatch) {
   }, 4));
   RunFor(0.5);
   TapObject(engine(), "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
+  ASSERT_TRUE(RunUntil([&] { return Open("PKChooseFoodPanel") && engine::FindObjectsOfType<JumpPanel>().empty(); }, 3));
+  Shot("pk7a_dishes");
+  auto* picker = dynamic_cast<PKChooseFoodPanel*>(Panels().GetPanel("PKChooseFoodPanel"));
+  picker->OnClickFood(14);
+  picker->OnClickFood(3);
+  Frame();
+  Shot("pk7b_two_dishes");
+  picker->OnClickFood(9);
+  Frame();
+  Shot("pk7c_three_dishes");
+  TapObject(engine(), "CanvasRoot/CanvasWindows/PKChooseFoodPanel/bg/startBtn");
   ASSERT_TRUE(RunUntil([&] { return Open("PKPanel"); }, 3));
   RunFor(2.6);  // the cover has gone and the opponent's half has slid in
   Shot("pk7_intro");
@@ -59,7 +72,15 @@ TEST_P(PKShots, AMatch) {
   ASSERT_TRUE(RunUntil([&] { return match->revealIndex > 0; }, 10));
   RunFor(0.4);
   Shot("pk9_reveal");
-  ASSERT_TRUE(RunUntil([&] { return match->isFinished; }, 12));
+  ASSERT_TRUE(RunUntil([&] { return match->eatPhase.started; }, 12));
+  RunFor(0.8);
+  Shot("pk9a_dishes");
+  ASSERT_TRUE(RunUntil([&] { return !engine::FindObjectsOfType<FoodDragType1>().empty(); }, 4));
+  RunFor(0.3);
+  Shot("pk9b_bite");
+  RunFor(0.5);
+  Shot("pk9c_eating");
+  ASSERT_TRUE(RunUntil([&] { return match->isFinished; }, 60));
   RunFor(2.2);
   Shot("pk10_winner");
   ASSERT_TRUE(RunUntil([&] { return Open("PKEndPanel"); }, 3));

@@ -3,14 +3,18 @@
 // result's prize, opponent step and gift count, and the PK gift box with its scene unlock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "../PlayerStateFixture.h"
 #include "ModesFixture.h"
 #include "UiInput.h"
 #include "config/GameTableManager.h"
 #include "engine/AudioController.h"
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
+#include "engine/SaveFile.h"
+#include "engine/Time.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
@@ -21,6 +25,7 @@
 #include "game/progression/GameEvent.h"
 #include "game/making/Cup.h"
 #include "game/modes/ChooseSceneItem.h"
+#include "game/modes/FoodType.h"
 #include "game/modes/PKEndGiftNode.h"
 #include "game/modes/PKEndPanel.h"
 #include "game/modes/PKPanel.h"
@@ -57,10 +62,13 @@ class PKTest : public ModesTest {
     Profile().createCupNode = cup;
     return cup;
   }
-  PKPanel& OpenMatch(std::vector<int> chosen) {
+  PKPanel& OpenMatch(std::vector<int> chosen, std::vector<int> dishes = {}) {
     MakeRealCup();
     Profile().RefreshPlayerChooseList();
     for (int id : chosen) Profile().AddPlayerChoose(id);
+    Profile().pkChooseFoodArr = std::move(dishes);
+    // As the main screen's PK button leaves it: its streamer does not eat the match's bites.
+    Main().inMode = true;
     Profile().isStartPk = true;
     Panels().Open<PKPanel>();
     Frame();
@@ -101,6 +109,15 @@ TEST_F(PKTest, OpeningCountsTheMatchAndKeepsStartInertUntilTheRouletteStops) {
   EXPECT_EQ(highlights[12], 1) << "the 13th move stands on the tile before the target";
   EXPECT_EQ(highlights.back(), 2);
   EXPECT_TRUE(prepare.startBtn->IsInteractable());
+}
+
+// A stream leaves its cup, pearls and second food in the choice list; the match that follows
+// scores only the tea made for it.
+TEST_F(PKTest, OpeningForgetsTheChoicesOfTheStreamBefore) {
+  LaunchPk();
+  for (int id : {1001, 2001, 3001, 41001}) Profile().AddPlayerChoose(id);
+  OpenPrepare();
+  EXPECT_TRUE(Profile().PlayerChooseList().empty());
 }
 
 TEST_F(PKTest, TheOpponentRollsSixTimesAndEndsAsTheRowsCat) {
@@ -261,14 +278,20 @@ TEST_F(PKTest, TwoLikesWithinAFifthOfASecondMakeOneThumb) {
   EXPECT_EQ(root->ChildCount(), children) << "each thumb is gone after its flight";
 }
 
-TEST_F(PKTest, TheDrunkCupEndsTheMatchAndTheResultOpensThreeSecondsLater) {
+TEST_F(PKTest, WithoutDishesTheDrunkCupsEndTheMatchAndTheResultOpensThreeSecondsLater) {
   LaunchPk();
+  // An opponent without dishes, and none picked.
+  auto& tables = GameTableManager::Instance();
+  PKgameExcelItem opponent = *tables.pkgameConfig->GetPKgameExcelItem(1);
+  opponent.Eatfood = "";
+  tables.pkgameConfig = testing_support::MakeTable<PKgameExcelData>({opponent});
   PKPanel& match = OpenMatch({1001, 2001, 3001, 4001, 4002, 5001, 0, 7001});
   const int outcome = match.isWin;
   RunFor(5.1);
   EXPECT_EQ(match.mySide.cat->GetCurrent(0).animationName, "drink");
   ASSERT_TRUE(RunUntil([&] { return match.isFinished; }, 12));
   EXPECT_EQ(match.revealIndex, 3);
+  EXPECT_TRUE(match.eatPhase.started) << "an eat phase with nothing to eat is over at once";
   EXPECT_FALSE(Profile().isStartPk);
   EXPECT_TRUE(Profile().PlayerChooseList().empty());
   RunFor(2.9);
@@ -276,6 +299,127 @@ TEST_F(PKTest, TheDrunkCupEndsTheMatchAndTheResultOpensThreeSecondsLater) {
   ASSERT_TRUE(WaitForPanel("PKEndPanel", 1));
   EXPECT_FALSE(Panels().IsOpenPanel("PKPanel"));
   EXPECT_EQ(dynamic_cast<PKEndPanel*>(Panels().GetPanel("PKEndPanel"))->outcome, outcome);
+}
+
+// Once both cups are drunk each cat eats its three dishes, first to last, a bite 2 or 3 s
+// after the last one landed, playing the dish's eating (the player's with its sound); the
+// last dish of the slower side ends the match.
+TEST_F(PKTest, BothCupsDrunkEachCatEatsItsDishesInTurnAndTheLastDishEndsTheMatch) {
+  LaunchPk();  // opponent 1 eats cheesecake, tempura and grilled fish (20|11|9)
+  PKPanel& match = OpenMatch({1001, 2001}, {13, 7, 16});  // ice cream, spring rolls, donut
+  struct Bite {
+    int id;
+    bool mine;
+    float at;
+    std::string animation;
+  };
+  std::vector<Bite> bites;
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnPkEat, engine::Delegate<int, bool>::Lambda(this, [&](int id, bool mine) {
+    StreamerRole& eater = mine ? match.mySide : match.otherSide;
+    bites.push_back({id, mine, engine::Time::time(), eater.cat->GetCurrent(0).animationName});
+  }));
+  auto dishesOn = [&](const char* half) {
+    std::vector<int> ids;
+    engine::GameObject* row = In("PKPanel", std::string(half) + "/bg/deskNode/desk/foods");
+    for (auto* food : row->GetComponentsInChildren<FoodType>(true)) ids.push_back(food->id);
+    return ids;
+  };
+  EXPECT_EQ(dishesOn("myNode"), (std::vector<int>{13, 7, 16}));
+  EXPECT_EQ(dishesOn("otherNode"), (std::vector<int>{20, 11, 9}));
+  RunFor(14);
+  EXPECT_FALSE(match.eatPhase.started) << "the cups are still being drunk";
+  EXPECT_TRUE(bites.empty());
+  ASSERT_TRUE(RunUntil([&] { return match.eatPhase.started; }, 4));
+  EXPECT_EQ(match.revealIndex, 3) << "the scores are out before the dishes";
+  for (auto& food : match.eatPhase.myFoods) EXPECT_TRUE(food->ismy && food->gameObject()->activeInHierarchy());
+  for (auto& food : match.eatPhase.otherFoods) EXPECT_FALSE(food->ismy);
+
+  ASSERT_TRUE(RunUntil([&] { return match.isFinished; }, 60));
+  for (auto* list : {&match.eatPhase.myFoods, &match.eatPhase.otherFoods})
+    for (auto& food : *list) EXPECT_TRUE(food->IsEatEnd()) << food->id;
+  EXPECT_TRUE(match.eatPhase.myEatDone && match.eatPhase.otherEatDone);
+  // Bites in the order of the dishes: ice cream 2, spring rolls 2, donut 2; cheesecake 3,
+  // tempura's 2 pieces, grilled fish 4.
+  std::vector<int> mine, theirs;
+  for (auto& b : bites) (b.mine ? mine : theirs).push_back(b.id);
+  EXPECT_EQ(mine, (std::vector<int>{13, 13, 7, 7, 16, 16}));
+  EXPECT_EQ(theirs, (std::vector<int>{20, 20, 20, 11, 11, 9, 9, 9, 9}));
+  for (bool side : {true, false}) {
+    const Bite* last = nullptr;
+    for (auto& b : bites) {
+      if (b.mine != side) continue;
+      EXPECT_EQ(b.animation, "chew") << "the dish's first eating animation, as the bite lands";
+      // The pause of 2 or 3 s, then the 0.5 s flight.
+      if (last) {
+        const float gap = b.at - last->at;
+        EXPECT_TRUE(std::abs(gap - 2.5f) < 0.05f || std::abs(gap - 3.5f) < 0.05f) << gap;
+      }
+      last = &b;
+    }
+  }
+  EXPECT_EQ(Sounds("food_buding"), 2) << "the player's bites sound";
+  EXPECT_EQ(Sounds("food_pisa"), 4);
+  EXPECT_EQ(Sounds("food_jikuai"), 0) << "the opponent's bites make no sound";
+  EXPECT_EQ(Sounds("food_drink"), 0);
+  ASSERT_TRUE(WaitForPanel("PKEndPanel", 3.5));
+}
+
+// Nothing strands the eat phase: a dish the table does not know is passed over, and a
+// side whose held piece is still biting when its pause is over waits for it.
+TEST_F(PKTest, ADishThatCannotBeEatenOrIsStillBitingHoldsNoSideUp) {
+  LaunchPk();
+  auto& tables = GameTableManager::Instance();
+  std::vector<FoodrestaurantExcelItem> rows;
+  for (auto& row : tables.foodRestConfig->items) {
+    if (row->id == 7) continue;
+    rows.push_back(*row);
+    if (row->id == 11) rows.back().eatTimes = 9;  // tempura: each piece bites 4 s at the mouth
+  }
+  tables.foodRestConfig = testing_support::MakeTable<FoodrestaurantExcelData>(rows);
+  PKPanel& match = OpenMatch({1001}, {13, 7, 16});
+  std::vector<std::pair<int, float>> tempura;
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnPkEat, engine::Delegate<int, bool>::Lambda(this, [&](int id, bool) {
+    if (id == 11) tempura.push_back({id, engine::Time::time()});
+  }));
+  ASSERT_TRUE(RunUntil([&] { return match.isFinished; }, 90));
+  EXPECT_TRUE(match.eatPhase.myEatDone && match.eatPhase.otherEatDone);
+  for (auto* list : {&match.eatPhase.myFoods, &match.eatPhase.otherFoods})
+    for (auto& food : *list) EXPECT_TRUE(food->IsEatEnd()) << food->id;
+  ASSERT_EQ(tempura.size(), 2u);
+  EXPECT_GE(tempura[1].second - tempura[0].second, 0.5f * 8 + 0.5f) << "the second piece flies once the first is used up";
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "FoodType: dish 7 has no Foodrestaurant row; it cannot be eaten"));
+  ASSERT_TRUE(WaitForPanel("PKEndPanel", 3.5));
+}
+
+// The scores are out when the eating starts: the app going away then keeps the result. It
+// opens at once, so the prize, the next opponent and the gift count reach the disk with the
+// save of that focus loss; back in the game, the result plays on and gives its experience
+// once.
+TEST_F(PKTest, TheAppGoingAwayWhileTheDishesAreEatenKeepsTheResult) {
+  LaunchPk();
+  PKPanel& match = OpenMatch({1001, 2001, 3001}, {13, 7, 16});
+  ASSERT_TRUE(RunUntil([&] { return match.eatPhase.started; }, 20));
+  RunFor(4);  // a bite or two
+  const int won = match.isWin;
+  const int exp = Profile().CurrentExp();
+  engine().SetFocus(false);
+  auto disk = engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav");
+  EXPECT_EQ(disk.Load("SaveLateAddMoney", -1), won ? PKEndPanel::kWinCoins : 0);
+  EXPECT_EQ(disk.Load("SavePkGiftNum", -1), 1);
+  EXPECT_EQ(disk.Load("SaveOtherConfigId", -1), 2);
+  EXPECT_FALSE(Panels().IsOpenPanel("PKPanel"));
+  EXPECT_TRUE(Panels().IsOpenPanel("PKEndPanel"));
+  EXPECT_FALSE(Profile().isStartPk);
+
+  engine().SetFocus(true);
+  ASSERT_TRUE(RunUntil([&] { return Panels().IsOpenPanel("PKEndGiftNode") && In("PKEndGiftNode", "bg/startBtn")->GetComponent<engine::Button>()->interactable; }, 4));
+  TapIn("PKEndGiftNode", "bg/startBtn");
+  RunFor(4);
+  EXPECT_EQ(Profile().CurrentExp(), exp + 100);
+  EXPECT_EQ(SavedOnDisk("SavePkGiftNum"), 1);
+  EXPECT_EQ(SavedOnDisk("SaveExp"), exp + 100);
+  EXPECT_EQ(Profile().PlayerMoney(), 100 + (won ? PKEndPanel::kWinCoins : 0));
+  EXPECT_EQ(Events("game_complete").size(), 1u);
 }
 
 class PKResultTest : public PKTest {
@@ -336,6 +480,22 @@ TEST_F(PKResultTest, AgainLeavesTheNewMatchesClocksRunning) {
   EXPECT_TRUE(Profile().calPKTime);
   EXPECT_FALSE(Profile().calMainTime);
   EXPECT_EQ(Profile().createCupNode.Get(), nullptr);
+}
+
+// Again tapped while the banner plays: the banner ends under the transition, and no gift box
+// of the match left behind opens over the next preparation; the match counted once and, as
+// with leaving early, granted no experience.
+TEST_F(PKResultTest, AgainDuringTheBannerOpensNoBoxOverTheNextMatch) {
+  OpenResult(1);
+  const int exp = Profile().CurrentExp();
+  RunFor(0.6);  // most of the banner's 0.9 s
+  TapIn("PKEndPanel", "bg/winNode/continueBtn");
+  ASSERT_TRUE(WaitForPanel("PKPreparePanel"));
+  RunFor(2);
+  EXPECT_FALSE(Panels().IsOpenPanel("PKEndPanel"));
+  EXPECT_FALSE(Panels().IsOpenPanel("PKEndGiftNode"));
+  EXPECT_EQ(Profile().PkGiftNum(), 1);
+  EXPECT_EQ(Profile().CurrentExp(), exp);
 }
 
 // The gift counts each match once: the result's count is what the box shows, and the third
