@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/NativeBridge.h"
 
 Presenter::Presenter(engine::Engine& engine, const AppOptions& options) : engine_(engine), options_(options) {
   if (!options.headless) {
     std::string problem;
     window_ = engine::Window::Open("Quobel", engine::Window::kDefaultWidth, engine::Window::kDefaultHeight, problem);
     if (!window_) engine::Log::Warning("quobel: " + problem + "; running headless");
+    // With a window the player can look at a web page: addresses go to the system browser.
+    if (window_) engine::NativeBridge::SetUrlOpener(&engine::Window::OpenUrl);
   }
   bool screenshots = !options.screenshot.empty() || options.screenshotEvery;
   if (!window_ && screenshots) offscreen_ = engine::Renderer::CreateOffscreen();

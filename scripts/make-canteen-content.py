@@ -302,12 +302,12 @@ def eat_panel():
         node("chopsticks", (100, 160), (500, 120), [image(PIC + "deco_chopsticks.png")], scale=0.8)])
     end = node("endNode", anchors="fill", active=False, children=[
         backdrop("black", button_too=False),
-        panel("window", (800, 760), (0, 0)),
-        popup_title(7010, 300),
-        node("icon", (240, 210), (0, 120), [image(PIC + "full_plates.png")]),
-        label("des", (680, 110), (0, -50), 7011, font=40),
-        button("oneMoreBtn", (560, 150), (0, -170), COMMON + "btn_primary.png", 7008),
-        button("returnBtn", (560, 150), (0, -320), COMMON + "btn_secondary.png", 7009)])
+        panel("window", (800, 900), (0, 0)),
+        popup_title(7010, 360),
+        node("icon", (240, 210), (0, 190), [image(PIC + "full_plates.png")]),
+        label("des", (680, 110), (0, 20), 7011, font=40),
+        button("oneMoreBtn", (560, 150), (0, -130), COMMON + "btn_primary.png", 7008),
+        button("returnBtn", (560, 150), (0, -300), COMMON + "btn_secondary.png", 7009)])
     bg = node("bg", anchors="fill", components=[image(PIC + "eat_bg.png", raycast=True)], children=[
         node("topNode", anchors="fill", children=[head_node((-250, 858), "icon")]),
         node("hint", (760, 80), (0, 640), [image("Main/tips_bg.png", sliced=True, color=[1, 1, 1, 0.9])], [

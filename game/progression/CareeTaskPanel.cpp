@@ -111,6 +111,7 @@ void CareeTaskPanel::OnShow(const KorvoSDK::PanelArgs& args) {
 
 void CareeTaskPanel::OnProgressPlayed() {
   RefreshLadder();
+  FitListToNode();  // the last step done: its node has gone
   KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(false, 1, kHoldSeconds, {}, engine::Action::Lambda(this, [this] {
     CloseWindow();
     GoOn();

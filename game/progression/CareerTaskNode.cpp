@@ -165,9 +165,11 @@ void CareerTaskNode::AfterProgress() {
     lock->SetAnimation(0, kOpen, false);
     return;
   }
-  if (taskData->isComplete) TaskManager::Instance().PayLifeTaskAward(taskData->id);
+  if (taskData->isComplete) {
+    TaskManager::Instance().PayLifeTaskAward(taskData->id);
+    Refresh();
+  }
   Finish();
-  if (taskData->isComplete) Refresh();
 }
 
 void CareerTaskNode::OnLockComplete(engine::SkeletonTrackEntry entry) {
@@ -179,8 +181,9 @@ void CareerTaskNode::OnLockComplete(engine::SkeletonTrackEntry entry) {
     FlyPrize(id);
     return;
   }
-  Finish();
+  // Refreshed before the callback, which reads what the node shows now.
   Refresh();
+  Finish();
 }
 
 void CareerTaskNode::FlyPrize(int prizeTask) {
@@ -189,8 +192,8 @@ void CareerTaskNode::FlyPrize(int prizeTask) {
   engine::GameObject* copy = SceneLookup::TryInstantiate(kFlyItemPath, transform());
   if (!copy || !prize || !target) {
     if (copy) engine::Destroy(copy);
-    Finish();
     Refresh();
+    Finish();
     return;
   }
   SceneLookup::SetPicture(copy->GetComponent<engine::Image>(), PrizeIcon(prizeTask), true);
@@ -201,9 +204,9 @@ void CareerTaskNode::FlyPrize(int prizeTask) {
   engine::DOMove(t, target->transform()->position(), kPrizeFlyTime)
       ->SetLink(this)
       ->OnComplete(engine::Action::Lambda(this, [this, flying] {
-        Finish();
         if (auto* gone = flying.Get()) engine::Destroy(gone);
         Refresh();
+        Finish();
       }));
 }
 

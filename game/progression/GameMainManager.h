@@ -27,6 +27,8 @@ class GameMainManager : public KorvoSDK::SingleTon<GameMainManager>,
   static constexpr int kDressTypeCount = 5;
   static constexpr int kDefaultDress[kDressTypeCount] = {11001, 12001, 13001, 14001, 15001};
   static constexpr int kDefaultFlyCoins = 10;
+  // The cup a five-star rating gives.
+  static constexpr int kPraiseRewardItem = 1015;
 
   GameMainManager() = default;
 

@@ -27,7 +27,6 @@ constexpr int kPkSceneItem4 = 1200700;
 constexpr int kPkSceneItem5 = 1200800;
 // The gift box opens while fewer gifts than this were taken (the count starts at 1).
 constexpr int kPkGiftTimesEnd = 3;
-constexpr int kPraiseRewardItem = 1015;
 
 bool IsAlwaysDone(int request) {
   return std::find(std::begin(kRequestsAlwaysDone), std::end(kRequestsAlwaysDone), request) != std::end(kRequestsAlwaysDone);
@@ -246,7 +245,7 @@ void GameMainManager::SetFoodIndex(int index) {
 void GameMainManager::OnPraise(int stars) {
   hasPraised = true;
   if (stars == 5) {
-    UnlockItem(kPraiseRewardItem);
+    UnlockItem(GameMainManager::kPraiseRewardItem);
     ScreenBridge::Get().OpenGetRewardPanel();
   }
   EaseUse::SetGlobleData(GameSaveClass::SaveHasPraised, hasPraised);

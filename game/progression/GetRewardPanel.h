@@ -1,5 +1,5 @@
 #pragma once
-// A plain reward notice (the rating reward); its button closes it.
+// The reward notice of a five-star rating: the cup it gave, named; its button closes it.
 #include "game/progression/PopupPanel.h"
 
 class GetRewardPanel : public PopupPanel {

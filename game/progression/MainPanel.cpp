@@ -177,6 +177,10 @@ void MainPanel::WireButtons(const engine::GameObject* root) {
     });
   if (auto* button = bakeryBtn.Get())
     button->onClick.AddLambda(this, [this] {
+      if (GameMainManager::Instance().LiveLevel() < kBakeryLevel) {
+        Toolbox().ShowGameTips(kLockedTipKey, kBakeryLevel);
+        return;
+      }
       if (!OpenScreen("BakeryPanel")) return;
       AudioManager::Instance().Play(AudioName::putong);
       AudioManager::Instance().PlayMusic(AudioName::BGMdagong);
@@ -364,7 +368,8 @@ void MainPanel::ApplyLevelGates(bool withGuides) {
   };
   gate(pkBtn.Get(), kPkLevel, pkGuide.Get());
   gate(canteenBtn.Get(), kCanteenLevel, nullptr);
-  SetInteractable(bakeryBtn, level >= kBakeryLevel);
+  // The bakery answers a tap below its level as the modes do: a lock, and the level tip.
+  if (auto* bakery = bakeryBtn.Get()) SceneLookup::SetActive(bakery->gameObject(), "lockNode", level < kBakeryLevel);
 }
 
 // The guides point at the bottom bar, which only the hub shows.

@@ -65,6 +65,38 @@ TEST_F(NativeSideTest, BridgeClassAnswersFromTheFactsAndRecordsEveryCall) {
   EXPECT_TRUE(NativeBridge::Calls().empty());
 }
 
+// An address goes to the browser the app set, and a missing browser is said in the log;
+// without a browser set (headless, tests) it is only recorded.
+TEST_F(NativeSideTest, AnOpenedAddressGoesToTheBrowserAndAMissingOneIsLogged) {
+  NativeClass system(PhoneNative::kSystemClass);
+  system.CallStatic("OpenURL", std::string("https://example.org/privacy-policy.html"));
+  ASSERT_EQ(NativeBridge::CallsOf("OpenURL").size(), 1u);
+
+  std::vector<std::string> opened;
+  bool browserThere = true;
+  NativeBridge::SetUrlOpener([&](const std::string& url, std::string& problem) {
+    if (!browserThere) {
+      problem = "no browser";
+      return false;
+    }
+    opened.push_back(url);
+    return true;
+  });
+  system.CallStatic("OpenURL", std::string("https://example.org/a"));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/a"});
+  auto errors = [this] {
+    int n = 0;
+    for (auto& r : log_.records()) n += r.level == engine::LogLevel::Error && r.text.find("https://example.org/b") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(errors(), 0);
+  browserThere = false;
+  system.CallStatic("OpenURL", std::string("https://example.org/b"));
+  EXPECT_EQ(errors(), 1);
+  EXPECT_EQ(NativeBridge::CallsOf("OpenURL").size(), 3u);
+  NativeBridge::SetUrlOpener({});
+}
+
 TEST_F(NativeSideTest, PublisherPluginKeepsTheAnalyticsLog) {
   NativeClass plugin(engine::PublisherSdk::kPluginClass);
   plugin.CallStatic("onNewEvent", std::string("app_open"), std::string(R"({"count":1,"life_first":true})"));

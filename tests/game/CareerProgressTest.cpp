@@ -200,6 +200,28 @@ TEST_F(CareerProgressTest, ThePrizeOfAShowCutShortByClosingTheAppIsPaidOnceAtThe
   EXPECT_EQ(GameMainManager::Instance().PlayerMoney(), pot + 200);
 }
 
+TEST_F(CareerProgressTest, TheLastStepEndsTheClimbAndNothingCountsAfterIt) {
+  LaunchAtStep(15);  // the Crystal cup 1017 twice and cheese 32004 once, 1000 coins
+  CountEarlierStream({1017, 32004});
+  Settle({1017});
+  ASSERT_TRUE(LadderOpen());
+  RunFor(3.5);  // the item, the bar, the lock
+  auto* node = In("CareeTaskPanel", CareeTaskPanel::kNodePath);
+  ASSERT_NE(node, nullptr);
+  EXPECT_FALSE(node->activeSelf()) << "no step left to show";
+  const auto list = In("CareeTaskPanel", CareeTaskPanel::kListPath)->rectTransform();
+  const auto header = In("CareeTaskPanel", CareeTaskPanel::kHeaderPath)->rectTransform();
+  EXPECT_FLOAT_EQ(list->localPosition().y + list->rect().height / 2, header->localPosition().y + header->rect().height / 2);
+  ASSERT_TRUE(StreamDriver(engine()).WaitForCareerLadder());
+  EXPECT_EQ(CareerPrizesLogged(), 1);
+  EXPECT_EQ(TaskManager::Instance().CurrentLifeTaskId(), 16);
+
+  RunFor(3);
+  Settle({1017, 32004});
+  EXPECT_FALSE(LadderOpen()) << "past the last step a stream counts nothing";
+  EXPECT_EQ(Heard(GameEvent::OnGameEndPanelClose), 2);
+}
+
 TEST_F(CareerProgressTest, OpenedFromItsButtonTheLadderShowsTheCurrentStepWithItsTrueProgress) {
   LaunchAtStep(2);  // pearls 2001 and fruit 3001, twice each
   CountEarlierStream({2001});

@@ -47,7 +47,7 @@ class MainPanelHubTest : public StreamRoomTest {
 
 struct GateCase {
   int level;
-  bool pkLocked, canteenLocked, bakeryOpen;
+  bool pkLocked, canteenLocked, bakeryLocked;
 };
 class LevelGateTest : public MainPanelHubTest, public testing::WithParamInterface<GateCase> {};
 
@@ -56,14 +56,14 @@ TEST_P(LevelGateTest, LockTheModesAndTheBakery) {
   LaunchReturning(c.level);
   EXPECT_EQ(Shown("bg/bottomNode/pkBtn/lockNode"), c.pkLocked);
   EXPECT_EQ(Shown("bg/bottomNode/canteenBtn/lockNode"), c.canteenLocked);
-  EXPECT_EQ(Main().bakeryBtn->interactable, c.bakeryOpen);
+  EXPECT_EQ(Shown("bg/topNode/rightNode/bakeryBtn/lockNode"), c.bakeryLocked);
   // Set-up leaves the guides alone.
   EXPECT_FALSE(Shown("bg/pkGuide"));
   EXPECT_FALSE(Shown("bg/bottomNode/pkBtn/dragHand"));
 }
 INSTANTIATE_TEST_SUITE_P(Levels, LevelGateTest,
-                         testing::Values(GateCase{1, true, true, false}, GateCase{2, false, true, false},
-                                         GateCase{3, false, true, true}, GateCase{4, false, false, true}));
+                         testing::Values(GateCase{1, true, true, true}, GateCase{2, false, true, true},
+                                         GateCase{3, false, true, false}, GateCase{4, false, false, false}));
 
 TEST_F(MainPanelHubTest, LevelUpsToExactlyTwoAndFourShowTheirGuides) {
   LaunchReturning(1);
@@ -75,10 +75,10 @@ TEST_F(MainPanelHubTest, LevelUpsToExactlyTwoAndFourShowTheirGuides) {
   EXPECT_TRUE(Shown("bg/bottomNode/pkBtn/dragHand"));
   EXPECT_TRUE(Shown("bg/pkGuide"));
   EXPECT_FALSE(Shown("bg/bottomNode/pkBtn/lockNode"));
-  EXPECT_FALSE(main.bakeryBtn->interactable);
+  EXPECT_TRUE(Shown("bg/topNode/rightNode/bakeryBtn/lockNode"));
   levelTo(3);
   EXPECT_FALSE(Shown("bg/bottomNode/pkBtn/dragHand"));
-  EXPECT_TRUE(main.bakeryBtn->interactable);
+  EXPECT_FALSE(Shown("bg/topNode/rightNode/bakeryBtn/lockNode"));
   levelTo(4);
   EXPECT_TRUE(Shown("bg/bottomNode/canteenBtn/dragHand"));
   EXPECT_FALSE(Shown("bg/bottomNode/canteenBtn/lockNode"));
@@ -163,6 +163,16 @@ TEST_F(MainPanelHubTest, CanteenBelowLevelFourShowsItsTip) {
   EXPECT_EQ(Tips(), (std::vector<std::string>{"Unlocks at level 4"}));
   EXPECT_FALSE(Main().inMode);
   EXPECT_TRUE(Main().canteenBtn->interactable);
+}
+
+// The bakery below its level answers as the locked modes do, with its lock and its tip.
+TEST_F(MainPanelHubTest, BakeryBelowLevelThreeShowsItsTip) {
+  LaunchReturning(2);
+  EXPECT_FALSE(Main().bakeryBtn->ShowsDisabled()) << "it takes the tap that explains the lock";
+  Tap("CanvasRoot/CanvasUI/MainPanel/bg/topNode/rightNode/bakeryBtn");
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"Unlocks at level 3"}));
+  EXPECT_FALSE(Panels().IsOpenPanel("BakeryPanel"));
+  EXPECT_TRUE(Events("ui_open").empty());
 }
 
 TEST_F(MainPanelHubTest, StartButtonShowsTheNextStreamsFood) {

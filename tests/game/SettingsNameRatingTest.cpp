@@ -232,7 +232,11 @@ TEST_F(RatingTest, FiveStarsUnlockTheRatingCupAndShowTheReward) {
   Open<PraisePanel>();
   testing_support::TapObject(engine(), In("PraisePanel", "bg/starNode/star5"));
   EXPECT_TRUE(GameMainManager::Instance().IsItemUnlock(1015));
-  EXPECT_TRUE(Panels().IsOpenPanel("GetRewardPanel"));
+  ASSERT_TRUE(Panels().IsOpenPanel("GetRewardPanel"));
+  Frame();
+  // The notice shows the cup it gave and says what it is.
+  EXPECT_EQ(Picture(In("GetRewardPanel", "bg/icon")), "Assets/Quobel/UI/Icon/1015.png");
+  EXPECT_EQ(TextOf(In("GetRewardPanel", "bg/des")), "A new cup for your teas!");
 }
 
 TEST_F(RatingTest, TheBackdropClosesWithoutRating) {

@@ -132,6 +132,11 @@ bool StreamDriver::NextTakesTaps() const {
   return button && button->IsInteractable();
 }
 
+void StreamDriver::TapNext() {
+  Tap(next_);
+  if (whileListMoves) whileListMoves();
+}
+
 engine::GameObject* StreamDriver::Entry(int index) const {
   engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
   return list && index >= 0 && index < list->ChildCount() ? list->GetChild(index) : nullptr;
@@ -146,6 +151,11 @@ int StreamDriver::EntryId(int index) const {
 int StreamDriver::FreeEntry(int skip) const {
   engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
   const int count = list ? list->ChildCount() : 0;
+  for (int i = 0; takeOrderedItem && skip == 0 && i < count; ++i) {
+    auto* entry = list->GetChild(i)->GetComponent<ChooseEntry>();
+    engine::GameObject* mark = list->GetChild(i)->Find(ChooseEntry::kTaskMark);
+    if (entry && mark && mark->activeSelf() && !(entry->lockNode && entry->lockNode->activeSelf())) return i;
+  }
   // Free entries first; then those an ad unlocks (this player watches them).
   for (bool adsToo : {false, true}) {
     int last = -1, left = skip;
@@ -298,7 +308,7 @@ void StreamDriver::WorkshopStep(int tries) {
   }
   const int step = Step();
   if (NextTakesTaps() && StepDone(step)) {
-    Tap(next_);
+    TapNext();
     // Next moves the step on (or, on the tea's first pour, brings the list back); the new
     // list slides in before anything is chosen from it.
     WaitFor([&] { return !Panels().IsOpenPanel(panel_) || Step() != step || !NextTakesTaps(); }, 4);

@@ -82,6 +82,10 @@ class StreamDriver {
   const std::string& failure() const { return failure_; }
   // Called on every frame a cup or food is held towards the mouth, with the frames held so far.
   std::function<void(int)> whileDrinking;
+  // Called right after each tap on a workshop's next button, while its list moves.
+  std::function<void()> whileListMoves;
+  // The workshops take the entry of the item the order asks for (its mark) where one is listed.
+  bool takeOrderedItem = false;
   // Frames stepped by this driver so far.
   long frames() const { return frames_; }
 
@@ -126,6 +130,7 @@ class StreamDriver {
   // A number that changes whenever the open workshop moves on.
   int Progress() const;
   bool NextTakesTaps() const;
+  void TapNext();
   // The open workshop's next button and list, for a report.
   std::string WorkshopState() const;
   // The entry after `skip` free ones (no lock, price or ad badge), else the last free one;

@@ -139,6 +139,12 @@ class NativeBridge {
   // The native side allows the ads after having refused them: later answers of "CanInitAds"
   // are true and the game hears it through the call back object's InitAdsMethod.
   static void AllowAds();
+
+  // What opens an address of "OpenURL" on this machine (the app sets the system browser when
+  // it has a window): answers false and says why in `problem` when it could not. Without
+  // one (headless runs, tests) an address is only recorded. Main thread.
+  using UrlOpener = std::function<bool(const std::string& url, std::string& problem)>;
+  static void SetUrlOpener(UrlOpener opener);
 };
 
 }  // namespace engine

@@ -119,10 +119,22 @@ NativeValue NativeSide::Tools(const std::string& method, const std::vector<Nativ
   throw NativeCallError(std::string("no native method ") + PhoneNative::kToolsClass + "." + method);
 }
 
-// Nothing leaves this machine: an address "opened" or files "scanned" are the call records.
+// Files "scanned" are only the call records; an address opened goes to the system browser
+// when the app set one.
 NativeValue NativeSide::System(const std::string& method, const std::vector<NativeValue>& args) {
+  if (method == "OpenURL") {
+    const std::string url = NativeArg<std::string>(args, 0, method);
+    NativeBridge::UrlOpener opener;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      opener = urlOpener_;
+    }
+    std::string problem;
+    if (opener && !opener(url, problem)) Log::Error("native: no browser opened " + url + " (" + problem + ")");
+    return {};
+  }
   std::lock_guard<std::mutex> lock(mutex_);
-  if (method == "OpenURL" || method == "RequestUserPermission") {
+  if (method == "RequestUserPermission") {
     NativeArg<std::string>(args, 0, method);
     return {};
   }
@@ -202,6 +214,13 @@ void NativeBridge::CallUnity(const std::string& objectName, const std::string& m
 }
 
 void NativeBridge::AllowAds() { Current("AllowAds").AllowAds(); }
+
+void NativeSide::SetUrlOpener(NativeBridge::UrlOpener opener) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  urlOpener_ = std::move(opener);
+}
+
+void NativeBridge::SetUrlOpener(UrlOpener opener) { Current("SetUrlOpener").SetUrlOpener(std::move(opener)); }
 
 void NativeMessages::Add(const std::string& method, Handler handler) { MessageTable()[method].push_back(std::move(handler)); }
 

@@ -52,6 +52,7 @@ class NativeSide {
   std::vector<NativeCallRecord> Calls() const;
   void ClearCalls();
   void AllowAds();
+  void SetUrlOpener(NativeBridge::UrlOpener opener);
   PublisherSdkSide& publisher() { return publisher_; }
 
  private:
@@ -71,6 +72,7 @@ class NativeSide {
   std::deque<NativeCallRecord> calls_;
   bool playingFullscreenAd_ = false;
   std::string clipboard_;
+  NativeBridge::UrlOpener urlOpener_;
   std::set<std::string> grantedPermissions_;
   PublisherSdkSide publisher_;
 };

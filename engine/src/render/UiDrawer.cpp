@@ -14,6 +14,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteShapeController.h"
 
 namespace engine::render {
@@ -30,6 +31,13 @@ SDL_Color ToSdl(Color c, float alpha) {
 bool IsGray(const Graphic& graphic) {
   const Material* m = graphic.material.Get();
   return m && m->shader.find("Gray") != std::string::npos && m->GetFloat("_GrayAmount", 1) > 0;
+}
+
+// A colour as a disabled widget shows it: its luminance, times the widget's tint.
+Color Disabled(Color c, const Color* tint) {
+  if (!tint) return c;
+  const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return {l * tint->r, l * tint->g, l * tint->b, c.a * tint->a};
 }
 
 std::uint64_t Key(ObjectId id) { return (static_cast<std::uint64_t>(id.slot) << 32) | id.generation; }
@@ -90,6 +98,7 @@ PixelRect UiDrawer::WindowBounds(const RectTransform& rect) const {
 void UiDrawer::Build(DrawList& list, int width, int height) {
   list.Clear();
   list_ = &list;
+  disabled_.clear();
   width_ = width;
   height_ = height;
   ++frame_;
@@ -108,6 +117,8 @@ void UiDrawer::Visit(const GameObject* object, State state) {
   if (auto* group = object->GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled())
     state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
   auto* rect = object->rectTransform();
+  if (auto* widget = object->GetComponent<Selectable>(); widget && widget->isActiveAndEnabled() && widget->ShowsDisabled())
+    if (const Graphic* target = widget->TintedGraphic()) disabled_[target] = widget->disabledColor;
   if (auto* graphic = object->GetComponent<Graphic>(); graphic && rect) DrawGraphic(*graphic, state);
   if (auto* particles = object->GetComponent<ParticleSystem>(); particles && particles->isActiveAndEnabled()) DrawParticles(*particles, state);
   if (rect) {
@@ -146,6 +157,11 @@ int UiDrawer::AddOutlineShape(const Image& image) {
   return shape;
 }
 
+const Color* UiDrawer::DisabledTint(const Graphic& graphic) const {
+  auto found = disabled_.find(&graphic);
+  return found == disabled_.end() ? nullptr : &found->second;
+}
+
 void UiDrawer::DrawGraphic(Graphic& graphic, const State& state) {
   if (!graphic.isActiveAndEnabled()) return;
   if (auto* m = graphic.GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic) return;
@@ -163,18 +179,19 @@ void UiDrawer::DrawGraphic(Graphic& graphic, const State& state) {
     clip.shape = state.clip.shape;
   }
   Placement at = PlacementOf(*graphic.rectTransform());
+  const Color* tint = DisabledTint(graphic);
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    DrawImage(*image, at, clip, ToSdl(graphic.color, alpha));
+    DrawImage(*image, at, clip, ToSdl(Disabled(graphic.color, tint), alpha), tint || IsGray(*image));
   } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
-    DrawText(*text, at, clip, alpha);
+    DrawText(*text, at, clip, alpha, tint);
   } else if (auto* skeleton = dynamic_cast<Skeleton*>(&graphic)) {
-    DrawSkeleton(*skeleton, at, clip, alpha);
+    DrawSkeleton(*skeleton, at, clip, alpha, tint);
   } else if (auto* shape = dynamic_cast<SpriteShapeController*>(&graphic)) {
     DrawShape(*shape, at, clip, alpha);
   } else {
     // Any other graphic paints its rectangle in its colour.
     auto r = graphic.rectTransform()->rect();
-    SDL_Color c = ToSdl(graphic.color, alpha);
+    SDL_Color c = ToSdl(Disabled(graphic.color, tint), alpha);
     SDL_FPoint p[4] = {at.Map(r.x, r.y), at.Map(r.x, r.y + r.height), at.Map(r.x + r.width, r.y + r.height), at.Map(r.x + r.width, r.y)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], c, {0, 0}};
@@ -190,7 +207,7 @@ bool UiDrawer::Drawable(const Sprite* sprite) {
   return false;
 }
 
-void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SDL_Color colour) {
+void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SDL_Color colour, bool gray) {
   auto r = image.rectTransform()->rect();
   if (r.width <= 0 || r.height <= 0) return;
   Sprite* sprite = image.activeSprite();
@@ -200,7 +217,7 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
   if (sprite) {
     if (!Drawable(sprite)) return;
     uv = UvOf(*sprite);
-    key = {TextureKey::Kind::Picture, sprite->texture()->Id(), IsGray(image), 0};
+    key = {TextureKey::Kind::Picture, sprite->texture()->Id(), gray, 0};
     border = sprite->border();
     r = image.DrawnRect();
   }
@@ -283,14 +300,14 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
   }
 }
 
-void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha) {
+void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha, const Color* tint) {
   skeleton.CollectDrawItems(skeletonItems_);
-  bool gray = IsGray(skeleton);
+  bool gray = tint || IsGray(skeleton);
   for (const SkeletonDrawItem& item : skeletonItems_) {
     if (!Drawable(item.sprite)) continue;
     const Texture2D* texture = item.sprite->texture();
     const auto [u0, u1, vTop, vBottom] = UvOf(*item.sprite);
-    SDL_Color c = ToSdl(item.color, alpha);
+    SDL_Color c = ToSdl(Disabled(item.color, tint), alpha);
     auto corner = [&](float x, float y, float u, float v) {
       Vector3 local = item.matrix.Apply({x, y, 0});
       return SDL_Vertex{at.Map(local.x, local.y), c, {u, v}};
@@ -334,7 +351,7 @@ void UiDrawer::DrawParticles(const ParticleSystem& system, const State& state) {
   }
 }
 
-void UiDrawer::DrawText(Text& text, const Placement& at, const Clip& clip, float alpha) {
+void UiDrawer::DrawText(Text& text, const Placement& at, const Clip& clip, float alpha, const Color* tint) {
   if (!glyphs_.hasFont()) return;
   Canvas* canvas = text.canvas();
   float ppu = canvas ? canvas->scaleFactor() : 1;
@@ -378,7 +395,7 @@ void UiDrawer::DrawText(Text& text, const Placement& at, const Clip& clip, float
     float y1 = g.origin.y + static_cast<float>(e.top) * k, y0 = y1 - static_cast<float>(e.height) * k;
     float u0 = static_cast<float>(e.x) / page, u1 = static_cast<float>(e.x + e.width) / page;
     float v0 = static_cast<float>(e.y) / page, v1 = static_cast<float>(e.y + e.height) / page;
-    SDL_Color c = ToSdl(g.color, alpha);
+    SDL_Color c = ToSdl(Disabled(g.color, tint), alpha);
     SDL_Vertex v[4] = {{at.Map(x0, y0), c, {u0, v1}}, {at.Map(x0, y1), c, {u0, v0}}, {at.Map(x1, y1), c, {u1, v0}}, {at.Map(x1, y0), c, {u1, v1}}};
     list_->AddQuad({TextureKey::Kind::Glyphs, {}, false, e.page}, v, clip);
   }

@@ -49,11 +49,13 @@ class UiDrawer {
 
   void Visit(const GameObject* object, State state);
   void DrawGraphic(Graphic& graphic, const State& state);
+  // The disabled look of the widget whose graphic this is, or null.
+  const Color* DisabledTint(const Graphic& graphic) const;
   // The image's outline as a clip shape of the draw list, in window pixels.
   int AddOutlineShape(const Image& image);
-  void DrawImage(Image& image, const Placement& at, const Clip& clip, SDL_Color colour);
-  void DrawText(Text& text, const Placement& at, const Clip& clip, float alpha);
-  void DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha);
+  void DrawImage(Image& image, const Placement& at, const Clip& clip, SDL_Color colour, bool gray);
+  void DrawText(Text& text, const Placement& at, const Clip& clip, float alpha, const Color* tint);
+  void DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha, const Color* tint);
   void DrawShape(const SpriteShapeController& shape, const Placement& at, const Clip& clip, float alpha);
   void DrawParticles(const ParticleSystem& particles, const State& state);
   Placement PlacementOf(const Transform& transform) const;
@@ -79,6 +81,8 @@ class UiDrawer {
   std::unordered_set<std::string> undrawable_;
   std::vector<SkeletonDrawItem> skeletonItems_;
   std::vector<Vector2> shapeTriangles_;  // sprites already logged as undrawable
+  // The graphics of widgets that take no taps this frame, with their widget's tint.
+  std::unordered_map<const Graphic*, Color> disabled_;
 };
 
 }  // namespace engine::render

@@ -16,6 +16,13 @@ constexpr int kMousePointer = 0;
 int TouchPointer(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0x3FFFFFFF); }
 }  // namespace
 
+bool Window::OpenUrl(const std::string& url, std::string& problem) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  problem = SDL_GetError();
+  if (problem.empty()) problem = "no web browser";
+  return false;
+}
+
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& problem) {
   // Touches stay touches and the mouse stays the mouse: no synthesised doubles.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -93,6 +93,8 @@ void InputField::Register(ComponentRegistry& registry) {
                               }
                             })
       .Field("interactable", &InputField::interactable)
+      .Field("transition", &InputField::transition)
+      .Field("disabledColor", &InputField::disabledColor)
       .Field("targetGraphic", &InputField::targetGraphic)
       .Field("characterLimit", &InputField::characterLimit)
       .Field("lineType", &InputField::lineType)

@@ -63,6 +63,8 @@ void Toggle::Register(ComponentRegistry& registry) {
                           }
                         })
       .Field("interactable", &Toggle::interactable)
+      .Field("transition", &Toggle::transition)
+      .Field("disabledColor", &Toggle::disabledColor)
       .Field("targetGraphic", &Toggle::targetGraphic)
       .Field("graphic", &Toggle::graphic)
       .Field("group", &Toggle::group_)

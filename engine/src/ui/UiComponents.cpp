@@ -78,6 +78,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Button>("Button")
       .Field("interactable", &Button::interactable)
       .Field("transition", &Button::transition)
+      .Field("disabledColor", &Button::disabledColor)
       .Field("targetGraphic", &Button::targetGraphic);
   Toggle::Register(registry);
   registry.Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);

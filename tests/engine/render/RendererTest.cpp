@@ -12,6 +12,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
@@ -240,6 +241,47 @@ TEST_F(RendererTest, SlicedImagesKeepTheirBordersAndTheGrayMaterialDrawsGray) {
   EXPECT_EQ(c.r, c.g);
   EXPECT_EQ(c.g, c.b);
   EXPECT_NEAR(c.r, 76, 3) << "red's luminance";
+}
+
+// A widget that takes no taps looks it: its graphic in gray, times its tint; a live one, one
+// with no transition, and one whose canvas group refuses input (a popup on its way out) keep
+// their colours.
+TEST_F(RendererTest, AWidgetThatTakesNoTapsIsDrawnGray) {
+  std::vector<std::uint8_t> red;
+  for (int i = 0; i < 8 * 8; ++i) red.insert(red.end(), {255, 0, 0, 255});
+  Texture2D texture("red.png", 8, 8, red);
+  Sprite sprite("red.png", &texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
+  auto* group = GameObject::Create("group", canvas_, true);
+  auto* closing = group->AddComponent<CanvasGroup>();
+  struct Case {
+    Vector2 at;
+    bool interactable;
+    Selectable::Transition transition;
+    bool inClosingGroup, gray;
+  };
+  const Case cases[] = {{{-60, 60}, false, Selectable::Transition::ColorTint, false, true},
+                        {{60, 60}, true, Selectable::Transition::ColorTint, false, false},
+                        {{-60, -60}, false, Selectable::Transition::None, false, false},
+                        {{60, -60}, true, Selectable::Transition::ColorTint, true, false}};
+  for (const Case& c : cases) {
+    auto* image = Rect(c.inClosingGroup ? group : canvas_, "button", c.at, {60, 60});
+    image->sprite = &sprite;
+    auto* button = image->gameObject()->AddComponent<Button>();
+    button->interactable = c.interactable;
+    button->transition = c.transition;
+  }
+  closing->interactable = false;
+  Picture p = Draw();
+  for (const Case& c : cases) {
+    Color32 pixel = At(p, c.at.x, c.at.y);
+    if (c.gray) {
+      EXPECT_EQ(pixel.r, pixel.g);
+      EXPECT_EQ(pixel.g, pixel.b);
+      EXPECT_NEAR(pixel.r, 76 * 0.85, 3) << "red's luminance, tinted";
+    } else {
+      EXPECT_TRUE(IsRed(pixel)) << c.at.x << ", " << c.at.y;
+    }
+  }
 }
 
 TEST_F(RendererTest, AnUndrawablePictureDrawsNothingAndIsLoggedOnce) {

@@ -6,6 +6,7 @@
 #include "FoodStage.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/resource/Loader.h"
 #include <set>
 
@@ -30,6 +31,28 @@ class ModesContentTest : public FoodStageTest {
   engine::GameObject* Place(const std::string& path) {
     if (!ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(path)) return nullptr;
     return ResourceFramework::Loader::Instantiate(path, canvas_->transform());
+  }
+  // Every object at `parts` lies within the rectangle of the object at `window`.
+  void ExpectInside(const std::string& layout, const std::string& window, const std::vector<std::string>& parts) {
+    engine::GameObject* root = Place(layout);
+    ASSERT_NE(root, nullptr) << layout;
+    // A popup that grows in from nothing is measured grown.
+    if (engine::GameObject* shown = root->Find(window)) shown->transform()->SetLocalScale({1, 1, 1});
+    auto box = [root](const std::string& path) {
+      engine::GameObject* node = root->Find(path);
+      EXPECT_NE(node, nullptr) << path;
+      engine::Vector3 corners[4];
+      if (node) engine::RectTransformUtility::GetWorldCorners(node->rectTransform(), corners);
+      return std::pair{corners[0], corners[2]};
+    };
+    const auto outer = box(window);
+    for (const auto& part : parts) {
+      const auto inner = box(part);
+      EXPECT_TRUE(inner.first.x >= outer.first.x && inner.first.y >= outer.first.y && inner.second.x <= outer.second.x &&
+                  inner.second.y <= outer.second.y)
+          << layout << ": " << part << " leaves " << window;
+    }
+    engine::Destroy(root);
   }
   void ExpectPaths(const std::string& layout, const std::vector<std::string>& paths) {
     engine::GameObject* root = Place(layout);
@@ -70,6 +93,14 @@ TEST_F(ModesContentTest, EveryDishHasItsTemplatePiecesAndBitePictures) {
     }
     engine::Destroy(dish);
   }
+}
+
+// The canteen's dialogs hold their buttons inside their windows.
+TEST_F(ModesContentTest, TheCanteenDialogsKeepTheirButtonsInside) {
+  ExpectInside("Assets/Quobel/Prefabs/Canteen/CanteenEatPanel.prefab", "bg/endNode/window",
+               {"bg/endNode/title", "bg/endNode/icon", "bg/endNode/des", "bg/endNode/oneMoreBtn", "bg/endNode/returnBtn"});
+  ExpectInside("Assets/Quobel/Prefabs/Canteen/CanteenPanel.prefab", "bg/needMoneyNode",
+               {"bg/needMoneyNode/title", "bg/needMoneyNode/des", "bg/needMoneyNode/goWorkBtn"});
 }
 
 TEST_F(ModesContentTest, TheCanteenLayoutsHoldWhatTheirScreensLookUp) {

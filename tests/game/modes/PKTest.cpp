@@ -18,6 +18,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/EventCenter.h"
 #include "framework/resource/Loader.h"
@@ -496,6 +497,29 @@ TEST_F(PKResultTest, AgainDuringTheBannerOpensNoBoxOverTheNextMatch) {
   EXPECT_FALSE(Panels().IsOpenPanel("PKEndGiftNode"));
   EXPECT_EQ(Profile().PkGiftNum(), 1);
   EXPECT_EQ(Profile().CurrentExp(), exp);
+}
+
+// The level-up notice over the result keeps its "tap to continue" line clear of the result's
+// again and leave buttons, so it cannot read as a third button between them.
+TEST_F(PKResultTest, ALevelUpNoticeOverTheResultStandsClearOfItsButtons) {
+  PlantSave([] { KorvoSDK::EaseUse::SetGlobleData("SaveExp", 100); });
+  OpenResult(0);
+  ASSERT_TRUE(RunUntil([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("PKEndGiftNode"); }, 3));
+  RunFor(0.6);
+  TapIn("PKEndGiftNode", "bg/startBtn");
+  ASSERT_TRUE(WaitForPanel("LevelUpPanel"));
+  RunFor(1);  // the notice has grown in
+  auto box = [](engine::GameObject* node) {
+    engine::Vector3 corners[4];
+    engine::RectTransformUtility::GetWorldCorners(node->rectTransform(), corners);
+    return std::pair{corners[0], corners[2]};
+  };
+  const auto line = box(In("LevelUpPanel", "bg/tap"));
+  for (const char* button : {"bg/winNode/continueBtn", "bg/winNode/returnBtn"}) {
+    const auto b = box(In("PKEndPanel", button));
+    const bool apart = line.second.y <= b.first.y || b.second.y <= line.first.y || line.second.x <= b.first.x || b.second.x <= line.first.x;
+    EXPECT_TRUE(apart) << button;
+  }
 }
 
 // The gift counts each match once: the result's count is what the box shows, and the third

@@ -31,6 +31,9 @@ class Window {
   // Draws the frame and shows it.
   void Present();
   Renderer& renderer() { return *renderer_; }
+  // Opens the address in the system's web browser; false, with SDL's reason in `problem`,
+  // when there is none to open it.
+  static bool OpenUrl(const std::string& url, std::string& problem);
 
  private:
   Window() = default;
