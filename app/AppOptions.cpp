@@ -10,6 +10,9 @@
 
 namespace {
 
+// The game runs at 60 frames a second (the launch object fixes it).
+constexpr double kFrameSeconds = 1.0 / 60;
+
 // A finite number of 0 or more (no infinity, no NaN).
 double ParseSeconds(const std::string& flag, const std::string& text) {
   std::size_t used = 0;
@@ -86,8 +89,11 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (auto problem = engine::Renderer::FolderProblem(o.screenshot.parent_path()); !problem.empty())
         throw std::invalid_argument("--screenshot " + o.screenshot.string() + ": " + problem);
     } else if (a == "--screenshot-every") {
-      double every = ParseSeconds(a, value());
-      if (!(every > 0)) throw std::invalid_argument("--screenshot-every needs a number of seconds above 0");
+      const std::string& text = value();
+      double every = ParseSeconds(a, text);
+      // Shots are taken after frames: a shorter interval cannot be kept.
+      if (every < kFrameSeconds)
+        throw std::invalid_argument("--screenshot-every needs at least one frame (1/60 s) between pictures, got \"" + text + "\"");
       o.screenshotEvery = every;
       o.screenshotDir = value();
       if (auto problem = engine::Renderer::FolderProblem(o.screenshotDir); !problem.empty())

@@ -1,5 +1,6 @@
 #include "Presenter.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Log.h"
@@ -30,7 +31,8 @@ void Presenter::AfterFrame() {
   renderer()->Render();  // the window's shown frame is gone once presented
   char name[32];
   std::snprintf(name, sizeof name, "%07.2fs.png", nextShot_);
-  while (nextShot_ <= now + 1e-6) nextShot_ += *options_.screenshotEvery;
+  // The next whole multiple of the interval after now: no loop, whatever the interval.
+  nextShot_ = (std::floor((now + 1e-6) / *options_.screenshotEvery) + 1) * *options_.screenshotEvery;
   try {
     renderer()->SaveScreenshot(options_.screenshotDir / name);
   } catch (const std::exception& e) {

@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
   engineOptions.dataDir = options.dataDir;
   // Headless runs record their sounds; others play them when a sound device opens.
   engineOptions.audioDevice = !options.headless;
+  // One game per data folder: a second start on it stops here (exit 1).
+  engineOptions.exclusiveDataFolder = true;
   try {
     engine::Engine engine(engineOptions);
     Presenter presenter(engine, options);

@@ -1,13 +1,22 @@
-// Software-rendered frames at the 1080 x 1920 reference: the real main screen as the game
-// boots into it, and a busy 2,000-object UI tree (images, some pictures and labels, nested
-// groups and masks). Each iteration draws one whole frame off-screen.
+// Software-drawn frames (SDL's software target, off-screen) of the real game at the
+// 1080 x 1920 reference and at the 540 x 960 window: the main screen as it idles (the
+// streamer breathing, the chat, the wandering node) and the eating show of a stream, each
+// frame stepped then drawn, so a renderer that keeps what did not change is measured
+// fairly; the streamer's skeleton drawn alone where the main screen has it; the main screen
+// drawn again unchanged; and a busy 2,000-object UI tree (images, some pictures and labels,
+// nested groups and masks). Drawing time is reported per frame and as a share of the
+// 16.67 ms of a 60 fps frame; stepping the game is not counted.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
+#include "StreamDriver.h"
+#include "bench/support/BenchGame.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -15,40 +24,118 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
 
 namespace {
 
-engine::EngineOptions Options(const char* folder) {
-  engine::EngineOptions o;
-  o.dataDir = std::filesystem::temp_directory_path() / folder;
-  std::filesystem::remove_all(o.dataDir);
-  return o;
+constexpr double kFrame = 1.0 / 60.0;
+
+engine::ScreenSize ScreenOf(const benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  return {width, width * 16 / 9};
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count(); }
+
+void Report(benchmark::State& state, engine::Renderer& renderer, double drawingSeconds) {
+  engine::Picture p = renderer.Capture();
+  state.counters["pixels"] = static_cast<double>(p.width) * p.height;
+  const double each = drawingSeconds / static_cast<double>(state.iterations());
+  state.counters["draw_ms"] = each * 1000;
+  state.counters["percent_of_60fps_frame"] = each / kFrame * 100;
 }
 
 void DrawFrames(benchmark::State& state, engine::Renderer& renderer) {
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) renderer.Render();
-  engine::Picture p = renderer.Capture();
-  state.counters["pixels"] = static_cast<double>(p.width) * p.height;
+  Report(state, renderer, Seconds(start));
 }
 
+// Each iteration: one game frame stepped (not timed), then drawn.
+template <class StepFrame>
+void DrawSteppedFrames(benchmark::State& state, engine::Renderer& renderer, StepFrame step) {
+  double drawing = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    step();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    renderer.Render();
+    drawing += Seconds(start);
+  }
+  Report(state, renderer, drawing);
+}
+
+std::unique_ptr<engine::Engine> BootMainScreen(const benchmark::State& state, const char* folder) {
+  BenchGameOptions options;
+  options.folder = folder;
+  options.screen = ScreenOf(state);
+  options.realFonts = true;
+  auto engine = BootReturningPlayer(options);
+  engine->RunFor(2);  // the main screen settled
+  return engine;
+}
+
+void BM_MainScreenFrame(benchmark::State& state) {
+  auto engine = BootMainScreen(state, "quobel-bench-render-main");
+  auto renderer = engine::Renderer::CreateOffscreen();
+  DrawSteppedFrames(state, *renderer, [&] { engine->Step(kFrame); });
+  engine->Quit();
+}
+BENCHMARK(BM_MainScreenFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_StreamFrame(benchmark::State& state) {
+  BenchGameOptions options;
+  options.folder = "quobel-bench-render-stream";
+  options.screen = ScreenOf(state);
+  options.realFonts = true;
+  auto engine = BootReturningPlayer(options);
+  testing_support::StreamDriver play(*engine);
+  if (!play.StartNextStream() || !play.WaitForRequest() || !play.MakeTea() || !play.GoLive()) {
+    state.SkipWithError(play.failure().c_str());
+    return;
+  }
+  play.RunFor(12);  // the viewers climbed, the avatars came, the chat runs
+  auto renderer = engine::Renderer::CreateOffscreen();
+  DrawSteppedFrames(state, *renderer, [&] { play.Frame(); });
+  engine->Quit();
+}
+BENCHMARK(BM_StreamFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The main screen with every graphic but the skeletons (the streamer and her clothes) off.
+void BM_SkeletonAlone(benchmark::State& state) {
+  auto engine = BootMainScreen(state, "quobel-bench-render-skeleton");
+  long parts = 0;
+  for (engine::Graphic* graphic : engine::FindObjectsOfType<engine::Graphic>()) {
+    if (auto* skeleton = dynamic_cast<engine::Skeleton*>(graphic); skeleton && skeleton->isActiveAndEnabled()) {
+      std::vector<engine::SkeletonDrawItem> items;
+      skeleton->CollectDrawItems(items);
+      parts += static_cast<long>(items.size());
+    } else {
+      graphic->SetEnabled(false);
+    }
+  }
+  auto renderer = engine::Renderer::CreateOffscreen();
+  DrawSteppedFrames(state, *renderer, [&] { engine->Step(kFrame); });
+  state.counters["parts"] = static_cast<double>(parts);
+  engine->Quit();
+}
+BENCHMARK(BM_SkeletonAlone)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The same frame drawn again and again.
 void BM_RenderMainScreen(benchmark::State& state) {
-  engine::Log::SetFilter(engine::LogLevel::Error);
-  engine::Engine engine(Options("quobel-bench-render-main"));
-  engine::FontMetrics::SetCurrent(engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()));
-  RegisterGameComponents();
-  RegisterGameStartup(engine);
-  engine.Boot("Launch");
-  engine.RunFor(6);  // past the loading screen
+  auto engine = BootMainScreen(state, "quobel-bench-render-still");
   auto renderer = engine::Renderer::CreateOffscreen();
   DrawFrames(state, *renderer);
-  engine.Quit();
+  engine->Quit();
 }
-BENCHMARK(BM_RenderMainScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMainScreen)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_RenderUiTree2000(benchmark::State& state) {
   engine::Log::SetFilter(engine::LogLevel::Error);
-  engine::Engine engine(Options("quobel-bench-render-tree"));
+  engine::EngineOptions options;
+  options.dataDir = std::filesystem::temp_directory_path() / "quobel-bench-render-tree";
+  std::filesystem::remove_all(options.dataDir);
+  engine::Engine engine(options);
   engine::FontMetrics::SetCurrent(engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()));
   std::vector<std::uint8_t> rgba(64 * 64 * 4, 200);
   engine::Texture2D texture("bench.png", 64, 64, rgba);
@@ -82,7 +169,7 @@ void BM_RenderUiTree2000(benchmark::State& state) {
       }
     }
   }
-  engine.Step(1.0 / 60);
+  engine.Step(kFrame);
   auto renderer = engine::Renderer::CreateOffscreen();
   DrawFrames(state, *renderer);
 }

@@ -14,18 +14,13 @@
 #include <ctime>
 #include <filesystem>
 
-#include "InstantAds.h"
 #include "StreamDriver.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "framework/SingleTon.h"
-#include "framework/save/EaseUse.h"
-#include "framework/save/LocalDataManager.h"
-#include "game/GameComponents.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/MainPanel.h"
-#include "services/ads/AdsController.h"
 
 namespace {
 
@@ -37,29 +32,11 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A player `streams` streams in (four: every stream may go live with the tea alone); booted
-// to the main screen.
 std::unique_ptr<engine::Engine> BootReturningPlayer(const char* folder, int streams = 4) {
-  engine::Log::SetFilter(engine::LogLevel::Error);
-  engine::EngineOptions options;
-  options.dataDir = std::filesystem::temp_directory_path() / folder;
-  std::filesystem::remove_all(options.dataDir);
-  auto engine = std::make_unique<engine::Engine>(options);
-  auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
-  store.init();
-  KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", streams);
-  KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", streams);
-  // Far enough up that every workshop's first free rows are open.
-  KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 5);
-  store.SyncGlobleData();
-  KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
-  RegisterGameComponents();
-  RegisterGameStartup(*engine);
-  engine->Boot("Launch");
-  engine->RunFor(4);
-  engine::Log::SetFilter(engine::LogLevel::Error);  // the run configuration set its own
-  AdsController::SetPlatformForTests(std::make_unique<testing_support::InstantAds>());
-  return engine;
+  BenchGameOptions options;
+  options.folder = folder;
+  options.streams = streams;
+  return BootReturningPlayer(options);
 }
 
 void BM_WholeStreams(benchmark::State& state) {
@@ -176,12 +153,6 @@ double BytesInUse() {
   return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
-// The tea stream, or from the second stream on the tea and the live type's second food.
-bool PlayAnyStream(StreamDriver& play) {
-  if (!play.StartNextStream()) return false;
-  return GameMainManager::Instance().LiveNum() > 1 ? play.PlayFoodStream(StreamDriver::Payout::Single) : play.PlayStream(StreamDriver::Payout::Single);
-}
-
 void BM_MemoryPerStream(benchmark::State& state) {
   auto engine = BootReturningPlayer("quobel-bench-memory");
   StreamDriver play(*engine);
@@ -189,10 +160,10 @@ void BM_MemoryPerStream(benchmark::State& state) {
   // have been seen by then.
   constexpr int kWarmUp = 100;
   for (int i = 0; i < kWarmUp; ++i)
-    if (!PlayAnyStream(play)) return state.SkipWithError(play.failure().c_str());
+    if (!play.PlayNextStream()) return state.SkipWithError(play.failure().c_str());
   const double warm = BytesInUse();
   for (auto _ : state)
-    if (!PlayAnyStream(play)) return state.SkipWithError(play.failure().c_str());
+    if (!play.PlayNextStream()) return state.SkipWithError(play.failure().c_str());
   state.counters["warm_MB"] = warm / 1e6;
   state.counters["bytes_per_stream"] = (BytesInUse() - warm) / static_cast<double>(state.iterations());
   engine->Quit();

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
+
 namespace tables {
 
 // A table asset that is missing or cannot be read; the message names the asset.
@@ -34,7 +36,7 @@ std::shared_ptr<Data> LoadTableAsset(const TableSource& source, const std::strin
   if (!text) throw TableAssetError("table asset \"" + assetName + "\" is missing");
   auto table = std::make_shared<Data>();
   try {
-    auto asset = nlohmann::json::parse(*text);
+    auto asset = engine::ParseJson(*text);
     if (asset.value("className", std::string()) != className)
       throw TableAssetError("table asset \"" + assetName + "\" holds rows of \"" +
                             asset.value("className", std::string()) + "\", not \"" + className + "\"");

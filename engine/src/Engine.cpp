@@ -33,6 +33,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std
     Log::Error("data folder " + options_.dataDir.string() + " cannot be written (" + e.what() +
                "): nothing will be saved this session");
   }
+  // Before anything reads the folder: a second game would overwrite the first one's save.
+  if (dataFolderWritable_ && options_.exclusiveDataFolder) dataFolderLock_ = DataFolderLock(options_.dataDir);
   if (dataFolderWritable_)
     if (int removed = AtomicFile::RemoveStaleTemps(options_.dataDir))
       Log::Info("data folder: removed " + std::to_string(removed) + " temporary file(s) an interrupted save left behind");

@@ -75,6 +75,20 @@ std::string_view Log::LevelName(LogLevel level) {
   return "info";
 }
 
+std::string Log::Excerpt(std::string_view text, std::size_t maxBytes) {
+  std::size_t cut = text.size();
+  if (cut > maxBytes) {
+    cut = maxBytes;
+    // Back to the first byte of a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string out(text.substr(0, cut));
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  if (cut < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
   for (auto level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Exception})
     if (text == LevelName(level)) {

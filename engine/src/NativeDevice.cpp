@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
+#include "engine/OutsideFile.h"
 
 namespace engine {
 namespace {
@@ -57,6 +59,15 @@ NetworkReachability ReachabilityOf(bool reachable) {
   return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
+// The settings file's text; nothing when it is missing or refused (refusals are warned).
+std::optional<std::string> ReadSettings(const std::filesystem::path& path) {
+  auto file = OutsideFile::Read(path, kSmallFileMaxBytes);
+  if (file.read()) return std::move(file.text);
+  if (file.status != OutsideFileRead::Status::Missing)
+    Log::Warning("device settings " + path.string() + " ignored, using host facts: it " + file.problem);
+  return std::nullopt;
+}
+
 }  // namespace
 
 DeviceFacts NativeDevice::Load(const std::filesystem::path& dataDir) {
@@ -73,41 +84,69 @@ DeviceFacts NativeDevice::Load(const std::filesystem::path& dataDir) {
   facts.language = HostLanguage();
   facts.deviceUniqueIdentifier = HostMachineId();
 
-  auto settings = dataDir / kSettingsFile;
-  std::ifstream in(settings);
-  if (in) Overlay(facts, in, settings);
+  const auto settings = dataDir / kSettingsFile;
+  if (auto text = ReadSettings(settings)) {
+    try {
+      Overlay(facts, *text);
+    } catch (const std::exception& e) {
+      Log::Warning("device settings " + settings.string() + " unreadable, using host facts: " + e.what());
+    }
+  }
   if (facts.country.empty()) facts.country = RegionOf(facts.language);
   return facts;
 }
 
 std::optional<NetworkReachability> NativeDevice::ReadNetworkSetting(const std::filesystem::path& dataDir) {
-  std::ifstream in(dataDir / kSettingsFile);
-  if (!in) return std::nullopt;
-  auto j = nlohmann::json::parse(in, nullptr, false);
+  auto text = ReadSettings(dataDir / kSettingsFile);
+  if (!text) return std::nullopt;
+  auto j = ParseJsonOrDiscarded(*text);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   auto it = j.find("networkReachable");
   if (it == j.end() || !it->is_boolean()) return std::nullopt;
   return ReachabilityOf(it->get<bool>());
 }
 
-void NativeDevice::Overlay(DeviceFacts& facts, std::istream& in, const std::filesystem::path& settings) {
+void NativeDevice::Overlay(DeviceFacts& facts, std::string_view settings) {
+  nlohmann::json j;
   try {
-    auto j = nlohmann::json::parse(in);
-    facts.isTablet = j.value("tablet", facts.isTablet);
-    facts.model = j.value("model", facts.model);
-    facts.manufacturer = j.value("manufacturer", facts.manufacturer);
-    facts.memoryMB = j.value("memoryMB", facts.memoryMB);
-    facts.language = j.value("language", facts.language);
-    facts.brand = j.value("brand", facts.brand);
-    facts.board = j.value("board", facts.board);
-    facts.provider = j.value("provider", facts.provider);
-    facts.systemVersion = j.value("systemVersion", facts.systemVersion);
-    facts.country = j.value("country", facts.country);
-    facts.adsAllowed = j.value("adsAllowed", facts.adsAllowed);
-    if (j.contains("networkReachable")) facts.reachability = ReachabilityOf(j["networkReachable"].get<bool>());
-  } catch (const std::exception& e) {
-    Log::Warning("device settings " + settings.string() + " unreadable, using host facts: " + e.what());
+    j = ParseJson(settings);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(e.what());
   }
+  if (!j.is_object()) throw std::runtime_error("not a JSON object");
+  DeviceFacts out = facts;
+  auto flag = [&j](const char* key, bool& field) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_boolean()) throw std::runtime_error(std::string("\"") + key + "\" must be true or false");
+    field = it->get<bool>();
+  };
+  auto text = [&j](const char* key, std::string& field) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_string()) throw std::runtime_error(std::string("\"") + key + "\" must be a string");
+    field = it->get<std::string>();
+  };
+  flag("tablet", out.isTablet);
+  text("model", out.model);
+  text("manufacturer", out.manufacturer);
+  if (auto it = j.find("memoryMB"); it != j.end()) {
+    if (const char* problem = JsonNumberProblem<std::int64_t>(*it)) throw std::runtime_error(std::string("\"memoryMB\" ") + problem);
+    out.memoryMB = *JsonNumberAs<std::int64_t>(*it);
+  }
+  text("language", out.language);
+  text("brand", out.brand);
+  text("board", out.board);
+  text("provider", out.provider);
+  text("systemVersion", out.systemVersion);
+  text("country", out.country);
+  flag("adsAllowed", out.adsAllowed);
+  bool reachable = out.reachability != NetworkReachability::NotReachable;
+  if (j.contains("networkReachable")) {
+    flag("networkReachable", reachable);
+    out.reachability = ReachabilityOf(reachable);
+  }
+  facts = std::move(out);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/BoundedJson.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -36,7 +37,7 @@ void Scene::Load(const std::string& name) {
   if (!text) throw LayoutError("scene \"" + name + "\" not found in the built-in resources");
   nlohmann::json data;
   try {
-    data = nlohmann::json::parse(*text);
+    data = ParseJson(*text);
   } catch (const nlohmann::json::exception& e) {
     throw LayoutError("scene \"" + name + "\": " + e.what());
   }

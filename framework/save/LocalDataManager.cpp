@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "engine/AtomicFile.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
+#include "engine/OutsideFile.h"
 #include "engine/Paths.h"
 
 namespace KorvoSDK {
@@ -97,10 +99,11 @@ bool LocalDataManager::WriteObjectFile(const std::string& fileName, const char* 
 
 std::optional<engine::SaveJson> LocalDataManager::ReadObjectFile(const std::string& fileName, const char* className) {
   try {
-    auto bytes = engine::AtomicFile::Read(engine::Paths::persistentDataPath() / fileName);
-    if (!bytes || bytes->size() < sizeof kMagic) return std::nullopt;
-    if (std::memcmp(bytes->data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
-    auto object = engine::SaveJson::from_cbor(bytes->begin() + sizeof kMagic, bytes->end());
+    auto stored = engine::OutsideFile::Read(engine::Paths::persistentDataPath() / fileName, engine::kSaveFileMaxBytes);
+    const std::string& bytes = stored.text;
+    if (!stored.read() || bytes.size() < sizeof kMagic) return std::nullopt;
+    if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+    auto object = engine::ParseCbor<engine::SaveJson>(std::string_view(bytes).substr(sizeof kMagic));
     if (!object.is_object() || !object.contains("class") || !object.contains("fields") || !object["class"].is_string())
       return std::nullopt;
     if (className && object["class"].get<std::string>() != className) return std::nullopt;

@@ -96,13 +96,13 @@ void CommonManager::ChangeLanguage(int step) {
 
 bool CommonManager::GetNextBtnNeedInsert() const {
   const std::string value = HalcyController::GetOnlineParamsByKey("Insert_place");
-  engine::Log::Info("Insert_place" + value);
+  engine::Log::Info("Insert_place" + engine::Log::Excerpt(value));
   return !value.empty() && value != "0";
 }
 
 int CommonManager::GetInsertTime() const {
   const std::string value = HalcyController::GetOnlineParamsByKey("Insert_time");
-  engine::Log::Info("Insert_time" + value);
+  engine::Log::Info("Insert_time" + engine::Log::Excerpt(value));
   if (value.empty()) return kDefaultInsertTime;
   return WholeNumber(value).value_or(kDefaultInsertTime);
 }

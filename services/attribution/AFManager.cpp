@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "framework/EventCenter.h"
 #include "framework/SDKTimer.h"
@@ -87,16 +88,16 @@ void AFManager::ReportAdCount() {
 
 void AFManager::onConversionDataSuccess(std::string conversionData) {
   EventCenter::Broadcast(SDKInitType::InitSuccess, SDKInitSuccessType::AfInitSuccess);
-  engine::Log::Info("[AF]归因数据：" + conversionData);
+  engine::Log::Info("[AF]归因数据：" + engine::Log::Excerpt(conversionData));
 }
 
 void AFManager::onConversionDataFail(std::string error) { engine::Log::Info("[AF]归因数据获取失败：" + error); }
 
 void AFManager::onAppOpenAttribution(std::string attributionData) {
   // Read as the service sends it; nothing uses it yet.
-  auto parsed = nlohmann::json::parse(attributionData, nullptr, false);
+  auto parsed = engine::ParseJsonOrDiscarded(attributionData);
   (void)parsed;
-  engine::Log::Info("[AF]打开归因：" + attributionData);
+  engine::Log::Info("[AF]打开归因：" + engine::Log::Excerpt(attributionData));
 }
 
 void AFManager::onAppOpenAttributionFailure(std::string error) { engine::Log::Info("[AF]打开归因失败：" + error); }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/halcy/HalcyController.h"
@@ -48,7 +49,7 @@ void GameConfig::CreateDebugConsole() {
     engine::Log::Error(std::string("GameConfig: no debug console template ") + kDebugConsoleTemplate);
     return;
   }
-  auto layout = nlohmann::json::parse(*text);
+  auto layout = engine::ParseJson(*text);
   // The template's own name is the object's name (the layout carries it).
   engine::Scene::Instantiate(layout, gameObject()->parent(), kDebugConsoleTemplate);
 }

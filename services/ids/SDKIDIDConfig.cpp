@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -18,7 +19,7 @@ void Read(const nlohmann::json& j, const char* key, std::vector<std::string>& fi
 }  // namespace
 
 SDKIDIDConfig SDKIDIDConfig::Parse(const std::string& text) {
-  auto j = nlohmann::json::parse(text);
+  auto j = engine::ParseJson(text);
   if (!j.is_object()) throw std::runtime_error("the id configuration is not a JSON object");
   SDKIDIDConfig c;
   Read(j, "CrashReportId", c.CrashReportId);
@@ -35,7 +36,7 @@ SDKIDIDConfig SDKIDIDConfig::Parse(const std::string& text) {
   Read(j, "AdNetworkAppId", c.AdNetworkAppId);
   Read(j, "AdNetworkAppKey", c.AdNetworkAppKey);
   if (auto it = j.find("iosTeamIDConfig"); it != j.end() && it->is_number_integer())
-    c.iosTeamIDConfig = static_cast<IOSTeamID>(it->get<int>());
+    if (auto team = engine::JsonNumberAs<int>(*it)) c.iosTeamIDConfig = static_cast<IOSTeamID>(*team);
   Read(j, "iosTeamID", c.iosTeamID);
   Read(j, "ProjectId", c.ProjectId);
   Read(j, "RewardLadderIds", c.RewardLadderIds);

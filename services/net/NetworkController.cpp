@@ -1,10 +1,8 @@
 #include "services/net/NetworkController.h"
 
-#include <cstdint>
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
 
@@ -20,12 +18,8 @@ void ReadString(const nlohmann::json& j, const char* key, std::string& field) {
 
 // A whole number that fits; anything else (a text, 200.5, 1e300) is no reply code.
 int ReadCode(const nlohmann::json& code) {
-  if (code.is_number_integer()) {
-    auto value = code.get<std::int64_t>();
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) return static_cast<int>(value);
-  } else if (code.is_number_unsigned() && code.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-    return static_cast<int>(code.get<std::uint64_t>());
-  }
+  if (!code.is_number_float())
+    if (auto value = engine::JsonNumberAs<int>(code)) return *value;
   throw nlohmann::json::type_error::create(302, "the reply code is not a whole number", nullptr);
 }
 
@@ -90,13 +84,15 @@ void NetworkController::PostAttempt(std::string url, std::string postData, Heade
 void NetworkController::FinishPost(const std::string& url, bool transported, const std::string& text,
                                    const NetworkCompleteCallback& callback) {
   bool success = transported && CheckRequestData(text).code == 200;
-  if (!success) engine::Log::Error("post error,url:" + url + ",res:" + text);
+  // The reply may be megabytes over many lines: the log (and the crash reports it feeds)
+  // gets a short excerpt.
+  if (!success) engine::Log::Error("post error,url:" + url + ",res:" + engine::Log::Excerpt(text));
   callback(success, text);
 }
 
 RequestCallbackData NetworkController::CheckRequestData(const std::string& text) {
   try {
-    auto j = nlohmann::json::parse(text);
+    auto j = engine::ParseJson(text);
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the reply is not a JSON object", nullptr);
     RequestCallbackData data;
     ReadString(j, "data", data.data);
@@ -104,7 +100,7 @@ RequestCallbackData NetworkController::CheckRequestData(const std::string& text)
     if (auto it = j.find("code"); it != j.end() && !it->is_null()) data.code = ReadCode(*it);
     return data;
   } catch (const nlohmann::json::exception& e) {
-    engine::Log::Warning(std::string("JSON解析错误：") + e.what());
+    engine::Log::Warning("JSON解析错误：" + engine::Log::Excerpt(e.what()));
     return {};
   }
 }

@@ -1,7 +1,10 @@
 #include "services/online/OnLineConfig.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "framework/StringUtility.h"
@@ -22,13 +25,19 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
-  std::vector<std::string> pieces(1);
-  for (char c : text) {
-    if (c == separator)
-      pieces.emplace_back();
-    else
-      pieces.back() += c;
+// A reply of megabytes of commas must not become millions of texts: at most `most` pieces.
+std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator, std::size_t most, bool& cut) {
+  std::vector<std::string> pieces;
+  cut = false;
+  for (std::size_t start = 0;;) {
+    if (pieces.size() == most) {
+      cut = true;
+      break;
+    }
+    const auto end = text.find(separator, start);
+    pieces.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
   return pieces;
 }
@@ -78,7 +87,7 @@ PendingPtr<bool> OnLineConfig::InitCommonConfig() {
 
 std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& text, std::vector<CommonConfigData>& list) {
   if (text.empty()) return NotificationType::RequestFailed;
-  auto reply = nlohmann::json::parse(text, nullptr, false);
+  auto reply = engine::ParseJsonOrDiscarded(text);
   // Text that is no JSON object could not be read here: the client's failure.
   if (reply.is_discarded() || !reply.is_object()) {
     engine::Log::Error("配置解析失败，请检查配置格式");
@@ -86,7 +95,7 @@ std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& tex
   }
   std::string code = CodeText(reply);
   if (code != "200") {
-    engine::Log::Error("配置获取失败，错误码：" + code);
+    engine::Log::Error("配置获取失败，错误码：" + engine::Log::Excerpt(code));
     return NotificationType::ReturnDataException;
   }
   try {
@@ -109,7 +118,12 @@ void OnLineConfig::ApplyConfig() {
   for (const auto& entry : configList) {
     // The key's version part is what stands before its first "_" (all of it without one).
     std::string keyVersion = entry.configKey.substr(0, entry.configKey.find('_'));
-    if (keyVersion == version) (*configDict)[entry.configKey] = SplitKeepingEmpty(entry.configValue, ',');
+    if (keyVersion != version) continue;
+    bool cut = false;
+    (*configDict)[entry.configKey] = SplitKeepingEmpty(entry.configValue, ',', kMaxValuePieces, cut);
+    if (cut)
+      engine::Log::Warning("在线配置 " + engine::Log::Excerpt(entry.configKey) + " 超过" + std::to_string(kMaxValuePieces) +
+                           "项，只保留前" + std::to_string(kMaxValuePieces) + "项");
   }
   GameStart();
 }

@@ -18,6 +18,8 @@ class OnLineConfig : public engine::Component {
  public:
   static constexpr const char* kConfigPath = "/api/Korvo/game/config/v1/{0}/prefix";
   static constexpr const char* kNotificationPath = "/api/Korvo/manager/v1/project/notification/{0}/{1}";
+  // A value splits into at most this many pieces; the rest of it is dropped (and logged).
+  static constexpr std::size_t kMaxValuePieces = 100;
 
   std::string testUrlFormat;
   std::string releaseUrlFormat;

@@ -1,12 +1,13 @@
 #include "services/platform/AdScript.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
+#include "engine/OutsideFile.h"
 #include "engine/Paths.h"
 
 namespace {
@@ -20,10 +21,16 @@ template <class T>
 void Read(const json& j, const char* key, T& field, const std::string& where) {
   auto it = j.find(key);
   if (it == j.end()) return;
-  try {
-    field = it->get<T>();
-  } catch (const json::exception&) {
-    Bad(where + "." + key, "wrong type");
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    if (!it->is_number()) Bad(where + "." + key, "wrong type");
+    if (const char* problem = engine::JsonNumberProblem<T>(*it)) Bad(where + "." + key, problem);
+    field = *engine::JsonNumberAs<T>(*it);
+  } else {
+    try {
+      field = it->get<T>();
+    } catch (const json::exception&) {
+      Bad(where + "." + key, "wrong type");
+    }
   }
 }
 
@@ -33,7 +40,8 @@ void ReadOptional(const json& j, const char* key, std::optional<double>& field, 
   if (it->is_null()) {
     field.reset();
   } else if (it->is_number()) {
-    field = it->get<double>();
+    field.emplace();
+    Read(j, key, *field, where);
   } else {
     Bad(where + "." + key, "not a number or null");
   }
@@ -104,8 +112,12 @@ void ParseKind(const json& root, const char* key, AdScript::Kind& kind) {
 }  // namespace
 
 AdScript AdScript::Parse(const std::string& text) {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) Bad(kFileName, "not JSON");
+  json root;
+  try {
+    root = engine::ParseJson(text);
+  } catch (const json::exception& e) {
+    Bad(kFileName, "not JSON (" + engine::Log::Excerpt(e.what()) + ")");
+  }
   CheckKeys(root, {"initDelay", "rewarded", "interstitial", "appOpen", "inGame"}, kFileName);
   AdScript script;
   Read(root, "initDelay", script.initDelay, "initDelay");
@@ -119,12 +131,14 @@ AdScript AdScript::Parse(const std::string& text) {
 
 AdScript AdScript::ForThisRun() {
   const auto path = engine::Paths::persistentDataPath() / kFileName;
-  std::ifstream in(path);
-  if (!in) return AdScript{};
-  std::stringstream text;
-  text << in.rdbuf();
+  auto file = engine::OutsideFile::Read(path, engine::kSmallFileMaxBytes);
+  if (file.status == engine::OutsideFileRead::Status::Missing) return AdScript{};
+  if (!file.read()) {
+    engine::Log::Error(std::string("ad SDK stand-in: ") + path.string() + " ignored: it " + file.problem);
+    return AdScript{};
+  }
   try {
-    AdScript script = Parse(text.str());
+    AdScript script = Parse(file.text);
     engine::Log::Info(std::string("ad SDK stand-in: script ") + path.string());
     return script;
   } catch (const std::exception& e) {

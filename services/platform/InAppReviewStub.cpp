@@ -1,15 +1,15 @@
 #include "services/platform/InAppReviewStub.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <fstream>
 #include <optional>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/OutsideFile.h"
 
 namespace {
 
@@ -20,21 +20,18 @@ std::optional<InAppReviewStub::Script>& TestScript() {
 
 InAppReviewStub::Script CurrentScript() {
   if (TestScript()) return *TestScript();
-  InAppReviewStub::Script script;
   engine::Engine* engine = engine::Engine::Current();
-  if (!engine) return script;
-  std::ifstream in(engine->options().dataDir / InAppReviewStub::kScriptFile);
-  if (!in) return script;
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  auto read = [&j](const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), -1000, 1000)) : 0;
-  };
-  if (j.is_object()) {
-    script.requestError = read("requestError");
-    script.launchError = read("launchError");
+  if (!engine) return {};
+  const auto path = engine->options().dataDir / InAppReviewStub::kScriptFile;
+  auto file = engine::OutsideFile::Read(path, engine::kSmallFileMaxBytes);
+  if (file.status == engine::OutsideFileRead::Status::Missing) return {};
+  try {
+    if (!file.read()) throw std::runtime_error("it " + file.problem);
+    return InAppReviewStub::ParseScript(file.text);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("[Review] " + path.string() + " ignored: " + e.what());
+    return {};
   }
-  return script;
 }
 
 std::shared_ptr<InAppReviewStub::Operation> CompleteLater(int error) {
@@ -47,6 +44,26 @@ std::shared_ptr<InAppReviewStub::Operation> CompleteLater(int error) {
 }
 
 }  // namespace
+
+InAppReviewStub::Script InAppReviewStub::ParseScript(std::string_view text) {
+  nlohmann::json j;
+  try {
+    j = engine::ParseJson(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error("not JSON (" + engine::Log::Excerpt(e.what()) + ")");
+  }
+  if (!j.is_object()) throw std::runtime_error("not a JSON object");
+  auto read = [&j](const char* key) {
+    auto it = j.find(key);
+    if (it == j.end()) return 0;
+    if (const char* problem = engine::JsonNumberProblem<int>(*it)) throw std::runtime_error(std::string("\"") + key + "\" " + problem);
+    return *engine::JsonNumberAs<int>(*it);
+  };
+  Script script;
+  script.requestError = read("requestError");
+  script.launchError = read("launchError");
+  return script;
+}
 
 std::shared_ptr<InAppReviewStub::Operation> InAppReviewStub::RequestReviewFlow() {
   engine::Log::Info("[Review] 请求评价流程");

@@ -5,6 +5,7 @@
 // error code of 0 is success.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Routine.h"
 
@@ -23,6 +24,10 @@ class InAppReviewStub {
     int error = 0;
     bool KeepWaiting() const override { return !isDone; }
   };
+
+  // The script file's text; throws std::runtime_error saying what is wrong with it (not
+  // JSON, an error code that is no whole number or is out of range).
+  static Script ParseScript(std::string_view text);
 
   static std::shared_ptr<Operation> RequestReviewFlow();
   static std::shared_ptr<Operation> LaunchReviewFlow();

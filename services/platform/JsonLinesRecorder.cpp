@@ -18,13 +18,9 @@ void JsonLinesRecorder::FollowDataFolder() {
   // A new engine (the next test, the next launch) may have another data folder.
   std::filesystem::path path = Path();
   if (path == openPath_) return;
-  out_.close();
+  out_.Close();
   records_.clear();
   openPath_ = path;
-  if (path.empty()) return;
-  out_.open(path, std::ios::app | std::ios::binary);
-  // A data folder the engine found unwritable was reported once already.
-  if (!out_ && engine::Paths::dataFolderWritable()) engine::Log::Error("无法写入 " + path.string());
 }
 
 void JsonLinesRecorder::Append(const nlohmann::ordered_json& record) {
@@ -33,10 +29,10 @@ void JsonLinesRecorder::Append(const nlohmann::ordered_json& record) {
   for (auto& [key, value] : record.items()) line[key] = value;
   std::lock_guard lock(mutex_);
   FollowDataFolder();
-  if (out_) {
-    out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    out_.flush();
-  }
+  // Tried again at every record; a failure is reported once. A data folder the engine
+  // found unwritable was reported already.
+  if (!openPath_.empty() && out_.Open(openPath_, !engine::Paths::dataFolderWritable()))
+    out_.AppendLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   records_.push_back(std::move(line));
   if (records_.size() > kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // What a stand-in service received: one JSON object a line in a file of the running
-// engine's data folder (beside the analytics log), flushed line by line so a killed app
-// leaves whole lines, and kept in memory for tests. Any thread may append.
-#include <fstream>
+// engine's data folder (beside the analytics log), each line written whole (an event log
+// file), and kept in memory for tests. Any thread may append.
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/EventLogFile.h"
 
 class JsonLinesRecorder {
  public:
@@ -26,6 +27,6 @@ class JsonLinesRecorder {
   std::string fileName_;
   std::mutex mutex_;
   std::filesystem::path openPath_;
-  std::ofstream out_;
+  engine::EventLogFile out_;
   std::vector<nlohmann::ordered_json> records_;
 };

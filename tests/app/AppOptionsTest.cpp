@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "AppOptions.h"
+#include "EngineTest.h"
 
 namespace {
+
+using testing_support::TempDir;
 
 TEST(AppOptionsTest, FramesAreWholeNumbersAndSecondsFiniteNumbersOfZeroOrMore) {
   auto frames = [](const std::string& text) { return ParseAppOptions({"--frames", text}).frames; };
@@ -32,6 +35,23 @@ TEST(AppOptionsTest, FramesAreWholeNumbersAndSecondsFiniteNumbersOfZeroOrMore) {
       EXPECT_NE(std::string(e.what()).find("\"" + std::string(text) + "\""), std::string::npos) << e.what();
     }
   }
+}
+
+// An interval shorter than a frame made the screenshot loop spin for ever, deaf to SIGTERM.
+TEST(AppOptionsTest, AScreenshotIntervalIsAtLeastOneFrame) {
+  TempDir dir;
+  const std::string folder = dir.path().string();
+  for (const char* every : {"1e-20", "0.01", "0", "0.0166"}) {
+    try {
+      ParseAppOptions({"--screenshot-every", every, folder});
+      ADD_FAILURE() << every << " was taken";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("at least one frame (1/60 s)"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("\"") + every + "\""), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(ParseAppOptions({"--screenshot-every", "0.0167", folder}).screenshotEvery, 0.0167);
+  EXPECT_EQ(ParseAppOptions({"--screenshot-every", "0.5", folder}).screenshotEvery, 0.5);
 }
 
 TEST(AppOptionsTest, TheRunModeIsReleaseUnlessDebugIsAsked) {

@@ -94,6 +94,17 @@ AppExit RunApp(const std::vector<std::string>& args, std::chrono::milliseconds l
   return app.Wait(limit);
 }
 
+std::string ReadFileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (auto& l : lines) out += l + "\n";
+  return out;
+}
+
 std::filesystem::path InstallCopy(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   const fs::path built = fs::path(QUOBEL_APP_BINARY).parent_path();

@@ -44,6 +44,10 @@ class AppProcess {
 AppExit RunApp(const std::vector<std::string>& args, std::chrono::milliseconds limit = std::chrono::seconds(60),
                const std::filesystem::path& binary = QUOBEL_APP_BINARY);
 
+// A file's bytes (empty when it is missing), and lines joined for a failure message.
+std::string ReadFileText(const std::filesystem::path& file);
+std::string JoinLines(const std::vector<std::string>& lines);
+
 // A copy of the installed game (executable, built-in resources, bundle folder) in `folder`,
 // whose bundles a test may damage without touching the build's. Answers the executable.
 std::filesystem::path InstallCopy(const std::filesystem::path& folder);

@@ -15,6 +15,8 @@
 using namespace std::chrono_literals;
 using testing_support::AppExit;
 using testing_support::AppProcess;
+using testing_support::JoinLines;
+using testing_support::ReadFileText;
 using testing_support::RunApp;
 using testing_support::TempDir;
 
@@ -30,27 +32,16 @@ std::vector<nlohmann::json> Events(const std::filesystem::path& dataDir, const s
   return out;
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (auto& l : lines) out += l + "\n";
-  return out;
-}
-
 TEST(AppRunTest, AHeadlessRunReportsTheStartUpFocusAndQuitsThroughFocusLoss) {
   TempDir data;
   AppExit run = RunApp({"--headless", "--fast", "--seconds", "6", "--data-dir", data.path().string()});
   ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_TRUE(run.Lines("error").empty()) << Joined(run.Lines("error"));
+  EXPECT_TRUE(run.Lines("error").empty()) << JoinLines(run.Lines("error"));
   auto foreground = Events(data.path(), "app_foreground");
   ASSERT_EQ(foreground.size(), 1u) << "the first focus report, right after start";
   EXPECT_LT(foreground[0]["background_duration"].get<int>(), 1000);
   EXPECT_EQ(Events(data.path(), "app_background").size(), 1u);
-  EXPECT_NE(ReadText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos) << "saved on the way out";
+  EXPECT_NE(ReadFileText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos) << "saved on the way out";
 }
 
 TEST(AppRunTest, APlayersRunIsAReleaseRunAndDebugIsAsked) {
@@ -88,6 +79,14 @@ TEST(AppRunTest, BadFrameAndSecondCountsAreUsageErrors) {
   }
 }
 
+TEST(AppRunTest, AScreenshotIntervalShorterThanAFrameIsAUsageError) {
+  TempDir shots;
+  AppExit run = RunApp({"--headless", "--fast", "--seconds", "2", "--screenshot-every", "1e-20", shots.path().string()}, 20s);
+  EXPECT_FALSE(run.timedOut) << "it looped for ever";
+  EXPECT_EQ(run.code, 2) << run.output;
+  EXPECT_NE(run.output.find("usage: quobel"), std::string::npos) << run.output;
+}
+
 TEST(AppRunTest, StopSignalsQuitThroughFocusLossAndSave) {
   for (int stop : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(stop));
@@ -100,7 +99,7 @@ TEST(AppRunTest, StopSignalsQuitThroughFocusLossAndSave) {
     EXPECT_EQ(run.signal, 0) << "the signal did not end it unsaved";
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(Events(data.path(), "app_background").size(), 1u);
-    EXPECT_NE(ReadText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos);
+    EXPECT_NE(ReadFileText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos);
   }
 }
 
@@ -143,7 +142,7 @@ TEST(AppRunTest, ADamagedRequiredBundleIsAClearErrorAndANonZeroExit) {
     c.apply(bundle);
     AppExit run = RunApp({"--headless", "--fast", "--seconds", "8", "--data-dir", data.path().string()}, 60s, exe);
     EXPECT_EQ(run.code, 1) << run.output;
-    std::string errors = Joined(run.Lines("error"));
+    std::string errors = JoinLines(run.Lines("error"));
     EXPECT_NE(errors.find("fatal: required game data cannot be loaded"), std::string::npos) << errors;
     EXPECT_NE(errors.find(bundle.string()), std::string::npos) << "names the file\n" << errors;
     EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
@@ -158,7 +157,7 @@ TEST(AppRunTest, TheScreenShowsTheFatalError) {
   const auto shot = data.path() / "shot.png";
   AppExit run = RunApp({"--headless", "--fast", "--seconds", "5", "--data-dir", data.path().string(), "--screenshot", shot.string()}, 60s, exe);
   EXPECT_EQ(run.code, 1) << run.output;
-  std::string bytes = ReadText(shot);
+  std::string bytes = ReadFileText(shot);
   ASSERT_FALSE(bytes.empty()) << run.output;
   auto picture = engine::Texture2D::Decode("shot.png", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   const auto& rgba = picture->pixels();
@@ -174,7 +173,7 @@ TEST(AppRunTest, ADataFolderThatCannotBeWrittenIsOneClearErrorAndANonZeroExit) {
   AppExit run = RunApp({"--headless", "--fast", "--seconds", "4", "--data-dir", data.string()});
   EXPECT_EQ(run.code, 1) << run.output;
   auto errors = run.Lines("error");
-  ASSERT_EQ(errors.size(), 2u) << Joined(errors);
+  ASSERT_EQ(errors.size(), 2u) << JoinLines(errors);
   EXPECT_EQ(errors[0].rfind("data folder " + data.string() + " cannot be written", 0), 0u) << errors[0];
   EXPECT_NE(errors[1].find("the session's save could not be written"), std::string::npos) << errors[1];
 }

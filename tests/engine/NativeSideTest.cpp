@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "EngineTest.h"
@@ -115,4 +118,43 @@ TEST_F(NativeSideTest, PublisherPluginKeepsTheAnalyticsLog) {
   for (std::string line; std::getline(in, line); ++lines) EXPECT_EQ(nlohmann::ordered_json::parse(line), records[lines]);
   EXPECT_EQ(lines, 3);
   EXPECT_THROW(plugin.CallStatic("onNewEvent", std::string("only id")), engine::NativeCallError);
+}
+
+// A full disk used to tear analytics.jsonl mid-line without a word, and the next run
+// appended its first record to the torn line.
+TEST(EventLogTest, AFullDiskLeavesWholeLinesAndOneWarningAndATornLineIsCutAtTheNextOpen) {
+  TempDir dir;
+  testing_support::LogCapture log;
+  const auto path = dir.path() / engine::PublisherSdk::kLogFile;
+  std::ofstream(path) << R"({"type":"event","event":"old"})" << "\n" << R"({"type":"event","ev)";  // a kill tore it
+  engine::EngineOptions options;
+  options.dataDir = dir.path();
+  {
+    engine::Engine engine(options);
+    NativeClass plugin(engine::PublisherSdk::kPluginClass);
+    plugin.CallStatic("onNewEvent", std::string("first"), std::string("{}"));
+    // The disk fills up: the file may grow by part of one record only.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit full = old;
+    full.rlim_cur = std::filesystem::file_size(path) + 30;
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int i = 0; i < 5; ++i) plugin.CallStatic("onNewEvent", std::string("lost"), std::string(R"({"n":1})"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    plugin.CallStatic("onNewEvent", std::string("after"), std::string("{}"));
+  }
+  int cut = 0, failed = 0;
+  for (const auto& r : log.records()) {
+    if (r.level != engine::LogLevel::Warning || r.text.find(path.string()) == std::string::npos) continue;
+    cut += r.text.find("cut a torn last line") != std::string::npos;
+    failed += r.text.find("a record was not written") != std::string::npos;
+  }
+  EXPECT_EQ(cut, 1);
+  EXPECT_EQ(failed, 1) << "one warning for the run, not one per record";
+  std::ifstream in(path);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line)["event"]);
+  EXPECT_EQ(events, (std::vector<std::string>{"old", "first", "after"}));
 }

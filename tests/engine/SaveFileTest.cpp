@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "EngineTest.h"
 #include "engine/AtomicFile.h"
+#include "engine/OutsideFile.h"
 #include "engine/SaveFile.h"
 #include "engine/SaveSystem.h"
 
@@ -138,13 +142,16 @@ TEST_F(SaveFileTest, RecordsMissFieldsGracefullyButRejectWrongTypes) {
   auto file = SaveFile::Parse(R"({"format":"quobel-save","version":1,"entries":{
       "old":{"type":"TaskRecord","value":{"id":4}},
       "bad":{"type":"TaskRecord","value":{"id":"four"}},
-      "big":{"type":"int","value":4294967296}}})");
+      "big":{"type":"int","value":4294967296},
+      "huge":{"type":"float","value":1e300}}})");
   TaskRecord old = file.Load("old", TaskRecord{});
   EXPECT_EQ(old.id, 4);
   EXPECT_EQ(old.label, "none");
   EXPECT_EQ(file.Load("bad", TaskRecord{99, {}, false, "none"}).id, 99);
   EXPECT_EQ(file.Load("big", 7), 7);
+  EXPECT_EQ(file.Load("huge", 0.5f), 0.5f);
   EXPECT_TRUE(log_.Contains(LogLevel::Warning, "\"bad\" is not a valid TaskRecord"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "\"huge\" is not a valid float (number out of range)"));
 }
 
 TEST_F(SaveFileTest, ParseRejectsWhatIsNotAWholeSaveFile) {
@@ -184,6 +191,51 @@ TEST_F(SaveFileTest, UnreadableFileIsKeptAsBackupAndTheFileStartsEmpty) {
   ASSERT_TRUE(f.Sync());
   EXPECT_EQ(SaveFile::Open(Path()).Load("a", 0), 2);
   EXPECT_TRUE(std::filesystem::exists(backups[0]));
+}
+
+// Whatever stands in a save's place is set aside like a damaged save, with one line, and
+// the session saves as usual. A save nested 60,000 deep used to parse, and then every write
+// of it recursed until the stack overflowed; a pipe made the start wait for ever; a link to
+// an endless device read until memory ran out.
+TEST_F(SaveFileTest, WhatCannotBeASaveIsSetAsideAndTheSessionStillSaves) {
+  alarm(20);  // a read that waits ends the test instead
+  const std::string deep = R"({"format":"quobel-save","version":1,"entries":{"a":{"type":"int","value":1},)"
+                           R"("deep":{"type":"List<int>","value":)" +
+                           std::string(60000, '[') + std::string(60000, ']') + "}}}";
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* says;
+  } cases[] = {
+      {"nested 60,000 deep", [&](const auto& p) { std::ofstream(p) << deep; }, "nested deeper than 256 levels"},
+      {"a folder", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }, "is a folder, not a file"},
+      {"a named pipe", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a named pipe, not a file"},
+      {"a link to an endless device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, "is a device, not a file"},
+      {"larger than a save can be", [](const auto& p) {
+         std::ofstream(p) << "{";
+         std::filesystem::resize_file(p, engine::kSaveFileMaxBytes + 1);  // sparse
+       }, "is larger than 16 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dataDir_.path());
+    std::filesystem::create_directories(dataDir_.path());
+    log_.Clear();
+    c.make(Path());
+    SaveFile f = SaveFile::Open(Path());
+    EXPECT_EQ(f.size(), 0u);
+    ASSERT_EQ(log_.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "save file " + Path().string() + " is unreadable (")) << log_.records()[0].text;
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, c.says)) << log_.records()[0].text;
+    int backups = 0;
+    for (auto& e : std::filesystem::directory_iterator(dataDir_.path()))
+      backups += e.path().filename().string().starts_with("slot.sav.unreadable-");
+    EXPECT_EQ(backups, 1);
+    f.Save("a", 2);
+    ASSERT_TRUE(f.Sync());
+    EXPECT_EQ(SaveFile::Open(Path()).Load("a", 0), 2);
+  }
+  alarm(0);
 }
 
 TEST_F(SaveFileTest, SecondUnreadableFileGetsItsOwnBackupName) {
@@ -248,8 +300,7 @@ TEST_F(SaveFileTest, AtomicWriteReplacesWholeFilesInNewFolders) {
   auto p = dataDir_.path() / "a" / "b" / "file.bin";
   engine::AtomicFile::Write(p, std::string(100000, 'x'));
   engine::AtomicFile::Write(p, "short");
-  EXPECT_EQ(engine::AtomicFile::Read(p), "short");
-  EXPECT_FALSE(engine::AtomicFile::Read(dataDir_.path() / "missing").has_value());
+  EXPECT_EQ(ReadText(p), "short");
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ class StreamDriver {
   // make button through that workshop, live from the completion screen, the cup drunk,
   // the sponsor declined and the food eaten at the mouth.
   bool PlayFoodStream(Payout payout);
+  // The hub's start button, then the stream a player plays: the tea alone in the first
+  // stream, the tea and the live type's second food in every later one.
+  bool PlayNextStream(Payout payout = Payout::Single);
   // Its steps beyond PlayStream's.
   bool MakeSecondFood();
   bool GoLiveFromCompletion();

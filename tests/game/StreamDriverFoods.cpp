@@ -203,4 +203,9 @@ bool StreamDriver::PlayFoodStream(Payout payout) {
   return WaitForRequest() && MakeTea() && MakeSecondFood() && GoLiveFromCompletion() && EatTheDesk() && Collect(payout) && ReturnToHub();
 }
 
+bool StreamDriver::PlayNextStream(Payout payout) {
+  if (!StartNextStream()) return false;
+  return GameMainManager::Instance().LiveNum() > 1 ? PlayFoodStream(payout) : PlayStream(payout);
+}
+
 }  // namespace testing_support

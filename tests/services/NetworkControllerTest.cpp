@@ -154,8 +154,9 @@ TEST_F(NetworkControllerTest, AnEscapedReplyReachesTheCallerAsSentAndDecodesInTh
 }
 
 TEST_F(NetworkControllerTest, CheckRequestDataAnswersTheEmptyRecordForWhatIsNoReply) {
-  for (const char* text : {"", "nope", "[1,2]", R"({"code":"200"})", R"({"data":{"a":1}})", R"({"code":1e300})",
-                           R"({"code":200.5})", R"({"code":99999999999})"}) {
+  const std::string tooDeep = R"({"code":200,"extra":)" + std::string(300, '[') + std::string(300, ']') + "}";
+  for (const std::string text : {"", "nope", "[1,2]", R"({"code":"200"})", R"({"data":{"a":1}})", R"({"code":1e300})",
+                                 R"({"code":200.5})", R"({"code":99999999999})", tooDeep.c_str()}) {
     log_.Clear();
     RequestCallbackData data = NetworkController::CheckRequestData(text);
     EXPECT_EQ(data.code, 0) << text;
@@ -163,6 +164,28 @@ TEST_F(NetworkControllerTest, CheckRequestDataAnswersTheEmptyRecordForWhatIsNoRe
     EXPECT_EQ(log_.Count(LogLevel::Warning), 1) << text;
   }
   EXPECT_EQ(NetworkController::CheckRequestData(R"({"code":200})").code, 200);
+}
+
+// A failed post's reply (up to 8 MiB over many lines) went whole into the release log and
+// from there into the crash reports.
+TEST_F(NetworkControllerTest, AFailedPostLogsAShortOneLineExcerptOfTheReply) {
+  std::string reply = "<html>\n";
+  while (reply.size() < 200000) reply += "a line of the maker's error page\r\n";
+  server_.server().Post("/submit", [&](const httplib::Request&, httplib::Response& res) { res.set_content(reply, "text/html"); });
+  server_.Start();
+  auto result = Post(server_.Base() + "/submit");
+  EXPECT_FALSE(result.success);
+  EXPECT_EQ(result.text, reply) << "the caller still gets all of it";
+  int lines = 0;
+  for (auto& r : log_.records()) {
+    if (r.text.rfind("post error,url:", 0) != 0) continue;
+    ++lines;
+    EXPECT_LT(r.text.size(), 400u) << r.text.substr(0, 400);
+    EXPECT_EQ(r.text.find_first_of("\r\n"), std::string::npos);
+    EXPECT_NE(r.text.find(",res:<html> a line of the maker's error page"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("(" + std::to_string(reply.size()) + " bytes)"), std::string::npos) << r.text;
+  }
+  EXPECT_EQ(lines, 1);
 }
 
 TEST_F(NetworkControllerTest, SlowRepliesRunSideBySideAndNoFrameWaitsForThem) {

@@ -63,7 +63,12 @@ class OnLineConfigTest : public ServicesTest {
 
   LoopbackServer server_;
   int gameStarts_ = 0;
+  std::string reply_;
 };
+
+// A good reply but for a value nested past what any reader of outside JSON takes.
+const std::string kTooDeepReply = R"({"code":200,"data":[{"configKey":"105_ABTest","configValue":"a"}],"extra":)" +
+                                  std::string(300, '[') + std::string(300, ']') + "}";
 
 struct FailureCase {
   const char* name;
@@ -94,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"DataNotAList", R"({"code":200,"data":{"a":1}})", "3", "配置解析失败，请检查配置格式"},
                     FailureCase{"EntryWithoutValue", R"({"code":200,"data":[{"configKey":"105_x"}]})", "3",
                                 "配置解析失败，请检查配置格式"},
-                    FailureCase{"NotJson", "<html>", "3", "配置解析失败，请检查配置格式"}),
+                    FailureCase{"NotJson", "<html>", "3", "配置解析失败，请检查配置格式"},
+                    FailureCase{"NestedTooDeep", kTooDeepReply.c_str(), "3", "配置解析失败，请检查配置格式"}),
     [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
 
 TEST_F(OnLineConfigTest, KeepsOnlyTheRunningVersionsEntries) {
@@ -109,6 +115,22 @@ TEST_F(OnLineConfigTest, KeepsOnlyTheRunningVersionsEntries) {
   EXPECT_EQ(config->configDict->at("105"), (std::vector<std::string>{"whole", "", "key"}));
   EXPECT_EQ(config->GetABTestConfig(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(config->configList.size(), 4u);
+}
+
+// A value of megabytes of commas used to become millions of texts.
+TEST_F(OnLineConfigTest, AValueSplitsIntoAtMostAHundredPieces) {
+  std::string value;
+  for (int i = 0; i < 1000000; ++i) value += "x,";
+  reply_ = R"({"code":200,"data":[{"configKey":"105_ABTest","configValue":")" + value + R"("},)" +
+           R"({"configKey":"105_small","configValue":")" + value.substr(0, 199) + R"("}]})";
+  Serve(reply_.c_str());
+  OnLineConfig* config = Fetch();
+  ASSERT_TRUE(config->GetABTestConfig().has_value());
+  EXPECT_EQ(config->GetABTestConfig()->size(), OnLineConfig::kMaxValuePieces);
+  EXPECT_EQ(config->GetABTestConfig()->back(), "x");
+  EXPECT_EQ(config->configDict->at("105_small").size(), 100u) << "a hundred pieces are kept whole";
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "在线配置 105_ABTest 超过100项，只保留前100项"));
+  EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
 }
 
 TEST_F(OnLineConfigTest, AVersionWithoutAnABEntryHasNone) {

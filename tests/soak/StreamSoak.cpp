@@ -38,7 +38,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "game/GameComponents.h"
-#include "game/progression/GameMainManager.h"
 #include "services/ads/AdsController.h"
 #include "services/config/GameConfig.h"
 #include "services/platform/SdkCallbackThread.h"
@@ -119,12 +118,6 @@ class Drawing : public engine::EngineSystem {
   long frame_ = 0;
 };
 
-// The stream after the first: the tea, and the live type's second food when it has one.
-bool PlayNext(StreamDriver& play) {
-  if (!play.StartNextStream()) return false;
-  return GameMainManager::Instance().LiveNum() > 1 ? play.PlayFoodStream(StreamDriver::Payout::Single) : play.PlayStream(StreamDriver::Payout::Single);
-}
-
 bool IsReportPoint(int streams) {
   while (streams % 10 == 0) streams /= 10;
   return streams == 1;
@@ -179,7 +172,7 @@ int main(int argc, char** argv) {
     std::printf("%8d %10ld %12.1f %10.1f\n", 0, play.frames(), MegabytesInUse(), ResidentMegabytes());
     std::fflush(stdout);
     for (int stream = 1; stream <= options.streams; ++stream) {
-      bool played = stream == 1 ? play.PlayStream(StreamDriver::Payout::Single) : PlayNext(play);
+      bool played = stream == 1 ? play.PlayStream(StreamDriver::Payout::Single) : play.PlayNextStream();
       // The stand-in platform notes each placement; what a soak measures is the game.
       instantAds->rewardPlacements.clear();
       instantAds->insertPlacements.clear();

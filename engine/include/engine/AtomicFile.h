@@ -4,7 +4,6 @@
 // too, so the rename itself survives a power cut. A reader then sees the old file or the
 // new one, never a mix.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,10 +15,6 @@ class AtomicFile {
   // Creates missing folders. Throws std::system_error (naming the file) on failure; the
   // old file is then left as it was and no temporary file stays behind.
   static void Write(const std::filesystem::path& path, std::string_view bytes);
-
-  // The whole file; nothing when it does not exist. Throws std::system_error when it exists
-  // but cannot be read.
-  static std::optional<std::string> Read(const std::filesystem::path& path);
 
   // Moves a file that cannot be used out of the way, under
   // "<name>.unreadable-YYYYMMDD-HHMMSS" (with "-2", "-3"... when that name is taken), so it

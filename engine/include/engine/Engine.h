@@ -18,6 +18,7 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentCast.h"
+#include "engine/DataFolderLock.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MainThread.h"
@@ -53,6 +54,9 @@ struct EngineOptions {
   std::filesystem::path streamingAssetsDir; // streaming assets (asset bundles)
   ScreenSize screen;
   bool audioDevice = false;  // play sounds on a sound device instead of recording them
+  // Hold the data folder's lock (DataFolderLock) for the engine's life: the app does, so a
+  // second game on the folder stops at start; tests run engines one after another freely.
+  bool exclusiveDataFolder = false;
 };
 
 class Engine {
@@ -252,6 +256,7 @@ class Engine {
   bool shuttingDown_ = false;
   std::string fatalError_;
   bool dataFolderWritable_ = false;
+  DataFolderLock dataFolderLock_;
   std::set<std::filesystem::path> unsavedFiles_;
 };
 

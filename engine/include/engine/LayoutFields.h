@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -102,17 +103,24 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
       if (!v.is_boolean()) layout_detail::Fail(field, "must be true or false");
       out = v.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-      if (!v.is_number_integer()) layout_detail::Fail(field, "must be a whole number");
-      out = static_cast<T>(v.get<std::underlying_type_t<T>>());
-    } else if constexpr (std::is_integral_v<T>) {
-      if (!v.is_number_integer()) layout_detail::Fail(field, "must be a whole number");
-      out = v.get<T>();
+      out = static_cast<T>(Number<std::underlying_type_t<T>>(v, field));
     } else {
-      if (!v.is_number()) layout_detail::Fail(field, "must be a number");
-      out = v.get<T>();
+      out = Number<T>(v, field);
     }
   }
   static void Copy(const T& from, T& to, const ObjectRemap&) { to = from; }
+
+ private:
+  template <class N>
+  static N Number(const nlohmann::json& v, const std::string& field) {
+    if constexpr (std::is_integral_v<N>) {
+      if (!v.is_number_integer()) layout_detail::Fail(field, "must be a whole number");
+    } else {
+      if (!v.is_number()) layout_detail::Fail(field, "must be a number");
+    }
+    if (const char* problem = JsonNumberProblem<N>(v)) layout_detail::Fail(field, problem);
+    return *JsonNumberAs<N>(v);
+  }
 };
 
 template <>

@@ -33,6 +33,11 @@ class Log {
   static void RemoveCapture(CaptureId id);
 
   static std::string_view LevelName(LogLevel level);
+
+  // What of an outside text (a server reply, a file's value) a log line carries: one line
+  // (control characters become spaces) of at most `maxBytes`, cut on a character boundary
+  // and marked with the whole length when cut.
+  static std::string Excerpt(std::string_view text, std::size_t maxBytes = 160);
   static bool ParseLevel(std::string_view text, LogLevel& out);
 };
 

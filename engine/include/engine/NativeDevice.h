@@ -1,13 +1,14 @@
 #pragma once
 // Stand-in for the phone's native side: the device facts the game asks for. Read from the
-// host and from "device.json" in the data folder, which tests and players may edit:
+// host and from "device.json" in the data folder (at most 1 MiB), which tests and players
+// may edit:
 //   { "tablet": false, "model": "...", "language": "zh-CN", "networkReachable": true,
 //     "adsAllowed": true, "country": "US", "brand": "...", "board": "...", "provider": "..." }
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -42,9 +43,9 @@ class NativeDevice {
   // The settings file's "networkReachable" flag, none when the file or the flag is missing
   // or unreadable.
   static std::optional<NetworkReachability> ReadNetworkSetting(const std::filesystem::path& dataDir);
-
- private:
-  static void Overlay(DeviceFacts& facts, std::istream& settings, const std::filesystem::path& path);
+  // Overlays the settings file's text, all of it or (on a throw) nothing: throws
+  // std::runtime_error saying what is wrong (not JSON, a key of the wrong type or range).
+  static void Overlay(DeviceFacts& facts, std::string_view settings);
 };
 
 }  // namespace engine

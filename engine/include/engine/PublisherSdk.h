@@ -10,6 +10,8 @@
 // and kept in memory for tests. Online parameters are read from "online_params.json" in
 // the data folder (a JSON object; texts are served as they stand, other values as JSON).
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,11 @@ class PublisherSdk {
   //   {"time": ..., "type": "event", "event": id, "params": {...}}
   //   {"time": ..., "type": "user_info", "properties": {...}}
   //   {"time": ..., "type": "user_property", "key": k, "value": v}
+  // The value under `key` in the text of the online parameters file: a text as it stands,
+  // another value as JSON, "" when absent or null. Throws std::runtime_error saying what is
+  // wrong with the text (not JSON, nested too deep, not an object).
+  static std::string OnlineParamIn(std::string_view text, const std::string& key);
+
   static std::vector<nlohmann::ordered_json> Records();
   static void ClearRecords();
   static std::filesystem::path LogPath();

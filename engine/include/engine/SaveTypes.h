@@ -16,7 +16,6 @@
 // fields); a field of the wrong type makes the whole value unreadable.
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -24,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/DateTime.h"
 #include "engine/OrderedDictionary.h"
 
@@ -64,15 +64,10 @@ struct SaveType<T> {
   static std::string Name() { return sizeof(T) == 4 ? "int" : "long"; }
   static SaveJson Write(T v) { return static_cast<std::int64_t>(v); }
   static T Read(const SaveJson& j) {
-    if (j.is_number_unsigned()) {
-      auto v = j.get<std::uint64_t>();
-      if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) throw SaveValueError("integer out of range");
-      return static_cast<T>(v);
-    }
     if (!j.is_number_integer()) throw SaveValueError("not an integer");
-    auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) throw SaveValueError("integer out of range");
-    return static_cast<T>(v);
+    auto v = JsonNumberAs<T>(j);
+    if (!v) throw SaveValueError("integer out of range");
+    return *v;
   }
 };
 
@@ -83,7 +78,9 @@ struct SaveType<T> {
   static SaveJson Write(T v) { return v; }
   static T Read(const SaveJson& j) {
     if (!j.is_number()) throw SaveValueError("not a number");
-    return j.get<T>();
+    auto v = JsonNumberAs<T>(j);
+    if (!v) throw SaveValueError("number out of range");
+    return *v;
   }
 };
 

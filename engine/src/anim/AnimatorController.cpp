@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/anim/AnimatedProperties.h"
 
 namespace engine {
@@ -13,6 +14,17 @@ using nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& source, const std::string& what) {
   throw AnimatorDataError("animator data " + source + ": " + what);
+}
+
+// A number of the data, within a float's range (`fallback` when the key is absent).
+float ReadFloat(const json& v, const std::string& source, const std::string& where) {
+  auto f = JsonNumberAs<float>(v);
+  if (!f) Fail(source, where + " must be a number (of a float's range)");
+  return *f;
+}
+float ReadFloat(const json& j, const char* key, float fallback, const std::string& source, const std::string& where) {
+  auto it = j.find(key);
+  return it == j.end() ? fallback : ReadFloat(*it, source, where + ": \"" + std::string(key) + "\"");
 }
 
 AnimationCurve ReadCurve(const json& j, const std::string& where, const std::string& source) {
@@ -27,8 +39,9 @@ AnimationCurve ReadCurve(const json& j, const std::string& where, const std::str
     if (!k.is_array() || static_cast<int>(k.size()) != curve.components + 1)
       Fail(source, where + ": a key of \"" + curve.property + "\" is [time, " + std::to_string(curve.components) + " values]");
     AnimationCurve::Key key;
-    key.time = k[0].get<float>();
-    for (int i = 0; i < curve.components; ++i) key.values[i] = k[static_cast<std::size_t>(i) + 1].get<float>();
+    key.time = ReadFloat(k[0], source, where + ": a key time of \"" + curve.property + "\"");
+    for (int i = 0; i < curve.components; ++i)
+      key.values[i] = ReadFloat(k[static_cast<std::size_t>(i) + 1], source, where + ": a key value of \"" + curve.property + "\"");
     curve.keys.push_back(key);
   }
   std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -37,14 +50,15 @@ AnimationCurve ReadCurve(const json& j, const std::string& where, const std::str
 
 AnimationEvent ReadEvent(const json& j, const std::string& where, const std::string& source) {
   AnimationEvent e;
-  e.time = j.value("time", 0.0f);
+  e.time = ReadFloat(j, "time", 0.0f, source, where);
   e.functionName = j.value("function", "");
   if (e.functionName.empty()) Fail(source, where + " has an event without a function");
   if (j.contains("argument")) {
     const json& a = j["argument"];
     if (a.is_string()) e.stringParameter = a.get<std::string>();
-    else if (a.is_number_integer()) e.intParameter = a.get<int>(), e.floatParameter = static_cast<float>(e.intParameter);
-    else if (a.is_number()) e.floatParameter = a.get<float>();
+    else if (auto whole = a.is_number_integer() ? JsonNumberAs<int>(a) : std::nullopt)
+      e.intParameter = *whole, e.floatParameter = static_cast<float>(e.intParameter);
+    else if (a.is_number()) e.floatParameter = ReadFloat(a, source, where + ": an event argument");
     else Fail(source, where + ": an event argument is a number or a text");
   }
   return e;
@@ -60,7 +74,7 @@ AnimatorLayer ReadLayer(const json& j, const std::string& source) {
     state.name = s.value("name", "");
     if (state.name.empty()) Fail(source, "a state of layer \"" + layer.name + "\" has no name");
     if (layer.Find(state.name)) Fail(source, "state \"" + state.name + "\" appears twice");
-    state.length = s.value("length", 0.0f);
+    state.length = ReadFloat(s, "length", 0.0f, source, "state \"" + state.name + "\"");
     if (state.length < 0) Fail(source, "state \"" + state.name + "\" has a negative length");
     state.loop = s.value("loop", false);
     std::string where = "state \"" + state.name + "\"";
@@ -98,7 +112,7 @@ const AnimatorState* AnimatorLayer::Find(const std::string& state) const {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& source) {
-  json j = json::parse(text, nullptr, false);
+  json j = ParseJsonOrDiscarded(text);
   if (j.is_discarded() || !j.is_object()) Fail(source, "is not a JSON object");
   auto controller = std::make_shared<AnimatorController>();
   try {

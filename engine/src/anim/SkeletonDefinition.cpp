@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/assets/Asset.h"
 
@@ -21,7 +22,13 @@ class Reader {
   float Number(const json& obj, const char* key, float fallback, const std::string& where) const {
     if (!obj.contains(key)) return fallback;
     if (!obj[key].is_number()) Fail(where + ": \"" + key + "\" must be a number");
-    return obj[key].get<float>();
+    return Float(obj[key], where + ": \"" + key + "\"");
+  }
+  // A number already known to be one, within a float's range.
+  float Float(const json& v, const std::string& where) const {
+    auto f = JsonNumberAs<float>(v);
+    if (!f) Fail(where + ": a number is out of range");
+    return *f;
   }
   std::string Text(const json& obj, const char* key, const std::string& where, bool required) const {
     if (!obj.contains(key) || obj[key].is_null()) {
@@ -37,7 +44,8 @@ class Reader {
     if (!c.is_array() || c.size() < 3 || c.size() > 4) Fail(where + ": \"" + key + "\" must be [r, g, b] or [r, g, b, a]");
     for (auto& v : c)
       if (!v.is_number()) Fail(where + ": \"" + key + "\" must hold numbers");
-    return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f};
+    const std::string at = where + ": \"" + key + "\"";
+    return {Float(c[0], at), Float(c[1], at), Float(c[2], at), c.size() == 4 ? Float(c[3], at) : 1.0f};
   }
   const json& Object(const json& parent, const char* key, const std::string& where) const {
     static const json empty = json::object();
@@ -57,7 +65,7 @@ class Reader {
       if (!k.is_array() || k.empty() || !k[0].is_number()) Fail(at + ": must be [time, values...]");
       std::size_t n = k.size() - 1;
       SkeletonKey key;
-      key.time = k[0].get<float>();
+      key.time = Float(k[0], at);
       if (n > 0 && k[n].is_string()) {
         std::string curve = k[n].get<std::string>();
         if (curve == "linear") key.curve = SkeletonCurve::Linear;
@@ -71,7 +79,7 @@ class Reader {
       if (static_cast<int>(n) != width) Fail(at + ": every key needs the same number of values");
       for (std::size_t v = 0; v < n; ++v) {
         if (!k[v + 1].is_number()) Fail(at + ": values must be numbers");
-        key.values[v] = k[v + 1].get<float>();
+        key.values[v] = Float(k[v + 1], at);
       }
       if (!keys.empty() && key.time < keys.back().time) Fail(at + ": keys must be in time order");
       if (key.time < 0) Fail(at + ": times start at 0");
@@ -122,7 +130,7 @@ std::shared_ptr<const SkeletonDefinition> SkeletonDefinition::Parse(const std::s
   Reader r(source);
   json root;
   try {
-    root = json::parse(text);
+    root = ParseJson(text);
   } catch (const json::exception& e) {
     r.Fail(std::string("not valid JSON: ") + e.what());
   }
@@ -199,7 +207,7 @@ std::shared_ptr<const SkeletonDefinition> SkeletonDefinition::Parse(const std::s
         if (a.contains("pivot")) {
           const json& p = a["pivot"];
           if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) r.Fail(at + ": \"pivot\" must be [x, y]");
-          att.pivot = {p[0].get<float>(), p[1].get<float>()};
+          att.pivot = {r.Float(p[0], at), r.Float(p[1], at)};
         }
         att.color = r.ColorOf(a, "color", at);
         skin.slots[static_cast<std::size_t>(slot)].push_back(std::move(att));
@@ -254,7 +262,7 @@ std::shared_ptr<const SkeletonDefinition> SkeletonDefinition::Parse(const std::s
           for (const json& k : keys) {
             if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !(k[1].is_string() || k[1].is_null()))
               r.Fail(at + ": keys must be [time, name] (null hides the slot)");
-            SkeletonSlotTimeline::AttachmentKey key{k[0].get<float>(), k[1].is_null() ? std::string() : k[1].get<std::string>()};
+            SkeletonSlotTimeline::AttachmentKey key{r.Float(k[0], at), k[1].is_null() ? std::string() : k[1].get<std::string>()};
             if (!tl.attachments.empty() && key.time < tl.attachments.back().time) r.Fail(at + ": keys must be in time order");
             lastKey = std::max(lastKey, key.time);
             tl.attachments.push_back(std::move(key));

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/LayoutFields.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManifest.h"
@@ -43,7 +44,7 @@ Color ReadColor(const nlohmann::json& j, const std::string& source) {
 
 std::unique_ptr<Material> ParseMaterial(const std::string& name, std::string_view text, const std::string& source) {
   auto m = std::make_unique<Material>(name);
-  auto j = nlohmann::json::parse(text);
+  auto j = ParseJson(text);
   if (!j.is_object()) throw AssetError(source + ": " + name + ": a material is a JSON object");
   m->shader = j.value("shader", std::string());
   if (j.contains("floats"))
@@ -156,7 +157,7 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
       // "rect": [x, y, w, h], "border": [left, bottom, right, top],
       // "outline": [[[x, y], ...], ...] (convex pieces, pixels from the rect's lower left)}
       try {
-        auto meta = nlohmann::json::parse(entry.meta);
+        auto meta = ParseJson(entry.meta);
         if (meta.contains("pivot")) pivot = {meta["pivot"].at(0).get<float>(), meta["pivot"].at(1).get<float>()};
         if (meta.contains("pixelsPerUnit")) ppu = meta["pixelsPerUnit"].get<float>();
         if (meta.contains("rect")) {

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
+
 namespace engine {
 
 std::unique_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view text, const std::string& source) {
   std::map<std::string, std::vector<std::string>> bundles;
   try {
-    auto j = nlohmann::json::parse(text);
+    auto j = ParseJson(text);
     if (!j.is_object() || !j.contains("bundles") || !j["bundles"].is_object()) throw AssetError(source + ": manifest has no \"bundles\"");
     for (auto& [name, deps] : j["bundles"].items()) {
       if (!deps.is_array()) throw AssetError(source + ": manifest entry \"" + name + "\" is not a list");

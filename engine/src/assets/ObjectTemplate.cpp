@@ -1,5 +1,6 @@
 #include "engine/assets/ObjectTemplate.h"
 
+#include "engine/BoundedJson.h"
 #include "engine/LayoutFields.h"
 
 namespace engine {
@@ -7,7 +8,7 @@ namespace engine {
 std::unique_ptr<ObjectTemplate> ObjectTemplate::Parse(std::string name, std::string_view text) {
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(text);
+    root = ParseJson(text);
   } catch (const nlohmann::json::exception& e) {
     throw LayoutError(name + ": " + e.what());
   }

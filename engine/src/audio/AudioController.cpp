@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/AudioClipFile.h"
+#include "engine/BoundedJson.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -20,7 +21,7 @@ AudioController::AudioController() {
   if (!output_) output_ = std::make_unique<RecordingAudioOutput>();
   if (auto text = BuiltinResources::LoadText(kConfigResource)) {
     try {
-      LoadConfig(nlohmann::json::parse(*text));
+      LoadConfig(ParseJson(*text));
     } catch (const std::exception& e) {
       Log::Error(std::string("audio: ") + kConfigResource + " is unusable: " + e.what());
     }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/BoundedJson.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,9 +17,11 @@ const std::set<std::string> kRectKeys = {"anchorMin", "anchorMax", "pivot", "anc
 
 Vector3 ReadVector(const nlohmann::json& j, const std::string& what) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) throw LayoutError(what + " must be [x, y] or [x, y, z]");
-  for (auto& e : j)
+  for (auto& e : j) {
     if (!e.is_number()) throw LayoutError(what + " must hold numbers");
-  return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    if (const char* problem = JsonNumberProblem<float>(e)) throw LayoutError(what + " " + problem);
+  }
+  return {*JsonNumberAs<float>(j[0]), *JsonNumberAs<float>(j[1]), j.size() == 3 ? *JsonNumberAs<float>(j[2]) : 0.0f};
 }
 
 void ApplyPlacement(GameObject& go, const nlohmann::json& node) {
@@ -38,8 +41,9 @@ void ApplyPlacement(GameObject& go, const nlohmann::json& node) {
   }
   if (node.contains("position")) t->SetLocalPosition(ReadVector(node["position"], "position"));
   if (node.contains("rotation")) {
-    if (!node["rotation"].is_number()) throw LayoutError("rotation must be a number (degrees about z)");
-    t->SetLocalEulerZ(node["rotation"].get<float>());
+    auto rotation = JsonNumberAs<float>(node["rotation"]);
+    if (!rotation) throw LayoutError("rotation must be a number (degrees about z)");
+    t->SetLocalEulerZ(*rotation);
   }
   if (node.contains("scale")) t->SetLocalScale(ReadVector(node["scale"], "scale"));
 }
@@ -95,7 +99,9 @@ GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, bool paren
   try {
     if (node.contains("layer")) {
       if (!node["layer"].is_number_integer()) throw LayoutError("\"layer\" must be a whole number");
-      go->SetLayer(node["layer"].get<int>());
+      auto layer = JsonNumberAs<int>(node["layer"]);
+      if (!layer) throw LayoutError("\"layer\" is out of range");
+      go->SetLayer(*layer);
     }
     ApplyPlacement(*go, node);
     if (node.contains("components")) AddComponents(*go, node["components"], ctx);

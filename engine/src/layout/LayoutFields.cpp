@@ -60,7 +60,8 @@ void ReadFloats(const nlohmann::json& v, float* out, std::size_t min, std::size_
   if (!v.is_array() || v.size() < min || v.size() > max) layout_detail::Fail(field, std::string("must be ") + shape);
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (!v[i].is_number()) layout_detail::Fail(field, std::string("must be ") + shape);
-    out[i] = v[i].get<float>();
+    if (const char* problem = JsonNumberProblem<float>(v[i])) layout_detail::Fail(field, problem);
+    out[i] = *JsonNumberAs<float>(v[i]);
   }
 }
 }  // namespace

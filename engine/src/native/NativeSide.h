@@ -4,7 +4,6 @@
 // analytics log. Every call is recorded. Locked: any thread may call.
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EventLogFile.h"
 #include "engine/NativeBridge.h"
 #include "engine/NativeDevice.h"
 #include "engine/PublisherSdk.h"
@@ -31,13 +31,15 @@ class PublisherSdkSide {
  private:
   void Append(nlohmann::ordered_json line);
   std::string OnlineParam(const std::string& key) const;
+  void WarnOnlineParams(const std::string& problem) const;
   std::string DeviceId();
 
   static constexpr std::size_t kMaxRecords = 10000;
   mutable std::mutex mutex_;
   std::filesystem::path dataDir_;
-  std::ofstream log_;
-  bool openFailureReported_;
+  EventLogFile log_;
+  bool quiet_;  // the data folder was reported unwritable already
+  mutable std::string onlineParamsProblem_;  // the last one warned about
   std::vector<nlohmann::ordered_json> records_;
 };
 

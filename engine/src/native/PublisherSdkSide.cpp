@@ -1,8 +1,11 @@
 #include <random>
+#include <stdexcept>
 
+#include "engine/BoundedJson.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/OutsideFile.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/PublisherSdk.h"
 #include "native/NativeSide.h"
@@ -12,7 +15,7 @@ namespace {
 
 // The JSON the game sent, or the text itself when it is not JSON.
 nlohmann::ordered_json ParsedOrText(const std::string& text) {
-  auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+  auto parsed = ParseJsonOrDiscarded<nlohmann::ordered_json>(text);
   if (parsed.is_discarded()) return text;
   return parsed;
 }
@@ -35,7 +38,7 @@ PublisherSdkSide& Current() {
 }  // namespace
 
 PublisherSdkSide::PublisherSdkSide(std::filesystem::path dataDir, bool dataFolderWritable)
-    : dataDir_(std::move(dataDir)), openFailureReported_(!dataFolderWritable) {}
+    : dataDir_(std::move(dataDir)), quiet_(!dataFolderWritable) {}
 
 NativeValue PublisherSdkSide::Call(const std::string& method, const std::vector<NativeValue>& args) {
   if (method == "getOnlineParamByKey") return OnlineParam(NativeArg<std::string>(args, 0, method));
@@ -62,35 +65,35 @@ NativeValue PublisherSdkSide::Call(const std::string& method, const std::vector<
 
 void PublisherSdkSide::Append(nlohmann::ordered_json line) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!log_.is_open()) {
-    log_.open(LogPath(), std::ios::app | std::ios::binary);
-    // Tried again at every record; reported once.
-    if (!log_ && !openFailureReported_) {
-      openFailureReported_ = true;
-      Log::Error("publisher SDK: cannot open " + LogPath().string());
-    }
-  }
-  if (log_) {
-    // One complete line per record, flushed, so a killed app leaves whole lines behind.
-    log_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    log_.flush();
-  }
+  // Tried again at every record; a failure is reported once.
+  if (log_.Open(LogPath(), quiet_)) log_.AppendLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   records_.push_back(std::move(line));
   if (records_.size() > kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
 }
 
 std::string PublisherSdkSide::OnlineParam(const std::string& key) const {
   // Read at every call: the SDK serves what its server last sent, and the file stands in.
-  std::ifstream in(dataDir_ / PublisherSdk::kOnlineParamsFile);
-  if (!in) return "";
-  auto params = nlohmann::json::parse(in, nullptr, false);
-  if (params.is_discarded() || !params.is_object()) {
-    Log::Warning(std::string("publisher SDK: ") + PublisherSdk::kOnlineParamsFile + " is not a JSON object");
+  const auto path = dataDir_ / PublisherSdk::kOnlineParamsFile;
+  auto file = OutsideFile::Read(path, kSmallFileMaxBytes);
+  if (file.status == OutsideFileRead::Status::Missing) return "";
+  if (!file.read()) {
+    WarnOnlineParams("it " + file.problem);
     return "";
   }
-  auto it = params.find(key);
-  if (it == params.end() || it->is_null()) return "";
-  return it->is_string() ? it->get<std::string>() : it->dump();
+  try {
+    return PublisherSdk::OnlineParamIn(file.text, key);
+  } catch (const std::runtime_error& e) {
+    WarnOnlineParams(e.what());
+    return "";
+  }
+}
+
+void PublisherSdkSide::WarnOnlineParams(const std::string& problem) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Read at every call, told once (again only when the trouble changes).
+  if (problem == onlineParamsProblem_) return;
+  onlineParamsProblem_ = problem;
+  Log::Warning(std::string("publisher SDK: ") + PublisherSdk::kOnlineParamsFile + " ignored: " + problem);
 }
 
 std::string PublisherSdkSide::DeviceId() {
@@ -111,6 +114,19 @@ std::vector<nlohmann::ordered_json> PublisherSdkSide::Records() const {
 void PublisherSdkSide::ClearRecords() {
   std::lock_guard<std::mutex> lock(mutex_);
   records_.clear();
+}
+
+std::string PublisherSdk::OnlineParamIn(std::string_view text, const std::string& key) {
+  nlohmann::json params;
+  try {
+    params = ParseJson(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error("not JSON (" + Log::Excerpt(e.what()) + ")");
+  }
+  if (!params.is_object()) throw std::runtime_error("not a JSON object");
+  auto it = params.find(key);
+  if (it == params.end() || it->is_null()) return "";
+  return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
 std::vector<nlohmann::ordered_json> PublisherSdk::Records() { return Current().Records(); }

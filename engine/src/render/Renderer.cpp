@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -80,9 +81,10 @@ Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::Texture
   bool opaque = true;
   for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
   SDL_Texture* made = nullptr;
+  std::vector<std::uint8_t> gray;
   if (key.gray) {
     // The gray material: each pixel's luminance, alpha kept.
-    std::vector<std::uint8_t> gray = pixels;
+    gray = pixels;
     for (std::size_t i = 0; i + 3 < gray.size(); i += 4) {
       auto l = static_cast<std::uint8_t>((299 * gray[i] + 587 * gray[i + 1] + 114 * gray[i + 2]) / 1000);
       gray[i] = gray[i + 1] = gray[i + 2] = l;
@@ -91,7 +93,22 @@ Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::Texture
   } else {
     made = Upload(pixels.data(), texture->width(), texture->height());
   }
-  return &pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made, opaque}).first->second;
+  return &pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made, opaque, std::move(gray)}).first->second;
+}
+
+render::Texels Renderer::Impl::TexelsFor(const render::TextureKey& key) {
+  using Kind = render::TextureKey::Kind;
+  if (key.kind == Kind::Glyphs) {
+    const auto& pages = glyphs_.pages();
+    if (key.page < 0 || key.page >= static_cast<int>(pages.size())) return {};
+    return {pages[static_cast<std::size_t>(key.page)].rgba.data(), render::GlyphAtlas::kPageSize, render::GlyphAtlas::kPageSize};
+  }
+  PictureTexture* picture = key.kind == Kind::Picture ? PictureFor(key) : nullptr;
+  const Texture2D* texture = picture ? picture->texture.Get() : nullptr;
+  if (!texture) return {};
+  const std::vector<std::uint8_t>& pixels = key.gray ? picture->gray : texture->pixels();
+  if (pixels.size() < static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4) return {};
+  return {pixels.data(), texture->width(), texture->height()};
 }
 
 void Renderer::Impl::UploadGlyphPages() {
@@ -111,29 +128,94 @@ void Renderer::Impl::DropDeadPictures() {
   });
 }
 
+void Renderer::Impl::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  SDL_RenderGeometry(sdl, texture, vertices, vertexCount, indices, indexCount);
+  sdlQueued_ = true;
+}
+
+void Renderer::Impl::FlushSdl() {
+  if (sdlQueued_) SDL_RenderFlush(sdl);
+  sdlQueued_ = false;
+}
+
+void Renderer::Impl::DrawBatchDirect(const render::DrawBatch& batch, SDL_Texture* texture, const render::Texels& texels, bool blend) {
+  const auto& vertices = list_.vertices();
+  render::SplitLikeSdl(vertices, list_.indices().data() + batch.firstIndex, batch.indexCount, copies_, triangles_, runs_);
+  // Stretched copies gathered on their own (SDL checks every vertex it is handed).
+  auto sendCopies = [&] {
+    if (scratchIndices_.empty()) return;
+    Geometry(texture, scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+  };
+  std::size_t copy = 0, triangle = 0;
+  for (bool isCopy : runs_) {
+    if (isCopy) {
+      // SDL knows the pair by the two corners they share: they stay shared.
+      const int* pair = copies_.data() + copy;
+      for (int k = 0; k < 6; ++k) {
+        const int first = static_cast<int>(std::find(pair, pair + k, pair[k]) - pair);
+        if (first < k) {
+          scratchIndices_.push_back(scratchIndices_[scratchIndices_.size() - static_cast<std::size_t>(k - first)]);
+        } else {
+          scratchIndices_.push_back(static_cast<int>(scratchVertices_.size()));
+          scratchVertices_.push_back(vertices[static_cast<std::size_t>(pair[k])]);
+        }
+      }
+      copy += 6;
+      continue;
+    }
+    const SDL_Vertex& a = vertices[static_cast<std::size_t>(triangles_[triangle])];
+    const SDL_Vertex& b = vertices[static_cast<std::size_t>(triangles_[triangle + 1])];
+    const SDL_Vertex& c = vertices[static_cast<std::size_t>(triangles_[triangle + 2])];
+    const int* corners = triangles_.data() + triangle;
+    triangle += 3;
+    sendCopies();
+    auto same = [](SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    if (!same(a.color, b.color) || !same(a.color, c.color)) {
+      // Shaded across: SDL's filler interpolates the colour.
+      Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), corners, 3);
+      continue;
+    }
+    FlushSdl();
+    direct_.Draw(texels, a, b, c, a.color, blend);
+  }
+  sendCopies();
+}
+
 void Renderer::Impl::Draw() {
   if (!sdl) return;
   drawer_.Build(list_, width, height);
   UploadGlyphPages();
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   SDL_RenderClear(sdl);
+  sdlQueued_ = true;
   // Plain-colour triangles blend by the draw mode, textured ones by their texture's.
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  SDL_Surface* target = SoftwareTarget();
+  directReady_ = target && !sdlTriangles && direct_.Bind(target, {0, 0, width, height});
   const auto& vertices = list_.vertices();
   const auto& indices = list_.indices();
   for (const auto& batch : list_.batches()) {
     SDL_Texture* texture = TextureFor(batch.texture);
     if (!texture && batch.texture.kind != render::TextureKey::Kind::None) continue;
+    bool copy = false;
     if (batch.texture.kind == render::TextureKey::Kind::Picture) {
       // An opaque picture drawn at full alpha is copied, not blended: the same pixels, far
       // cheaper (a full-screen background is most of a frame's pixels).
-      bool copy = PictureFor(batch.texture)->opaque;
+      copy = PictureFor(batch.texture)->opaque;
       for (int i = batch.firstIndex; copy && i < batch.firstIndex + batch.indexCount; ++i) copy = vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])].color.a == 255;
       SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data() + batch.firstIndex, batch.indexCount);
+    if (directReady_ && texture) {
+      if (render::Texels texels = TexelsFor(batch.texture); texels.rgba) {
+        DrawBatchDirect(batch, texture, texels, !copy);
+        continue;
+      }
+    }
+    Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data() + batch.firstIndex, batch.indexCount);
   }
-  SDL_RenderFlush(sdl);
+  FlushSdl();
   DropDeadPictures();
 }
 
@@ -172,6 +254,8 @@ void Renderer::Render() {
 }
 
 Picture Renderer::Capture() const { return impl_->Read(); }
+
+void Renderer::SetSdlTriangles(bool on) { impl_->sdlTriangles = on; }
 
 void Renderer::SaveScreenshot(const std::filesystem::path& file) const { WritePng(file, Capture()); }
 

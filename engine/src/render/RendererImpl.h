@@ -7,6 +7,7 @@
 
 #include "DrawList.h"
 #include "GlyphAtlas.h"
+#include "SoftwareTriangles.h"
 #include "UiDrawer.h"
 #include "engine/Object.h"
 #include "engine/assets/Texture2D.h"
@@ -29,8 +30,18 @@ struct Renderer::Impl {
   SDL_Surface* surface = nullptr;  // off-screen target, owned
   SDL_Renderer* sdl = nullptr;
   int width = 0, height = 0;
+  // Turned pictures through SDL's own triangle filler, not the span filler.
+  bool sdlTriangles = false;
 
  private:
+  // The surface SDL's software renderer draws into, or null for a GPU renderer.
+  SDL_Surface* SoftwareTarget() const { return surface; }
+  // One batch on a software target: the stretched copies through SDL, the triangles SDL
+  // would fill through the span filler, in their order.
+  void DrawBatchDirect(const render::DrawBatch& batch, SDL_Texture* texture, const render::Texels& texels, bool blend);
+  void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  void FlushSdl();
+  render::Texels TexelsFor(const render::TextureKey& key);
   SDL_Texture* TextureFor(const render::TextureKey& key);
   SDL_Texture* Upload(const std::uint8_t* rgba, int w, int h);
   void UploadGlyphPages();
@@ -44,10 +55,18 @@ struct Renderer::Impl {
     Handle<Texture2D> texture;
     SDL_Texture* sdl = nullptr;
     bool opaque = false;  // every pixel's alpha is full
+    std::vector<std::uint8_t> gray;  // the gray material's pixels
   };
   PictureTexture* PictureFor(const render::TextureKey& key);
   std::unordered_map<std::uint64_t, PictureTexture> pictures_;
   std::vector<SDL_Texture*> glyphPages_;
+  render::TriangleTarget direct_;
+  bool directReady_ = false;  // direct_ is bound to this frame's target
+  bool sdlQueued_ = false;    // SDL holds drawing it has not done yet
+  std::vector<int> copies_, triangles_;
+  std::vector<bool> runs_;
+  std::vector<SDL_Vertex> scratchVertices_;
+  std::vector<int> scratchIndices_;
 };
 
 }  // namespace engine

@@ -119,29 +119,6 @@ void AtomicFile::CheckWritable(const std::filesystem::path& folder) {
   if (::unlink(probe.c_str()) != 0) Fail("cannot remove", probe, errno);
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    Fail("cannot open", path, errno);
-  }
-  std::string out;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int error = errno;
-      ::close(fd);
-      Fail("cannot read", path, error);
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return out;
-}
-
 std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path) {
   DateTime now = DateTime::Now();
   char stamp[32];

@@ -4,8 +4,10 @@
 #include <set>
 
 #include "engine/AtomicFile.h"
+#include "engine/BoundedJson.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/OutsideFile.h"
 #include "engine/Paths.h"
 
 namespace engine {
@@ -33,7 +35,7 @@ void RecordWrite(const std::filesystem::path& path, bool written) {
 SaveFile SaveFile::Parse(std::string_view text) {
   SaveJson root;
   try {
-    root = SaveJson::parse(text.begin(), text.end());
+    root = ParseJson<SaveJson>(text);
   } catch (const SaveJson::exception& e) {
     throw SaveFormatError(std::string("not JSON: ") + e.what());
   }
@@ -70,17 +72,23 @@ SaveFile SaveFile::Open(const std::filesystem::path& path) {
   file.path_ = path;
   ClearStaleTempsOnce(path.parent_path());
   std::string problem;
-  try {
-    auto text = AtomicFile::Read(path);
-    if (!text) return file;
-    SaveFile parsed = Parse(*text);
-    parsed.path_ = path;
-    return parsed;
-  } catch (const SaveFormatError& e) {
-    problem = e.what();
-  } catch (const std::system_error& e) {
-    problem = e.what();
+  // Whatever stands in the save's place (a folder, a pipe, a file too large or malformed)
+  // is set aside like a damaged save, so the session can still be saved.
+  auto stored = OutsideFile::Read(path, kSaveFileMaxBytes);
+  if (stored.status == OutsideFileRead::Status::Missing) return file;
+  if (stored.read()) {
+    try {
+      SaveFile parsed = Parse(stored.text);
+      parsed.path_ = path;
+      return parsed;
+    } catch (const SaveFormatError& e) {
+      problem = e.what();
+    }
+  } else {
+    problem = stored.problem;
   }
+  // The parser quotes what it read, which may be a whole line of megabytes.
+  problem = Log::Excerpt(problem, 200);
   try {
     auto backup = AtomicFile::MoveAside(path);
     Log::Error("save file " + path.string() + " is unreadable (" + problem + "); kept as " + backup.string() +

@@ -35,6 +35,10 @@ class Renderer {
   // Writes the last Render as a PNG file; throws std::runtime_error naming the file.
   void SaveScreenshot(const std::filesystem::path& file) const;
 
+  // Software targets: turned pictures through SDL's own triangle filler rather than the
+  // renderer's span filler, which draws the same pixels faster (the pictures it is held to).
+  void SetSdlTriangles(bool on);
+
   static void WritePng(const std::filesystem::path& file, const Picture& picture);
   // Why a screenshot could not be written into `folder` (missing, not a folder, not
   // writable), or "" when it can.

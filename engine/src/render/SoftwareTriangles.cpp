@@ -1,0 +1,227 @@
+#include "SoftwareTriangles.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::render {
+
+namespace {
+
+struct Point {
+  int x, y;
+};
+
+// SDL keeps triangle corners in fixed point with one fractional bit, so it samples at
+// pixel centres.
+Point Fixed(const SDL_Vertex& v) { return {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2}; }
+
+int Cross(Point a, Point b, int cx, int cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+// The top-left fill rule: pixels exactly on such an edge are the triangle's.
+bool TopLeft(Point a, Point b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+  std::int64_t q = n / d;
+  return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// x / 255 for x in [0, 65025], exactly.
+inline unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// A quotient stepped along a row without dividing: floor(N / d) with its remainder, N
+// moving by a fixed amount a pixel; `Truncated` is what C's division gives for N.
+struct SteppedQuotient {
+  std::int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
+  void Start(std::int64_t n, std::int64_t step, std::int64_t divisor) {
+    d = divisor;
+    q = FloorDiv(n, d);
+    r = n - q * d;
+    dq = FloorDiv(step, d);
+    dr = step - dq * d;
+  }
+  void Next() {
+    q += dq;
+    r += dr;
+    if (r >= d) {
+      r -= d;
+      ++q;
+    }
+  }
+  int Truncated() const { return static_cast<int>(q + ((q < 0 && r != 0) ? 1 : 0)); }
+};
+
+// The first and last x in [0, width) where w + step * x >= least, or an empty range.
+void Narrow(int w, int step, int least, int& first, int& last) {
+  if (step == 0) {
+    if (w < least) last = first - 1;
+  } else if (step > 0) {
+    first = std::max<std::int64_t>(first, -FloorDiv(static_cast<std::int64_t>(w) - least, step));
+  } else {
+    last = std::min<std::int64_t>(last, FloorDiv(static_cast<std::int64_t>(w) - least, -step));
+  }
+}
+
+}  // namespace
+
+bool TriangleTarget::Bind(SDL_Surface* surface, const SDL_Rect& clip) {
+  pixels_ = nullptr;
+  if (!surface || !surface->pixels || !surface->format) return false;
+  const SDL_PixelFormat& f = *surface->format;
+  if (f.BytesPerPixel != 4 || f.Rloss || f.Gloss || f.Bloss || (f.Amask && f.Aloss)) return false;
+  pixels_ = static_cast<std::uint8_t*>(surface->pixels);
+  pitch_ = surface->pitch;
+  width_ = surface->w;
+  height_ = surface->h;
+  rShift_ = f.Rshift;
+  gShift_ = f.Gshift;
+  bShift_ = f.Bshift;
+  aShift_ = f.Ashift;
+  alpha_ = f.Amask != 0;
+  clip_ = clip;
+  return true;
+}
+
+void TriangleTarget::Draw(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Color colour, bool blend) const {
+  if (!pixels_ || !texels.rgba || texels.width <= 0 || texels.height <= 0) return;
+  const Point d0 = Fixed(a), d1 = Fixed(b), d2 = Fixed(c);
+  int area = Cross(d0, d1, d2.x, d2.y);
+  if (area == 0) return;
+  // Texel coordinates truncated, the largest pulled in by one (SDL interpolates up to them).
+  auto texel = [&](const SDL_Vertex& v) {
+    return Point{static_cast<int>(v.tex_coord.x * static_cast<float>(texels.width)), static_cast<int>(v.tex_coord.y * static_cast<float>(texels.height))};
+  };
+  Point s0 = texel(a), s1 = texel(b), s2 = texel(c);
+  const int sMinX = std::min({s0.x, s1.x, s2.x}), sMaxX = std::max({s0.x, s1.x, s2.x});
+  const int sMinY = std::min({s0.y, s1.y, s2.y}), sMaxY = std::max({s0.y, s1.y, s2.y});
+  for (Point* s : {&s0, &s1, &s2}) {
+    if (sMaxX > sMinX && s->x == sMaxX) --s->x;
+    if (sMaxY > sMinY && s->y == sMaxY) --s->y;
+  }
+
+  // The bounding rectangle in whole pixels, its size taken from the fixed-point extent.
+  const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+  const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+  int x0 = minX >> 1, y0 = minY >> 1;
+  int x1 = x0 + ((maxX - minX) >> 1), y1 = y0 + ((maxY - minY) >> 1);
+  if (x1 <= x0 || y1 <= y0) return;
+  x0 = std::max({x0, 0, clip_.x});
+  y0 = std::max({y0, 0, clip_.y});
+  x1 = std::min({x1, width_, clip_.x + clip_.w});
+  y1 = std::min({y1, height_, clip_.y + clip_.h});
+  if (x1 <= x0 || y1 <= y0) return;
+
+  const bool clockwise = area > 0;
+  const int sign = clockwise ? 1 : -1;
+  area = clockwise ? area : -area;
+  // Edge functions at the first pixel's centre and their steps along x and down y.
+  const int px = x0 * 2 + 1, py = y0 * 2 + 1;
+  int row0 = sign * Cross(d1, d2, px, py), row1 = sign * Cross(d2, d0, px, py), row2 = sign * Cross(d0, d1, px, py);
+  const int step0 = sign * (d1.y - d2.y) * 2, step1 = sign * (d2.y - d0.y) * 2, step2 = sign * (d0.y - d1.y) * 2;
+  const int down0 = sign * (d2.x - d1.x) * 2, down1 = sign * (d0.x - d2.x) * 2, down2 = sign * (d1.x - d0.x) * 2;
+  const int least0 = TopLeft(d1, d2, clockwise) ? 0 : 1, least1 = TopLeft(d2, d0, clockwise) ? 0 : 1, least2 = TopLeft(d0, d1, clockwise) ? 0 : 1;
+
+  // texel = (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area; SDL forms s2 * area in an int,
+  // and so does this, wrapping alike.
+  const std::int64_t ux0 = s0.x - s2.x, ux1 = s1.x - s2.x, uy0 = s0.y - s2.y, uy1 = s1.y - s2.y;
+  const std::int64_t ux2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(s2.x) * static_cast<std::uint32_t>(area));
+  const std::int64_t uy2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(s2.y) * static_cast<std::uint32_t>(area));
+  const std::int64_t uStep = step0 * ux0 + step1 * ux1, vStep = step0 * uy0 + step1 * uy1;
+
+  const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
+  const bool modAlpha = colour.a != 255;
+  const unsigned mr = colour.r, mg = colour.g, mb = colour.b, ma = colour.a;
+  const int width = x1 - x0;
+  const int lastTexelX = texels.width - 1, lastTexelY = texels.height - 1;
+  SteppedQuotient u, v;
+  for (int y = y0; y < y1; ++y, row0 += down0, row1 += down1, row2 += down2) {
+    int first = 0, last = width - 1;
+    Narrow(row0, step0, least0, first, last);
+    Narrow(row1, step1, least1, first, last);
+    Narrow(row2, step2, least2, first, last);
+    if (first > last) continue;
+    const std::int64_t w0 = row0 + static_cast<std::int64_t>(step0) * first, w1 = row1 + static_cast<std::int64_t>(step1) * first;
+    u.Start(w0 * ux0 + w1 * ux1 + ux2, uStep, area);
+    v.Start(w0 * uy0 + w1 * uy1 + uy2, vStep, area);
+    auto* out = reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_) + x0 + first;
+    for (int x = first; x <= last; ++x, ++out, u.Next(), v.Next()) {
+      const int tx = std::clamp(u.Truncated(), 0, lastTexelX), ty = std::clamp(v.Truncated(), 0, lastTexelY);
+      const std::uint8_t* t = texels.rgba + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels.width) + static_cast<std::size_t>(tx)) * 4;
+      unsigned sr = t[0], sg = t[1], sb = t[2], sa = t[3];
+      if (modColour) {
+        sr = Div255(sr * mr);
+        sg = Div255(sg * mg);
+        sb = Div255(sb * mb);
+      }
+      if (modAlpha) sa = Div255(sa * ma);
+      unsigned dr = sr, dg = sg, db = sb, da = sa;
+      if (blend) {
+        if (sa == 0) continue;  // blends to what is there
+        if (sa < 255) {
+          const std::uint32_t p = *out;
+          const unsigned keep = 255 - sa;
+          dr = Div255(sr * sa) + Div255(keep * ((p >> rShift_) & 0xFF));
+          dg = Div255(sg * sa) + Div255(keep * ((p >> gShift_) & 0xFF));
+          db = Div255(sb * sa) + Div255(keep * ((p >> bShift_) & 0xFF));
+          da = sa + Div255(keep * (alpha_ ? (p >> aShift_) & 0xFF : 255u));
+        }
+      }
+      std::uint32_t pixel = (dr << rShift_) | (dg << gShift_) | (db << bShift_);
+      if (alpha_) pixel |= da << aShift_;
+      *out = pixel;
+    }
+  }
+}
+
+void SplitLikeSdl(const std::vector<SDL_Vertex>& vertices, const int* indices, int count, std::vector<int>& copies, std::vector<int>& triangles,
+                  std::vector<bool>& runs) {
+  copies.clear();
+  triangles.clear();
+  runs.clear();
+  auto at = [&](int k) { return vertices[static_cast<std::size_t>(k)].position; };
+  auto sameColour = [&](int a, int b) {
+    return std::memcmp(&vertices[static_cast<std::size_t>(a)].color, &vertices[static_cast<std::size_t>(b)].color, sizeof(SDL_Color)) == 0;
+  };
+  int prev[3] = {-1, -1, -1};
+  for (int i = 0; i + 2 < count; i += 3) {
+    const int k0 = indices[i], k1 = indices[i + 1], k2 = indices[i + 2];
+    if (prev[0] == -1) {
+      prev[0] = k0, prev[1] = k1, prev[2] = k2;
+      continue;
+    }
+    // Two triangles sharing exactly two corners may be an upright rectangle.
+    int shared = 0;
+    for (int p : prev) shared += (p == k0 || p == k1 || p == k2);
+    bool quad = shared == 2;
+    if (quad) {
+      const SDL_FPoint p0 = at(k0), p1 = at(k1), p2 = at(k2);
+      int A, B;
+      if (p0.x <= p1.x && p0.y <= p1.y) A = (p0.x <= p2.x && p0.y <= p2.y) ? k0 : k2;
+      else A = (p1.x <= p2.x && p1.y <= p2.y) ? k1 : k2;
+      if (p0.x >= p1.x && p0.y >= p1.y) B = (p0.x >= p2.x && p0.y >= p2.y) ? k0 : k2;
+      else B = (p1.x >= p2.x && p1.y >= p2.y) ? k1 : k2;
+      auto other = [&](int x, int y, int z) { return (x != A && x != B) ? x : (y != A && y != B) ? y : z; };
+      const int C = other(k0, k1, k2), C2 = other(prev[0], prev[1], prev[2]);
+      const SDL_FPoint a = at(A), b = at(B);
+      auto rightAngle = [&](SDL_FPoint c) { return (a.x == c.x && b.y == c.y) || (a.y == c.y && b.x == c.x); };
+      quad = rightAngle(at(C)) && rightAngle(at(C2)) && sameColour(A, B) && sameColour(A, C) && sameColour(A, C2);
+    }
+    if (quad) {
+      copies.insert(copies.end(), {prev[0], prev[1], prev[2], k0, k1, k2});
+      runs.push_back(true);
+      prev[0] = -1;
+    } else {
+      triangles.insert(triangles.end(), {prev[0], prev[1], prev[2]});
+      runs.push_back(false);
+      prev[0] = k0, prev[1] = k1, prev[2] = k2;
+    }
+  }
+  if (prev[0] != -1) {
+    triangles.insert(triangles.end(), {prev[0], prev[1], prev[2]});
+    runs.push_back(false);
+  }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,80 @@
+// The game's real screens on the software target, drawn both ways: turned pictures (the
+// streamer's skeleton, the workshop's cup and toppings, particles) through the renderer's
+// span filler and through SDL's own triangle filler. The pictures agree within kTolerance
+// per channel on every pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "StreamDriver.h"
+#include "StreamRoomFixture.h"
+#include "engine/Engine.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FontMetrics.h"
+#include "framework/save/EaseUse.h"
+
+namespace {
+
+constexpr int kTolerance = 2;
+
+class SoftwareDrawingTest : public testing_support::StreamRoomTest {
+ protected:
+  SoftwareDrawingTest() {
+    // Texts measured and drawn with the game's fonts, as a drawing run does.
+    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles())) engine::FontMetrics::SetCurrent(metrics);
+  }
+  ~SoftwareDrawingTest() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
+
+  static int ShownSkeletons() {
+    auto all = engine::FindObjectsOfType<engine::Skeleton>();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](engine::Skeleton* s) { return s->isActiveAndEnabled(); }));
+  }
+
+  void ExpectTheSamePicture(const char* screen) {
+    SCOPED_TRACE(screen);
+    auto fast = engine::Renderer::CreateOffscreen(), sdl = engine::Renderer::CreateOffscreen();
+    ASSERT_TRUE(fast && sdl);
+    sdl->SetSdlTriangles(true);
+    fast->Render();
+    sdl->Render();
+    engine::Picture a = fast->Capture(), b = sdl->Capture();
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    ASSERT_FALSE(a.rgba.empty());
+    int worst = 0;
+    long different = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+      const int d = std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
+      worst = std::max(worst, d);
+      different += d > 0;
+    }
+    EXPECT_LE(worst, kTolerance) << different << " channel values differ";
+  }
+};
+
+TEST_F(SoftwareDrawingTest, TheMainScreenAWorkshopAndTheEatingShowDrawAsSdlDrawsThem) {
+  PlantSave([] {
+    KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
+    KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
+    KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 5);
+  });
+  Launch();
+  UseInstantAds();
+  RunFor(2);
+  EXPECT_GT(ShownSkeletons(), 0) << "the streamer stands on the main screen";
+  ExpectTheSamePicture("the main screen");
+
+  testing_support::StreamDriver play(engine());
+  ASSERT_TRUE(play.StartNextStream() && play.WaitForRequest()) << play.failure();
+  ASSERT_TRUE(play.WaitFor([] { return Panels().IsOpenPanel("CreateQuobelPanel"); }, 3));
+  play.RunFor(1.5);
+  ExpectTheSamePicture("the tea workshop");
+
+  ASSERT_TRUE(play.MakeTea() && play.GoLive()) << play.failure();
+  play.RunFor(4);
+  EXPECT_GT(ShownSkeletons(), 0) << "the streamer eats on the show";
+  ExpectTheSamePicture("the eating show");
+}
+
+}  // namespace
