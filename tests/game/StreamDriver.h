@@ -66,8 +66,6 @@ class StreamDriver {
   // popup, a workshop, the show, the settlement, a mode) the way a player would, until the
   // main screen stands idle between streams; within `seconds` of game time.
   bool ReturnToMainScreen(double seconds = 300);
-  // From the idle main screen: the next stream started, made, served, eaten and paid.
-  bool PlayNextStream();
   // One step further along whatever is under way, as this player takes it; `choice` picks
   // between the ways on (an offer taken or left, a payout, again or back).
   bool Nudge(int choice);

@@ -327,9 +327,4 @@ bool StreamDriver::ReturnToMainScreen(double seconds) {
               (stuck.empty() ? "" : "; last: " + stuck));
 }
 
-bool StreamDriver::PlayNextStream() {
-  if (!StartNextStream()) return false;
-  return GameMainManager::Instance().LiveNum() == 1 ? PlayStream(Payout::Single) : PlayFoodStream(Payout::Single);
-}
-
 }  // namespace testing_support
