@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
@@ -20,6 +22,12 @@ constexpr std::size_t kHistory = 40;
 // Dragged food floats this far above the finger, so a finger feeding the mouth is below it.
 constexpr float kFoodLift = 200;
 // Places on the screens that a player drags ingredients to.
+// What a finger types into a focused text field: names, markup, invisible and very wide
+// characters, a long line.
+constexpr const char* kTyped[] = {
+    "Mimi", "喵喵主播", "<color=red>", "<size=90>Cat", "\u200b\u00a0\u3000", "🐱🍵", "a b", "x",
+    "0123456789012345678901234567890123456789012345678901234567890123456789", "</b><i>",
+};
 constexpr const char* kDropPlaces[] = {
     "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/endPos",
     "CanvasRoot/CanvasWindows/CreateTangHuLuPanel/bg/dropPos",
@@ -147,6 +155,26 @@ std::string Monkey::Act() {
   // Mostly right after the last action, now and then after whatever was moving settled.
   Frames(Chance(0.8) ? Uniform(20) : Uniform(120));
   ++actions_;
+  // A text field with the keyboard up: the finger types, deletes or sends.
+  for (auto* field : engine::FindObjectsOfType<engine::InputField>()) {
+    if (!field->isFocused() || !Chance(0.6)) continue;
+    const int what = Uniform(10);
+    const std::string name = Name(field->gameObject());
+    if (what < 6) {
+      const std::string text = kTyped[Uniform(static_cast<int>(std::size(kTyped)))];
+      field->TypeText(text);
+      Frames(1);
+      return Record("type \"" + text + "\" into " + name);
+    }
+    if (what < 8) {
+      field->Backspace();
+      Frames(1);
+      return Record("backspace in " + name);
+    }
+    field->Submit();
+    Frames(1);
+    return Record("return in " + name);
+  }
   const std::vector<Target> targets = Targets();
   const int roll = Uniform(100);
   if (roll < 12) {
@@ -168,6 +196,18 @@ std::string Monkey::Act() {
   }
   const Target& target = targets[static_cast<std::size_t>(Uniform(static_cast<int>(targets.size())))];
   const std::string name = Name(target.handler.Get());
+  if (roll < 22) {
+    // The app goes to the background in the middle of a touch and comes back.
+    engine_.input().InjectPointerDown(0, target.at);
+    Frames(1 + Uniform(10));
+    engine_.SetFocus(false);
+    Frames(Uniform(30));
+    engine_.SetFocus(true);
+    Frames(1);
+    engine_.input().InjectPointerUp(0, target.at);
+    Frames(1);
+    return Record("press " + name + " at " + Point(target.at) + ", away from the app and back, release");
+  }
   if (roll < 70) {
     Tap(target.at, Uniform(4));
     // A quick second tap, as an impatient finger gives.
