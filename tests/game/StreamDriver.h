@@ -161,6 +161,8 @@ class StreamDriver {
   // The bakery's waiting customer served; a canteen dish plated, or the plate bought.
   void ServeOrder();
   void PlateOrBuy();
+  // The PK food picker: a dish picked, or the match started once three are.
+  void PickPkDishes();
 
   engine::Engine& engine_;
   // The workshop whose list and next button the steps use (the tea's until a food's opens).

@@ -16,6 +16,7 @@
 #include "game/modes/FoodType.h"
 #include "game/modes/FoodType1.h"
 #include "game/modes/FoodType5.h"
+#include "game/modes/PKChooseFoodItem.h"
 #include "game/progression/DrawPanel.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
@@ -28,16 +29,6 @@ namespace testing_support {
 namespace {
 
 KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
-
-// Every screen that can stand over the main screen, topmost layers first.
-constexpr const char* kScreens[] = {
-    "PKEndGiftNode", "TaskTipsNode", "GetRewardPanel", "BuyPanel", "PKUnlockScenePanel", "NewDressGetPanel", "LevelUpPanel",
-    "PraisePanel", "SettingPanel", "ChangeNamePanel", "DrawPanel", "GiftPanel", "DailyTaskPanel", "NewTaskGetMoney",
-    "NewTaskGetDress", "NewTaskPanel", "CareeTaskPanel", "KiromaGetPanel", "KiromaPanel", "DressPanel", "SponsorNode",
-    "FoodSponsorPanel", "GameEndPanel", "NextFoodPanel", "CreateCompletePanel", "CreateQuobelPanel", "CreateHamburgerPanel",
-    "CreatePizzaPanel", "CreateTangHuLuPanel", "BakeryEndPanel", "BakeryPanel", "PKEndPanel", "PKPanel", "PKPreparePanel",
-    "CanteenEatPanel", "CanteenPanel",
-};
 
 constexpr const char* kWorkshops[] = {"CreateQuobelPanel", "CreateHamburgerPanel", "CreatePizzaPanel", "CreateTangHuLuPanel"};
 
@@ -78,13 +69,13 @@ bool StreamDriver::AtMainScreen() {
   MainPanel* main = Main();
   if (!main || main->streamActive || main->inMode || !main->bottomNode || !main->bottomNode->activeSelf()) return false;
   if (!engine::FindObjectsOfType<JumpPanel>().empty() || FullscreenAd() || !engine::FindObjectsOfType<FeedBackPanel>().empty()) return false;
-  return std::none_of(std::begin(kScreens), std::end(kScreens), [](const char* name) { return Panels().IsOpenPanel(name); });
+  return OpenScreenNames().empty();
 }
 
 std::vector<std::string> StreamDriver::OpenScreenNames() {
   std::vector<std::string> out;
-  for (const char* name : kScreens)
-    if (Panels().IsOpenPanel(name)) out.push_back(name);
+  for (const auto& [name, panel] : Panels().panels)
+    if (panel && name != "MainPanel") out.push_back(name);
   return out;
 }
 
@@ -138,7 +129,7 @@ std::string StreamDriver::TopScreen() {
   // What the middle of the screen shows belongs to the topmost screen (popups cover it all).
   const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2};
   engine::GameObject* hit = engine::EventSystem::current().Raycast(middle);
-  for (const char* name : kScreens)
+  for (const std::string& name : OpenScreenNames())
     if (engine::GameObject* root = Root(name); root && hit && (hit == root || hit->IsChildOf(root))) return name;
   return {};
 }
@@ -197,6 +188,10 @@ bool StreamDriver::LeaveMode() {
       RunFor(0.5);  // the match is starting, or the result shows
     return true;
   }
+  if (Panels().IsOpenPanel("PKChooseFoodPanel")) {
+    PickPkDishes();
+    return true;
+  }
   if (Panels().IsOpenPanel("PKPanel")) {
     RunFor(1);  // the cups are drunk by themselves
     return true;
@@ -213,6 +208,21 @@ bool StreamDriver::LeaveMode() {
     return true;
   }
   return false;
+}
+
+void StreamDriver::PickPkDishes() {
+  // The picker has no way back: three dishes, then its start button.
+  if (TapIfLive("PKChooseFoodPanel", "bg/startBtn")) {
+    WaitForOverlay();
+    return;
+  }
+  const std::vector<int>& chosen = GameMainManager::Instance().pkChooseFoodArr;
+  for (auto* card : engine::FindObjectsOfType<PKChooseFoodItem>()) {
+    if (std::find(chosen.begin(), chosen.end(), card->id) != chosen.end() || !Live(card->gameObject())) continue;
+    TapAt(CentreOf(card->gameObject()));
+    return;
+  }
+  RunFor(0.5);
 }
 
 bool StreamDriver::FinishStream() {

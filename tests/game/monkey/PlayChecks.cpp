@@ -14,9 +14,10 @@ namespace testing_support {
 namespace {
 
 constexpr const char* kCoins = "金钱";
-// Errors the service layer logs for an outside failure that the game answers (an ad asked
-// for while none loaded: the player sees the no-ad tip).
-constexpr const char* kOutsideFailures[] = {"广告缓存池中没有广告"};
+// Errors the service layer logs for an outside failure that the game answers: an ad asked
+// for while none loaded (the player sees the no-ad tip), a request to the maker's server
+// that failed (this build has no server; the feedback form says it could not send).
+constexpr const char* kOutsideFailures[] = {"广告缓存池中没有广告", "post request error", "post error,url:"};
 
 bool OutsideFailure(const std::string& text) {
   for (const char* known : kOutsideFailures)
