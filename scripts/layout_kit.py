@@ -13,6 +13,11 @@ TEXT_LIGHT = [1, 1, 1, 1]
 BACKDROP = [0.169, 0.102, 0.078, 0.55]
 # Text alignments.
 LEFT, CENTRE, RIGHT = 3, 4, 5
+# The ad banner stands over the bottom BANNER_BAND pixels of every screen, in every fit, and
+# nothing hides it: no control reaches into that strip. In a layout centred on the 1080 x 1920
+# reference screen a control's lower edge stays at LOWEST_CONTROL_Y or above.
+BANNER_BAND = 150
+LOWEST_CONTROL_Y = -960 + BANNER_BAND + 20
 
 
 def write(path, text):

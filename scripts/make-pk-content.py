@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
+from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LOWEST_CONTROL_Y, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
 from modes_art import COCOA, WHITE, el, flat_shadow, layout_json, outlined, shadow_ellipse, shine, star_points, stroke, svg
 
@@ -612,11 +612,13 @@ def choose_food_panel():
         node("title", (620, 110), (0, 850), [image("Main/ribbon.png")], [node("txt", (500, 80), (0, 6), text("", 52, TEXT_LIGHT, CENTRE, True, 7060))]),
         node("hint", (860, 76), (0, 752), [image("Main/tips_bg.png", sliced=True, color=[1, 1, 1, 0.9])], [
             node("txt", (800, 64), (0, 0), text("", 36, TEXT_LIGHT, CENTRE, True, 7061))]),
-        panel("board", (1000, 1370), (0, 0), children=[node("foodNode", (954, 1312), None, [grid])]),
-        node("countNode", (230, 110), (-350, -800), [image("Main/money_pill.png", sliced=True)], [
+        # A little smaller than its full size, so that the start button below stays clear of
+        # the banner's strip.
+        panel("board", (1000, 1370), (0, 47), children=[node("foodNode", (954, 1312), None, [grid])], scale=0.94),
+        node("countNode", (230, 110), (-350, LOWEST_CONTROL_Y + 80), [image("Main/money_pill.png", sliced=True)], [
             node("icon", (72, 72), (-64, 2), [image(PIC + "pick_plate.png")]),
             node("num", (120, 70), (34, 2), text("0/3", 44, TEXT_DARK, CENTRE))]),
-        button("startBtn", (560, 160), (140, -800), COMMON + "btn_primary.png", 7062)])
+        button("startBtn", (560, 160), (140, LOWEST_CONTROL_Y + 80), COMMON + "btn_primary.png", 7062)])
     return node("PKChooseFoodPanel", anchors="fill", components=[{"type": "CanvasGroup"}], children=[bg])
 
 

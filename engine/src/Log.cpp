@@ -65,6 +65,11 @@ void Log::RemoveCapture(CaptureId id) {
   std::erase_if(c, [id](auto& entry) { return entry.first == id; });
 }
 
+std::size_t Log::CaptureCount() {
+  std::lock_guard lock(State().mutex);
+  return State().captures.size();
+}
+
 std::string_view Log::LevelName(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "info";

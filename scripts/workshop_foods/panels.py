@@ -7,12 +7,18 @@ import math
 
 from art import COCOA, WHITE, el, fmt, outlined, path, shadow, shine, write_json, write_svg
 from layout import FULL, asset, image, node, ref, text
+from layout_kit import LOWEST_CONTROL_Y
 import food_templates
 
 PREFABS = "Assets/Quobel/Prefabs/Game/"
 GAME = "Assets/Quobel/UI/Game/{0}.png"
 THL = "Assets/Quobel/UI/TangHuLu/{0}.png"
 TEXT_DARK = (0.29, 0.18, 0.145, 1)
+# The choice list stands on the banner's strip with its lower edge at the lowest a control may
+# take; what stands on the desk is lifted with it, and the top of the screen stays.
+LIST_H = 300
+LIST_Y = LOWEST_CONTROL_Y + LIST_H // 2
+LIFT = LIST_Y - (-770)
 
 
 # --- the pieces every workshop screen has ----------------------------------------------------
@@ -22,7 +28,7 @@ def shared(tips_term=None, tips_controller=True, tips_y=655):
     if tips_controller:
         tips_comps.append({"type": "Animator", "controller": asset(PREFABS + "FoodTips.controller")})
     nodes = [
-        node("desk", (0, -520), (1080, 400), [image("Assets/Quobel/UI/Items/desk/13001.png")]),
+        node("desk", (0, -520 + LIFT), (1080, 400), [image("Assets/Quobel/UI/Items/desk/13001.png")]),
         node("progressNode", (0, 790), (760, 60), [image(GAME.format("progress_bg"))],
              [node("bar", None, (736, 36), [image(GAME.format("progress_fill"), kind=3, fillMethod=0, fillOrigin=0, fillAmount=0)])]),
         node("moneyNode", (-360, 880), (300, 90), [image(GAME.format("money_pill"))],
@@ -39,7 +45,7 @@ def shared(tips_term=None, tips_controller=True, tips_y=655):
 
 
 def choose_view(active=True):
-    return node("chooseView", (0, -770), (1040, 300), [
+    return node("chooseView", (0, LIST_Y), (1040, LIST_H), [
         image(GAME.format("tray"), ray=True, kind=1),
         {"type": "ScrollRect", "content": ref("bg/chooseView/Viewport/Content"), "viewport": ref("bg/chooseView/Viewport"), "horizontal": True, "vertical": False}],
         [node("Viewport", None, (862, 260), [{"type": "RectMask2D"}],
@@ -52,7 +58,7 @@ def choose_view(active=True):
         active=active)
 
 
-def next_button(pos=(345, -500)):
+def next_button(pos=(345, -500 + LIFT)):
     return node("nextStepBtn", pos, (320, 150), [
         image("Assets/Quobel/UI/Common/btn_primary.png", ray=True, kind=1), {"type": "Button", "interactable": False},
         {"type": "CanvasGroup"}, {"type": "Animator", "controller": asset(PREFABS + "NextButton.controller")}],
@@ -103,11 +109,11 @@ def hamburger_panel():
     board_picture()
     bg = shared()
     bg += [
-        node("board", (0, -300), (820, 260), [image(GAME.format("serving_board"))]),
-        node("capNode", (0, 80), (640, 780)),
+        node("board", (0, -300 + LIFT), (820, 260), [image(GAME.format("serving_board"))]),
+        node("capNode", (0, 80 + LIFT), (640, 780)),
         choose_view(),
         next_button(),
-        hand("clickHand", (-300, -830)),
+        hand("clickHand", (-300, -830 + LIFT)),
     ]
     panel("CreateHamburgerPanel", bg)
 
@@ -136,11 +142,11 @@ def pizza_panel():
     pizza_board()
     bg = shared()
     bg += [
-        node("peel", (0, 0), (780, 780), [image(GAME.format("pizza_peel"))]),
-        node("capNode", (0, 0), (700, 700)),
+        node("peel", (0, LIFT), (780, 780), [image(GAME.format("pizza_peel"))]),
+        node("capNode", (0, LIFT), (700, 700)),
         choose_view(active=False),
         next_button(),
-        hand("clickHand", (-300, -830)),
+        hand("clickHand", (-300, -830 + LIFT)),
         node("kaoNode", (1300, 0), (800, 620), None, [
             node("kaobackAnim", (0, 0), (800, 620), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/OvenBack/OvenBack.skel"), "raycastTarget": False}]),
             node("kaoAnim", (0, 0), (800, 620), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/OvenFront/OvenFront.skel"),
@@ -153,13 +159,18 @@ def pizza_panel():
 
 
 # --- the candied-fruit skewer ----------------------------------------------------------------
+RING = 190  # the drop ring's picture, around a fruit (124 across)
+
+
 def drop_ring():
-    body = el("circle", cx=110, cy=110, r=96, fill=WHITE, fill_opacity="0.3", stroke=WHITE, stroke_width=10, stroke_dasharray="30 20", stroke_linecap="round")
-    body += path("M110 70 L110 140 M86 118 L110 142 L134 118", width=10, color=WHITE)
-    write_svg(THL.format("drop_ring"), 220, 220, "The ring above the stick where a fruit is let go.", body)
+    c = RING / 2
+    body = el("circle", cx=c, cy=c, r=c - 12, fill=WHITE, fill_opacity="0.3", stroke=WHITE, stroke_width=10, stroke_dasharray="30 20", stroke_linecap="round")
+    body += path(f"M{fmt(c)} {fmt(c - 38)} L{fmt(c)} {fmt(c + 30)} M{fmt(c - 24)} {fmt(c + 8)} L{fmt(c)} {fmt(c + 32)} L{fmt(c + 24)} {fmt(c + 8)}", width=10, color=WHITE)
+    write_svg(THL.format("drop_ring"), RING, RING, "The ring above the stick where a fruit is let go.", body)
 
 
 POT_W, POT_H = 640, 440        # the pot's pictures, centred on the pot node
+STOVE = (760, 200)             # the stove under it
 RIM_Y, RIM_RX, RIM_RY = 130, 300, 64   # the rim's ellipse in the pot node's space (y up)
 
 
@@ -205,15 +216,15 @@ def pot_pictures():
     bubbles = "".join(outlined("circle", "#FF8A7A", 4, cx=x, cy=y, r=r) + el("circle", cx=x - r * 0.3, cy=y - r * 0.3, r=r * 0.3, fill=WHITE, fill_opacity="0.6")
                       for (x, y, r) in ((70, 40, 16), (160, 24, 11), (250, 46, 20), (340, 22, 13), (420, 40, 17), (200, 16, 8)))
     write_svg(THL.format("pot_bubbles"), 480, 70, "Bubbles in the boiling syrup.", bubbles)
-    # The stove under the pot and its knob.
-    sw2, sh2 = 760, 260
-    stove = shadow(sw2 / 2, sh2 - 14, sw2 * 0.44, 14)
-    stove += outlined("rect", "#6EC6F0", x=20, y=50, width=sw2 - 40, height=sh2 - 80, rx=44)
-    stove += el("rect", x=36, y=sh2 - 90, width=sw2 - 72, height=40, rx=20, fill="#3E9BD0")
-    stove += outlined("rect", "#FFF4E6", x=14, y=30, width=sw2 - 28, height=52, rx=26)
-    stove += outlined("ellipse", "#4B4452", cx=sw2 / 2 - 40, cy=40, rx=230, ry=22)
-    stove += el("rect", x=70, y=120, width=300, height=60, rx=20, fill="#FFFFFF", fill_opacity="0.35")
-    stove += shine(80, 110, 30, 8, 0)
+    # The stove under the pot and its knob: low enough to stand clear of the banner's strip.
+    sw2, sh2 = STOVE
+    stove = shadow(sw2 / 2, sh2 - 12, sw2 * 0.44, 12)
+    stove += outlined("rect", "#6EC6F0", x=20, y=40, width=sw2 - 40, height=sh2 - 66, rx=44)
+    stove += el("rect", x=36, y=sh2 - 72, width=sw2 - 72, height=34, rx=17, fill="#3E9BD0")
+    stove += outlined("rect", "#FFF4E6", x=14, y=20, width=sw2 - 28, height=52, rx=26)
+    stove += outlined("ellipse", "#4B4452", cx=sw2 / 2 - 40, cy=30, rx=230, ry=22)
+    stove += el("rect", x=70, y=92, width=300, height=48, rx=20, fill="#FFFFFF", fill_opacity="0.35")
+    stove += shine(80, 86, 30, 8, 0)
     write_svg(THL.format("stove"), sw2, sh2, "The stove under the pot.", stove)
     for name, colour in (("knob_off", "#CFC4BC"), ("knob_on", "#FFC83D")):
         knob = shadow(60, 108, 40, 6) + outlined("circle", colour, cx=60, cy=60, r=48) + outlined("rect", WHITE, 5, x=52, y=16, width=16, height=48, rx=8) + shine(40, 40, 10, 6)
@@ -244,10 +255,13 @@ def bouncing(name, pos, active=False):
 def skewer_panel():
     drop_ring()
     pot_pictures()
-    # The prompt moves up out of the pot's way when the pot comes in.
-    bg = shared(tips_y=555)
+    # The prompt moves up out of the pot's way when the pot comes in. The empty stick stands
+    # at the list's top edge, the drop ring above it clear of the prompt.
+    bg = shared(tips_y=575)
+    base = LIST_Y + LIST_H // 2 - 10
+    drop = base + 900
     skewer = food_templates.skewer("bg/CreateTangHuItem/")
-    skewer["position"] = [0, -560, 0]
+    skewer["position"] = [0, base, 0]
     content = (2 * (RIM_RX - 30), 2 * (RIM_RY - 16))
     guo = node("guo", (0, -440), (POT_W, POT_H), None, [
         node("fireAnim", (0, -250), (500, 200), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/Fire/Fire.skel"), "raycastTarget": False}], active=False),
@@ -269,16 +283,19 @@ def skewer_panel():
         node("shakeTips", (0, 640), (300, 130), [image(GAME.format("shake_arrows"))], active=False),
         node("front", (0, 0), (POT_W, POT_H), [image(THL.format("pot_front"))]),
     ])
-    stove = node("zaotai", (0, -740), (760, 260), [image(THL.format("stove"))], [
-        node("startBtn", (290, -30), (120, 120), [image(THL.format("knob_off"))]),
-        node("startEd", (290, -30), (120, 120), [image(THL.format("knob_on"), ray=True), {"type": "Button"},
-                                                 {"type": "Animator", "controller": asset(PREFABS + "PotButton.controller")}], active=False),
-        bouncing("fireTips", (290, 110)),
+    # The pot's bottom rests on the stove's top plate; the knob's lower edge keeps above the
+    # lowest a control may take.
+    knob_y = -20
+    stove = node("zaotai", (0, LOWEST_CONTROL_Y + 10 + 60 - knob_y), STOVE, [image(THL.format("stove"))], [
+        node("startBtn", (290, knob_y), (120, 120), [image(THL.format("knob_off"))]),
+        node("startEd", (290, knob_y), (120, 120), [image(THL.format("knob_on"), ray=True), {"type": "Button"},
+                                                    {"type": "Animator", "controller": asset(PREFABS + "PotButton.controller")}], active=False),
+        bouncing("fireTips", (290, knob_y + 115)),
     ])
     bg += [
-        node("holder", (0, -590), (200, 120), [image(THL.format("holder"))]),
-        node("dropPos", (0, 340), (10, 10)),
-        node("quanNode", (0, 340), (220, 220), [image(THL.format("drop_ring"))]),
+        node("holder", (0, base - 30), (200, 120), [image(THL.format("holder"))]),
+        node("dropPos", (0, drop), (10, 10)),
+        node("quanNode", (0, drop), (RING, RING), [image(THL.format("drop_ring"))]),
         node("createBg", None, (0, 0), [{"type": "CanvasGroup", "alpha": 0}], [stove, guo], anchors=FULL, active=False),
         skewer,
         choose_view(),

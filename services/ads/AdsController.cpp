@@ -219,7 +219,10 @@ void AdsController::ResetForTests() {
 }
 
 void AdsController::SetPlatformForTests(std::unique_ptr<AdsPlatformBase> platform) {
+  // The banner the game showed stays up, as it does through a player's run.
+  const bool banner = isAutoShowBanner;
   isInit = true;
   SetPlatform(std::move(platform));
   lastFullscreenAdTime = Now();
+  if (banner) ShowBanner();
 }

@@ -69,7 +69,7 @@ class AdsController {
 
   // Back to a fresh process (do-nothing platform, flags off). Tests only.
   static void ResetForTests();
-  // Puts a platform in place as Init would. Tests only.
+  // Puts a platform in place as Init would, with the banner the game showed. Tests only.
   static void SetPlatformForTests(std::unique_ptr<AdsPlatformBase> platform);
 
  private:

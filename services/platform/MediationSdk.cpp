@@ -1,7 +1,5 @@
 #include "services/platform/MediationSdk.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,8 +11,6 @@ constexpr int kNotInitialized = -5601;
 constexpr int kAnotherAdShowing = -23;
 constexpr int kNotReady = -24;
 constexpr int kDisplayFailed = -4205;
-constexpr float kBannerScale = 3;  // density points to reference pixels
-constexpr float kBannerHeight = 150;
 
 const char* FormatName(MediationSdk::AdFormat format) {
   switch (format) {
@@ -44,7 +40,6 @@ MediationSdk::MediationSdk(AdScript script)
 
 MediationSdk::~MediationSdk() {
   if (showing_) DestroyIfAlive(showing_->screen);
-  for (auto& [unit, banner] : banners_) DestroyIfAlive(banner.strip);
 }
 
 MediationSdk::Format& MediationSdk::FormatOf(AdFormat format) {
@@ -242,10 +237,7 @@ engine::GameObject* MediationSdk::ShownAd() const { return showing_ ? showing_->
 void MediationSdk::CreateBanner(const std::string& unit, BannerPosition) { banners_[unit]; }
 
 void MediationSdk::SetBannerWidth(const std::string& unit, float width) {
-  auto it = banners_.find(unit);
-  if (it == banners_.end()) return;
-  it->second.width = width;
-  if (it->second.shown) ShowBannerStrip(it->second);
+  if (auto it = banners_.find(unit); it != banners_.end()) it->second.SetWidth(width);
 }
 
 void MediationSdk::ShowBanner(const std::string& unit) {
@@ -254,42 +246,21 @@ void MediationSdk::ShowBanner(const std::string& unit) {
     engine::Log::Warning("mediation SDK: ShowBanner before CreateBanner");
     return;
   }
-  it->second.shown = true;
-  ShowBannerStrip(it->second);
+  it->second.Show();
 }
 
 void MediationSdk::HideBanner(const std::string& unit) {
-  auto it = banners_.find(unit);
-  if (it == banners_.end()) return;
-  it->second.shown = false;
-  if (auto* strip = it->second.strip.Get()) strip->SetActive(false);
-}
-
-void MediationSdk::ShowBannerStrip(Banner& banner) {
-  engine::GameObject* strip = banner.strip.Get();
-  if (!strip) {
-    engine::Engine::Guard("ad SDK stand-in banner", [&] { strip = ResourceFramework::Loader::Instantiate(kBannerLayout, nullptr); });
-    if (!strip) return;
-    strip->DontDestroyOnLoad();
-    if (auto* view = strip->GetComponent<StandInAdScreen>()) view->Init("AdStandIn/BannerHint");
-    banner.strip = strip;
-  }
-  // The banner's body is its layout's first child, sized to the width the game asked for.
-  if (strip->ChildCount() > 0) {
-    if (auto* body = strip->GetChild(0)->rectTransform())
-      body->SetSizeDelta({std::min(banner.width * kBannerScale, 1080.0f), kBannerHeight});
-  }
-  strip->SetActive(true);
+  if (auto it = banners_.find(unit); it != banners_.end()) it->second.Hide();
 }
 
 engine::GameObject* MediationSdk::ShownBanner() const {
   for (auto& [unit, banner] : banners_)
-    if (auto* strip = banner.strip.Get(); strip && strip->activeSelf()) return strip;
+    if (auto* strip = banner.Shown()) return strip;
   return nullptr;
 }
 
 std::optional<float> MediationSdk::BannerWidth(const std::string& unit) const {
   auto it = banners_.find(unit);
   if (it == banners_.end()) return std::nullopt;
-  return it->second.width;
+  return it->second.width();
 }

@@ -20,6 +20,7 @@
 #include "services/platform/AdScript.h"
 #include "services/platform/MediationAdInfo.h"
 #include "services/platform/SdkCallbackThread.h"
+#include "services/platform/StandInBanner.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,6 @@ class MediationSdk : public std::enable_shared_from_this<MediationSdk> {
  public:
   static constexpr const char* kPlatformName = "StandInMediation";
   static constexpr const char* kFullscreenLayout = "Assets/Quobel/Prefabs/AdStandIn/StandInFullscreenAd.prefab";
-  static constexpr const char* kBannerLayout = "Assets/Quobel/Prefabs/AdStandIn/StandInBanner.prefab";
 
   enum class AdFormat { Rewarded, Interstitial, AppOpen };
   enum class BannerPosition { BottomCenter };
@@ -108,11 +108,6 @@ class MediationSdk : public std::enable_shared_from_this<MediationSdk> {
     bool rewardSent = false;
     engine::Handle<engine::GameObject> screen;
   };
-  struct Banner {
-    float width = 320;
-    bool shown = false;
-    engine::Handle<engine::GameObject> strip;
-  };
 
   Format& FormatOf(AdFormat format);
   const Format& FormatOf(AdFormat format) const;
@@ -125,7 +120,6 @@ class MediationSdk : public std::enable_shared_from_this<MediationSdk> {
   void OnFrame(double now);
   void Close();
   engine::GameObject* MakeScreen(AdFormat format);
-  void ShowBannerStrip(Banner& banner);
 
   std::string name_;
   double initDelay_;
@@ -135,6 +129,6 @@ class MediationSdk : public std::enable_shared_from_this<MediationSdk> {
   std::vector<std::string> loadRequests_;  // guarded by mutex_
   Format rewarded_, interstitial_, appOpen_;
   std::optional<Showing> showing_;
-  std::map<std::string, Banner> banners_;
+  std::map<std::string, StandInBanner> banners_;
   SdkCallbackThread thread_;  // last: joined before anything it may touch goes
 };

@@ -4,6 +4,7 @@
 #include "config/editor/CsvSheetReader.h"
 #include "config/editor/ExcelCodeCreater.h"
 #include "config/editor/TableCodeFiles.h"
+#include "config/editor/TableRegistryCode.h"
 
 namespace {
 
@@ -138,6 +139,83 @@ TEST(ExcelCodeCreaterTest, SheetsSharingAClassMustAgree) {
   EXPECT_EQ(files[0].name, "TeaStepExcelData.h");
   auto c = Sheet("Ham3Cheese.TeaStep.csv", ",\nid,picture\nint,string\n3,z\n");
   EXPECT_THROW(CreateTableCodeFiles({a, c}, {}), SheetError);
+}
+
+// Four sheets for a registry: three share the class Step.
+std::vector<ExcelMediumData> RegistrySheets() {
+  std::vector<ExcelMediumData> sheets;
+  for (const char* name : {"A.Step.csv", "B.Step.csv", "C.csv", "D.Step.csv"})
+    sheets.push_back(Sheet(name, ",\nid,img\nint,string\n1,x\n"));
+  return sheets;
+}
+
+ExcelMediumData Registry(const std::string& rows) {
+  return Sheet("Reg.csv", ",,,,\nfield,asset,collection,key,load\nstring,string,string,int,int\n" + rows);
+}
+
+TEST(TableRegistryCodeTest, DeclaresInRowOrderAndLoadsInLoadOrder) {
+  auto file = CreateTableRegistryCode(Registry("aConfig,A,steps,1,2\n"
+                                               "bConfig,B,steps,3,1\n"
+                                               "cConfig,C,,,4\n"
+                                               "dConfig,D,list,,3\n"),
+                                      RegistrySheets());
+  EXPECT_EQ(file.name, "Reg.h");
+  EXPECT_EQ(file.text.rfind("/*Auto Create, Don't Edit !!!*/\n\n", 0), 0u);
+  EXPECT_TRUE(Contains(file.text, "class Reg {"));
+  // Each collection right after its last member.
+  EXPECT_TRUE(Contains(file.text,
+                       "  std::shared_ptr<StepExcelData> aConfig;\n"
+                       "  std::shared_ptr<StepExcelData> bConfig;\n"
+                       "  // By key: 1 A, 3 B.\n"
+                       "  std::map<int, std::shared_ptr<StepExcelData>> steps;\n"
+                       "  std::shared_ptr<CExcelData> cConfig;\n"
+                       "  std::shared_ptr<StepExcelData> dConfig;\n"
+                       "  // In order: D.\n"
+                       "  std::vector<std::shared_ptr<StepExcelData>> list;\n"))
+      << file.text;
+  EXPECT_TRUE(Contains(file.text,
+                       "    steps.clear();\n"
+                       "    list.clear();\n"
+                       "    load(bConfig, \"B\", \"Step\");\n"
+                       "    steps[3] = bConfig;\n"
+                       "    load(aConfig, \"A\", \"Step\");\n"
+                       "    steps[1] = aConfig;\n"
+                       "    load(dConfig, \"D\", \"Step\");\n"
+                       "    list.push_back(dConfig);\n"
+                       "    load(cConfig, \"C\", \"C\");\n"
+                       "  }\n"))
+      << file.text;
+}
+
+TEST(TableRegistryCodeTest, RejectsRegistriesThatDoNotFitTheSheets) {
+  struct Case {
+    const char* rows;
+    const char* fault;
+  } cases[] = {
+      {"aConfig,A,,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\neConfig,E,,,5\n", "no sheet holds the asset \"E\""},
+      {"aConfig,A,,,1\nbConfig,B,,,2\ndConfig,D,,,3\n", "the sheet of \"C\" has no row"},
+      {"aConfig,A,,,1\naConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the field \"aConfig\" is given twice"},
+      {"aConfig,A,,,1\nbConfig,A,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the asset \"A\" is given twice"},
+      {"aConfig,A,,,1\nbConfig,B,,,1\ncConfig,C,,,3\ndConfig,D,,,4\n", "the load steps must run from 1 to 4, each once"},
+      {"aConfig,A,,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,5\n", "the load steps must run from 1 to 4, each once"},
+      {"aConfig,A,steps,1,1\nbConfig,B,,,2\ncConfig,C,steps,2,3\ndConfig,D,,,4\n", "the collection steps holds tables of Step, not C"},
+      {"aConfig,A,steps,1,1\nbConfig,B,steps,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "every table of steps has a key, or none has"},
+      {"aConfig,A,steps,1,1\nbConfig,B,steps,1,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the key 1 repeats in steps"},
+      {"aConfig,A,,1,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "a key needs a collection"},
+      {"aConfig,A,steps,x,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the key \"x\" is not a whole number"},
+      {"a-b,A,,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the field is not an identifier"},
+      {"aConfig,A,bConfig,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the collection bConfig has the name of a field"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    try {
+      CreateTableRegistryCode(Registry(c.rows), RegistrySheets());
+      ADD_FAILURE() << "accepted";
+    } catch (const SheetError& e) {
+      EXPECT_TRUE(Contains(e.what(), "Reg.csv: ")) << e.what();
+      EXPECT_TRUE(Contains(e.what(), c.fault)) << e.what();
+    }
+  }
 }
 
 TEST(CsvSheetReaderTest, ReadsHeaderRowsMarksAndQuoting) {

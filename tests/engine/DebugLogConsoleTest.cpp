@@ -55,11 +55,14 @@ TEST_F(DebugLogConsoleTest, KeepsOnlyTheNewestLines) {
 }
 
 TEST_F(DebugLogConsoleTest, StopsCapturingWhenDestroyed) {
+  const std::size_t hooks = Log::CaptureCount();
   auto* console = MakeConsole();
+  EXPECT_EQ(Log::CaptureCount(), hooks + 1);
   engine::Destroy(console->gameObject());
   Log::Info("after");  // must not reach the destroyed console
   Frame();
   Frame();
+  EXPECT_EQ(Log::CaptureCount(), hooks) << "the destroyed console still takes the log";
 }
 
 TEST_F(DebugLogConsoleTest, TemplateScrollsToTheNewestLine) {

@@ -29,7 +29,9 @@ class DressUpTest : public HubScreensTest {
   DressPanel* OpenDress(int money = 0) {
     LaunchReturning(3, money);
     UseReadyAds();
-    return Open<DressPanel>();
+    auto* panel = Open<DressPanel>();
+    RunFor(0.4);  // it rises from under the banner
+    return panel;
   }
   void ShowTab(int type) {
     testing_support::TapObject(engine(), In("DressPanel", "bg/togNode/tab" + std::to_string(type)));

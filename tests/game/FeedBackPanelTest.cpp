@@ -169,6 +169,7 @@ TEST_F(FeedBackPanelTest, OpensWithItsCounterAndReportsTheScreen) {
 TEST_F(FeedBackPanelTest, SubmitDoesNothingWhileTheUploadRuns) {
   server_.delayMs = 600;
   FeedBackPanel* form = Open();
+  ASSERT_NE(form, nullptr);
   Type(form->adviceInput, "once only");
   TapObject(engine(), "CanvasRoot/CanvasTips/FeedBackPanel/VerticalRoot/SubmitBtn");
   EXPECT_TRUE(form->uploading());
@@ -182,6 +183,7 @@ TEST_F(FeedBackPanelTest, SubmitDoesNothingWhileTheUploadRuns) {
 TEST_F(FeedBackPanelTest, AFailedUploadKeepsTheFormAndItsTextAndLetsThePlayerSendAgain) {
   server_.code = 500;
   FeedBackPanel* form = Open();
+  ASSERT_NE(form, nullptr);
   Type(form->adviceInput, "keep me");
   Type(form->emailInput, "a@b.c");
   SubmitAndWait();
@@ -200,6 +202,7 @@ TEST_F(FeedBackPanelTest, AFailedUploadKeepsTheFormAndItsTextAndLetsThePlayerSen
 TEST_F(FeedBackPanelTest, AFormLeftWhileItsUploadRunsTakesTheAnswerSafely) {
   server_.delayMs = 400;
   FeedBackPanel* form = Open();
+  ASSERT_NE(form, nullptr);
   Type(form->adviceInput, "leaving");
   TapObject(engine(), "CanvasRoot/CanvasTips/FeedBackPanel/VerticalRoot/SubmitBtn");
   ASSERT_NE(form->returnBtn.Get(), nullptr);

@@ -1,14 +1,14 @@
 #pragma once
 // An ad platform on which every ad is there and over at once: rewarded ads are watched to
-// their reward. It notes the placements it was asked for.
+// their reward. It notes the placements it was asked for; the banner stands as in a run.
 #include <string>
 #include <vector>
 
-#include "services/ads/AdsPlatformBase.h"
+#include "BannerAds.h"
 
 namespace testing_support {
 
-class InstantAds : public AdsPlatformBase {
+class InstantAds : public BannerAds {
  public:
   std::vector<std::string> rewardPlacements, insertPlacements;
   bool IsRewardAdReady() override { return true; }

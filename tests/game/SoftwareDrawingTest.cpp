@@ -1,7 +1,8 @@
-// The game's real screens on the software target, drawn both ways: turned pictures (the
+// The game's real screens on the software target. Drawn both ways, turned pictures (the
 // streamer's skeleton, the workshop's cup and toppings, particles) through the renderer's
-// span filler and through SDL's own triangle filler. The pictures agree within kTolerance
-// per channel on every pixel.
+// span filler and through SDL's own triangle filler agree within kTolerance per channel on
+// every pixel. And a renderer that drew every frame of the way there, redrawing only what
+// changed, holds exactly the picture a fresh renderer draws whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,14 @@ class SoftwareDrawingTest : public testing_support::StreamRoomTest {
     return static_cast<int>(std::count_if(all.begin(), all.end(), [](engine::Skeleton* s) { return s->isActiveAndEnabled(); }));
   }
 
+  // Frames played with the kept renderer drawing each.
+  void PlayDrawn(testing_support::StreamDriver& play, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      play.Frame();
+      kept_->Render();
+    }
+  }
+
   void ExpectTheSamePicture(const char* screen) {
     SCOPED_TRACE(screen);
     auto fast = engine::Renderer::CreateOffscreen(), sdl = engine::Renderer::CreateOffscreen();
@@ -39,6 +48,8 @@ class SoftwareDrawingTest : public testing_support::StreamRoomTest {
     sdl->SetSdlTriangles(true);
     fast->Render();
     sdl->Render();
+    kept_->Render();
+    EXPECT_TRUE(kept_->Capture().rgba == fast->Capture().rgba) << "the picture kept from frame to frame is the one drawn whole";
     engine::Picture a = fast->Capture(), b = sdl->Capture();
     ASSERT_EQ(a.rgba.size(), b.rgba.size());
     ASSERT_FALSE(a.rgba.empty());
@@ -51,6 +62,8 @@ class SoftwareDrawingTest : public testing_support::StreamRoomTest {
     }
     EXPECT_LE(worst, kTolerance) << different << " channel values differ";
   }
+
+  std::unique_ptr<engine::Renderer> kept_;
 };
 
 TEST_F(SoftwareDrawingTest, TheMainScreenAWorkshopAndTheEatingShowDrawAsSdlDrawsThem) {
@@ -61,18 +74,19 @@ TEST_F(SoftwareDrawingTest, TheMainScreenAWorkshopAndTheEatingShowDrawAsSdlDraws
   });
   Launch();
   UseInstantAds();
-  RunFor(2);
+  kept_ = engine::Renderer::CreateOffscreen();
+  testing_support::StreamDriver play(engine());
+  PlayDrawn(play, 1);
   EXPECT_GT(ShownSkeletons(), 0) << "the streamer stands on the main screen";
   ExpectTheSamePicture("the main screen");
 
-  testing_support::StreamDriver play(engine());
   ASSERT_TRUE(play.StartNextStream() && play.WaitForRequest()) << play.failure();
   ASSERT_TRUE(play.WaitFor([] { return Panels().IsOpenPanel("CreateQuobelPanel"); }, 3));
-  play.RunFor(1.5);
+  PlayDrawn(play, 0.5);
   ExpectTheSamePicture("the tea workshop");
 
   ASSERT_TRUE(play.MakeTea() && play.GoLive()) << play.failure();
-  play.RunFor(4);
+  PlayDrawn(play, 2);
   EXPECT_GT(ShownSkeletons(), 0) << "the streamer eats on the show";
   ExpectTheSamePicture("the eating show");
 }

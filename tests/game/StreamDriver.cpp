@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -57,6 +58,8 @@ void StreamDriver::WaitForOverlay() {
   WaitFor([] { return engine::FindObjectsOfType<JumpPanel>().empty(); }, 3);
   DismissAd();
 }
+
+void StreamDriver::TapBackdrop() { TapAt({40, static_cast<float>(engine::Screen::height()) - 40}); }
 
 void StreamDriver::TapAt(engine::Vector2 screen) {
   WaitForOverlay();
@@ -379,7 +382,7 @@ bool StreamDriver::DrinkTheDesk() {
   // A request that paid a dress offers it 1 s into the show: this player does not wear it.
   RunFor(1.2);
   if (Panels().IsOpenPanel("NewDressGetPanel")) {
-    TapAt({40, 40});
+    TapBackdrop();
     WaitFor([] { return !Panels().IsOpenPanel("NewDressGetPanel"); }, 2);
   }
   for (int drink = 0; drink < MainPanel::kDeskItemCount; ++drink) {
@@ -399,7 +402,7 @@ bool StreamDriver::DrinkTheDesk() {
 bool StreamDriver::DeclineSponsor() {
   if (!WaitFor([] { return Panels().IsOpenPanel("FoodSponsorPanel"); }, 2)) return Fail("no sponsor offer after the first drink");
   RunFor(0.5);
-  TapAt({40, 40});  // the backdrop, away from the offer
+  TapBackdrop();
   if (!WaitFor([] { return !Panels().IsOpenPanel("FoodSponsorPanel"); }, 2)) return Fail("the offer did not close");
   return true;
 }

@@ -99,6 +99,8 @@ class StreamDriver {
   // Steps frames while the transition overlay stands.
   void WaitForOverlay();
   void TapAt(engine::Vector2 screen);
+  // A tap on a popup's backdrop near the top left, away from its window and from the banner.
+  void TapBackdrop();
   // Presses `from`, moves to `to` in `steps` frames, releases there.
   void Drag(engine::Vector2 from, engine::Vector2 to, int steps);
   // Holds a desk cup at the streamer's mouth until it is drunk up.

@@ -191,7 +191,7 @@ bool StreamDriver::EatFood() {
 bool StreamDriver::EatTheDesk() {
   RunFor(1.2);
   if (Panels().IsOpenPanel("NewDressGetPanel")) {
-    TapAt({40, 40});
+    TapBackdrop();
     WaitFor([] { return !Panels().IsOpenPanel("NewDressGetPanel"); }, 2);
   }
   Cup* cup = OnDesk<Cup>();

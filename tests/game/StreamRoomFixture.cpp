@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "Required.h"
 #include "UiInput.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
 #include "engine/LocalizationManager.h"
 #include "engine/PublisherSdk.h"
 #include "engine/Random.h"
@@ -112,9 +114,7 @@ void StreamRoomTest::WatchRewardedAd() {
 }
 
 MainPanel& StreamRoomTest::Main() {
-  auto* panel = dynamic_cast<MainPanel*>(Panels().GetPanel("MainPanel"));
-  EXPECT_NE(panel, nullptr);
-  return *panel;
+  return Required(dynamic_cast<MainPanel*>(Panels().GetPanel("MainPanel")), "the main screen");
 }
 
 engine::GameObject* StreamRoomTest::Layout(const std::string& panel) const {
@@ -129,7 +129,7 @@ engine::GameObject* StreamRoomTest::Node(const std::string& path) {
 
 void StreamRoomTest::Tap(const std::string& path) { TapObject(engine(), path); }
 
-void StreamRoomTest::TapBackdrop() { TapAt(engine(), {40, 40}); }
+void StreamRoomTest::TapBackdrop() { TapAt(engine(), {40, static_cast<float>(engine::Screen::height()) - 40}); }
 
 engine::GameObject* StreamRoomTest::MakeCup() {
   engine::GameObject* effects = Find("CanvasRoot/CanvasEffect");

@@ -17,7 +17,7 @@
 #include "framework/panel/PanelController.h"
 #include "game/progression/DeskFood.h"
 #include "game/progression/MainPanel.h"
-#include "services/ads/AdsPlatformBase.h"
+#include "BannerAds.h"
 
 namespace testing_support {
 
@@ -39,13 +39,12 @@ class TestCup : public engine::Component, public DeskCup {
 };
 
 // Rewarded ads and interstitials that are always ready; the test ends each rewarded ad.
-class ReadyAds : public AdsPlatformBase {
+class ReadyAds : public BannerAds {
  public:
   int rewardShows = 0, insertShows = 0;
   std::vector<std::string> rewardPlacements, insertPlacements;
   bool IsRewardAdReady() override { return true; }
   bool IsInsertAdReady() override { return true; }
-  bool IsBannerReady() override { return true; }
   void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
     AdsPlatformBase::PlayRewardAd(std::move(callback), sceneId);
     ++rewardShows;
@@ -93,7 +92,7 @@ class StreamRoomTest : public BootedGameTest {
   // The main screen's object at `path` below its layout root.
   engine::GameObject* Node(const std::string& path);
   void Tap(const std::string& path);
-  // A tap on a popup's backdrop, away from its window.
+  // A tap on a popup's backdrop near the top left, away from its window and from the banner.
   void TapBackdrop();
   // A made drink kept hidden under "CanvasRoot/CanvasEffect", as the tea workshop leaves it.
   engine::GameObject* MakeCup();

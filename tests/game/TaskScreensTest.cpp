@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HubScreensFixture.h"
+#include "Required.h"
 #include "engine/ui/Button.h"
 #include "framework/EventCenter.h"
 #include "game/progression/BubbleTask.h"
@@ -34,9 +35,7 @@ class TaskScreensTest : public HubScreensTest {
     return out;
   }
   BubbleTask& Bubble() {
-    auto* bubble = Main().bubbleTask.Get();
-    EXPECT_NE(bubble, nullptr);
-    return *bubble;
+    return testing_support::Required(Main().bubbleTask.Get(), "the bubble task");
   }
   std::string BubbleIcon() { return Picture(Node("bg/BubbleTask/icon")); }
   bool BubbleDone() { return Shown(Node("bg/BubbleTask/completeNode")); }

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's log: four levels, a level filter, capture hooks. Texts are UTF-8.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ class Log {
   using CaptureId = std::uint64_t;
   static CaptureId AddCapture(std::function<void(const LogRecord&)> hook);
   static void RemoveCapture(CaptureId id);
+  // The hooks added and not removed yet: an owner that goes away gives its hook back.
+  static std::size_t CaptureCount();
 
   static std::string_view LevelName(LogLevel level);
 

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// A save holds a few hundred short records at most (every table row once): a long
-// player's save stays well under 200 KiB, so this is a hundredfold margin.
+// A save holds a few hundred short records at most: with every step unlocked, every dress
+// owned and every task kept, a long player's save stays under 32 KiB (a first one is 8 KiB),
+// so this is a margin of 500 times.
 inline constexpr std::size_t kSaveFileMaxBytes = std::size_t{16} << 20;
 // The hand-written settings and scripts of the data folder.
 inline constexpr std::size_t kSmallFileMaxBytes = std::size_t{1} << 20;

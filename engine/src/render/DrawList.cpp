@@ -121,6 +121,7 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  pieces_.clear();
   clipPoints_.clear();
   clipPieces_.clear();
   clipShapes_.clear();
@@ -250,6 +251,7 @@ void DrawList::EmitDirect(const TextureKey& texture, const SDL_Vertex* points, i
   if (batches_.empty() || !(batches_.back().texture == texture))
     batches_.push_back({texture, static_cast<int>(indices_.size()), 0});
   int base = static_cast<int>(vertices_.size());
+  pieces_.push_back({static_cast<int>(batches_.size()) - 1, base, count, static_cast<int>(indices_.size()), 3 * (count - 2)});
   vertices_.insert(vertices_.end(), points, points + count);
   for (int i = 1; i + 1 < count; ++i) {
     indices_.push_back(base);

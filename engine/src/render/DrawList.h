@@ -28,6 +28,13 @@ struct DrawBatch {
   int indexCount = 0;
 };
 
+// One convex piece as it went in: its batch, its vertices and its triangles' indices.
+struct DrawPiece {
+  int batch = 0;
+  int firstVertex = 0, vertexCount = 0;
+  int firstIndex = 0, indexCount = 0;
+};
+
 // An axis-aligned rectangle in window pixels.
 struct PixelRect {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -65,6 +72,7 @@ class DrawList {
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<DrawBatch>& batches() const { return batches_; }
+  const std::vector<DrawPiece>& pieces() const { return pieces_; }
 
  private:
   using Polygon = std::array<SDL_Vertex, kMaxPolygon + kMaxClipPiece + 8>;
@@ -76,6 +84,7 @@ class DrawList {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<DrawBatch> batches_;
+  std::vector<DrawPiece> pieces_;
   struct Range {
     int first = 0, count = 0;
   };

@@ -122,6 +122,7 @@ bool GlyphAtlas::NextPage() {
     if (next == pages_.size()) return false;
     std::erase_if(entries_, [next](const auto& e) { return e.second.page == static_cast<int>(next); });
     lastDrawn_[next] = frame_;
+    ++wipes_;
   }
   // Transparent white, so filtering at a glyph's edge fades to white, not black.
   Page& page = pages_[next];

@@ -47,6 +47,8 @@ class GlyphAtlas {
   const Entry& Get(char32_t character, int pixelSize);
 
   std::vector<Page>& pages() { return pages_; }
+  // Pages wiped for new glyphs so far: what was drawn from them is gone.
+  std::uint64_t wipes() const { return wipes_; }
 
  private:
   // False when the glyph found no room in this frame: it is not kept, and asked for again.
@@ -62,6 +64,7 @@ class GlyphAtlas {
   std::vector<Page> pages_;
   std::vector<std::uint64_t> lastDrawn_;  // per page, the frame it last served
   std::uint64_t frame_ = 0;
+  std::uint64_t wipes_ = 0;
   Entry noRoom_;  // what a glyph that waits for room answers
   int page_ = -1;  // the page being filled
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

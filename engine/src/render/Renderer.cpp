@@ -31,6 +31,7 @@ Renderer::Impl::~Impl() {
 void Renderer::Impl::DestroyTextures() {
   for (auto& [key, entry] : pictures_) SDL_DestroyTexture(entry.sdl);
   pictures_.clear();
+  stretches_.Clear();
   for (SDL_Texture* t : glyphPages_) SDL_DestroyTexture(t);
   glyphPages_.clear();
   for (auto& page : glyphs_.pages()) page.dirty = true;
@@ -51,7 +52,18 @@ bool Renderer::Impl::EnsureOffscreen(int w, int h) {
   }
   width = w;
   height = h;
+  newTarget_ = true;
   return true;
+}
+
+void Renderer::Impl::BindWindowSurface() {
+  DestroyTextures();
+  if (sdl) SDL_DestroyRenderer(sdl);
+  sdl = nullptr;
+  windowSurface = SDL_GetWindowSurface(window);
+  if (windowSurface) sdl = SDL_CreateSoftwareRenderer(windowSurface);
+  if (!sdl) windowSurface = nullptr;
+  newTarget_ = true;
 }
 
 SDL_Texture* Renderer::Impl::Upload(const std::uint8_t* rgba, int w, int h) {
@@ -80,6 +92,14 @@ Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::Texture
   const std::vector<std::uint8_t>& pixels = texture->pixels();
   bool opaque = true;
   for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+  // The part of the picture that is not clear.
+  int x0 = texture->width(), y0 = texture->height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < texture->height() && !opaque; ++y)
+    for (int x = 0; x < texture->width(); ++x)
+      if (pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width()) + static_cast<std::size_t>(x)) * 4 + 3] != 0) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  const SDL_Rect content = opaque ? SDL_Rect{0, 0, texture->width(), texture->height()} : SDL_Rect{x0, y0, std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1)};
   SDL_Texture* made = nullptr;
   std::vector<std::uint8_t> gray;
   if (key.gray) {
@@ -93,7 +113,7 @@ Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::Texture
   } else {
     made = Upload(pixels.data(), texture->width(), texture->height());
   }
-  return &pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made, opaque, std::move(gray)}).first->second;
+  return &pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made, opaque, std::move(gray), content}).first->second;
 }
 
 render::Texels Renderer::Impl::TexelsFor(const render::TextureKey& key) {
@@ -101,14 +121,15 @@ render::Texels Renderer::Impl::TexelsFor(const render::TextureKey& key) {
   if (key.kind == Kind::Glyphs) {
     const auto& pages = glyphs_.pages();
     if (key.page < 0 || key.page >= static_cast<int>(pages.size())) return {};
-    return {pages[static_cast<std::size_t>(key.page)].rgba.data(), render::GlyphAtlas::kPageSize, render::GlyphAtlas::kPageSize};
+    constexpr int kPage = render::GlyphAtlas::kPageSize;
+    return {pages[static_cast<std::size_t>(key.page)].rgba.data(), kPage, kPage, {0, 0, kPage, kPage}};
   }
   PictureTexture* picture = key.kind == Kind::Picture ? PictureFor(key) : nullptr;
   const Texture2D* texture = picture ? picture->texture.Get() : nullptr;
   if (!texture) return {};
   const std::vector<std::uint8_t>& pixels = key.gray ? picture->gray : texture->pixels();
   if (pixels.size() < static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4) return {};
-  return {pixels.data(), texture->width(), texture->height()};
+  return {pixels.data(), texture->width(), texture->height(), picture->content};
 }
 
 void Renderer::Impl::UploadGlyphPages() {
@@ -138,21 +159,50 @@ void Renderer::Impl::FlushSdl() {
   sdlQueued_ = false;
 }
 
-void Renderer::Impl::DrawBatchDirect(const render::DrawBatch& batch, SDL_Texture* texture, const render::Texels& texels, bool blend) {
+std::uint64_t Renderer::Impl::PictureKey(const render::TextureKey& key) {
+  return (static_cast<std::uint64_t>(key.picture.slot) << 33) | (static_cast<std::uint64_t>(key.picture.generation) << 1) | (key.gray ? 1u : 0u) |
+         (key.kind == render::TextureKey::Kind::Glyphs ? (0xFFull << 56) | (static_cast<std::uint64_t>(key.page) << 40) : 0u);
+}
+
+bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece& picture, const SDL_Rect* clip) {
   const auto& vertices = list_.vertices();
-  render::SplitLikeSdl(vertices, list_.indices().data() + batch.firstIndex, batch.indexCount, copies_, triangles_, runs_);
+  render::SplitLikeSdl(vertices, indices, count, copies_, triangles_, runs_);
   // Stretched copies gathered on their own (SDL checks every vertex it is handed).
   auto sendCopies = [&] {
     if (scratchIndices_.empty()) return;
-    Geometry(texture, scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
+    Geometry(picture.texture, scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
     scratchVertices_.clear();
     scratchIndices_.clear();
   };
   std::size_t copy = 0, triangle = 0;
   for (bool isCopy : runs_) {
     if (isCopy) {
-      // SDL knows the pair by the two corners they share: they stay shared.
       const int* pair = copies_.data() + copy;
+      copy += render::kCopyInts;
+      if (clip) {
+        // Cut by the area being drawn, a stretched copy is taken from its whole stretch.
+        const SDL_Vertex& a = vertices[static_cast<std::size_t>(pair[6])];
+        const render::SdlCopy sdlCopy = render::CopyOf(a, vertices[static_cast<std::size_t>(pair[7])], picture.texels.width, picture.texels.height, width, height);
+        if (sdlCopy.kind == render::SdlCopy::Kind::Flipped) return false;
+        SDL_Rect inside{};
+        const SDL_Rect& at = sdlCopy.target;
+        const bool onTarget = at.x >= 0 && at.y >= 0 && at.x + at.w <= width && at.y + at.h <= height;
+        if (sdlCopy.stretched() && onTarget && !(SDL_IntersectRect(&at, clip, &inside) && SDL_RectEquals(&inside, &at))) {
+          sendCopies();
+          FlushSdl();
+          if (SDL_Surface* whole = stretches_.Get(PictureKey(picture.key), picture.texels, sdlCopy.source, at.w, at.h)) {
+            SDL_SetSurfaceColorMod(whole, a.color.r, a.color.g, a.color.b);
+            SDL_SetSurfaceAlphaMod(whole, a.color.a);
+            SDL_SetSurfaceBlendMode(whole, picture.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_Surface* target = SoftwareTarget();
+            SDL_SetClipRect(target, clip);
+            SDL_Rect to = at;
+            SDL_BlitSurface(whole, nullptr, target, &to);
+          }
+          continue;
+        }
+      }
+      // SDL knows the pair by the two corners they share: they stay shared.
       for (int k = 0; k < 6; ++k) {
         const int first = static_cast<int>(std::find(pair, pair + k, pair[k]) - pair);
         if (first < k) {
@@ -162,7 +212,6 @@ void Renderer::Impl::DrawBatchDirect(const render::DrawBatch& batch, SDL_Texture
           scratchVertices_.push_back(vertices[static_cast<std::size_t>(pair[k])]);
         }
       }
-      copy += 6;
       continue;
     }
     const SDL_Vertex& a = vertices[static_cast<std::size_t>(triangles_[triangle])];
@@ -174,48 +223,105 @@ void Renderer::Impl::DrawBatchDirect(const render::DrawBatch& batch, SDL_Texture
     auto same = [](SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
     if (!same(a.color, b.color) || !same(a.color, c.color)) {
       // Shaded across: SDL's filler interpolates the colour.
-      Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), corners, 3);
+      Geometry(picture.texture, vertices.data(), static_cast<int>(vertices.size()), corners, 3);
       continue;
     }
     FlushSdl();
-    direct_.Draw(texels, a, b, c, a.color, blend);
+    direct_.Draw(picture.texels, a, b, c, a.color, picture.blend);
   }
   sendCopies();
+  return true;
+}
+
+bool Renderer::Impl::DrawFrame(const SDL_Rect* clip) {
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  if (clip) {
+    SDL_RenderSetClipRect(sdl, clip);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl, clip);
+  } else {
+    SDL_RenderClear(sdl);
+  }
+  sdlQueued_ = true;
+  // Plain-colour triangles blend by the draw mode, textured ones by their texture's.
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  SDL_Surface* target = SoftwareTarget();
+  directReady_ = target && !sdlTriangles && direct_.Bind(target, clip ? *clip : SDL_Rect{0, 0, width, height});
+  const auto& vertices = list_.vertices();
+  const auto& indices = list_.indices();
+  const auto& pieces = list_.pieces();
+  std::size_t next = 0;  // the first piece of the batch
+  bool whole = true;
+  for (std::size_t b = 0; b < list_.batches().size(); ++b) {
+    const render::DrawBatch& batch = list_.batches()[b];
+    const std::size_t first = next;
+    while (next < pieces.size() && pieces[next].batch == static_cast<int>(b)) ++next;
+    // Only the pieces that reach the area being drawn.
+    const int* batchIndices = indices.data() + batch.firstIndex;
+    int count = batch.indexCount;
+    if (clip) {
+      pieceIndices_.clear();
+      for (std::size_t p = first; p < next; ++p) {
+        SDL_Rect overlap;
+        if (!SDL_IntersectRect(&changes.bounds(static_cast<int>(p)), clip, &overlap)) continue;
+        pieceIndices_.insert(pieceIndices_.end(), indices.begin() + pieces[p].firstIndex, indices.begin() + pieces[p].firstIndex + pieces[p].indexCount);
+      }
+      if (pieceIndices_.empty()) continue;
+      batchIndices = pieceIndices_.data();
+      count = static_cast<int>(pieceIndices_.size());
+    }
+    Piece picture{batch.texture, TextureFor(batch.texture), {}, true};
+    if (!picture.texture && batch.texture.kind != render::TextureKey::Kind::None) continue;
+    if (batch.texture.kind == render::TextureKey::Kind::Picture) {
+      // An opaque picture drawn at full alpha is copied, not blended: the same pixels, far
+      // cheaper (a full-screen background is most of a frame's pixels).
+      bool copy = PictureFor(batch.texture)->opaque;
+      for (int i = batch.firstIndex; copy && i < batch.firstIndex + batch.indexCount; ++i) copy = vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])].color.a == 255;
+      SDL_SetTextureBlendMode(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      picture.blend = !copy;
+    }
+    if (directReady_ && picture.texture) {
+      if (picture.texels = TexelsFor(batch.texture); picture.texels.rgba) {
+        if (!DrawBatchDirect(batchIndices, count, picture, clip)) whole = false;
+        continue;
+      }
+    }
+    Geometry(picture.texture, vertices.data(), static_cast<int>(vertices.size()), batchIndices, count);
+  }
+  FlushSdl();
+  if (clip) SDL_RenderSetClipRect(sdl, nullptr);
+  return whole;
 }
 
 void Renderer::Impl::Draw() {
   if (!sdl) return;
   drawer_.Build(list_, width, height);
-  UploadGlyphPages();
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderClear(sdl);
-  sdlQueued_ = true;
-  // Plain-colour triangles blend by the draw mode, textured ones by their texture's.
-  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   SDL_Surface* target = SoftwareTarget();
-  directReady_ = target && !sdlTriangles && direct_.Bind(target, {0, 0, width, height});
-  const auto& vertices = list_.vertices();
-  const auto& indices = list_.indices();
-  for (const auto& batch : list_.batches()) {
-    SDL_Texture* texture = TextureFor(batch.texture);
-    if (!texture && batch.texture.kind != render::TextureKey::Kind::None) continue;
-    bool copy = false;
-    if (batch.texture.kind == render::TextureKey::Kind::Picture) {
-      // An opaque picture drawn at full alpha is copied, not blended: the same pixels, far
-      // cheaper (a full-screen background is most of a frame's pixels).
-      copy = PictureFor(batch.texture)->opaque;
-      for (int i = batch.firstIndex; copy && i < batch.firstIndex + batch.indexCount; ++i) copy = vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])].color.a == 255;
-      SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool partly = false;
+  if (target) {
+    // The target keeps the last frame: unchanged, it is that frame's picture already.
+    const bool everything = newTarget_ || glyphs_.wipes() != seenWipes_ || sdlTriangles != drawnWithSdlTriangles_;
+    if (glyphs_.wipes() != seenWipes_) stretches_.Clear();
+    newTarget_ = false;
+    seenWipes_ = glyphs_.wipes();
+    drawnWithSdlTriangles_ = sdlTriangles;
+    changes.Compare(list_, width, height, everything);
+    if (changes.rects().empty()) {
+      DropDeadPictures();
+      return;
     }
-    if (directReady_ && texture) {
-      if (render::Texels texels = TexelsFor(batch.texture); texels.rgba) {
-        DrawBatchDirect(batch, texture, texels, !copy);
-        continue;
-      }
-    }
-    Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data() + batch.firstIndex, batch.indexCount);
+    // Where most of the screen changed, drawing all of it once is cheaper.
+    long long area = 0;
+    for (const SDL_Rect& r : changes.rects()) area += static_cast<long long>(r.w) * r.h;
+    partly = !sdlTriangles && area * 10 < static_cast<long long>(width) * height * 7;
   }
-  FlushSdl();
+  UploadGlyphPages();
+  bool whole = true;
+  if (partly)
+    for (const SDL_Rect& r : changes.rects()) whole = DrawFrame(&r) && whole;
+  // A flipped picture cut by an area is not drawn alike in parts: then all of it anew.
+  if (!partly || !whole) DrawFrame(nullptr);
+  stretches_.EndFrame();
   DropDeadPictures();
 }
 
@@ -256,6 +362,16 @@ void Renderer::Render() {
 Picture Renderer::Capture() const { return impl_->Read(); }
 
 void Renderer::SetSdlTriangles(bool on) { impl_->sdlTriangles = on; }
+
+std::vector<PixelArea> Renderer::ChangedAreas() const {
+  std::vector<PixelArea> out;
+  if (!impl_->surface && !impl_->windowSurface) {
+    if (impl_->width > 0 && impl_->height > 0) out.push_back({0, 0, impl_->width, impl_->height});
+    return out;
+  }
+  for (const SDL_Rect& r : impl_->changes.rects()) out.push_back({r.x, r.y, r.w, r.h});
+  return out;
+}
 
 void Renderer::SaveScreenshot(const std::filesystem::path& file) const { WritePng(file, Capture()); }
 

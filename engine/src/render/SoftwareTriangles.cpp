@@ -31,36 +31,30 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
 // x / 255 for x in [0, 65025], exactly.
 inline unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
-// A quotient stepped along a row without dividing: floor(N / d) with its remainder, N
-// moving by a fixed amount a pixel; `Truncated` is what C's division gives for N.
+// A quotient stepped along a row without dividing: floor(N / d) with its remainder, and
+// how both move with N's fixed step a pixel.
 struct SteppedQuotient {
-  std::int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
-  void Start(std::int64_t n, std::int64_t step, std::int64_t divisor) {
+  int q = 0, r = 0, dq = 0, dr = 0, d = 1;
+  void Start(std::int64_t n, std::int64_t step, int divisor) {
     d = divisor;
-    q = FloorDiv(n, d);
-    r = n - q * d;
-    dq = FloorDiv(step, d);
-    dr = step - dq * d;
+    const std::int64_t q64 = FloorDiv(n, d), dq64 = FloorDiv(step, d);
+    q = static_cast<int>(q64);
+    r = static_cast<int>(n - q64 * d);
+    dq = static_cast<int>(dq64);
+    dr = static_cast<int>(step - dq64 * d);
   }
-  void Next() {
-    q += dq;
-    r += dr;
-    if (r >= d) {
-      r -= d;
-      ++q;
-    }
-  }
-  int Truncated() const { return static_cast<int>(q + ((q < 0 && r != 0) ? 1 : 0)); }
 };
 
 // The first and last x in [0, width) where w + step * x >= least, or an empty range.
-void Narrow(int w, int step, int least, int& first, int& last) {
+void Narrow(std::int64_t w, std::int64_t step, std::int64_t least, int& first, int& last) {
   if (step == 0) {
     if (w < least) last = first - 1;
   } else if (step > 0) {
-    first = std::max<std::int64_t>(first, -FloorDiv(static_cast<std::int64_t>(w) - least, step));
+    const std::int64_t from = -FloorDiv(w - least, step);
+    if (from > first) first = from > last ? last + 1 : static_cast<int>(from);
   } else {
-    last = std::min<std::int64_t>(last, FloorDiv(static_cast<std::int64_t>(w) - least, -step));
+    const std::int64_t to = FloorDiv(w - least, -step);
+    if (to < last) last = to < first ? first - 1 : static_cast<int>(to);
   }
 }
 
@@ -128,48 +122,126 @@ void TriangleTarget::Draw(const Texels& texels, const SDL_Vertex& a, const SDL_V
   const std::int64_t ux0 = s0.x - s2.x, ux1 = s1.x - s2.x, uy0 = s0.y - s2.y, uy1 = s1.y - s2.y;
   const std::int64_t ux2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(s2.x) * static_cast<std::uint32_t>(area));
   const std::int64_t uy2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(s2.y) * static_cast<std::uint32_t>(area));
-  const std::int64_t uStep = step0 * ux0 + step1 * ux1, vStep = step0 * uy0 + step1 * uy1;
 
+  Spans spans;
+  spans.target = this;
+  spans.texels = texels;
+  spans.colour = colour;
+  spans.x0 = x0;
+  spans.y0 = y0;
+  spans.y1 = y1;
+  spans.width = x1 - x0;
+  spans.area = area;
+  spans.row[0] = row0, spans.row[1] = row1, spans.row[2] = row2;
+  spans.step[0] = step0, spans.step[1] = step1, spans.step[2] = step2;
+  spans.down[0] = down0, spans.down[1] = down1, spans.down[2] = down2;
+  spans.least[0] = least0, spans.least[1] = least1, spans.least[2] = least2;
+  spans.ux0 = ux0, spans.ux1 = ux1, spans.ux2 = ux2, spans.uy0 = uy0, spans.uy1 = uy1, spans.uy2 = uy2;
+  // Texel coordinates inside the picture everywhere unless SDL's product wrapped or a
+  // corner lies on the picture's far edge: then they are kept inside one by one.
+  const bool inside = ux2 == static_cast<std::int64_t>(s2.x) * area && uy2 == static_cast<std::int64_t>(s2.y) * area &&
+                      std::min({s0.x, s1.x, s2.x}) >= 0 && std::max({s0.x, s1.x, s2.x}) < texels.width && std::min({s0.y, s1.y, s2.y}) >= 0 &&
+                      std::max({s0.y, s1.y, s2.y}) < texels.height;
   const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
   const bool modAlpha = colour.a != 255;
-  const unsigned mr = colour.r, mg = colour.g, mb = colour.b, ma = colour.a;
-  const int width = x1 - x0;
-  const int lastTexelX = texels.width - 1, lastTexelY = texels.height - 1;
+  // One loop for each combination, so the pixel loop tests nothing it knows already.
+  using Fill = void (*)(const Spans&);
+  static constexpr Fill kFills[2][2][2][2][2] = {
+#define QUOBEL_FILLS(b, c, a, d) {&FillSpans<b, c, a, d, false>, &FillSpans<b, c, a, d, true>}
+      {{{QUOBEL_FILLS(false, false, false, false), QUOBEL_FILLS(false, false, false, true)},
+        {QUOBEL_FILLS(false, false, true, false), QUOBEL_FILLS(false, false, true, true)}},
+       {{QUOBEL_FILLS(false, true, false, false), QUOBEL_FILLS(false, true, false, true)},
+        {QUOBEL_FILLS(false, true, true, false), QUOBEL_FILLS(false, true, true, true)}}},
+      {{{QUOBEL_FILLS(true, false, false, false), QUOBEL_FILLS(true, false, false, true)},
+        {QUOBEL_FILLS(true, false, true, false), QUOBEL_FILLS(true, false, true, true)}},
+       {{QUOBEL_FILLS(true, true, false, false), QUOBEL_FILLS(true, true, false, true)},
+        {QUOBEL_FILLS(true, true, true, false), QUOBEL_FILLS(true, true, true, true)}}},
+#undef QUOBEL_FILLS
+  };
+  kFills[blend][modColour][modAlpha][alpha_][!inside](spans);
+}
+
+template <bool Blend, bool ModColour, bool ModAlpha, bool DstAlpha, bool Clamp>
+void TriangleTarget::FillSpans(const Spans& s) {
+  const TriangleTarget& t = *s.target;
+  const unsigned mr = s.colour.r, mg = s.colour.g, mb = s.colour.b, ma = s.colour.a;
+  const int rs = t.rShift_, gs = t.gShift_, bs = t.bShift_, as = t.aShift_;
+  const int lastX = s.texels.width - 1, lastY = s.texels.height - 1;
+  const auto* texels = reinterpret_cast<const std::uint32_t*>(s.texels.rgba);
+  // The picture's bytes are R, G, B, A: a little-endian word with R lowest; a target laid
+  // out alike takes an opaque texel as it is.
+  const bool sameLayout = DstAlpha && rs == 0 && gs == 8 && bs == 16 && as == 24;
+  const std::int64_t uStep = s.step[0] * s.ux0 + s.step[1] * s.ux1, vStep = s.step[0] * s.uy0 + s.step[1] * s.uy1;
+  int row0 = s.row[0], row1 = s.row[1], row2 = s.row[2];
   SteppedQuotient u, v;
-  for (int y = y0; y < y1; ++y, row0 += down0, row1 += down1, row2 += down2) {
-    int first = 0, last = width - 1;
-    Narrow(row0, step0, least0, first, last);
-    Narrow(row1, step1, least1, first, last);
-    Narrow(row2, step2, least2, first, last);
+  for (int y = s.y0; y < s.y1; ++y, row0 += s.down[0], row1 += s.down[1], row2 += s.down[2]) {
+    int first = 0, last = s.width - 1;
+    Narrow(row0, s.step[0], s.least[0], first, last);
+    Narrow(row1, s.step[1], s.least[1], first, last);
+    Narrow(row2, s.step[2], s.least[2], first, last);
+    if constexpr (Blend && !Clamp) {
+      // Blending a clear texel leaves the pixel as it is: only where the texel coordinates
+      // fall inside the picture's visible part is there anything to do.
+      const std::int64_t nu = static_cast<std::int64_t>(row0) * s.ux0 + static_cast<std::int64_t>(row1) * s.ux1 + s.ux2;
+      const std::int64_t nv = static_cast<std::int64_t>(row0) * s.uy0 + static_cast<std::int64_t>(row1) * s.uy1 + s.uy2;
+      const SDL_Rect& c = s.texels.content;
+      Narrow(nu, uStep, static_cast<std::int64_t>(c.x) * s.area, first, last);
+      Narrow(-nu, -uStep, 1 - static_cast<std::int64_t>(c.x + c.w) * s.area, first, last);
+      Narrow(nv, vStep, static_cast<std::int64_t>(c.y) * s.area, first, last);
+      Narrow(-nv, -vStep, 1 - static_cast<std::int64_t>(c.y + c.h) * s.area, first, last);
+    }
     if (first > last) continue;
-    const std::int64_t w0 = row0 + static_cast<std::int64_t>(step0) * first, w1 = row1 + static_cast<std::int64_t>(step1) * first;
-    u.Start(w0 * ux0 + w1 * ux1 + ux2, uStep, area);
-    v.Start(w0 * uy0 + w1 * uy1 + uy2, vStep, area);
-    auto* out = reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_) + x0 + first;
-    for (int x = first; x <= last; ++x, ++out, u.Next(), v.Next()) {
-      const int tx = std::clamp(u.Truncated(), 0, lastTexelX), ty = std::clamp(v.Truncated(), 0, lastTexelY);
-      const std::uint8_t* t = texels.rgba + (static_cast<std::size_t>(ty) * static_cast<std::size_t>(texels.width) + static_cast<std::size_t>(tx)) * 4;
-      unsigned sr = t[0], sg = t[1], sb = t[2], sa = t[3];
-      if (modColour) {
+    const std::int64_t w0 = row0 + static_cast<std::int64_t>(s.step[0]) * first, w1 = row1 + static_cast<std::int64_t>(s.step[1]) * first;
+    u.Start(w0 * s.ux0 + w1 * s.ux1 + s.ux2, uStep, s.area);
+    v.Start(w0 * s.uy0 + w1 * s.uy1 + s.uy2, vStep, s.area);
+    auto* out = reinterpret_cast<std::uint32_t*>(t.pixels_ + static_cast<std::ptrdiff_t>(y) * t.pitch_) + s.x0 + first;
+    // The quotients in registers: both divide by the area.
+    int qu = u.q, ru = u.r, qv = v.q, rv = v.r;
+    const int dqu = u.dq, dru = u.dr, dqv = v.dq, drv = v.dr, area = s.area, pitch = s.texels.width;
+    for (int x = first; x <= last; ++x, ++out) {
+      int tx = qu, ty = qv;
+      if constexpr (Clamp) {
+        // Only where SDL's products wrapped can a quotient be negative: C truncates it.
+        tx = std::clamp(tx + ((tx < 0 && ru != 0) ? 1 : 0), 0, lastX);
+        ty = std::clamp(ty + ((ty < 0 && rv != 0) ? 1 : 0), 0, lastY);
+      }
+      qu += dqu;
+      ru += dru;
+      if (ru >= area) ru -= area, ++qu;
+      qv += dqv;
+      rv += drv;
+      if (rv >= area) rv -= area, ++qv;
+      const std::uint32_t texel = texels[ty * pitch + tx];
+      unsigned sr = texel & 0xFF, sg = (texel >> 8) & 0xFF, sb = (texel >> 16) & 0xFF, sa = texel >> 24;
+      if constexpr (Blend && !ModAlpha) {
+        if (sa == 0) continue;  // blends to what is there
+        if (!ModColour && sa == 255 && sameLayout) {
+          *out = texel;
+          continue;
+        }
+      }
+      if constexpr (ModColour) {
         sr = Div255(sr * mr);
         sg = Div255(sg * mg);
         sb = Div255(sb * mb);
       }
-      if (modAlpha) sa = Div255(sa * ma);
+      if constexpr (ModAlpha) sa = Div255(sa * ma);
       unsigned dr = sr, dg = sg, db = sb, da = sa;
-      if (blend) {
-        if (sa == 0) continue;  // blends to what is there
+      if constexpr (Blend) {
+        if constexpr (ModAlpha) {
+          if (sa == 0) continue;
+        }
         if (sa < 255) {
           const std::uint32_t p = *out;
           const unsigned keep = 255 - sa;
-          dr = Div255(sr * sa) + Div255(keep * ((p >> rShift_) & 0xFF));
-          dg = Div255(sg * sa) + Div255(keep * ((p >> gShift_) & 0xFF));
-          db = Div255(sb * sa) + Div255(keep * ((p >> bShift_) & 0xFF));
-          da = sa + Div255(keep * (alpha_ ? (p >> aShift_) & 0xFF : 255u));
+          dr = Div255(sr * sa) + Div255(keep * ((p >> rs) & 0xFF));
+          dg = Div255(sg * sa) + Div255(keep * ((p >> gs) & 0xFF));
+          db = Div255(sb * sa) + Div255(keep * ((p >> bs) & 0xFF));
+          da = sa + Div255(keep * (DstAlpha ? (p >> as) & 0xFF : 255u));
         }
       }
-      std::uint32_t pixel = (dr << rShift_) | (dg << gShift_) | (db << bShift_);
-      if (alpha_) pixel |= da << aShift_;
+      std::uint32_t pixel = (dr << rs) | (dg << gs) | (db << bs);
+      if constexpr (DstAlpha) pixel |= da << as;
       *out = pixel;
     }
   }
@@ -195,6 +267,7 @@ void SplitLikeSdl(const std::vector<SDL_Vertex>& vertices, const int* indices, i
     int shared = 0;
     for (int p : prev) shared += (p == k0 || p == k1 || p == k2);
     bool quad = shared == 2;
+    int topLeft = -1, bottomRight = -1;
     if (quad) {
       const SDL_FPoint p0 = at(k0), p1 = at(k1), p2 = at(k2);
       int A, B;
@@ -207,9 +280,11 @@ void SplitLikeSdl(const std::vector<SDL_Vertex>& vertices, const int* indices, i
       const SDL_FPoint a = at(A), b = at(B);
       auto rightAngle = [&](SDL_FPoint c) { return (a.x == c.x && b.y == c.y) || (a.y == c.y && b.x == c.x); };
       quad = rightAngle(at(C)) && rightAngle(at(C2)) && sameColour(A, B) && sameColour(A, C) && sameColour(A, C2);
+      topLeft = A;
+      bottomRight = B;
     }
     if (quad) {
-      copies.insert(copies.end(), {prev[0], prev[1], prev[2], k0, k1, k2});
+      copies.insert(copies.end(), {prev[0], prev[1], prev[2], k0, k1, k2, topLeft, bottomRight});
       runs.push_back(true);
       prev[0] = -1;
     } else {

@@ -12,10 +12,12 @@
 
 namespace engine::render {
 
-// A picture's pixels, RGBA8 with straight alpha, top row first.
+// A picture's pixels, RGBA8 with straight alpha, top row first, and the rectangle outside
+// which every pixel is clear.
 struct Texels {
   const std::uint8_t* rgba = nullptr;
   int width = 0, height = 0;
+  SDL_Rect content{};
 };
 
 // A 32-bit target with 8-bit channels (with or without alpha) and the rectangle drawing is
@@ -29,6 +31,19 @@ class TriangleTarget {
   void Draw(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Color colour, bool blend) const;
 
  private:
+  // One triangle's spans: where its rows start, how its edge functions and texel
+  // coordinates step.
+  struct Spans {
+    const TriangleTarget* target = nullptr;
+    Texels texels;
+    SDL_Color colour{};
+    int x0 = 0, y0 = 0, y1 = 0, width = 0, area = 1;
+    int row[3]{}, step[3]{}, down[3]{}, least[3]{};
+    std::int64_t ux0 = 0, ux1 = 0, ux2 = 0, uy0 = 0, uy1 = 0, uy2 = 0;
+  };
+  template <bool Blend, bool ModColour, bool ModAlpha, bool DstAlpha, bool Clamp>
+  static void FillSpans(const Spans& spans);
+
   std::uint8_t* pixels_ = nullptr;
   int pitch_ = 0, width_ = 0, height_ = 0;
   int rShift_ = 0, gShift_ = 0, bShift_ = 0, aShift_ = 0;
@@ -38,8 +53,10 @@ class TriangleTarget {
 
 // The part of a batch's triangles (index triples) that SDL's software geometry path draws
 // as a stretched copy of its picture (two triangles making an upright rectangle, in order):
-// `copies` gets those pairs' six indices each, `triangles` the others' three, and `runs`
-// the order they come in (true: a copy pair, false: a triangle).
+// `copies` gets those pairs' six indices each followed by their top-left and bottom-right
+// corners, `triangles` the others' three, and `runs` the order they come in (true: a copy
+// pair, false: a triangle).
+constexpr int kCopyInts = 8;
 void SplitLikeSdl(const std::vector<SDL_Vertex>& vertices, const int* indices, int count, std::vector<int>& copies,
                   std::vector<int>& triangles, std::vector<bool>& runs);
 

@@ -260,6 +260,8 @@ TEST_F(SkeletonTest, MalformedDataRaisesTheAssetErrorNamingTheFile) {
       {R"({"bones": []})", "bad.skel: \"bones\" must be a non-empty list"},
       {R"({"bones": [{"name": "a", "parent": "b"}]})", "bad.skel: bone \"a\": parent \"b\" is not a bone listed before it"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", "bad.skel: slot \"s\": no bone \"x\""},
+      {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a"}, {"name": "a"}]})", "bad.skel: bone \"a\" is given twice"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}, {"name": "s", "bone": "a"}]})", "bad.skel: slot \"s\" is given twice"},
       {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[0, 1, 2]]}}}}})", "bad.skel: animation \"idle\", bone \"a\" rotate key 0: wrong number of values"},
       {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"spin": [[0, 1]]}}}}})", "unknown timeline"},
       {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[1, 0], [0, 1]]}}}}})", "keys must be in time order"},

@@ -21,12 +21,14 @@ namespace {
 
 constexpr int kSize = 240;
 
-// An odd-sized picture with every kind of alpha: clear, full and in between.
+// An odd-sized picture with every kind of alpha: clear, full and in between; a
+// translucent one has clear margins of different widths.
 Texture2D Pattern(const std::string& name, int w, int h, bool opaque) {
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      auto a = static_cast<std::uint8_t>(opaque ? 255 : (x * 37 + y * 11) % 5 == 0 ? 0 : (x * 29 + y * 53) % 256);
+      const bool margin = x < 4 || y < 2 || x >= w - 5 || y >= h - 3;
+      auto a = static_cast<std::uint8_t>(opaque ? 255 : margin || (x * 37 + y * 11) % 5 == 0 ? 0 : (x * 29 + y * 53) % 256);
       rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h), static_cast<std::uint8_t>((x ^ y) * 7), a});
     }
   return Texture2D(name, w, h, rgba);

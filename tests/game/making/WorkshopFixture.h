@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../BannerAds.h"
 #include "../BootedGame.h"
 #include "UiInput.h"
 #include "engine/GameObject.h"
@@ -31,7 +32,7 @@ namespace testing_support {
 
 // An ad platform on which every ad is ready and watched to its end at once; it notes the
 // placements it was asked for.
-class WatchedAds : public AdsPlatformBase {
+class WatchedAds : public BannerAds {
  public:
   std::vector<std::string>* rewarded;
   std::vector<std::string>* interstitials;
@@ -72,8 +73,8 @@ class WorkshopTest : public BootedGameTest {
     }
     Boot();
     RunFor(3.5);  // through the loading screen
-    // No ad shows unless a test asks for them (WatchAds).
-    AdsController::SetPlatformForTests(std::make_unique<AdsPlatformBase>());
+    // No ad shows unless a test asks for them (WatchAds); the banner does.
+    AdsController::SetPlatformForTests(std::make_unique<BannerAds>());
     engine::Random::InitState(11);
   }
   // Ads from now on are always there and watched through.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FoodWorkshopFixture.h"
+#include "Required.h"
 #include "StreamRoomFixture.h"
 #include "game/making/ChooseEntry.h"
 #include "game/progression/DailyTaskType.h"
@@ -59,12 +60,12 @@ class WorkshopTapSafetyTest : public FoodWorkshopTest, public testing::WithParam
         RunFor(0.6);
         break;
     }
-    EXPECT_NE(panel, nullptr);
+    MakingPanel& ready = testing_support::Required(panel, "the workshop");
     if (GetParam() != Kind::Skewer) {
       EXPECT_TRUE(NextTakesTaps());
     }
     home_ = ListX();
-    return panel;
+    return &ready;
   }
   float ListX() const { return Node("bg/chooseView")->transform()->localPosition().x; }
   // What the player has put in for the step after the ready one (0: nothing yet).

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ModesFixture.h"
+#include "Required.h"
 #include "engine/NativeBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/progression/GameMainManager.h"
 
 using testing_support::ModesTest;
+using testing_support::Required;
 
 namespace {
 
@@ -25,7 +27,7 @@ class BakeryTest : public ModesTest {
     TapIn("MainPanel", "bg/topNode/rightNode/bakeryBtn");
     ASSERT_TRUE(WaitForPanel("BakeryPanel"));
   }
-  BakeryPanel& Shift() { return *dynamic_cast<BakeryPanel*>(Panels().GetPanel("BakeryPanel")); }
+  BakeryPanel& Shift() { return Required(dynamic_cast<BakeryPanel*>(Panels().GetPanel("BakeryPanel")), "the bakery"); }
   void StartShift() {
     TapIn("BakeryPanel", "bg/startNode/startBtn");
     ASSERT_TRUE(WaitForCustomer());

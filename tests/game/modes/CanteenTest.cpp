@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ModesFixture.h"
+#include "Required.h"
 #include "UiInput.h"
 #include "config/GameTableManager.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@
 #include "game/progression/GameMainManager.h"
 
 using testing_support::ModesTest;
+using testing_support::Required;
 
 namespace {
 
@@ -34,7 +36,7 @@ class CanteenTest : public ModesTest {
     ASSERT_TRUE(WaitForPanel("CanteenPanel"));
     Frame();
   }
-  CanteenPanel& Canteen() { return *dynamic_cast<CanteenPanel*>(Panels().GetPanel("CanteenPanel")); }
+  CanteenPanel& Canteen() { return Required(dynamic_cast<CanteenPanel*>(Panels().GetPanel("CanteenPanel")), "the canteen"); }
   std::vector<CanteenFoodItem*> Belt(int belt) {
     std::vector<CanteenFoodItem*> items;
     engine::GameObject* foods = (belt == 1 ? Canteen().belt1Foods : Canteen().belt2Foods).Get();
@@ -267,7 +269,7 @@ class CanteenEatTest : public CanteenTest {
     LaunchPlayer(4, 100);
     Panels().Open<CanteenEatPanel>(ids);
     Frames(2);
-    return *dynamic_cast<CanteenEatPanel*>(Panels().GetPanel("CanteenEatPanel"));
+    return Required(dynamic_cast<CanteenEatPanel*>(Panels().GetPanel("CanteenEatPanel")), "the canteen's eating scene");
   }
   engine::GameObject* Dish(CanteenEatPanel& eat, int i) { return eat.desk->GetChild(CanteenEatPanel::kDeskChildren + i); }
 };

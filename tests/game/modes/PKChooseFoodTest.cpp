@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "ModesFixture.h"
+#include "Required.h"
 #include "UiInput.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "game/progression/LocalText.h"
 
 using testing_support::ModesTest;
+using testing_support::Required;
 
 namespace {
 
@@ -27,7 +29,7 @@ class PKChooseFoodTest : public ModesTest {
     Profile().isStartPk = true;
     Panels().Open<PKChooseFoodPanel>();
     Frame();
-    return *Picker();
+    return Required(Picker(), "the PK food picker");
   }
   PKChooseFoodPanel* Picker() { return dynamic_cast<PKChooseFoodPanel*>(Panels().GetPanel("PKChooseFoodPanel")); }
   static GameMainManager& Profile() { return GameMainManager::Instance(); }

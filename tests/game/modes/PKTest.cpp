@@ -8,6 +8,7 @@
 
 #include "../PlayerStateFixture.h"
 #include "ModesFixture.h"
+#include "Required.h"
 #include "UiInput.h"
 #include "config/GameTableManager.h"
 #include "engine/AudioController.h"
@@ -34,6 +35,7 @@
 #include "game/progression/GameMainManager.h"
 
 using testing_support::ModesTest;
+using testing_support::Required;
 
 namespace {
 
@@ -47,7 +49,7 @@ class PKTest : public ModesTest {
   PKPreparePanel& OpenPrepare() {
     TapIn("MainPanel", "bg/bottomNode/pkBtn");
     EXPECT_TRUE(WaitForPanel("PKPreparePanel"));
-    return *dynamic_cast<PKPreparePanel*>(Panels().GetPanel("PKPreparePanel"));
+    return Required(Prepare(), "the PK preparation");
   }
   PKPreparePanel* Prepare() { return dynamic_cast<PKPreparePanel*>(Panels().GetPanel("PKPreparePanel")); }
   int Sounds(const std::string& name) {
@@ -73,11 +75,18 @@ class PKTest : public ModesTest {
     Profile().isStartPk = true;
     Panels().Open<PKPanel>();
     Frame();
-    return *dynamic_cast<PKPanel*>(Panels().GetPanel("PKPanel"));
+    return Required(dynamic_cast<PKPanel*>(Panels().GetPanel("PKPanel")), "the PK match");
   }
   int ItemPoints(int id) {
     auto row = GameTableManager::Instance().stepTaskConfig->GetStepTaskExcelItem(id);
     return row->BasicPoint + (row->PKLevel == Profile().GetPkSceneId() ? row->ExtraPoint : 0);
+  }
+  // Narrows the current PK scene's opponent range to one score, so the match rolls `score`.
+  void PinOpponentRoll(int score) {
+    auto scene = Profile().GetPkConfig();
+    ASSERT_NE(scene, nullptr);
+    for (auto& row : GameTableManager::Instance().pkLevelConfig->items)
+      if (row->id == scene->id) row->LowerScore = row->UpperScore = score;
   }
 };
 
@@ -194,7 +203,7 @@ TEST_F(PKTest, StartPlaysTheVersusThenOpensTheWorkshopInPkForm) {
   EXPECT_TRUE(pkStart);
 }
 
-TEST_F(PKTest, TheScoreIsThePointsOfTheChosenItemsAndATieGoesToThePlayer) {
+TEST_F(PKTest, TheScoreIsThePointsOfTheChosenItems) {
   LaunchPk();
   Profile().PKNum(0);  // the first PK scene
   const std::vector<int> chosen{1001, 2001, 3001, 4001, 4002, 5001, 0, 7001};
@@ -210,6 +219,36 @@ TEST_F(PKTest, TheScoreIsThePointsOfTheChosenItemsAndATieGoesToThePlayer) {
   EXPECT_EQ(PKPanel::PointsOf(99999, level->PKLevel), 0);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "错误的食物id99999"));
 }
+
+// The opponent's roll against the player's score: above it the player loses; equal to it
+// is a tie, which goes to the player with the opponent left one point short; below it the
+// player wins.
+struct RollCase {
+  const char* name;
+  int rollOverScore;
+  int otherLeftOverScore;
+  int isWin;
+};
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
+
+class PKOutcomeTest : public PKTest, public testing::WithParamInterface<RollCase> {};
+
+TEST_P(PKOutcomeTest, TheRollAgainstTheScoreDecidesTheMatch) {
+  LaunchPk();
+  Profile().PKNum(0);  // the first PK scene
+  const std::vector<int> chosen{1001, 2001, 3001, 4001, 5001, 6001, 7001};
+  int score = 0;
+  for (int id : chosen) score += ItemPoints(id);
+  PinOpponentRoll(score + GetParam().rollOverScore);
+  PKPanel& match = OpenMatch(chosen);
+  EXPECT_EQ(match.myScore, score);
+  EXPECT_EQ(match.otherLeft, score + GetParam().otherLeftOverScore);
+  EXPECT_EQ(match.isWin, GetParam().isWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolls, PKOutcomeTest,
+                         testing::Values(RollCase{"Above", 1, 1, 0}, RollCase{"Tie", 0, -1, 1}, RollCase{"Below", -1, -1, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PKTest, TheRevealsShowTheChosenItemsInThreeGroupsAndEndOnTheRolledTotals) {
   LaunchPk();
@@ -431,7 +470,7 @@ class PKResultTest : public PKTest {
     Profile().calPKTime = true;
     Panels().Open<PKEndPanel>(outcome);
     Frame();
-    return *dynamic_cast<PKEndPanel*>(Panels().GetPanel("PKEndPanel"));
+    return Required(dynamic_cast<PKEndPanel*>(Panels().GetPanel("PKEndPanel")), "the PK result");
   }
 };
 

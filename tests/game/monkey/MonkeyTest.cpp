@@ -40,13 +40,16 @@ namespace {
 #endif
 #endif
 
-// Rounds of the monkey, each followed by the scripted player's stream; fewer actions under
-// the sanitizers, which run the same seeds several times slower.
-constexpr int kRounds = 3;
+// Rounds of the monkey, each followed by the scripted player's stream; one shorter round
+// under the sanitizers, which run the same seeds several times slower.
 #ifdef QUOBEL_SANITIZED
-constexpr int kActionsPerRound = 60;
+constexpr int kRounds = 1;
+constexpr int kActionsPerRound = 100;
+constexpr int kReplayActions = 60;
 #else
+constexpr int kRounds = 3;
 constexpr int kActionsPerRound = 250;
+constexpr int kReplayActions = 120;
 #endif
 // The share of the monkey's turns that the scripted player takes a step in.
 constexpr double kNudges = 0.15;
@@ -185,11 +188,11 @@ std::string PlayerState() {
 
 // A seed replays its run: the same actions in the same states, the same player at the end.
 TEST_F(MonkeyTest, ASeedReplaysTheSameRun) {
-  const std::string first = Play(5, 1, 120);
+  const std::string first = Play(5, 1, kReplayActions);
   const std::uint64_t digest = digest_;
   const std::string state = PlayerState();
   StartOver();
-  const std::string second = Play(5, 1, 120);
+  const std::string second = Play(5, 1, kReplayActions);
   EXPECT_EQ(first, second);
   EXPECT_EQ(digest_, digest);
   EXPECT_EQ(PlayerState(), state);

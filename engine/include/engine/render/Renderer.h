@@ -20,6 +20,11 @@ struct Picture {
   Color32 At(int x, int y) const;
 };
 
+// A rectangle of a picture's pixels, counted from its top left.
+struct PixelArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 class Renderer {
  public:
   // Off-screen, at the engine's screen size (it follows later changes of that size).
@@ -28,8 +33,12 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws the UI as it stands: every active root canvas in sorting order.
+  // Draws the UI as it stands: every active root canvas in sorting order. A software
+  // target keeps its picture and draws again only when the frame changed.
   void Render();
+  // What the last Render changed: the areas where something new, changed, moved or gone was
+  // drawn (empty when the picture stayed as it was); the whole picture on a GPU renderer.
+  std::vector<PixelArea> ChangedAreas() const;
   // What the last Render drew.
   Picture Capture() const;
   // Writes the last Render as a PNG file; throws std::runtime_error naming the file.

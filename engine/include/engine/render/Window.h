@@ -1,7 +1,10 @@
 #pragma once
 // The game's window: a resizable portrait window whose size is the engine's screen size,
 // whose mouse and touches become the engine's pointer input, and which the renderer draws
-// into. Opening fails (with the reason) where there is no display or SDL video cannot start.
+// into: through a GPU renderer, or where the only OpenGL draws on the processor (a virtual
+// X server, many virtual machines and remote desktops) through SDL's software renderer into
+// the window's own pixels, showing only what changed. Opening fails (with the reason)
+// where there is no display or SDL video cannot start.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +31,14 @@ class Window {
   // engine's input, a new size becomes the screen size, minimising is focus loss. Answers
   // false once the player closed the window.
   bool PumpEvents();
-  // Draws the frame and shows it.
+  // Draws the frame and shows it (in software, only what changed).
   void Present();
   Renderer& renderer() { return *renderer_; }
+  // The renderer chosen when the window opened: "software" (SDL's software renderer into
+  // the window's own pixels) or the name of SDL's GPU renderer ("opengl", "opengles2").
+  // SDL_RENDER_DRIVER chooses; without it a GPU renderer is used unless the system's
+  // OpenGL draws on the processor.
+  const std::string& rendererName() const { return rendererName_; }
   // Opens the address in the system's web browser; false, with SDL's reason in `problem`,
   // when there is none to open it.
   static bool OpenUrl(const std::string& url, std::string& problem);
@@ -41,6 +49,8 @@ class Window {
 
   ::SDL_Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  std::string rendererName_;
+  bool exposed_ = false;  // the screen lost the picture: show all of it next
   bool pointerDown_ = false;
   // A release that came in the same batch as its press waits one frame, so the engine sees
   // the press first (a quick click is still a click).
