@@ -3,7 +3,8 @@
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
 # make soak  - long runs beyond the test suite: the monkey on many seeds, and long play
-#              under AddressSanitizer with leak detection
+#              under AddressSanitizer with leak detection; `make soak SEEDS=N` the monkey
+#              alone on N seeds
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
@@ -55,9 +56,14 @@ fuzz: deps
 	done
 
 # The monkey on SEEDS seeds from SEED (default 1), one process each, JOBS at a time.
+# `make soak SEEDS=N` runs the monkey alone; `make soak` both long checks.
+ifeq ($(origin SEEDS),command line)
+soak: soak-monkey
+else
+soak: soak-monkey soak-streams
+endif
 SEEDS ?= 1000
 SEED ?= 1
-soak: soak-monkey
 soak-monkey: build
 	@LOGS=$(BUILD)/soak-monkey scripts/soak-monkey.sh $(BUILD)/bin/monkey_tests $(SEEDS) $(JOBS) $(SEED)
 
@@ -69,7 +75,6 @@ SOAK_STREAMS ?= 1000
 SOAK_DRAWN_STREAMS ?= 100
 SOAK_DRAW_EVERY ?= 30
 SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-soak: soak-streams
 
 soak-streams: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null

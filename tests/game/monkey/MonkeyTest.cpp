@@ -156,7 +156,7 @@ class MonkeyTest : public StreamRoomTest {
     std::snprintf(time, sizeof time, "%.1f", engine::Time::time());
     return "monkey seed " + std::to_string(seed_) + ", action " + std::to_string(monkey.actions()) + ", game time " + time + " s: " + what +
            "\non screen: " + StreamDriver::OpenScreens() + "\nthe last actions:\n" + monkey.History() +
-           "replay: QUOBEL_MONKEY_SEED=" + std::to_string(seed_) + " build/bin/game_tests --gtest_filter='MonkeyTest.SoakSeed'\n";
+           "replay: cd build/bin && QUOBEL_MONKEY_SEED=" + std::to_string(seed_) + " ./monkey_tests --gtest_filter=MonkeyTest.SoakSeed\n";
   }
 
   std::uint32_t seed_ = 0;
