@@ -1,11 +1,10 @@
 """Building blocks of the eating modes' layouts (the scene format of docs/engine.md): UI
 objects, images, texts with their localization terms, buttons, and the shared pieces of
 docs/art.md."""
-import os
 
+import content_files
 from modes_art import layout_json, svg
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel")
 UI = "Assets/Quobel/UI/"
 COMMON = UI + "Common/"
 TEXT_DARK = [0.29, 0.18, 0.145, 1]
@@ -21,10 +20,7 @@ LOWEST_CONTROL_Y = -960 + BANNER_BAND + 20
 
 
 def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
+    content_files.write_asset("Assets/Quobel/" + path, text)
 
 
 def write_picture(folder, name, w, h, comment, body, border=None):

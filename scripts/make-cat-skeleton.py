@@ -5,15 +5,14 @@ cat table (11001-11006), clothing skins those of the clothing table (12001-12017
 cat skeleton ("mao") wears a cat skin, the clothing skeleton ("yifu") the same data with a
 clothing skin, and both play the same clips in step. Run it after changing a part; the
 build rasterises the SVGs."""
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import write_asset, write_skeleton  # noqa: E402
 from modes_art import COCOA  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Assets", "Quobel", "Skeletons", "Cat")
 ASSET = "Assets/Quobel/Skeletons/Cat/"
 INK = "#4A2E25"
 PINK = "#FF9EB5"
@@ -30,8 +29,7 @@ def svg(name, w, h, comment, body):
             f'  <g stroke="{COCOA}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round">\n'
             f'{body}'
             f'  </g>\n</svg>\n')
-    with open(os.path.join(OUT, name + ".svg"), "w") as f:
-        f.write(text)
+    write_asset(ASSET + name + ".svg", text)
     written.add(name)
     return {"image": {"asset": ASSET + name + ".png"}, "width": w, "height": h}
 
@@ -571,10 +569,6 @@ def clips():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name in os.listdir(OUT):
-        if name.endswith(".svg"):
-            os.remove(os.path.join(OUT, name))
     shared_parts()
     faces = {False: face_parts(False), True: face_parts(True)}
     skins = {}
@@ -589,10 +583,8 @@ def main():
         "skins": skins,
         "animations": clips(),
     }
-    with open(os.path.join(OUT, "Cat.skel"), "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    print(f"wrote {len(written)} pictures and Cat.skel to {os.path.normpath(OUT)}")
+    write_skeleton(ASSET + "Cat.skel", data)
+    print(f"wrote {len(written)} pictures and Cat.skel to assets/{ASSET}")
 
 
 if __name__ == "__main__":

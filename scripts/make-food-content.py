@@ -11,26 +11,21 @@ pictures:
   FoodType5  food{id}_{stage}.svg for stages 1..eatTimes (the whole dish is dragged)
 
 Edit the dishes below and run it again; the outputs are checked in."""
-import csv
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import read_sheet
 from layout_kit import write
 from modes_art import (COCOA, WHITE, bite, layout_json, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
                       outlined, plate, polygon_points, rounded_rect_points, shade, shadow_ellipse, shape, shine, stroke, svg)
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SHEET = os.path.join(HERE, "..", "config", "sheets", "Foodrestaurant.csv")
 PICTURES = "Assets/Quobel/UI/Food/"
 W, H = 260, 220  # every dish picture; pieces are smaller
 
 
 def eat_times():
-    with open(SHEET, newline="") as f:
-        rows = list(csv.reader(f))
-    names = rows[1]
-    return {int(r[0]): int(r[names.index("eatTimes")]) for r in rows[3:] if r and r[0]}
+    return {int(r["id"]): int(r["eatTimes"]) for r in read_sheet("Foodrestaurant")}
 
 
 def bites_upto(stage, spots):

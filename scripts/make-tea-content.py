@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import read_sheet  # noqa: E402
 from layout_kit import write  # noqa: E402
 from modes_art import COCOA, WHITE, shade, shadow_ellipse, star_points, stroke, svg  # noqa: E402
 
@@ -42,7 +43,6 @@ FRUITS = {
     3011: "cherry", 3012: "lychee", 3013: "passion", 3014: "dragonfruit",
 }
 # Teas take their colour from the DrinkColor sheet.
-TEA_SHEET = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "config", "sheets", "DrinkColor.csv")
 LIDS = {
     5001: ("dome", "#FFFFFF"), 5002: ("flat", "#FFF4E6"), 5003: ("dome", "#FF9EB5"),
     5004: ("cat", "#FFB26B"), 5005: ("bear", "#C98A5B"), 5006: ("strawberry", "#F0574A"),
@@ -357,13 +357,8 @@ def fruit_icon(fid):
 
 # --- teas -------------------------------------------------------------------------------------
 def tea_colors():
-    colors = {}
-    with open(TEA_SHEET) as f:
-        for row in f.read().splitlines()[3:]:
-            parts = row.split(",")
-            if len(parts) >= 2 and len(parts[0]) == 4:
-                colors[int(parts[0])] = "#" + parts[1]
-    return colors
+    """The single teas' colours (four-digit ids; the longer ones are mixes of two)."""
+    return {int(r["id"]): "#" + r["drinkcolor"] for r in read_sheet("DrinkColor") if len(r["id"]) == 4}
 
 
 def tea_icon(tid, color):

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
-#include "game/modes/StreamerRole.h"
+#include "game/progression/StreamerRole.h"
 
 class CanteenEatPanel : public KorvoSDK::PanelBase {
  public:

@@ -6,15 +6,17 @@
 // stages the eating show on the desk with the live header, viewers and chat, and hands over
 // to the settlement.
 //
-// The implementation is split by concern: MainPanel.cpp (the hub), MainPanelStream.cpp
-// (the stream loop), MainPanelLive.cpp (live header, viewers, chat).
+// The panel keeps every node and every piece of state the screens around it name; the
+// parts that hold state of their own are helpers it owns: the side columns (SideColumns),
+// the gift countdown (GiftCountdown), the streamer at the desk (DeskStreamer), the desk's
+// items (StreamDesk) and the live audience, viewers and chat (LiveAudience). The panel's
+// own steps are split by concern: MainPanel.cpp (the hub), MainPanelStream.cpp (the stream
+// loop), MainPanelLive.cpp (live header, viewers, chat).
 #include <string>
-#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/physics/Collider2D.h"
@@ -26,6 +28,11 @@
 #include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
 #include "game/progression/BubbleTask.h"
+#include "game/progression/DeskStreamer.h"
+#include "game/progression/GiftCountdown.h"
+#include "game/progression/LiveAudience.h"
+#include "game/progression/SideColumns.h"
+#include "game/progression/StreamDesk.h"
 
 class MainPanel : public KorvoSDK::PanelBase {
  public:
@@ -76,7 +83,6 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::GameObject> pkGuide, canteenGuide;
   engine::Handle<engine::GameObject> tv1, gameAd;
   engine::Handle<engine::Image> bgImg, deskImg;
-  engine::Handle<engine::GameObject> role;
   engine::Handle<BubbleTask> bubbleTask;
   // The streamer and her clothes: one skeleton data, two skins, the same clips.
   engine::Handle<engine::Skeleton> mao, yifu;
@@ -91,7 +97,6 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::Text> taskDesTxt, taskMoneyTxt, taskNameTxt;
   engine::Handle<engine::Transform> taskCompleteNode;
   engine::Handle<engine::Text> taskCompleteDesTxt, taskCompleteMoneyTxt, taskCompleteNameTxt, taskCompleteTitle;
-  engine::Handle<engine::GameObject> hintBubble;
 
   // --- live nodes -----------------------------------------------------------------------
   engine::Handle<engine::Transform> bubbleContent;
@@ -106,13 +111,8 @@ class MainPanel : public KorvoSDK::PanelBase {
   // --- hub state ------------------------------------------------------------------------
   bool inMode = false;
   engine::Handle<engine::Button> activeCreateBtn;
-  // A level gate's guide waits for the hub between streams: a level reached at a
-  // settlement that goes straight on, in a mode, or a guide a stream start put away.
-  bool guidesPending = false;
 
   // --- stream state ---------------------------------------------------------------------
-  // Set at stream start, cleared at its end: a return to the hub cannot happen mid-stream.
-  bool streamActive = false;
   int finishedCount = 0;
   int deskItemCount = 0;
   int lastDeskIndex = 2;
@@ -127,16 +127,13 @@ class MainPanel : public KorvoSDK::PanelBase {
   // --- live state -----------------------------------------------------------------------
   int viewerNum = 0;
   int tipChatCount = 0;
-  engine::Handle<engine::Tween> viewerCountUp;
   engine::Handle<engine::Tween> viewerTween;
   engine::Handle<engine::Tween> hongdianBlink;
-  int giftSecondsLeft = 0;
 
   // --- hub ------------------------------------------------------------------------------
   void SetupMainScreen();
   void BackToHub();
   void ApplyLevelGates(bool withGuides);
-  void ShowPendingGuides();
   void RefreshMoney();
   void RefreshLevel();
   void RefreshName();
@@ -154,6 +151,15 @@ class MainPanel : public KorvoSDK::PanelBase {
   // streamer's head: no trip can then cross her face.
   void WanderDrawNode();
   void OnFoodGmChanged(std::string text);
+  void OnClickName();
+  void OnClickGift();
+  void OnClickDress();
+  void OnClickDraw();
+  void OnClickBakery();
+  void OnClickKiroma();
+  void OnClickSetting();
+  void OnClickCareer();
+  void OnClickDailyTask();
   void OnClickPk();
   void OnClickCanteen();
   void OnClickRole();
@@ -180,7 +186,6 @@ class MainPanel : public KorvoSDK::PanelBase {
   void AddPlayerChat();
   void ChatTick();
   void AddTipChats(int n);
-  void HideAllBubbles();
   std::string PickPlayerChat() const;
 
  protected:
@@ -191,7 +196,6 @@ class MainPanel : public KorvoSDK::PanelBase {
   void OnDestroy() override;
 
  private:
-
   void FindHubNodes(const engine::GameObject* root);
   void FindStreamNodes(const engine::GameObject* root);
   void FindLiveNodes(const engine::GameObject* root);
@@ -201,13 +205,14 @@ class MainPanel : public KorvoSDK::PanelBase {
   void OnLevelUp();
   void OnModeClose();
   void HideDrawNode();
-  void ShowGiftLabel(bool shown);
   void HideKiromaButton();
   void RefreshTexts();
   void RefreshDailyTaskRed();
   void InitBubbleTask();
+  void ShowPendingGuides();
   void OpenCanteen();
-  // A screen that a later layer provides; does nothing while it is not there.
+  // A screen of a layer above this one (a workshop or a game mode), known here only by the
+  // name that layer registers it under; false, and nothing opens, while it is not there.
   bool OpenScreen(const std::string& name);
 
   // Stream steps.
@@ -219,43 +224,26 @@ class MainPanel : public KorvoSDK::PanelBase {
   void ShowTaskIntro();
   void LeaveForWorkshop(const std::string& workshop, bool hideTeaButton);
   void CheckTaskComplete();
-  void PlaceDeskItems();
-  engine::GameObject* PlaceCupCopy(const std::string& slot, int index);
-  engine::GameObject* PlaceOnDesk(engine::GameObject* item, const std::string& slot, float scale);
-  engine::Transform* DeskSlot(const std::string& slot) const;
-  void PlaceBonusCup();
-  void LoopDragHand();
   void ScheduleEnd(bool keep);
   void OnDeskItemFinished();
-  void SetRoleColliders(bool on);
-  void OnRoleAnimStart(engine::SkeletonTrackEntry entry);
-  void OnRoleAnimEnd(engine::SkeletonTrackEntry entry);
-  void OnRoleAnimComplete(engine::SkeletonTrackEntry entry);
-  void BackToIdle();
-  void ReinitRoleSkeletons();
-  void SetRoleAnimation(const std::string& name, bool loop);
-  void QueueRoleAnimation(const std::string& name, bool loop);
-  void PlayEffect(bool drinking);
-  void StopEffects();
 
   // Live steps.
   void StartViewerJitter();
-  void ShowViewers();
-  void AddHead(int siblingIndex);
-  void RebuildHeadRow();
   engine::Routine SpawnHeads();
-  engine::GameObject* AddBubble(const std::string& text, int kind);
-  void TrimBubbles();
-  void RebuildBubbleList();
   engine::Routine TipChats(int n);
 
-  // Where the side columns stand on the hub; their slides go to fixed places from here, so
-  // a slide cut short by the next one cannot shift them.
-  engine::Vector3 leftHome{}, rightHome{};
-  void SlideSideButtons(float away);
-  engine::Handle<engine::Tween> wanderTween;
-  engine::Handle<engine::Tween> giftTween;
-  engine::Handle<engine::Tween> dragHandLoop;
+  // A level gate's guide waits for the hub between streams: a level reached at a
+  // settlement that goes straight on, in a mode, or a guide a stream start put away.
+  bool guidesPending = false;
+  // Set at stream start, cleared at its end: a return to the hub cannot happen mid-stream.
+  bool streamActive = false;
+  engine::Handle<engine::GameObject> hintBubble;
   engine::RoutineHandle introRoutine;
   engine::RoutineHandle spawnRoutine;
+
+  SideColumns sideColumns{*this};
+  GiftCountdown giftCountdown{*this};
+  DeskStreamer streamer{*this};
+  StreamDesk streamDesk{*this, streamer};
+  LiveAudience audience{*this};
 };

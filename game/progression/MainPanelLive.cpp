@@ -1,15 +1,14 @@
 // The live look of the main screen while a stream's eating show runs: the live header with
 // its blinking dot and climbing viewer count, the row of viewer avatars, and the chat list
 // of viewer and streamer bubbles.
+#include "game/progression/MainPanel.h"
+
 #include "config/GameTableManager.h"
-#include "engine/Engine.h"
-#include "engine/Instantiate.h"
 #include "engine/Random.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
-#include "engine/ui/Layout.h"
 #include "framework/SingleTon.h"
 #include "framework/resource/Loader.h"
 #include "framework/ui/Tools.h"
@@ -18,22 +17,16 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/HeadItem.h"
 #include "game/progression/LocalText.h"
-#include "game/progression/MainPanel.h"
 #include "game/progression/SceneLookup.h"
 
 namespace {
 
 constexpr float kBlinkTime = 1;
-constexpr float kCountUpTime = 10;
-constexpr int kViewersLow = 4000;
-constexpr int kViewersHigh = 4200;  // excluded
 constexpr float kJitterInterval = 3;
 constexpr int kJitterLow = -100;
 constexpr int kJitterHigh = 100;  // excluded
 constexpr int kFirstAvatars = 4;
 constexpr int kAvatarSpawns = 100;
-constexpr int kAvatarRow = 4;
-constexpr int kShownBubbles = 3;
 constexpr float kTipChatGap = 0.3f;
 constexpr int kFoodBurger = 2;
 constexpr int kFoodPizza = 3;
@@ -60,12 +53,12 @@ void MainPanel::ShowLiveLook() {
   if (auto* idle = headNode.Get()) idle->SetActive(false);
   for (auto* part : {liveNode.Get(), liveHead.Get()})
     if (part) part->SetActive(true);
-  PlayEffect(false);
+  streamer.PlayEffect(false);
   SceneLookup::SetPicture(liveHeadIcon.Get(), DressLook::CatIconPath());
   if (auto* level = liveLvTxt.Get()) level->SetText(LocalText::Format(kLevelTextKey, GameMainManager::Instance().LiveLevel()));
 
   viewerNum = 0;
-  ShowViewers();
+  audience.ShowViewers();
   if (auto* dot = hongdian.Get()) {
     if (auto* running = hongdianBlink.Get()) running->Kill();
     auto* blink = engine::Tweens::NewSequence()->SetLink(this);
@@ -74,61 +67,28 @@ void MainPanel::ShowLiveLook() {
     blink->SetLoops(-1);
     hongdianBlink = blink;
   }
-  if (auto* running = viewerCountUp.Get()) running->Kill();
-  viewerCountUp = engine::Tweens::To<int>(
-                      this, [this] { return viewerNum; },
-                      [this](const int& viewers) {
-                        viewerNum = viewers;
-                        ShowViewers();
-                      },
-                      engine::Random::Range(kViewersLow, kViewersHigh), kCountUpTime)
-                      ->SetEase(engine::Ease::Linear)
-                      ->OnComplete(engine::Action::Bind(this, &MainPanel::StartViewerJitter));
+  audience.ClimbViewers(engine::Action::Bind(this, &MainPanel::StartViewerJitter));
 
-  for (int i = 0; i < kFirstAvatars; ++i) AddHead(-1);
+  for (int i = 0; i < kFirstAvatars; ++i) audience.AddHead(-1);
   // One spawner at a time: a new show replaces the old one's.
   if (spawnRoutine) StopRoutine(spawnRoutine);
   spawnRoutine = StartRoutine(SpawnHeads());
 }
 
-void MainPanel::ShowViewers() {
-  if (auto* text = peopleNumTxt.Get()) text->SetText(std::to_string(viewerNum));
-}
-
 void MainPanel::StartViewerJitter() {
-  viewerCountUp = nullptr;
   if (auto* running = viewerTween.Get()) running->Kill();
   viewerTween = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
       false, -1, kJitterInterval, engine::Action::Lambda(this, [this] {
         viewerNum += engine::Random::Range(kJitterLow, kJitterHigh);
-        ShowViewers();
+        audience.ShowViewers();
       }),
       {});
-}
-
-void MainPanel::AddHead(int siblingIndex) {
-  engine::Transform* row = liveHeadContent.Get();
-  if (!row) return;
-  engine::GameObject* avatar = SceneLookup::TryInstantiate(HeadItem::kLayoutPath, row);
-  if (avatar && siblingIndex >= 0) avatar->SetSiblingIndex(siblingIndex);
-  RebuildHeadRow();
-}
-
-void MainPanel::RebuildHeadRow() {
-  if (engine::Transform* row = liveHeadContent.Get())
-    if (auto* rect = row->gameObject()->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 engine::Routine MainPanel::SpawnHeads() {
   auto* layout = ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(HeadItem::kLayoutPath);
   for (int i = 0; i < kAvatarSpawns && layout; ++i) {
-    engine::Transform* row = liveHeadContent.Get();
-    if (!row) break;
-    engine::GameObject* avatar = engine::Instantiate(*layout, row->gameObject());
-    avatar->SetSiblingIndex(engine::Random::Range(1, 4));
-    if (row->gameObject()->ChildCount() > kAvatarRow)
-      if (auto* leaving = row->gameObject()->GetChild(kAvatarRow)->GetComponent<HeadItem>()) leaving->OnHide();
-    RebuildHeadRow();
+    if (!audience.SpawnHead(*layout)) break;
     co_await engine::WaitForSeconds(engine::Random::Range(3.0f, 6.0f));
   }
   spawnRoutine = {};
@@ -140,50 +100,22 @@ void MainPanel::EndLiveLook() {
     if (part) part->SetActive(false);
   if (spawnRoutine) StopRoutine(spawnRoutine);
   spawnRoutine = {};
-  if (auto* countUp = viewerCountUp.Get()) countUp->Kill();
-  viewerCountUp = nullptr;
-  if (engine::Transform* row = liveHeadContent.Get()) {
-    engine::GameObject* avatars = row->gameObject();
-    for (int i = avatars->ChildCount() - 1; i >= 0; --i) engine::Destroy(avatars->GetChild(i));
-  }
-  StopEffects();
+  audience.StopClimb();
+  audience.ClearHeads();
+  streamer.StopEffects();
 }
 
 // --- chat -------------------------------------------------------------------------------
 
-engine::GameObject* MainPanel::AddBubble(const std::string& text, int kind) {
-  engine::Transform* list = bubbleContent.Get();
-  if (!list) return nullptr;
-  engine::GameObject* bubble = SceneLookup::TryInstantiate(BubbleItem::kLayoutPath, list);
-  if (!bubble) return nullptr;
-  bubble->SetAsLastSibling();
-  if (auto* item = bubble->GetComponent<BubbleItem>()) item->Init(text, kind);
-  return bubble;
-}
-
-void MainPanel::TrimBubbles() {
-  engine::Transform* list = bubbleContent.Get();
-  if (!list) return;
-  engine::GameObject* bubbles = list->gameObject();
-  const int extra = bubbles->ChildCount() - kShownBubbles;
-  for (int i = 0; i < extra; ++i)
-    if (auto* item = bubbles->GetChild(i)->GetComponent<BubbleItem>()) item->HideBubble();
-}
-
-void MainPanel::RebuildBubbleList() {
-  if (engine::Transform* list = bubbleContent.Get())
-    if (auto* rect = list->gameObject()->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-}
-
 void MainPanel::AddChat(int occasion) {
-  AddBubble(GameMainManager::Instance().GetRandomChat(occasion), occasion);
-  TrimBubbles();
-  RebuildBubbleList();
+  audience.AddBubble(GameMainManager::Instance().GetRandomChat(occasion), occasion);
+  audience.TrimBubbles();
+  audience.RebuildBubbleList();
 }
 
 void MainPanel::AddPlayerChat() {
-  AddBubble(LocalText::Format(PickPlayerChat(), GameMainManager::Instance().PlayerName()), BubbleItem::kKindQuiet);
-  RebuildBubbleList();
+  audience.AddBubble(LocalText::Format(PickPlayerChat(), GameMainManager::Instance().PlayerName()), BubbleItem::kKindQuiet);
+  audience.RebuildBubbleList();
 }
 
 std::string MainPanel::PickPlayerChat() const {
@@ -213,12 +145,4 @@ engine::Routine MainPanel::TipChats(int n) {
     ++tipChatCount;
     co_await engine::WaitForSeconds(kTipChatGap);
   }
-}
-
-void MainPanel::HideAllBubbles() {
-  engine::Transform* list = bubbleContent.Get();
-  if (!list) return;
-  for (const auto& child : list->gameObject()->children())
-    if (!child->IsDestroyed())
-      if (auto* item = child->GetComponent<BubbleItem>()) item->HideBubble();
 }

@@ -1,12 +1,11 @@
 // The stream loop of the main screen: start, intro chat and the customer request, the way
 // to the workshops, the eating show on the desk, counting finished items, the food sponsor
 // and the bonus cup, the streamer's animations and the hand-over to the settlement.
-#include <algorithm>
+#include "game/progression/MainPanel.h"
 
 #include "config/GameTableManager.h"
-#include "engine/Engine.h"
-#include "engine/Instantiate.h"
 #include "engine/Random.h"
+#include "engine/anim/Animator.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -14,19 +13,13 @@
 #include "framework/SingleTon.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/panel/PanelController.h"
-#include "framework/resource/Loader.h"
 #include "framework/ui/Tools.h"
-#include "framework/ui/GameAssetPath.h"
 #include "game/progression/BubbleItem.h"
 #include "game/progression/CatVoice.h"
-#include "game/progression/DeskFood.h"
-#include "game/progression/DressLook.h"
 #include "game/progression/FoodSponsorPanel.h"
 #include "game/progression/GameEndPanel.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/GlobalValues.h"
-#include "game/progression/LocalText.h"
-#include "game/progression/MainPanel.h"
 #include "game/progression/NewDressGetPanel.h"
 #include "game/progression/RequestCard.h"
 #include "game/progression/SceneLookup.h"
@@ -43,15 +36,10 @@ constexpr float kTaskCardTime = 1;
 constexpr float kEndDelay = 4;
 constexpr float kTaskCheckDelay = 1;
 constexpr float kChatInterval = 5;
-constexpr float kDeskScale = 0.3f;
-constexpr float kPizzaScale = 0.4f;
-constexpr float kSponsorFlight = 1;
 constexpr float kEatColliderPause = 0.5f;
 constexpr int kIntroChats = 6;
-constexpr int kAdCupCount = 10;
 
 KorvoSDK::Tools& Toolbox() { return KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance(); }
-
 
 }  // namespace
 
@@ -111,18 +99,14 @@ void MainPanel::BeginStream(bool withTransition) {
     engine::Vector3 p = view->localPosition();
     view->SetLocalPosition({p.x, p.y + kBubbleViewLift, p.z});
   }
-  SetRoleColliders(false);
+  streamer.SetColliders(false);
   AudioManager::Instance().Play(AudioName::kaishianniu);
   AnalyticsController::CreateProgressEvent(1, 0);
   if (!withTransition) PrepareStream(false);
 }
 
 void MainPanel::PrepareStream(bool hideTvAd) {
-  for (auto* column : {leftNode.Get(), rightNode.Get()}) {
-    if (!column) continue;
-    column->alpha = 0;
-    column->gameObject()->SetActive(false);
-  }
+  sideColumns.Hide();
   if (auto* button = startBtn.Get()) button->interactable = true;
   SceneLookup::Show(drawNode, false);
   for (auto* button : {changeBtn.Get(), nameBtn.Get()})
@@ -208,7 +192,7 @@ void MainPanel::LeaveForWorkshop(const std::string& workshop, bool hideTeaButton
   for (auto* button : {startCreateHamBtn.Get(), startCreatePizzaBtn.Get(), startCreateThlBtn.Get(), startCreateBtn.Get()})
     if (button) button->gameObject()->SetActive(false);
   if (hideTeaButton) SceneLookup::Show(createTeaBtn, false);
-  HideAllBubbles();
+  audience.HideAllBubbles();
   GameMainManager::Instance().ShowJumpPanel(engine::Action::Lambda(this, [this, workshop] {
     OpenScreen(workshop);
     if (auto* card = taskNode.Get()) {
@@ -234,98 +218,15 @@ void MainPanel::StartEatShow() {
     engine::Vector3 p = view->localPosition();
     view->SetLocalPosition({p.x, p.y - kBubbleViewLift, p.z});
   }
-  SetRoleColliders(true);
+  streamer.SetColliders(true);
   AudioManager::Instance().PlayMusic(AudioName::BGMquobel);
-  HideAllBubbles();
-  PlaceDeskItems();
-  PlaceBonusCup();
+  audience.HideAllBubbles();
+  deskItemCount = kDeskItemCount;
+  streamDesk.PlaceItems();
+  streamDesk.PlaceBonusCup();
   if (auto* running = chatTween.Get()) running->Kill();
   chatTween = Toolbox().RepeatInterval(false, -1, kChatInterval, engine::Action::Bind(this, &MainPanel::ChatTick), {});
-  if (profile.CreateTeaNum() == 1) LoopDragHand();
-}
-
-engine::Transform* MainPanel::DeskSlot(const std::string& slot) const {
-  engine::Transform* table = desk.Get();
-  if (!table) return nullptr;
-  engine::GameObject* node = table->gameObject()->Find(slot);
-  return node ? node->transform() : nullptr;
-}
-
-engine::GameObject* MainPanel::PlaceOnDesk(engine::GameObject* item, const std::string& slot, float scale) {
-  if (!item) return nullptr;
-  // Under the desk itself, so that the stream's end takes it away with the desk's items.
-  if (engine::Transform* place = DeskSlot(slot)) item->transform()->SetLocalPosition(place->localPosition());
-  if (scale > 0) item->transform()->SetLocalScale({scale, scale, 1});
-  item->SetActive(true);
-  return item;
-}
-
-engine::GameObject* MainPanel::PlaceCupCopy(const std::string& slot, int index) {
-  engine::GameObject* cup = GameMainManager::Instance().createCupNode.Get();
-  engine::Transform* table = desk.Get();
-  if (!cup || !table) return nullptr;
-  engine::GameObject* copy = PlaceOnDesk(engine::Instantiate(*cup, table->gameObject()), slot, kDeskScale);
-  if (auto* food = copy->GetComponent<DeskFood>()) {
-    food->StartOnDesk();
-    food->SetDeskIndex(index);
-  }
-  return copy;
-}
-
-void MainPanel::PlaceDeskItems() {
-  auto& profile = GameMainManager::Instance();
-  deskItemCount = kDeskItemCount;
-  engine::Transform* table = desk.Get();
-  PlaceCupCopy("pos1", 1);
-  if (profile.LiveNum() == 1 || !table) {
-    PlaceCupCopy("pos2", 2);
-    return;
-  }
-  engine::GameObject* second = nullptr;
-  switch (profile.GetLiveType()) {
-    case 0:
-      if (profile.createPizzaNode)
-        second = PlaceOnDesk(SceneLookup::TryInstantiate(KorvoSDK::GameAssetPath::PizzaShowItem, table), "pos2", kPizzaScale);
-      break;
-    case 1:
-      if (auto* skewer = profile.createTHLNode.Get()) second = PlaceOnDesk(engine::Instantiate(*skewer, table->gameObject()), "pos2", 0);
-      break;
-    case 2:
-      if (profile.createHam)
-        second = PlaceOnDesk(SceneLookup::TryInstantiate(KorvoSDK::GameAssetPath::HamShowItem, table), "pos2", kDeskScale);
-      break;
-    default: break;
-  }
-  if (!second) {
-    PlaceCupCopy("pos2", 2);
-    return;
-  }
-  if (auto* food = second->GetComponent<DeskFood>()) {
-    food->StartOnDesk();
-    food->SetDeskIndex(2);
-  }
-}
-
-void MainPanel::PlaceBonusCup() {
-  engine::Transform* table = desk.Get();
-  if (!table) return;
-  const std::string path = "Assets/Quobel/Prefabs/CupPrefabs/AdQuobel" + std::to_string(engine::Random::Range(1, kAdCupCount + 1)) + ".prefab";
-  engine::GameObject* cup = PlaceOnDesk(SceneLookup::TryInstantiate(path, table), "pos3", kDeskScale);
-  if (!cup) return;
-  if (auto* bonus = cup->GetComponent<DeskCup>()) bonus->AdInit(kBonusCupIndex);
-}
-
-void MainPanel::LoopDragHand() {
-  engine::Transform* hand = dragHand.Get();
-  engine::Transform* target = dragTarget.Get();
-  if (!hand || !target) return;
-  hand->gameObject()->SetActive(true);
-  if (auto* running = dragHandLoop.Get()) running->Kill();
-  auto* loop = engine::Tweens::NewSequence()->SetLink(this);
-  loop->AppendInterval(0.3f);
-  loop->Append(engine::DOLocalMove(hand, target->localPosition(), 1.7f));
-  loop->SetLoops(-1, engine::LoopType::Restart);
-  dragHandLoop = loop;
+  if (profile.CreateTeaNum() == 1) streamDesk.LoopDragHand();
 }
 
 void MainPanel::CheckTaskComplete() {
@@ -368,7 +269,7 @@ void MainPanel::OnDeskItemFinished() {
   if (tipChatCount < 3 * finishedCount) AddTipChats(3 * finishedCount - tipChatCount);
   if (finishedCount == 1) {
     KorvoSDK::PanelController::Instance().Open<FoodSponsorPanel>();
-    SetRoleColliders(false);
+    streamer.SetColliders(false);
   }
   const bool sponsorWaiting = sponsorFoodPlaced && !sponsorFoodEaten;
   if (finishedCount == deskItemCount && !sponsorWaiting && !adDrinkTaken) ScheduleEnd(true);
@@ -382,35 +283,12 @@ void MainPanel::ScheduleEnd(bool keep) {
 
 void MainPanel::PlaceSponsorFood(int id) {
   sponsorFoodId = id;
-  if (id == 0 || !streamActive) {
-    SetRoleColliders(true);
+  // Declined, too late, or nothing to bring: the desk takes food again and the stream goes on.
+  if (id != 0 && streamActive && streamDesk.BringSponsorFood(id)) {
+    sponsorFoodPlaced = true;
     return;
   }
-  engine::Transform* layout = panelTransform.Get();
-  engine::Transform* slot = DeskSlot("pos" + std::to_string(lastDeskIndex));
-  engine::GameObject* food = SceneLookup::TryInstantiate("Assets/Quobel/Prefabs/Food/Food" + std::to_string(id) + ".prefab", layout);
-  if (!food || !slot) {
-    // Nothing to bring: the stream goes on as if the offer had been declined.
-    if (food) engine::Destroy(food);
-    SetRoleColliders(true);
-    return;
-  }
-  sponsorFoodPlaced = true;
-  SetRoleColliders(false);
-  food->transform()->SetLocalPosition({});
-  food->SetActive(true);
-  engine::Handle<engine::GameObject> placed = food;
-  engine::DOMove(food->transform(), slot->position(), kSponsorFlight)
-      ->OnComplete(engine::Action::Lambda(this, [this, placed] {
-        SetRoleColliders(true);
-        engine::GameObject* item = placed.Get();
-        engine::Transform* table = desk.Get();
-        engine::Transform* place = DeskSlot("pos" + std::to_string(lastDeskIndex));
-        if (!item || !table) return;
-        item->SetParent(table->gameObject(), true);
-        item->SetSiblingIndex(kDeskFixedChildren);
-        if (place) item->transform()->SetLocalPosition(place->localPosition());
-      }));
+  streamer.SetColliders(true);
 }
 
 void MainPanel::OnSponsorFoodEaten() {
@@ -434,20 +312,17 @@ void MainPanel::EndLiveStream() {
   streamActive = false;
   if (auto* pending = endTween.Get()) pending->Kill();
   endTween = nullptr;
-  if (engine::Transform* table = desk.Get()) {
-    engine::GameObject* items = table->gameObject();
-    for (int i = items->ChildCount() - 1; i >= kDeskFixedChildren; --i) engine::Destroy(items->GetChild(i));
-  }
+  streamDesk.Clear();
   finishedCount = 0;
   tipChatCount = 0;
-  HideAllBubbles();
-  for (auto* handle : {&chatTween, &viewerTween, &hongdianBlink, &dragHandLoop}) {
+  audience.HideAllBubbles();
+  for (auto* handle : {&chatTween, &viewerTween, &hongdianBlink}) {
     if (auto* tween = handle->Get()) tween->Kill();
     *handle = nullptr;
   }
+  streamDesk.StopDragHand();
   if (auto* dot = hongdian.Get()) engine::Tweens::Kill(dot);
-  SceneLookup::Show(dragHand, false);
-  StopEffects();
+  streamer.StopEffects();
   KorvoSDK::PanelController::Instance().Open<GameEndPanel>(sponsorFoodId);
   AnalyticsController::CompleteEvent(GameMainManager::Instance().CreateTeaNum(), 1);
 }
@@ -458,21 +333,19 @@ void MainPanel::PlayRoleAnim(std::string name, bool loop) {
   if (inMode) return;
   if (isEating) {
     isEating = false;
-    ReinitRoleSkeletons();
+    streamer.Restart();
   }
-  SetRoleAnimation(name, loop);
+  streamer.Play(name, loop);
   if (name == "happy") {
     CatVoice::Meow();
-    SetRoleColliders(false);
+    streamer.SetColliders(false);
   }
   if (name == "drink") {
-    PlayEffect(true);
+    streamer.PlayEffect(true);
   } else if (auto* live = liveNode.Get(); live && live->activeSelf()) {
-    PlayEffect(false);
+    streamer.PlayEffect(false);
   }
-  if (auto* loopTween = dragHandLoop.Get()) loopTween->Kill();
-  dragHandLoop = nullptr;
-  SceneLookup::Show(dragHand, false);
+  streamDesk.StopDragHand();
 }
 
 void MainPanel::PlayRoleEat(int foodId) {
@@ -480,70 +353,12 @@ void MainPanel::PlayRoleEat(int foodId) {
   auto& tables = GameTableManager::Instance();
   auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(foodId) : nullptr;
   if (!row) return;
-  ReinitRoleSkeletons();
-  SetRoleAnimation(row->eatAn1, false);
-  QueueRoleAnimation(row->eatAn2, false);
-  SetRoleColliders(false);
-  Toolbox().RepeatInterval(false, 1, kEatColliderPause, {}, engine::Action::Lambda(this, [this] { SetRoleColliders(true); }));
+  streamer.Restart();
+  streamer.Play(row->eatAn1, false);
+  streamer.Queue(row->eatAn2, false);
+  streamer.SetColliders(false);
+  Toolbox().RepeatInterval(false, 1, kEatColliderPause, {}, engine::Action::Lambda(this, [this] { streamer.SetColliders(true); }));
   AudioManager::Instance().Play(row->eatVideo);
   isEating = true;
-  PlayEffect(true);
-}
-
-void MainPanel::PlayEffect(bool drinking) {
-  if (auto* calm = liveEffect1.Get()) drinking ? calm->Stop() : calm->Play();
-  if (auto* busy = liveEffect2.Get()) drinking ? busy->Play() : busy->Stop();
-}
-
-void MainPanel::StopEffects() {
-  for (auto* effect : {liveEffect1.Get(), liveEffect2.Get()})
-    if (effect) effect->Stop();
-}
-
-void MainPanel::SetRoleColliders(bool on) {
-  for (auto* collider : {roleCollider.Get(), mouseCollider.Get()})
-    if (collider) collider->SetEnabled(on);
-}
-
-void MainPanel::ReinitRoleSkeletons() {
-  for (auto* skeleton : {mao.Get(), yifu.Get()})
-    if (skeleton) skeleton->Initialize();
-  if (auto* cat = mao.Get()) {
-    cat->onAnimationStart.AddListener(this, &MainPanel::OnRoleAnimStart);
-    cat->onAnimationEnd.AddListener(this, &MainPanel::OnRoleAnimEnd);
-    cat->onAnimationComplete.AddListener(this, &MainPanel::OnRoleAnimComplete);
-  }
-}
-
-void MainPanel::SetRoleAnimation(const std::string& name, bool loop) {
-  for (auto* skeleton : {mao.Get(), yifu.Get()})
-    if (skeleton) skeleton->SetAnimation(0, name, loop);
-}
-
-void MainPanel::QueueRoleAnimation(const std::string& name, bool loop) {
-  for (auto* skeleton : {mao.Get(), yifu.Get()})
-    if (skeleton) skeleton->AddAnimation(0, name, loop);
-}
-
-void MainPanel::BackToIdle() {
-  SetRoleAnimation("idle", true);
-  SetRoleColliders(true);
-}
-
-void MainPanel::OnRoleAnimStart(engine::SkeletonTrackEntry entry) {
-  if (entry.animationName == "eat_happy") CatVoice::Meow();
-  if (entry.animationName == "eat_cold") AudioManager::Instance().Play(AudioName::mao_len);
-}
-
-void MainPanel::OnRoleAnimEnd(engine::SkeletonTrackEntry entry) {
-  auto* collider = roleCollider.Get();
-  if (entry.animationName == "happy" && collider && !collider->enabled()) BackToIdle();
-}
-
-void MainPanel::OnRoleAnimComplete(engine::SkeletonTrackEntry entry) {
-  const std::string& name = entry.animationName;
-  const bool eating = name == "eat_happy" || name == "eat_burp" || name == "eat_cold" || name == "eat_hot";
-  if (!eating && name != "happy") return;
-  if (eating) isEating = false;
-  BackToIdle();
+  streamer.PlayEffect(true);
 }

@@ -9,17 +9,14 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+import content_files  # noqa: E402
 from modes_art import (COCOA, SHADOW, WHITE, bite, el, ellipse_points, layout_json, outlined, path_d, polygon_points,  # noqa: E402,F401
                       shade, shine, star_corners, stroke, svg)
 
-ROOT = os.path.join(HERE, "..", "..", "assets")  # files by their project path
 
 
 def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
+    content_files.write_asset(path, text)
 
 
 def write_svg(path, w, h, comment, body):

@@ -95,7 +95,7 @@ TEST_F(MainPanelHubTest, AStreamPutsTheGuideAwayUntilTheHub) {
   ASSERT_TRUE(Shown("bg/pkGuide"));
   RunFor(0.5);
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
-  ASSERT_TRUE(Main().streamActive);
+  ASSERT_TRUE(GameMainManager::Instance().calCreateTime) << "a stream started";
   RunFor(2);
   EXPECT_FALSE(Shown("bg/pkGuide"));
   Main().EndLiveStream();
@@ -187,7 +187,7 @@ TEST_F(MainPanelHubTest, FirstLaunchStartsTheFirstStreamAtOnceWithItsButtonPictu
   auto& profile = GameMainManager::Instance();
   EXPECT_EQ(profile.LiveNum(), 1);
   EXPECT_EQ(profile.CreateTeaNum(), 1);
-  EXPECT_TRUE(Main().streamActive);
+  EXPECT_TRUE(profile.calCreateTime) << "the stream's making";
   EXPECT_FALSE(Shown("bg/bottomNode"));
   EXPECT_TRUE(Shown("bg/createBtnNode/startCreateBtn"));
   EXPECT_FALSE(Main().startCreateBtn->interactable) << "until the request is on screen";
@@ -304,7 +304,7 @@ TEST_F(MainPanelHubTest, BackToTheHubWaitsForTheStreamToEnd) {
   LaunchReturning(2);
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
   RunFor(1.5);
-  ASSERT_TRUE(Main().streamActive);
+  ASSERT_TRUE(GameMainManager::Instance().calCreateTime) << "a stream started";
   // A level-up notice closed after "continue" says the hub may come back: not mid-stream.
   SendGameEvent<GameEvent::OnGameEndPanelClose>();
   EXPECT_FALSE(Shown("bg/bottomNode"));

@@ -13,6 +13,7 @@
 #include "game/making/CreateTangHuLuPanel.h"
 #include "game/making/Cup.h"
 #include "game/making/MakingPanel.h"
+#include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/MainPanel.h"
 
@@ -441,9 +442,10 @@ bool StreamDriver::WaitForCareerLadder() {
 }
 
 bool StreamDriver::StartNextStream() {
-  MainPanel* main = Main();
+  const int streams = GameMainManager::Instance().LiveNum();
   Tap(std::string(kMain) + "/bottomNode/startBtn");
-  if (!WaitFor([main] { return main->streamActive; }, 1)) return Fail("the start button did not start a stream");
+  if (!WaitFor([streams] { return GameMainManager::Instance().LiveNum() > streams; }, 1))
+    return Fail("the start button did not start a stream");
   return true;
 }
 

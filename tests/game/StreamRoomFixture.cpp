@@ -93,18 +93,14 @@ void StreamRoomTest::Launch() {
   engine::PublisherSdk::ClearRecords();
 }
 
-ReadyAds& StreamRoomTest::UseReadyAds() {
-  auto owned = std::make_unique<ReadyAds>();
-  ads_ = owned.get();
-  AdsController::SetPlatformForTests(std::move(owned));
+FakeAdPlatform& StreamRoomTest::UseReadyAds() {
+  ads_ = &FakeAdPlatform::Install(FakeAdPlatform::Offer::Held);
   return *ads_;
 }
 
-InstantAds& StreamRoomTest::UseInstantAds() {
-  auto owned = std::make_unique<InstantAds>();
-  InstantAds& ads = *owned;
-  AdsController::SetPlatformForTests(std::move(owned));
-  return ads;
+FakeAdPlatform& StreamRoomTest::UseInstantAds() {
+  ads_ = &FakeAdPlatform::Install(FakeAdPlatform::Offer::Instant);
+  return *ads_;
 }
 
 void StreamRoomTest::WatchRewardedAd() {

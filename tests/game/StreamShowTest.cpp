@@ -143,7 +143,7 @@ TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecond
   ASSERT_TRUE(Settling());
   EXPECT_EQ(Main().sponsorFoodId, 0);
   EXPECT_EQ(Desk()->ChildCount(), MainPanel::kDeskFixedChildren) << "the stream's items are gone with it";
-  EXPECT_FALSE(Main().streamActive);
+  EXPECT_FALSE(Main().chatTween) << "the show's chat ended with it";
   EXPECT_EQ(Events("game_complete").size(), 1u);
 }
 

@@ -165,7 +165,7 @@ TEST_F(TaskScreensTest, TheBubbleShowsThenIdlesAndATapStartsTheNextStream) {
   KorvoSDK::EventCenter::AddListener(GameEvent::OnContinueBtnClick, engine::Delegate<>::Lambda(bubble, [&starts] { ++starts; }));
   testing_support::TapObject(engine(), bubble);
   EXPECT_EQ(starts, 1);
-  EXPECT_TRUE(Main().streamActive) << "the main screen started the stream";
+  EXPECT_TRUE(GameMainManager::Instance().calCreateTime) << "the main screen started the stream";
   EXPECT_FALSE(Bubble().IsShown());
   RunFor(0.4);
   EXPECT_LE(bubble->transform()->localScale().x, 0.01f);

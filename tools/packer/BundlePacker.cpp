@@ -153,40 +153,36 @@ void BundlePacker::AddTree(const std::filesystem::path& root, const std::filesys
   }
 }
 
-PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::string& platform, std::uint64_t offset) const {
-  if (assets_.size() > kMaxPaths)
-    throw PackError("too many asset paths (" + std::to_string(assets_.size()) + "; the tables hold at most 65535)");
-
-  // Ids in path order; bundles in name order.
-  std::vector<std::string> paths;
+// What Write lays out before it writes anything.
+struct PackPlan {
+  std::vector<std::string> paths;  // asset ids in path order
   std::map<std::string, std::size_t> idOf;
-  for (auto& [path, source] : assets_) {
-    idOf[path] = paths.size();
-    paths.push_back(path);
-  }
   std::map<std::string, std::vector<std::string>> bundles;  // name -> asset paths
+  // Every layout, material and skeleton -> the assets it references, in load order.
+  std::map<std::string, std::vector<std::string>> references;
+  std::map<std::string, std::set<std::string>> bundleDeps;  // bundle -> the bundles it needs
+};
+
+namespace {
+
+// One bundle per folder, in name order.
+std::map<std::string, std::vector<std::string>> GroupIntoBundles(const std::vector<std::string>& paths) {
+  std::map<std::string, std::vector<std::string>> bundles;
   std::map<std::string, std::string> folderOfBundle;
   for (auto& path : paths) {
-    std::string bundle = BundleNameFor(path);
+    std::string bundle = BundlePacker::BundleNameFor(path);
     std::string folder = std::filesystem::path(path).parent_path().generic_string();
     auto [it, fresh] = folderOfBundle.emplace(bundle, folder);
     if (!fresh && it->second != folder) throw PackError("folders \"" + it->second + "\" and \"" + folder + "\" would both pack into " + bundle);
     bundles[bundle].push_back(path);
   }
   if (bundles.size() > 0xFFFF) throw PackError("too many bundles");
+  return bundles;
+}
 
-  std::map<std::string, std::vector<std::string>> references;
-  std::map<std::string, std::set<std::string>> bundleDeps;
-  for (auto& [path, source] : assets_) {
-    if (!NamesAssets(TypeFor(path))) continue;
-    auto refs = References(path, source.data);
-    for (auto& ref : refs) {
-      if (!assets_.count(ref)) throw PackError(path + ": references missing asset \"" + ref + "\"");
-      if (BundleNameFor(ref) != BundleNameFor(path)) bundleDeps[BundleNameFor(path)].insert(BundleNameFor(ref));
-    }
-    references[path] = std::move(refs);
-  }
-  // Load order: what a dependency needs itself comes before it.
+// Load order: what a dependency needs itself comes before it. Each list is put in order
+// in turn, later ones walking the lists already ordered.
+void OrderForLoading(std::map<std::string, std::vector<std::string>>& references) {
   for (auto& [path, refs] : references) {
     std::vector<std::string> order;
     std::set<std::string> seen{path};
@@ -202,68 +198,116 @@ PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::s
     std::erase_if(order, [&](const std::string& p) { return std::find(direct.begin(), direct.end(), p) == direct.end(); });
     refs = std::move(order);
   }
+}
 
+// The three lookup tables of manifest.ab.
+std::vector<engine::bundle_format::EntryData> LookupTables(const PackPlan& plan) {
   TableWriter resourceTable, bundleTable, dependencyTable;
-  resourceTable.U16(paths.size(), "asset paths");
-  for (auto& path : paths) resourceTable.String(path);
-  bundleTable.U16(bundles.size(), "bundles");
-  for (auto& [bundle, members] : bundles) {
+  resourceTable.U16(plan.paths.size(), "asset paths");
+  for (auto& path : plan.paths) resourceTable.String(path);
+  bundleTable.U16(plan.bundles.size(), "bundles");
+  for (auto& [bundle, members] : plan.bundles) {
     bundleTable.String(bundle);
     bundleTable.U16(members.size(), "assets in one bundle");
-    for (auto& path : members) bundleTable.U16(idOf[path], "asset ids");
+    for (auto& path : members) bundleTable.U16(plan.idOf.at(path), "asset ids");
   }
   // Every layout, material and skeleton has a record, n = 1 when it references nothing.
-  dependencyTable.U16(references.size(), "dependency records");
-  for (auto& [path, refs] : references) {
+  dependencyTable.U16(plan.references.size(), "dependency records");
+  for (auto& [path, refs] : plan.references) {
     dependencyTable.U16(refs.size() + 1, "dependencies of one asset");
-    dependencyTable.U16(idOf[path], "asset ids");
-    for (auto& ref : refs) dependencyTable.U16(idOf[ref], "asset ids");
+    dependencyTable.U16(plan.idOf.at(path), "asset ids");
+    for (auto& ref : refs) dependencyTable.U16(plan.idOf.at(ref), "asset ids");
   }
-
-  std::error_code ec;
-  std::filesystem::create_directories(outDir, ec);
-  if (ec) throw PackError(outDir.string() + ": cannot create: " + ec.message());
-  std::size_t preamble = static_cast<std::size_t>(offset);
-  auto withPreamble = [&](std::vector<std::uint8_t> bytes) {
-    for (std::size_t i = 0; i < preamble && i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(kPreamble[i % 8]);
-    return bytes;
-  };
-
-  std::map<std::string, std::vector<std::string>> manifestEntries;
-  for (auto& [bundle, members] : bundles) {
-    auto& deps = bundleDeps[bundle];
-    manifestEntries[bundle] = std::vector<std::string>(deps.begin(), deps.end());
-    std::vector<engine::bundle_format::EntryData> entries;
-    for (auto& path : members) {
-      const Source& source = assets_.at(path);
-      entries.push_back({path, TypeFor(path), source.meta, source.data});
-    }
-    WriteAll(outDir / bundle, withPreamble(engine::bundle_format::Write(entries, false, preamble)));
-  }
-
-  std::vector<engine::bundle_format::EntryData> tables = {
+  return {
       {kTableNames[0], engine::AssetType::Text, {}, resourceTable.bytes()},
       {kTableNames[1], engine::AssetType::Text, {}, bundleTable.bytes()},
       {kTableNames[2], engine::AssetType::Text, {}, dependencyTable.bytes()},
   };
-  WriteAll(outDir / "manifest.ab", withPreamble(engine::bundle_format::Write(tables, false, preamble)));
+}
 
-  engine::AssetBundleManifest manifest(manifestEntries);
-  std::string json = manifest.ToJson();
-  std::vector<engine::bundle_format::EntryData> manifestBundle = {
-      {engine::AssetBundleManifest::kAssetName, engine::AssetType::Manifest, {}, std::vector<std::uint8_t>(json.begin(), json.end())}};
-  WriteAll(outDir / platform, engine::bundle_format::Write(manifestBundle, false, 0));
+// A bundle written with `preamble` filler bytes in front.
+std::vector<std::uint8_t> BundleBytes(const std::vector<engine::bundle_format::EntryData>& entries, std::size_t preamble) {
+  std::vector<std::uint8_t> bytes = engine::bundle_format::Write(entries, false, preamble);
+  for (std::size_t i = 0; i < preamble && i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(kPreamble[i % 8]);
+  return bytes;
+}
 
-  // Bundles of folders that no longer exist would otherwise linger in the output.
+// The platform bundle: each bundle's direct dependencies, read from byte 0.
+std::vector<std::uint8_t> PlatformManifest(const PackPlan& plan) {
+  std::map<std::string, std::vector<std::string>> manifestEntries;
+  for (auto& [bundle, members] : plan.bundles) {
+    auto deps = plan.bundleDeps.find(bundle);
+    manifestEntries[bundle] = deps == plan.bundleDeps.end() ? std::vector<std::string>()
+                                                            : std::vector<std::string>(deps->second.begin(), deps->second.end());
+  }
+  std::string json = engine::AssetBundleManifest(manifestEntries).ToJson();
+  return engine::bundle_format::Write(
+      {{engine::AssetBundleManifest::kAssetName, engine::AssetType::Manifest, {}, std::vector<std::uint8_t>(json.begin(), json.end())}},
+      false, 0);
+}
+
+// Bundles of folders that no longer exist would otherwise linger in the output.
+void RemoveStaleBundles(const std::filesystem::path& outDir, const std::map<std::string, std::vector<std::string>>& bundles) {
+  std::error_code ec;
   for (auto& entry : std::filesystem::directory_iterator(outDir)) {
     std::string name = entry.path().filename().string();
     if (entry.is_regular_file() && entry.path().extension() == ".ab" && name != "manifest.ab" && !bundles.count(name))
       std::filesystem::remove(entry.path(), ec);
   }
+}
+
+}  // namespace
+
+PackPlan BundlePacker::Plan() const {
+  PackPlan plan;
+  for (auto& [path, source] : assets_) {
+    plan.idOf[path] = plan.paths.size();
+    plan.paths.push_back(path);
+  }
+  plan.bundles = GroupIntoBundles(plan.paths);
+  for (auto& [path, source] : assets_) {
+    if (!NamesAssets(TypeFor(path))) continue;
+    auto refs = References(path, source.data);
+    for (auto& ref : refs) {
+      if (!assets_.count(ref)) throw PackError(path + ": references missing asset \"" + ref + "\"");
+      if (BundleNameFor(ref) != BundleNameFor(path)) plan.bundleDeps[BundleNameFor(path)].insert(BundleNameFor(ref));
+    }
+    plan.references[path] = std::move(refs);
+  }
+  OrderForLoading(plan.references);
+  return plan;
+}
+
+void BundlePacker::WriteContentBundles(const PackPlan& plan, const std::filesystem::path& outDir, std::size_t preamble) const {
+  for (auto& [bundle, members] : plan.bundles) {
+    std::vector<engine::bundle_format::EntryData> entries;
+    for (auto& path : members) {
+      const Source& source = assets_.at(path);
+      entries.push_back({path, TypeFor(path), source.meta, source.data});
+    }
+    WriteAll(outDir / bundle, BundleBytes(entries, preamble));
+  }
+}
+
+PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::string& platform, std::uint64_t offset) const {
+  if (assets_.size() > kMaxPaths)
+    throw PackError("too many asset paths (" + std::to_string(assets_.size()) + "; the tables hold at most 65535)");
+  // Everything that can be refused is, before the first file is written.
+  const PackPlan plan = Plan();
+  const auto tables = LookupTables(plan);
+
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  if (ec) throw PackError(outDir.string() + ": cannot create: " + ec.message());
+  const std::size_t preamble = static_cast<std::size_t>(offset);
+  WriteContentBundles(plan, outDir, preamble);
+  WriteAll(outDir / "manifest.ab", BundleBytes(tables, preamble));
+  WriteAll(outDir / platform, PlatformManifest(plan));
+  RemoveStaleBundles(outDir, plan.bundles);
 
   PackResult result;
-  for (auto& [bundle, members] : bundles) result.bundles.push_back(bundle);
-  result.assets = paths.size();
+  for (auto& [bundle, members] : plan.bundles) result.bundles.push_back(bundle);
+  result.assets = plan.paths.size();
   return result;
 }
 

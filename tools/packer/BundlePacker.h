@@ -26,6 +26,9 @@
 
 namespace packer {
 
+// What Write lays out before it writes anything (BundlePacker.cpp).
+struct PackPlan;
+
 class PackError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -71,6 +74,10 @@ class BundlePacker {
     std::vector<std::uint8_t> data;
     std::string meta;
   };
+  // Asset ids, bundles and the references in load order; throws what Write refuses.
+  PackPlan Plan() const;
+  void WriteContentBundles(const PackPlan& plan, const std::filesystem::path& outDir, std::size_t preamble) const;
+
   std::map<std::string, Source> assets_;
 };
 

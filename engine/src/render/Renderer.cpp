@@ -233,12 +233,30 @@ bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece&
   return true;
 }
 
+bool Renderer::Impl::BackdropCovers() {
+  const auto& pieces = list_.pieces();
+  if (pieces.empty()) return false;
+  const render::DrawPiece& first = pieces.front();
+  const render::TextureKey& key = list_.batches()[static_cast<std::size_t>(first.batch)].texture;
+  if (key.kind != render::TextureKey::Kind::Picture || !PictureFor(key) || !PictureFor(key)->opaque) return false;
+  const auto& vertices = list_.vertices();
+  for (int i = first.firstVertex; i < first.firstVertex + first.vertexCount; ++i)
+    if (vertices[static_cast<std::size_t>(i)].color.a != 255) return false;
+  render::SplitLikeSdl(vertices, list_.indices().data() + first.firstIndex, first.indexCount, copies_, triangles_, runs_);
+  if (copies_.size() != static_cast<std::size_t>(render::kCopyInts) || !triangles_.empty()) return false;
+  const render::Texels texels = TexelsFor(key);
+  const render::SdlCopy copy = render::CopyOf(vertices[static_cast<std::size_t>(copies_[6])], vertices[static_cast<std::size_t>(copies_[7])], texels.width,
+                                              texels.height, width, height);
+  const SDL_Rect& at = copy.target;
+  return copy.kind == render::SdlCopy::Kind::Copy && at.x <= 0 && at.y <= 0 && at.x + at.w >= width && at.y + at.h >= height;
+}
+
 bool Renderer::Impl::DrawFrame(const SDL_Rect* clip) {
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   if (clip) {
     SDL_RenderSetClipRect(sdl, clip);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(sdl, clip);
+    if (!backdropCovers_) SDL_RenderFillRect(sdl, clip);
   } else {
     SDL_RenderClear(sdl);
   }
@@ -305,7 +323,12 @@ void Renderer::Impl::Draw() {
     newTarget_ = false;
     seenWipes_ = glyphs_.wipes();
     drawnWithSdlTriangles_ = sdlTriangles;
-    changes.Compare(list_, width, height, everything);
+    pictureSizes_.clear();
+    for (const render::DrawBatch& batch : list_.batches()) {
+      const render::Texels texels = TexelsFor(batch.texture);
+      pictureSizes_.push_back({texels.width, texels.height});
+    }
+    changes.Compare(list_, pictureSizes_, width, height, everything);
     if (changes.rects().empty()) {
       DropDeadPictures();
       return;
@@ -316,6 +339,7 @@ void Renderer::Impl::Draw() {
     partly = !sdlTriangles && area * 10 < static_cast<long long>(width) * height * 7;
   }
   UploadGlyphPages();
+  backdropCovers_ = partly && BackdropCovers();
   bool whole = true;
   if (partly)
     for (const SDL_Rect& r : changes.rects()) whole = DrawFrame(&r) && whole;

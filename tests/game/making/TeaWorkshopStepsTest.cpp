@@ -285,7 +285,7 @@ TEST_F(TeaWorkshopStepsTest, EntriesShowTheirLockPriceAndAdBadgesByLevelAndOwner
 }
 
 TEST_F(TeaWorkshopStepsTest, ALockedEntryIgnoresTapsEvenWhenItIsAnAdItem) {
-  WatchAds();
+  auto& ads = WatchAds();
   StartStream(2);
   // Request 3 asks for cup 1006 (an ad item from level 2), so it is listed after the free rows.
   Profile().currentTaskId = 3;
@@ -297,13 +297,13 @@ TEST_F(TeaWorkshopStepsTest, ALockedEntryIgnoresTapsEvenWhenItIsAnAdItem) {
   EXPECT_TRUE(entry->adsNode->activeSelf());
   TapEntry(2);
   RunFor(1.2);
-  EXPECT_TRUE(rewardedAds_.empty());
+  EXPECT_TRUE(ads.rewardPlacements.empty());
   EXPECT_FALSE(Profile().IsItemUnlock(1006));
   EXPECT_NE(CupOf(panel)->CupId(), 1006);
 }
 
 TEST_F(TeaWorkshopStepsTest, AnAdItemWatchedIsUnlockedAndChosenWhileADraggedOneIsOnlyUnlocked) {
-  WatchAds();
+  auto& ads = WatchAds();
   StartStream(2);
   Profile().currentTaskId = 0;
   CreateQuobelPanel* panel = OpenTea();
@@ -314,7 +314,7 @@ TEST_F(TeaWorkshopStepsTest, AnAdItemWatchedIsUnlockedAndChosenWhileADraggedOneI
   ASSERT_GE(adCup, 0) << "the level-1 ad cup is listed";
   TapEntry(adCup);
   RunFor(1.2);
-  EXPECT_EQ(rewardedAds_, (std::vector<std::string>{ChooseEntry::kUnlockAdPlacement}));
+  EXPECT_EQ(ads.rewardPlacements, (std::vector<std::string>{ChooseEntry::kUnlockAdPlacement}));
   EXPECT_TRUE(Profile().IsItemUnlock(1005));
   EXPECT_EQ(CupOf(panel)->CupId(), 1005);
   EXPECT_FALSE(Entry(adCup)->GetComponent<ChooseItem>()->adsNode->activeSelf());

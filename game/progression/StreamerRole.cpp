@@ -1,4 +1,4 @@
-#include "game/modes/StreamerRole.h"
+#include "game/progression/StreamerRole.h"
 
 #include "engine/GameObject.h"
 

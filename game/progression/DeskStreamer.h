@@ -1,0 +1,39 @@
+#pragma once
+// The streamer at the main screen's desk: the cat and her clothes played in step, the zone
+// near her mouth and the mouth itself that desk foods meet, the live effects around her
+// (calm while she sits, busy while she drinks or eats) and what her clips do as they start,
+// end and complete: a meow or a shiver, and back to idle with her mouth open again. A part
+// of MainPanel: it works on the panel's skeletons, colliders and effects, and clears the
+// panel's `isEating` when an eating clip completes.
+#include <string>
+
+#include "engine/anim/Skeleton.h"
+#include "game/progression/StreamerRole.h"
+
+class MainPanel;
+
+class DeskStreamer {
+ public:
+  explicit DeskStreamer(MainPanel& panel) : panel(panel) {}
+
+  // The panel's skeletons, once its layout is ready.
+  void Bind();
+  // Both skeletons start afresh in the skins they are set to; her clips are listened to again.
+  void Restart();
+  void Play(const std::string& clip, bool loop);
+  // Plays `clip` once the current one ends.
+  void Queue(const std::string& clip, bool loop);
+  // Off, no desk food reaches her mouth.
+  void SetColliders(bool on);
+  void PlayEffect(bool drinking);
+  void StopEffects();
+
+ private:
+  void BackToIdle();
+  void OnClipStart(const engine::SkeletonTrackEntry& entry);
+  void OnClipEnd(const engine::SkeletonTrackEntry& entry);
+  void OnClipComplete(const engine::SkeletonTrackEntry& entry);
+
+  MainPanel& panel;
+  StreamerRole role;
+};
