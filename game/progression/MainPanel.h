@@ -111,6 +111,8 @@ class MainPanel : public KorvoSDK::PanelBase {
   // --- hub state ------------------------------------------------------------------------
   bool inMode = false;
   engine::Handle<engine::Button> activeCreateBtn;
+  // Between a stream's start and its end.
+  bool StreamActive() const { return streamActive; }
 
   // --- stream state ---------------------------------------------------------------------
   int finishedCount = 0;

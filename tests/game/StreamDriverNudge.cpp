@@ -100,7 +100,7 @@ bool StreamDriver::Nudge(int choice) {
   }
   // What is left plays on as on the way back: the show, a match, a result, the eating scene.
   if (LeaveMode()) return true;
-  if (MainPanel* main = Main(); main && main->streamActive) return FinishStream();
+  if (MainPanel* main = Main(); main && main->StreamActive()) return FinishStream();
   if (AtMainScreen()) return StartNextStream();
   RunFor(0.5);
   return true;

@@ -67,7 +67,7 @@ engine::GameObject* StreamDriver::In(const std::string& panel, const std::string
 
 bool StreamDriver::AtMainScreen() {
   MainPanel* main = Main();
-  if (!main || main->streamActive || main->inMode || !main->bottomNode || !main->bottomNode->activeSelf()) return false;
+  if (!main || main->StreamActive() || main->inMode || !main->bottomNode || !main->bottomNode->activeSelf()) return false;
   if (!engine::FindObjectsOfType<JumpPanel>().empty() || FullscreenAd() || !engine::FindObjectsOfType<FeedBackPanel>().empty()) return false;
   return OpenScreenNames().empty();
 }
@@ -90,7 +90,7 @@ std::string StreamDriver::OpenScreens() {
     else if (!engine::CanvasGroup::AllowsRaycasts(root)) out += " (lets touches through)";
   }
   if (MainPanel* main = Main())
-    out += std::string(out.empty() ? "" : ", ") + "MainPanel (" + (main->streamActive ? "in a stream" : main->inMode ? "in a mode" : "hub") + ")";
+    out += std::string(out.empty() ? "" : ", ") + "MainPanel (" + (main->StreamActive() ? "in a stream" : main->inMode ? "in a mode" : "hub") + ")";
   if (FullscreenAd()) out += ", a full-screen ad";
   if (!engine::FindObjectsOfType<JumpPanel>().empty()) out += ", the transition overlay";
   return out;
@@ -249,7 +249,7 @@ bool StreamDriver::FinishStream() {
     return FinishWorkshop();
   }
   MainPanel* main = Main();
-  if (!main || !main->streamActive) return false;
+  if (!main || !main->StreamActive()) return false;
   if (main->liveNode && main->liveNode->activeSelf()) return FinishTheShow();
   // Before the workshop: the request opens the make button.
   if (engine::Button* make = main->startCreateBtn.Get(); make && make->gameObject()->activeInHierarchy() && make->IsInteractable()) {
