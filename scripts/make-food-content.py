@@ -16,8 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content_files import read_sheet
-from layout_kit import write
-from modes_art import (COCOA, WHITE, bite, layout_json, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
+from layout_kit import image, node, ref, write, write_layout
+from modes_art import (COCOA, WHITE, bite, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
                       outlined, plate, polygon_points, rounded_rect_points, shade, shadow_ellipse, shape, shine, stroke, svg)
 
 PICTURES = "Assets/Quobel/UI/Food/"
@@ -602,33 +602,13 @@ NAMES = {1: "Ramen", 2: "Sushi plate", 3: "Fried chicken", 4: "Dumplings", 5: "C
          99: "Hamburger bite", 100: "Pizza slice", 101: "Candied fruit"}
 
 
-def node(name, size, components, position=(0, 0), children=None, active=True):
-    n = {"name": name, "ui": True}
-    if not active:
-        n["active"] = False
-    if position != (0, 0):
-        n["position"] = [position[0], position[1], 0]
-    n["rect"] = {"sizeDelta": list(size)}
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(picture, raycast=True):
-    c = {"type": "Image", "sprite": {"asset": PICTURES + picture + ".png"}}
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def write_layout(name, layout):
-    write(f"Prefabs/Food/{name}.prefab", layout_json(layout) + "\n")
+def food_picture(name):
+    return PICTURES + name + ".png"
 
 
 def piece_template(dish_id, picture):
-    write_layout(f"Food{dish_id}Drag", node(f"Food{dish_id}Drag", (120, 120), [
-        image(picture, raycast=False),
+    write_layout(f"Prefabs/Food/Food{dish_id}Drag.prefab", node(f"Food{dish_id}Drag", (120, 120), components=[
+        image(food_picture(picture)),
         {"type": "CircleCollider2D", "radius": 44, "isTrigger": True},
         {"type": "FoodDragType1", "foodId": dish_id}]))
 
@@ -662,7 +642,7 @@ def main():
             for k in range(1, n):
                 art = extra[(k - 1) % len(extra)]
                 piece_svg(f"food{dish_id}_piece{k}", f"{name}: piece {k}.", art)
-                children.append(node(f"food{k}", (120, 120), [image(f"food{dish_id}_piece{k}", raycast=False)], places[k - 1]))
+                children.append(node(f"food{k}", (120, 120), places[k - 1], [image(food_picture(f"food{dish_id}_piece{k}"))]))
             piece_template(dish_id, f"food{dish_id}_piece1")
         else:  # FoodType3
             write(f"UI/Food/food{dish_id}_1.svg", svg(W, H, f"{name}: the plate under its pieces.", draw(1, n)))
@@ -673,12 +653,12 @@ def main():
                     what = "whole" if stage == 1 else f"after {stage - 1} bites"
                     text = text.replace("<!--  -->", f"<!-- {name}: piece {p + 1}, {what}. -->")
                     write(f"UI/Food/food{dish_id}_{p}_{stage}.svg", text)
-                children.append(node(f"piece{p}", (140, 120), [
-                    image(f"food{dish_id}_{p}_1"),
+                children.append(node(f"piece{p}", (140, 120), places[p], [
+                    image(food_picture(f"food{dish_id}_{p}_1"), raycast=True),
                     {"type": "CircleCollider2D", "radius": 48, "isTrigger": True},
-                    {"type": "FoodDragType2", "enabled": False, "icon": {"ref": f"piece{p}"}}], places[p]))
-        root.insert(0, image(f"food{dish_id}_1"))
-        write_layout(f"Food{dish_id}", node(f"Food{dish_id}", (W, H), root, children=children))
+                    {"type": "FoodDragType2", "enabled": False, "icon": ref(f"piece{p}")}]))
+        root.insert(0, image(food_picture(f"food{dish_id}_1"), raycast=True))
+        write_layout(f"Prefabs/Food/Food{dish_id}.prefab", node(f"Food{dish_id}", (W, H), components=root, children=children))
 
 
 if __name__ == "__main__":

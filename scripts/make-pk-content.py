@@ -5,15 +5,15 @@ its scene tiles and versus emblem, the food picker with its dish cards, the matc
 two halves, tug-of-war bar, likes and the dishes on the desks, the result with its banner,
 and the gift box with the scenes it unlocks; pictures as SVG in the style of docs/art.md and
 the three skeletons. Run it again after a change; the outputs are checked in."""
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import write_skeleton
 from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LOWEST_CONTROL_Y, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, flat_shadow, layout_json, outlined, shadow_ellipse, shine, star_points, stroke, svg
+from modes_art import COCOA, WHITE, el, flat_shadow, outlined, shadow_ellipse, shine, star_points, stroke, svg
 
 ART = "UI/PK/"
 PIC = UI + "PK/"
@@ -696,9 +696,9 @@ def main():
     for parts in (vs_parts(), end_parts(), box_parts()):
         for name, (w, h, comment, body) in parts.items():
             picture(name, w, h, comment, body, folder=SKELETONS)
-    write(f"{SKELETONS}VsAnim.skel", json.dumps(vs_skeleton(), indent=1) + "\n")
-    write(f"{SKELETONS}EndAnim.skel", json.dumps(end_skeleton(), indent=1) + "\n")
-    write(f"{SKELETONS}GiftBox.skel", json.dumps(box_skeleton(), indent=1) + "\n")
+    write_skeleton(f"Assets/Quobel/{SKELETONS}VsAnim.skel", vs_skeleton())
+    write_skeleton(f"Assets/Quobel/{SKELETONS}EndAnim.skel", end_skeleton())
+    write_skeleton(f"Assets/Quobel/{SKELETONS}GiftBox.skel", box_skeleton())
     write_layout(PREFABS + "PKPreparePanel.prefab", prepare_panel())
     write_layout(PREFABS + "PKChooseFoodPanel.prefab", choose_food_panel())
     write_layout(PREFABS + "PKChooseFoodItem.prefab", food_item())
@@ -707,7 +707,7 @@ def main():
     write_layout(PREFABS + "PKEndGiftNode.prefab", gift_node())
     write_layout(PREFABS + "PKUnlockScenePanel.prefab", unlock_panel())
     for name, controller in CONTROLLERS.items():
-        write(f"{PREFABS}{name}.controller", layout_json(controller) + "\n")
+        write_layout(f"{PREFABS}{name}.controller", controller)
 
 
 if __name__ == "__main__":

@@ -9,14 +9,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-import content_files  # noqa: E402
-from modes_art import (COCOA, SHADOW, WHITE, bite, el, ellipse_points, layout_json, outlined, path_d, polygon_points,  # noqa: E402,F401
+from layout_kit import write  # noqa: E402
+from modes_art import (COCOA, SHADOW, WHITE, bite, el, ellipse_points, group, outlined, path_d, polygon_points,  # noqa: E402,F401
                       shade, shine, star_corners, stroke, svg)
-
-
-
-def write(path, text):
-    content_files.write_asset(path, text)
 
 
 def write_svg(path, w, h, comment, body):
@@ -27,10 +22,6 @@ def write_svg(path, w, h, comment, body):
 
 def write_meta(path, meta):
     write(path + ".meta", json.dumps(meta) + "\n")
-
-
-def write_json(path, value):
-    write(path, layout_json(value) + "\n")
 
 
 def fmt(v):
@@ -58,10 +49,6 @@ def line(points, color=COCOA, width=6):
 
 def shadow(cx, cy, rx, ry):
     return f'  <ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" {SHADOW}/>\n'
-
-
-def group(body, transform):
-    return f'  <g transform="{transform}">\n{body}  </g>\n'
 
 
 # --- outlines ------------------------------------------------------------------------------

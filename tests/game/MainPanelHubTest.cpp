@@ -67,7 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelGateTest,
 
 TEST_F(MainPanelHubTest, LevelUpsToExactlyTwoAndFourShowTheirGuides) {
   LaunchReturning(1);
-  auto& main = Main();
   auto levelTo = [&](int level) {
     while (GameMainManager::Instance().LiveLevel() < level) GameMainManager::Instance().AddExp(true);
   };

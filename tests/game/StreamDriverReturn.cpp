@@ -269,7 +269,7 @@ bool StreamDriver::FinishTheShow() {
     engine::GameObject* item = main->desk->gameObject()->GetChild(i);
     if (item->IsDestroyed()) continue;
     if (auto* cup = item->GetComponent<Cup>()) {
-      if (cup->drunkUp || (cup->index == MainPanel::kBonusCupIndex && !main->adDrinkTaken)) continue;
+      if (cup->drunkUp || (cup->index == MainPanel::kBonusCupIndex && !main->AdDrinkTaken())) continue;
       return DrinkCup(item);
     }
     if (auto* food = item->GetComponent<FoodType>(); food && !food->IsEatEnd()) return EatDish(item, main->mouseCollider ? main->mouseCollider->gameObject() : nullptr);
