@@ -3,6 +3,8 @@
 // themselves, enums as their number, vectors and colours as arrays of components, none as
 // null, arrays as arrays, wrappers as their inner array. A key missing from a row keeps
 // the field's default, so an asset written before a column was added still loads.
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -10,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Math.h"
 #include "engine/VectorInt.h"
 #include "framework/ArrayWrappers.h"
@@ -87,29 +90,40 @@ json ToJson(const KorvoSDK::ArrayWrapper<T>& v) {
   return ToJson(v.array);
 }
 
-inline void FromJson(const json& j, int& v) { v = j.get<int>(); }
-inline void FromJson(const json& j, float& v) { v = j.get<float>(); }
+// A number of a column of type T. get<T>() converts a value T cannot hold with undefined
+// behaviour: such a value is a type error, as a text in a number's column is. A fraction in
+// a whole-number column is cut to its whole part, as get<T>() cuts it.
+template <class T>
+T Number(const json& j) {
+  if (!j.is_number()) return j.get<T>();
+  const json whole = std::is_integral_v<T> && j.is_number_float() ? json(std::trunc(j.get<double>())) : j;
+  if (auto value = engine::JsonNumberAs<T>(whole)) return *value;
+  throw json::type_error::create(302, std::string("a number ") + engine::JsonNumberProblem<T>(whole), &j);
+}
+
+inline void FromJson(const json& j, int& v) { v = Number<int>(j); }
+inline void FromJson(const json& j, float& v) { v = Number<float>(j); }
 inline void FromJson(const json& j, bool& v) { v = j.get<bool>(); }
 inline void FromJson(const json& j, std::string& v) { v = j.is_null() ? std::string() : j.get<std::string>(); }
-inline void FromJson(const json& j, engine::Vector2& v) { v = {j.at(0).get<float>(), j.at(1).get<float>()}; }
+inline void FromJson(const json& j, engine::Vector2& v) { v = {Number<float>(j.at(0)), Number<float>(j.at(1))}; }
 inline void FromJson(const json& j, engine::Vector3& v) {
-  v = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
+  v = {Number<float>(j.at(0)), Number<float>(j.at(1)), Number<float>(j.at(2))};
 }
-inline void FromJson(const json& j, engine::Vector2Int& v) { v = {j.at(0).get<int>(), j.at(1).get<int>()}; }
+inline void FromJson(const json& j, engine::Vector2Int& v) { v = {Number<int>(j.at(0)), Number<int>(j.at(1))}; }
 inline void FromJson(const json& j, engine::Vector3Int& v) {
-  v = {j.at(0).get<int>(), j.at(1).get<int>(), j.at(2).get<int>()};
+  v = {Number<int>(j.at(0)), Number<int>(j.at(1)), Number<int>(j.at(2))};
 }
 inline void FromJson(const json& j, engine::Color& v) {
-  v = {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+  v = {Number<float>(j.at(0)), Number<float>(j.at(1)), Number<float>(j.at(2)), Number<float>(j.at(3))};
 }
 inline void FromJson(const json& j, engine::Color32& v) {
-  v = {j.at(0).get<std::uint8_t>(), j.at(1).get<std::uint8_t>(), j.at(2).get<std::uint8_t>(),
-       j.at(3).get<std::uint8_t>()};
+  v = {Number<std::uint8_t>(j.at(0)), Number<std::uint8_t>(j.at(1)), Number<std::uint8_t>(j.at(2)),
+       Number<std::uint8_t>(j.at(3))};
 }
 template <class E>
   requires std::is_enum_v<E>
 void FromJson(const json& j, E& v) {
-  v = static_cast<E>(j.get<long long>());
+  v = static_cast<E>(Number<std::underlying_type_t<E>>(j));
 }
 template <class T>
 void FromJson(const json& j, std::vector<T>& v) {

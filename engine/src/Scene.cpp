@@ -35,9 +35,13 @@ GameObject* Scene::Instantiate(const nlohmann::json& node, GameObject* parent, c
 void Scene::Load(const std::string& name) {
   auto text = BuiltinResources::LoadText("Scenes/" + name);
   if (!text) throw LayoutError("scene \"" + name + "\" not found in the built-in resources");
+  LoadFromText(name, *text);
+}
+
+void Scene::LoadFromText(const std::string& name, std::string_view text) {
   nlohmann::json data;
   try {
-    data = ParseJson(*text);
+    data = ParseJson(text);
   } catch (const nlohmann::json::exception& e) {
     throw LayoutError("scene \"" + name + "\": " + e.what());
   }

@@ -97,13 +97,19 @@ bool LocalDataManager::WriteObjectFile(const std::string& fileName, const char* 
   }
 }
 
-std::optional<engine::SaveJson> LocalDataManager::ReadObjectFile(const std::string& fileName, const char* className) {
+std::optional<std::string> LocalDataManager::ReadObjectFile(const std::string& fileName) {
   try {
     auto stored = engine::OutsideFile::Read(engine::Paths::persistentDataPath() / fileName, engine::kSaveFileMaxBytes);
-    const std::string& bytes = stored.text;
-    if (!stored.read() || bytes.size() < sizeof kMagic) return std::nullopt;
-    if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
-    auto object = engine::ParseCbor<engine::SaveJson>(std::string_view(bytes).substr(sizeof kMagic));
+    if (stored.read()) return std::move(stored.text);
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::SaveJson> LocalDataManager::ReadObjectFields(std::string_view bytes, const char* className) {
+  try {
+    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+    auto object = engine::ParseCbor<engine::SaveJson>(bytes.substr(sizeof kMagic));
     if (!object.is_object() || !object.contains("class") || !object.contains("fields") || !object["class"].is_string())
       return std::nullopt;
     if (className && object["class"].get<std::string>() != className) return std::nullopt;

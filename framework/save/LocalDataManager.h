@@ -95,8 +95,15 @@ class LocalDataManager {
   template <class T>
     requires std::derived_from<T, LocalData>
   std::optional<T> ReadData11(const std::string& fileName) {
+    auto bytes = ReadObjectFile(fileName);
+    return bytes ? ReadObject<T>(*bytes) : std::nullopt;
+  }
+  // The same over a data file's bytes.
+  template <class T>
+    requires std::derived_from<T, LocalData>
+  static std::optional<T> ReadObject(std::string_view bytes) {
     CheckDataClass<T>();
-    auto object = ReadObjectFile(fileName, std::is_same_v<T, LocalData> ? nullptr : T::kSaveName);
+    auto object = ReadObjectFields(bytes, std::is_same_v<T, LocalData> ? nullptr : T::kSaveName);
     if (!object) return std::nullopt;
     try {
       return engine::SaveType<T>::Read(*object);
@@ -113,8 +120,10 @@ class LocalDataManager {
                   "a data class names itself (kSaveName) and its fields (SaveFields)");
   }
   bool WriteObjectFile(const std::string& fileName, const char* className, const engine::SaveJson& fields);
-  // The stored fields, when the file holds an object of `className` (any class when null).
-  std::optional<engine::SaveJson> ReadObjectFile(const std::string& fileName, const char* className);
+  // The file's bytes; nothing when it is missing, no regular file or too large.
+  static std::optional<std::string> ReadObjectFile(const std::string& fileName);
+  // The stored fields, when the bytes hold an object of `className` (any class when null).
+  static std::optional<engine::SaveJson> ReadObjectFields(std::string_view bytes, const char* className);
 
   engine::SaveFile& Open(const char* method) const;
   template <class T>

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "game/modes/FoodType.h"
-#include "game/modes/StreamerRole.h"
+#include "game/progression/StreamerRole.h"
 
 class PKEatPhase {
  public:

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/panel/PanelBase.h"
 #include "game/modes/PKEatPhase.h"
-#include "game/modes/StreamerRole.h"
+#include "game/progression/StreamerRole.h"
 
 class Cup;
 

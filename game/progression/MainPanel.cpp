@@ -1,31 +1,39 @@
 // The main screen as a hub: its nodes, buttons and level gates, the displays that follow
 // the profile, the gift countdown, the wandering prize-wheel button, the wall TV ad and the
 // play-time clocks.
-#include "game/progression/CatVoice.h"
 #include "game/progression/MainPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "framework/EventCenter.h"
 #include "framework/SingleTon.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/panel/PanelController.h"
 #include "framework/ui/Tools.h"
+#include "game/progression/CareeTaskPanel.h"
+#include "game/progression/CatVoice.h"
+#include "game/progression/ChangeNamePanel.h"
+#include "game/progression/DailyTaskPanel.h"
+#include "game/progression/DrawPanel.h"
 #include "game/progression/DressLook.h"
+#include "game/progression/DressPanel.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
-#include "game/progression/KiromaPanel.h"
+#include "game/progression/GiftPanel.h"
 #include "game/progression/GlobalValues.h"
+#include "game/progression/KiromaPanel.h"
 #include "game/progression/LevelUpPanel.h"
 #include "game/progression/LocalText.h"
 #include "game/progression/SceneLookup.h"
+#include "game/progression/SettingPanel.h"
 #include "game/progression/TaskManager.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -37,7 +45,6 @@ using KorvoSDK::EventCenter;
 namespace {
 
 constexpr float kSideSlide = 400;
-constexpr float kSideTime = 0.5f;
 constexpr float kExpFillTime = 0.3f;
 constexpr float kWanderSpeed = 30;
 // A waypoint this close is where the wheel button already is: not a place to wander to.
@@ -52,6 +59,15 @@ KorvoSDK::Tools& Toolbox() { return KorvoSDK::SingleTon<KorvoSDK::Tools>::Instan
 bool AllShow() {
   auto* launch = GameLanuch::_instance.Get();
   return launch && launch->isAllShow;
+}
+
+// A screen of the hub's own: it opens, the button sounds and the screen's opening is
+// reported under its name.
+template <class Screen>
+void OpenHubScreen() {
+  KorvoSDK::PanelController::Instance().Open<Screen>();
+  AudioManager::Instance().Play(AudioName::putong);
+  AnalyticsController::OpenUIEvent(KorvoSDK::PanelClass::Of<Screen>().name);
 }
 
 template <class C>
@@ -108,8 +124,7 @@ void MainPanel::FindHubNodes(const engine::GameObject* root) {
   moneyTxt = L::Get<engine::Text>(root, "bg/topNode/moneyNode/num");
   leftNode = L::Get<engine::CanvasGroup>(root, "bg/topNode/leftNode");
   rightNode = L::Get<engine::CanvasGroup>(root, "bg/topNode/rightNode");
-  if (auto* left = leftNode.Get()) leftHome = left->transform()->localPosition();
-  if (auto* right = rightNode.Get()) rightHome = right->transform()->localPosition();
+  sideColumns.KeepHomes();
   giftBtn = L::Get<engine::Button>(root, "bg/topNode/leftNode/giftBtn");
   giftRed = L::Object(root, "bg/topNode/leftNode/giftBtn/red");
   giftTimeTxt = L::Get<engine::Text>(root, "bg/topNode/leftNode/giftBtn/timeTxt");
@@ -127,9 +142,9 @@ void MainPanel::FindHubNodes(const engine::GameObject* root) {
   gameAd = L::Object(root, "bg/Tv2/GameAd");
   bgImg = L::Get<engine::Image>(root, "bg");
   deskImg = L::Get<engine::Image>(root, "bg/deskNode/desk");
-  role = L::Object(root, "bg/deskNode/role");
   mao = L::Get<engine::Skeleton>(root, "bg/deskNode/role/mao");
   yifu = L::Get<engine::Skeleton>(root, "bg/deskNode/role/yifu");
+  streamer.Bind();
   roleCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role");
   mouseCollider = L::Get<engine::CircleCollider2D>(root, "bg/deskNode/role/mouse");
 }
@@ -147,57 +162,58 @@ void MainPanel::WireButtons(const engine::GameObject* root) {
   wire("bg/bottomNode/pkBtn", &MainPanel::OnClickPk);
   wire("bg/bottomNode/canteenBtn", &MainPanel::OnClickCanteen);
   wire("bg/deskNode/role", &MainPanel::OnClickRole);
-
-  // Screens of their own: each button opens its screen by name, with its sound and report.
-  struct Entry {
-    const char* path;
-    const char* screen;
-  };
-  for (const Entry& entry : {Entry{"bg/topNode/headNode/changeBtn", "ChangeNamePanel"},
-                             Entry{"bg/topNode/headNode/name", "ChangeNamePanel"},
-                             Entry{"bg/topNode/leftNode/giftBtn", "GiftPanel"},
-                             Entry{"bg/drawNode/drawBtn", "DrawPanel"},
-                             Entry{"bg/topNode/setBtn", "SettingPanel"},
-                             Entry{"bg/careerTaskNode/careerBtn", "CareeTaskPanel"}}) {
-    std::string screen = entry.screen;
-    if (auto* button = SceneLookup::Get<engine::Button>(root, entry.path))
-      button->onClick.AddLambda(this, [this, screen] {
-        if (!OpenScreen(screen)) return;
-        AudioManager::Instance().Play(AudioName::putong);
-        AnalyticsController::OpenUIEvent(screen);
-      });
-  }
-  if (auto* button = SceneLookup::Get<engine::Button>(root, "bg/topNode/leftNode/dressBtn"))
-    button->onClick.AddLambda(this, [this] {
-      if (!OpenScreen("DressPanel")) return;
-      HideSideButtons();
-      AudioManager::Instance().Play(AudioName::putong);
-      AnalyticsController::OpenUIEvent("DressPanel");
-      AnalyticsController::GameStartEvent(kGameStartDress);
-    });
-  if (auto* button = bakeryBtn.Get())
-    button->onClick.AddLambda(this, [this] {
-      if (GameMainManager::Instance().LiveLevel() < kBakeryLevel) {
-        Toolbox().ShowGameTips(kLockedTipKey, kBakeryLevel);
-        return;
-      }
-      if (!OpenScreen("BakeryPanel")) return;
-      AudioManager::Instance().Play(AudioName::putong);
-      AudioManager::Instance().PlayMusic(AudioName::BGMdagong);
-      HideTvAd();
-      AnalyticsController::OpenUIEvent("BakeryPanel");
-    });
-  if (auto* button = kiromaBtn.Get()) button->onClick.AddLambda(this, [this] { OpenScreen("KiromaPanel"); });
-  if (auto* button = dailyTaskBtn.Get())
-    button->onClick.AddLambda(this, [this] {
-      if (!OpenScreen("DailyTaskPanel")) return;
-      SceneLookup::Show(dailyTaskRed.Get(), false);
-      AnalyticsController::OpenUIEvent("DailyTaskPanel");
-    });
+  wire("bg/topNode/headNode/changeBtn", &MainPanel::OnClickName);
+  wire("bg/topNode/headNode/name", &MainPanel::OnClickName);
+  wire("bg/topNode/leftNode/giftBtn", &MainPanel::OnClickGift);
+  wire("bg/topNode/leftNode/dressBtn", &MainPanel::OnClickDress);
+  wire("bg/drawNode/drawBtn", &MainPanel::OnClickDraw);
+  wire("bg/topNode/rightNode/bakeryBtn", &MainPanel::OnClickBakery);
+  wire("bg/kiromaBtn", &MainPanel::OnClickKiroma);
+  wire("bg/topNode/setBtn", &MainPanel::OnClickSetting);
+  wire("bg/careerTaskNode/careerBtn", &MainPanel::OnClickCareer);
+  wire("bg/topNode/leftNode/dailyTaskBtn", &MainPanel::OnClickDailyTask);
   if (auto* field = foodGm.Get()) field->onValueChanged.AddListener(this, &MainPanel::OnFoodGmChanged);
 }
 
 bool MainPanel::OpenScreen(const std::string& name) { return KorvoSDK::PanelController::Instance().OpenByName(name); }
+
+// --- the hub's own screens --------------------------------------------------------------
+
+void MainPanel::OnClickName() { OpenHubScreen<ChangeNamePanel>(); }
+
+void MainPanel::OnClickGift() { OpenHubScreen<GiftPanel>(); }
+
+void MainPanel::OnClickDress() {
+  OpenHubScreen<DressPanel>();
+  HideSideButtons();
+  AnalyticsController::GameStartEvent(kGameStartDress);
+}
+
+void MainPanel::OnClickDraw() { OpenHubScreen<DrawPanel>(); }
+
+void MainPanel::OnClickKiroma() { KorvoSDK::PanelController::Instance().Open<KiromaPanel>(); }
+
+void MainPanel::OnClickSetting() { OpenHubScreen<SettingPanel>(); }
+
+void MainPanel::OnClickCareer() { OpenHubScreen<CareeTaskPanel>(); }
+
+void MainPanel::OnClickDailyTask() {
+  KorvoSDK::PanelController::Instance().Open<DailyTaskPanel>();
+  SceneLookup::Show(dailyTaskRed.Get(), false);
+  AnalyticsController::OpenUIEvent(KorvoSDK::PanelClass::Of<DailyTaskPanel>().name);
+}
+
+void MainPanel::OnClickBakery() {
+  if (GameMainManager::Instance().LiveLevel() < kBakeryLevel) {
+    Toolbox().ShowGameTips(kLockedTipKey, kBakeryLevel);
+    return;
+  }
+  if (!OpenScreen("BakeryPanel")) return;
+  AudioManager::Instance().Play(AudioName::putong);
+  AudioManager::Instance().PlayMusic(AudioName::BGMdagong);
+  HideTvAd();
+  AnalyticsController::OpenUIEvent("BakeryPanel");
+}
 
 void MainPanel::ListenToGameEvents(bool add) {
   auto listen = [add, this](GameEvent key, auto handler) {
@@ -246,11 +262,7 @@ void MainPanel::SetupMainScreen() {
   profile.calMainTime = true;
 
   if (profile.CreateTeaNum() == 0) {
-    for (auto* column : {leftNode.Get(), rightNode.Get()}) {
-      if (!column) continue;
-      column->alpha = 0;
-      column->gameObject()->SetActive(false);
-    }
+    sideColumns.Hide();
     SceneLookup::Show(drawNode, false);
     SceneLookup::Show(hintBubble.Get(), true);
   }
@@ -303,7 +315,7 @@ void MainPanel::RefreshRoleSkin() {
   SceneLookup::SetPicture(headIcon.Get(), DressLook::CatIconPath());
   if (auto* cat = mao.Get()) cat->initialSkinName = DressLook::CatSkin();
   if (auto* clothes = yifu.Get()) clothes->initialSkinName = DressLook::ClothingSkin();
-  ReinitRoleSkeletons();
+  streamer.Restart();
 }
 
 void MainPanel::RefreshDesk() { SceneLookup::ReplacePicture(deskImg.Get(), DressLook::DeskPicturePath()); }
@@ -335,21 +347,9 @@ void MainPanel::HideTvAd() {
   AdsController::hideInGameAd(0);
 }
 
-// The columns stand at the screen's edges, so away is outwards: left goes left, right goes
-// right (inwards they would end on top of the streamer being dressed).
-void MainPanel::ShowSideButtons() { SlideSideButtons(0); }
+void MainPanel::ShowSideButtons() { sideColumns.Slide(0); }
 
-void MainPanel::HideSideButtons() { SlideSideButtons(kSideSlide); }
-
-void MainPanel::SlideSideButtons(float away) {
-  auto slide = [](engine::CanvasGroup* column, engine::Vector3 to) {
-    if (!column) return;
-    engine::Tweens::Kill(column->transform());
-    engine::DOLocalMove(column->transform(), to, kSideTime);
-  };
-  slide(leftNode.Get(), leftHome - engine::Vector3{away, 0, 0});
-  slide(rightNode.Get(), rightHome + engine::Vector3{away, 0, 0});
-}
+void MainPanel::HideSideButtons() { sideColumns.Slide(kSideSlide); }
 
 void MainPanel::HideDrawNode() { SceneLookup::Show(drawNode, false); }
 
@@ -384,7 +384,7 @@ void MainPanel::OnClickPk() {
     Toolbox().ShowGameTips(kLockedTipKey, kPkLevel);
     return;
   }
-  // PK comes with the eating modes; until then the button only shows its gate.
+  // PK is a screen of the modes above this layer; without them the button only shows its gate.
   if (!KorvoSDK::PanelClass::Find("PKPreparePanel")) return;
   AnalyticsController::OpenUIEvent("PK");
   AnalyticsController::GameStartEvent(kGameStartPk);
@@ -393,7 +393,7 @@ void MainPanel::OnClickPk() {
   guidesPending = false;
   AudioManager::Instance().Play(AudioName::putong);
   OpenScreen("PKPreparePanel");
-  SetRoleColliders(false);
+  streamer.SetColliders(false);
   inMode = true;
   AudioManager::Instance().PlayMusic(AudioName::PKbgm);
   HideTvAd();
@@ -404,7 +404,8 @@ void MainPanel::OnClickCanteen() {
     Toolbox().ShowGameTips(kLockedTipKey, kCanteenLevel);
     return;
   }
-  // The canteen comes with the eating modes; until then the button only shows its gate.
+  // The canteen is a screen of the modes above this layer; without them the button only
+  // shows its gate.
   if (!KorvoSDK::PanelClass::Find("CanteenPanel")) return;
   if (auto* button = canteenBtn.Get()) {
     SceneLookup::SetActive(button->gameObject(), "dragHand", false);
@@ -421,21 +422,21 @@ void MainPanel::OnClickCanteen() {
 void MainPanel::OpenCanteen() {
   HideTvAd();
   SetInteractable(canteenBtn, true);
-  SetRoleColliders(false);
+  streamer.SetColliders(false);
   OpenScreen("CanteenPanel");
 }
 
 void MainPanel::OnModeClose() {
-  SetRoleColliders(true);
+  streamer.SetColliders(true);
   inMode = false;
   ShowTvAd();
   ShowPendingGuides();
 }
 
 void MainPanel::OnClickRole() {
-  if (isEating) return;
+  if (streamer.IsEating()) return;
   CatVoice::Meow();
-  SetRoleAnimation("happy", false);
+  streamer.Play("happy", false);
 }
 
 // --- profile events ---------------------------------------------------------------------
@@ -463,11 +464,7 @@ void MainPanel::BackToHub() {
   SceneLookup::Show(drawNode, true);
   SetInteractable(changeBtn, true);
   SetInteractable(nameBtn, true);
-  for (auto* column : {leftNode.Get(), rightNode.Get()}) {
-    if (!column) continue;
-    column->gameObject()->SetActive(true);
-    engine::DOFade(column, 1.0f, kSideTime);
-  }
+  sideColumns.FadeIn();
   SceneLookup::Show(bottomNode.Get(), true);
   RefreshStartButton();
   auto& profile = GameMainManager::Instance();
@@ -481,33 +478,7 @@ void MainPanel::BackToHub() {
 
 // --- gift countdown, wheel button, debug field ------------------------------------------
 
-void MainPanel::StartGiftCountdown() {
-  SceneLookup::Show(giftRed.Get(), false);
-  giftSecondsLeft = kGiftCountdownSeconds;
-  SceneLookup::Show(giftTimeTxt, true);
-  ShowGiftLabel(false);
-  if (auto* text = giftTimeTxt.Get()) text->SetText(KorvoSDK::Tools::ToTimeMinuteFormat(giftSecondsLeft));
-  SetInteractable(giftBtn, false);
-  if (auto* running = giftTween.Get()) running->Kill();
-  giftTween = Toolbox().RepeatInterval(
-      false, kGiftCountdownSeconds, 1,
-      engine::Action::Lambda(this,
-                             [this] {
-                               --giftSecondsLeft;
-                               if (auto* text = giftTimeTxt.Get()) text->SetText(KorvoSDK::Tools::ToTimeMinuteFormat(giftSecondsLeft));
-                             }),
-      engine::Action::Lambda(this, [this] {
-        SceneLookup::Show(giftTimeTxt, false);
-        ShowGiftLabel(true);
-        SetInteractable(giftBtn, true);
-        SceneLookup::Show(giftRed.Get(), true);
-      }));
-}
-
-// The countdown takes the place of the button's name while it runs.
-void MainPanel::ShowGiftLabel(bool shown) {
-  if (auto* button = giftBtn.Get()) SceneLookup::SetActive(button->gameObject(), "label", shown);
-}
+void MainPanel::StartGiftCountdown() { giftCountdown.Start(kGiftCountdownSeconds); }
 
 void MainPanel::WanderDrawNode() {
   engine::Transform* wheel = drawNode.Get();
@@ -532,9 +503,9 @@ void MainPanel::WanderDrawNode() {
   const bool right = d.x > 0;
   if (auto* picture = wheel->gameObject()->Find("node")) picture->transform()->SetLocalScale({1, right ? -1.0f : 1.0f, 1});
   wheel->SetLocalEulerZ(right ? -angle : angle);
-  wanderTween = engine::DOLocalMove(wheel, target, length / kWanderSpeed)
-                    ->SetEase(engine::Ease::Linear)
-                    ->OnComplete(engine::Action::Bind(this, &MainPanel::WanderDrawNode));
+  engine::DOLocalMove(wheel, target, length / kWanderSpeed)
+      ->SetEase(engine::Ease::Linear)
+      ->OnComplete(engine::Action::Bind(this, &MainPanel::WanderDrawNode));
 }
 
 void MainPanel::OnFoodGmChanged(std::string text) {

@@ -72,7 +72,7 @@ TEST_F(HubFlowTest, ADailyTaskFinishedInAStreamIsClaimedFromTheMainScreen) {
   ASSERT_TRUE(Panels().IsOpenPanel("GameEndPanel"));
   Tap("CanvasRoot/CanvasWindows/GameEndPanel/bg/bottomNode/moneyDi");
   RunFor(3);
-  ASSERT_FALSE(Main().streamActive);
+  ASSERT_TRUE(Shown(Node("bg/bottomNode"))) << "back on the hub";
   EXPECT_TRUE(Shown(Node("bg/topNode/leftNode/dailyTaskBtn/red"))) << "the hub points at the finished task";
 
   const int before = GameMainManager::Instance().PlayerMoney();

@@ -161,17 +161,17 @@ TEST_F(LiveChatTest, TheViewerCountClimbsThenWobbles) {
   main.ShowLiveLook();
   EXPECT_EQ(main.peopleNumTxt->text, "0");
   RunFor(10.1);
-  const int climbed = main.viewerNum;
+  const int climbed = main.ViewerNum();
   EXPECT_GE(climbed, 4000);
   EXPECT_LE(climbed, 4199);
   EXPECT_EQ(main.peopleNumTxt->text, std::to_string(climbed));
   int last = climbed, moves = 0;
   for (int i = 0; i < 10; ++i) {
     RunFor(3);
-    EXPECT_GE(main.viewerNum - last, -100);
-    EXPECT_LE(main.viewerNum - last, 99);
-    moves += main.viewerNum != last;
-    last = main.viewerNum;
+    EXPECT_GE(main.ViewerNum() - last, -100);
+    EXPECT_LE(main.ViewerNum() - last, 99);
+    moves += main.ViewerNum() != last;
+    last = main.ViewerNum();
   }
   EXPECT_GE(moves, 8);
 }
@@ -188,10 +188,10 @@ TEST_F(LiveChatTest, EndingTheLiveLookStopsTheCountAndTheAvatars) {
   EXPECT_FALSE(main.liveNode->activeSelf());
   EXPECT_TRUE(main.headNode->activeSelf());
   EXPECT_EQ(row->ChildCount(), 0);
-  const int count = main.viewerNum;
+  const int count = main.ViewerNum();
   RunFor(30);
   EXPECT_EQ(row->ChildCount(), 0) << "no avatar is added any more";
-  EXPECT_EQ(main.viewerNum, count) << "the count-up stopped with the look";
+  EXPECT_EQ(main.ViewerNum(), count) << "the count-up stopped with the look";
 
   // A new show replaces the running spawner: after the first avatars are gone, one
   // spawner adds one avatar within the next 3 to 6 s, two would add two.

@@ -67,7 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelGateTest,
 
 TEST_F(MainPanelHubTest, LevelUpsToExactlyTwoAndFourShowTheirGuides) {
   LaunchReturning(1);
-  auto& main = Main();
   auto levelTo = [&](int level) {
     while (GameMainManager::Instance().LiveLevel() < level) GameMainManager::Instance().AddExp(true);
   };
@@ -95,7 +94,7 @@ TEST_F(MainPanelHubTest, AStreamPutsTheGuideAwayUntilTheHub) {
   ASSERT_TRUE(Shown("bg/pkGuide"));
   RunFor(0.5);
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
-  ASSERT_TRUE(Main().streamActive);
+  ASSERT_TRUE(GameMainManager::Instance().calCreateTime) << "a stream started";
   RunFor(2);
   EXPECT_FALSE(Shown("bg/pkGuide"));
   Main().EndLiveStream();
@@ -187,7 +186,7 @@ TEST_F(MainPanelHubTest, FirstLaunchStartsTheFirstStreamAtOnceWithItsButtonPictu
   auto& profile = GameMainManager::Instance();
   EXPECT_EQ(profile.LiveNum(), 1);
   EXPECT_EQ(profile.CreateTeaNum(), 1);
-  EXPECT_TRUE(Main().streamActive);
+  EXPECT_TRUE(profile.calCreateTime) << "the stream's making";
   EXPECT_FALSE(Shown("bg/bottomNode"));
   EXPECT_TRUE(Shown("bg/createBtnNode/startCreateBtn"));
   EXPECT_FALSE(Main().startCreateBtn->interactable) << "until the request is on screen";
@@ -304,7 +303,7 @@ TEST_F(MainPanelHubTest, BackToTheHubWaitsForTheStreamToEnd) {
   LaunchReturning(2);
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/startBtn");
   RunFor(1.5);
-  ASSERT_TRUE(Main().streamActive);
+  ASSERT_TRUE(GameMainManager::Instance().calCreateTime) << "a stream started";
   // A level-up notice closed after "continue" says the hub may come back: not mid-stream.
   SendGameEvent<GameEvent::OnGameEndPanelClose>();
   EXPECT_FALSE(Shown("bg/bottomNode"));

@@ -60,7 +60,7 @@ TEST_F(PlaySafetyEndToEndTest, ALevelUpThatGoesStraightOnThenAPkMatchTappedInAHu
   ASSERT_TRUE(play.WaitForCareerLadder()) << play.failure();
   EXPECT_EQ(profile.LiveLevel(), 2);
   ASSERT_TRUE(play.WaitFor([] { return Panels().IsOpenPanel("LevelUpPanel"); }, 2));
-  ASSERT_TRUE(Main().streamActive) << "the next stream started";
+  ASSERT_TRUE(profile.calCreateTime) << "the next stream started";
 
   // The next stream's making: no guide on the wall, the show's clock still.
   const float drink = profile.drinkTime;

@@ -116,7 +116,7 @@ TEST_F(SettlementTest, ContinueSettlesThenStartsTheNextStream) {
   Frame();
   Tap(std::string(kEnd) + "continueBtn");
   EXPECT_EQ(GameMainManager::Instance().LiveNum(), 4);
-  EXPECT_TRUE(Main().streamActive);
+  EXPECT_TRUE(GameMainManager::Instance().calCreateTime) << "the next stream's making";
   EXPECT_EQ(GameMainManager::Instance().CompleteGameNum(), 1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(SettlementTest, ContinueWithALevelUpHoldsTheGuideForTheHubAndStopsTheShow
   Tap(std::string(kEnd) + "continueBtn");
   EXPECT_EQ(profile.LiveLevel(), 2);
   EXPECT_TRUE(Panels().IsOpenPanel("LevelUpPanel"));
-  ASSERT_TRUE(Main().streamActive);
+  ASSERT_TRUE(profile.calCreateTime) << "the next stream's making";
   engine::GameObject* guide = Node("bg/pkGuide");
   const float drink = profile.drinkTime, create = profile.createTime;
   RunFor(4);  // the transition, the intro chat, the request

@@ -122,7 +122,7 @@ TEST_F(StreamShowTest, ALaterStreamWithoutItsSecondFoodGetsTwoCupsToo) {
   for (int i = MainPanel::kDeskFixedChildren; i < Desk()->ChildCount(); ++i)
     if (auto* cup = Desk()->GetChild(i)->GetComponent<TestCup>()) indexes.push_back(cup->deskIndex);
   EXPECT_EQ(indexes, (std::vector<int>{1, 2})) << "no pizza was made: a second cup stands in its place";
-  EXPECT_EQ(Main().deskItemCount, 2);
+  EXPECT_EQ(Main().DeskItemCount(), 2);
 }
 
 TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecondDrink) {
@@ -141,9 +141,9 @@ TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecond
   EXPECT_FALSE(Settling());
   RunFor(0.4);
   ASSERT_TRUE(Settling());
-  EXPECT_EQ(Main().sponsorFoodId, 0);
+  EXPECT_EQ(Main().SponsorFoodId(), 0);
   EXPECT_EQ(Desk()->ChildCount(), MainPanel::kDeskFixedChildren) << "the stream's items are gone with it";
-  EXPECT_FALSE(Main().streamActive);
+  EXPECT_FALSE(Main().ShowChatting()) << "the show's chat ended with it";
   EXPECT_EQ(Events("game_complete").size(), 1u);
 }
 
@@ -152,8 +152,8 @@ TEST_F(StreamShowTest, APlacedSponsoredFoodHoldsTheEndUntilItIsEatenAndPays) {
   auto& main = Main();
   Finish(1);
   Frame();
-  main.sponsorFoodPlaced = true;  // the offer was taken and its food stands on the desk
-  main.sponsorFoodId = 3;
+  SendGameEvent<GameEvent::OnFoodSponsorClose>(3);  // the offer was taken: its food comes to the desk
+  ASSERT_TRUE(main.SponsorFoodPlaced());
   Finish(2);
   RunFor(6);
   EXPECT_FALSE(Settling());
@@ -201,7 +201,7 @@ TEST_F(StreamShowTest, ASponsoredFoodThatCannotBeMadeCountsAsDeclined) {
   StartShow();
   Finish(1);
   SendGameEvent<GameEvent::OnFoodSponsorClose>(999);
-  EXPECT_FALSE(Main().sponsorFoodPlaced);
+  EXPECT_FALSE(Main().SponsorFoodPlaced());
   Finish(2);
   RunFor(4.2);
   EXPECT_TRUE(Settling()) << "nothing on the desk to wait for";
@@ -210,12 +210,13 @@ TEST_F(StreamShowTest, ASponsoredFoodThatCannotBeMadeCountsAsDeclined) {
 TEST_F(StreamShowTest, FoodEatenInAModeDoesNotPay) {
   StartShow();
   auto& main = Main();
-  main.sponsorFoodPlaced = true;
+  SendGameEvent<GameEvent::OnFoodSponsorClose>(3);
+  ASSERT_TRUE(main.SponsorFoodPlaced());
   main.inMode = true;
   const int pot = GameMainManager::Instance().LateAddMoney();
   SendGameEvent<GameEvent::OnFootEatEnd>();
   EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot);
-  EXPECT_FALSE(main.sponsorFoodEaten);
+  EXPECT_FALSE(main.SponsorFoodEaten());
 }
 
 TEST_F(StreamShowTest, TheFirstRequestPaysItsCoinsOneSecondIntoTheShow) {
@@ -317,22 +318,22 @@ TEST_F(StreamShowTest, TheStreamerEatsDrinksAndGoesBackToIdle) {
 
   // The dish's two clips one after the other: the bites, then the reaction.
   SendGameEvent<GameEvent::OnPlayerPlayEat>(1);
-  EXPECT_TRUE(main.isEating);
+  EXPECT_TRUE(main.IsEating());
   EXPECT_EQ(cat->GetCurrent(0).animationName, "chew");
   EXPECT_FALSE(main.roleCollider->enabled());
   RunFor(0.6);
   EXPECT_TRUE(main.roleCollider->enabled()) << "back on after half a second";
   RunFor(0.5);
   EXPECT_EQ(cat->GetCurrent(0).animationName, "eat_happy");
-  EXPECT_TRUE(main.isEating);
+  EXPECT_TRUE(main.IsEating());
   RunFor(1.6);
-  EXPECT_FALSE(main.isEating);
+  EXPECT_FALSE(main.IsEating());
   EXPECT_EQ(cat->GetCurrent(0).animationName, "idle");
 
   // In a mode the streamer's own screen ignores the food's calls.
   main.inMode = true;
   SendGameEvent<GameEvent::OnPlayerPlayEat>(1);
-  EXPECT_FALSE(main.isEating);
+  EXPECT_FALSE(main.IsEating());
 }
 
 }  // namespace

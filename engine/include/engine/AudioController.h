@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AudioItem.h"
@@ -39,6 +40,9 @@ class AudioController : public EngineSystem {
   // Adds the categories and items of a configuration (see above); throws
   // std::runtime_error for malformed data.
   void LoadConfig(const nlohmann::json& config);
+  // The same from the configuration's text; throws nlohmann::json::exception when it is no
+  // JSON (or nests too deep).
+  void LoadConfigText(std::string_view text);
   AudioOutput& output() { return *output_; }
   // Null unless the recording output is in use.
   RecordingAudioOutput* recording();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,8 @@ class Scene {
   // Destroys the roots not marked to survive, then builds the named scene. The new
   // objects all exist before the first Awake runs.
   void Load(const std::string& name);
+  // The same with the scene's text in hand; `name` names it in errors.
+  void LoadFromText(const std::string& name, std::string_view text);
   const std::string& name() const { return name_; }
 
   // Builds a tree of objects from layout data under `parent` (the scene root when null).

@@ -21,7 +21,7 @@ AudioController::AudioController() {
   if (!output_) output_ = std::make_unique<RecordingAudioOutput>();
   if (auto text = BuiltinResources::LoadText(kConfigResource)) {
     try {
-      LoadConfig(ParseJson(*text));
+      LoadConfigText(*text);
     } catch (const std::exception& e) {
       Log::Error(std::string("audio: ") + kConfigResource + " is unusable: " + e.what());
     }
@@ -31,6 +31,8 @@ AudioController::AudioController() {
 }
 
 AudioController::~AudioController() = default;
+
+void AudioController::LoadConfigText(std::string_view text) { LoadConfig(ParseJson(text)); }
 
 AudioController& AudioController::Instance() { return Engine::Get().System<AudioController>(); }
 

@@ -50,21 +50,55 @@ bool SameKey(const std::vector<float>& x, const std::vector<float>& y) {
   return true;
 }
 
-// Box2D refuses polygons whose points weld together or line up; such a shape (a scale
-// tweened to zero, say) simply has no fixture until it grows again.
+// Box2D stops the process on a polygon it cannot hull: points that weld together or line
+// up, or numbers so large (or not finite) that its arithmetic overflows. A piece is cut to
+// its convex hull here first, each corner turning well above rounding, so that Box2D's own
+// hull of the points is the same; a piece with less (a scale tweened to zero, an outline
+// from a bad layout) simply has no fixture until it changes.
+constexpr float kFarthest = 1e6f;     // metres
+constexpr float kClearTurn = 1e-5f;   // the sine of the smallest corner kept
+
+bool ClearLeftTurn(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
+  b2Vec2 r = a - o, v = b - o;
+  return b2Cross(r, v) > kClearTurn * r.Length() * v.Length();
+}
+
+std::vector<b2Vec2> ClearHull(std::vector<b2Vec2> pts) {
+  if (pts.size() < 3) return {};
+  for (const b2Vec2& p : pts)
+    if (!(std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest)) return {};
+  std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  // Lower then upper chain, counter-clockwise; repeated and near-collinear points drop out.
+  std::vector<b2Vec2> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t start = hull.size();
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const b2Vec2& p = pass == 0 ? pts[i] : pts[pts.size() - 1 - i];
+      while (hull.size() >= start + 2 && !ClearLeftTurn(hull[hull.size() - 2], hull.back(), p)) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();  // each chain's last point starts the other
+  }
+  for (std::size_t i = 0; i < hull.size(); ++i)
+    if (!ClearLeftTurn(hull[i], hull[(i + 1) % hull.size()], hull[(i + 2) % hull.size()])) return {};
+  return hull;
+}
+
 bool Usable(const std::vector<b2Vec2>& pts) {
   if (pts.size() < 3 || pts.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return false;
   float twice = 0;
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const b2Vec2& p = pts[i];
     const b2Vec2& q = pts[(i + 1) % pts.size()];
-    twice += p.x * q.y - q.x * p.y;
-    if (b2DistanceSquared(p, q) < 0.25f * b2_linearSlop * b2_linearSlop) return false;
+    twice += b2Cross(p - pts[0], q - pts[0]);
+    for (std::size_t j = i + 1; j < pts.size(); ++j)
+      if (b2DistanceSquared(p, pts[j]) < 0.25f * b2_linearSlop * b2_linearSlop) return false;
   }
   return std::fabs(twice) / 2 > b2_linearSlop * b2_linearSlop;
 }
 
-void AddPolygon(b2Body& body, const std::vector<b2Vec2>& pts, b2FixtureDef def, std::vector<b2Fixture*>& out) {
+void AddPolygon(b2Body& body, const std::vector<b2Vec2>& piece, b2FixtureDef def, std::vector<b2Fixture*>& out) {
+  std::vector<b2Vec2> pts = ClearHull(piece);
   if (!Usable(pts)) return;
   b2PolygonShape shape;
   shape.Set(pts.data(), static_cast<int32>(pts.size()));

@@ -1,5 +1,7 @@
 #include "FrameChanges.h"
 
+#include "SoftwareTriangles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,14 +16,24 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   return h ^ (h >> 29);
 }
 
-std::uint64_t KeyOf(const TextureKey& texture, const SDL_Vertex* vertices, int count) {
-  std::uint64_t h = Mix(0x51ED270B27Cull, static_cast<std::uint64_t>(texture.kind) | (texture.gray ? 0x100u : 0u) |
+std::uint64_t KeyOf(const TextureKey& texture, const SDL_Vertex* vertices, int count, bool exact, SDL_Point picture) {
+  std::uint64_t h = Mix(0x51ED270B27Cull, static_cast<std::uint64_t>(texture.kind) | (texture.gray ? 0x100u : 0u) | (exact ? 0x200u : 0u) |
                                                 (static_cast<std::uint64_t>(static_cast<std::uint32_t>(texture.page)) << 16));
   h = Mix(h, (static_cast<std::uint64_t>(texture.picture.slot) << 32) | texture.picture.generation);
   static_assert(sizeof(SDL_Vertex) == 20, "a vertex is five words");
   for (int i = 0; i < count; ++i) {
     std::uint32_t w[5];
-    std::memcpy(w, &vertices[i], sizeof w);
+    if (exact) {
+      std::memcpy(w, &vertices[i], sizeof w);
+    } else {
+      // What SDL's triangle filler keeps of a corner: whole pixels and whole texels.
+      const SDL_Vertex& v = vertices[i];
+      w[0] = static_cast<std::uint32_t>(static_cast<int>(v.position.x));
+      w[1] = static_cast<std::uint32_t>(static_cast<int>(v.position.y));
+      w[2] = static_cast<std::uint32_t>(static_cast<int>(v.tex_coord.x * static_cast<float>(picture.x)));
+      w[3] = static_cast<std::uint32_t>(static_cast<int>(v.tex_coord.y * static_cast<float>(picture.y)));
+      std::memcpy(&w[4], &v.color, sizeof w[4]);
+    }
     h = Mix(h, (static_cast<std::uint64_t>(w[0]) << 32) | w[1]);
     h = Mix(h, (static_cast<std::uint64_t>(w[2]) << 32) | w[3]);
     h = Mix(h, w[4]);
@@ -45,7 +57,7 @@ SDL_Rect BoundsOf(const SDL_Vertex* vertices, int count, int width, int height) 
 
 }  // namespace
 
-void FrameChanges::Compare(const DrawList& list, int width, int height, bool everything) {
+void FrameChanges::Compare(const DrawList& list, const std::vector<SDL_Point>& pictureSizes, int width, int height, bool everything) {
   if (width != width_ || height != height_) {
     everything = true;
     width_ = width;
@@ -59,7 +71,13 @@ void FrameChanges::Compare(const DrawList& list, int width, int height, bool eve
   now_.clear();
   for (const DrawPiece& piece : list.pieces()) {
     const SDL_Vertex* v = vertices.data() + piece.firstVertex;
-    now_.push_back({KeyOf(batches[static_cast<std::size_t>(piece.batch)].texture, v, piece.vertexCount), BoundsOf(v, piece.vertexCount, width, height)});
+    // A piece SDL fills as triangles draws the same pixels while its corners keep their
+    // whole pixels and texels (a streamer breathing moves them by fractions); one it
+    // copies stretched depends on every fraction.
+    SplitLikeSdl(vertices, list.indices().data() + piece.firstIndex, piece.indexCount, copies_, triangles_, runs_);
+    const bool exact = !copies_.empty();
+    const auto b = static_cast<std::size_t>(piece.batch);
+    now_.push_back({KeyOf(batches[b].texture, v, piece.vertexCount, exact, pictureSizes[b]), BoundsOf(v, piece.vertexCount, width, height)});
   }
   if (!everything) {
     // Each piece matched to the first unmatched one of the last frame with the same key

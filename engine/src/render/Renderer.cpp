@@ -179,15 +179,16 @@ bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece&
     if (isCopy) {
       const int* pair = copies_.data() + copy;
       copy += render::kCopyInts;
-      if (clip) {
-        // Cut by the area being drawn, a stretched copy is taken from its whole stretch.
+      {
+        // A stretched copy is taken from its whole stretch, kept while it is drawn: cut by
+        // the area being drawn, SDL would stretch only the part inside it, and whole, it
+        // would make (and allocate) the same stretch again every frame.
         const SDL_Vertex& a = vertices[static_cast<std::size_t>(pair[6])];
         const render::SdlCopy sdlCopy = render::CopyOf(a, vertices[static_cast<std::size_t>(pair[7])], picture.texels.width, picture.texels.height, width, height);
-        if (sdlCopy.kind == render::SdlCopy::Kind::Flipped) return false;
-        SDL_Rect inside{};
+        if (clip && sdlCopy.kind == render::SdlCopy::Kind::Flipped) return false;
         const SDL_Rect& at = sdlCopy.target;
         const bool onTarget = at.x >= 0 && at.y >= 0 && at.x + at.w <= width && at.y + at.h <= height;
-        if (sdlCopy.stretched() && onTarget && !(SDL_IntersectRect(&at, clip, &inside) && SDL_RectEquals(&inside, &at))) {
+        if (sdlCopy.stretched() && onTarget) {
           sendCopies();
           FlushSdl();
           if (SDL_Surface* whole = stretches_.Get(PictureKey(picture.key), picture.texels, sdlCopy.source, at.w, at.h)) {
@@ -233,12 +234,30 @@ bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece&
   return true;
 }
 
+bool Renderer::Impl::BackdropCovers() {
+  const auto& pieces = list_.pieces();
+  if (pieces.empty()) return false;
+  const render::DrawPiece& first = pieces.front();
+  const render::TextureKey& key = list_.batches()[static_cast<std::size_t>(first.batch)].texture;
+  if (key.kind != render::TextureKey::Kind::Picture || !PictureFor(key) || !PictureFor(key)->opaque) return false;
+  const auto& vertices = list_.vertices();
+  for (int i = first.firstVertex; i < first.firstVertex + first.vertexCount; ++i)
+    if (vertices[static_cast<std::size_t>(i)].color.a != 255) return false;
+  render::SplitLikeSdl(vertices, list_.indices().data() + first.firstIndex, first.indexCount, copies_, triangles_, runs_);
+  if (copies_.size() != static_cast<std::size_t>(render::kCopyInts) || !triangles_.empty()) return false;
+  const render::Texels texels = TexelsFor(key);
+  const render::SdlCopy copy = render::CopyOf(vertices[static_cast<std::size_t>(copies_[6])], vertices[static_cast<std::size_t>(copies_[7])], texels.width,
+                                              texels.height, width, height);
+  const SDL_Rect& at = copy.target;
+  return copy.kind == render::SdlCopy::Kind::Copy && at.x <= 0 && at.y <= 0 && at.x + at.w >= width && at.y + at.h >= height;
+}
+
 bool Renderer::Impl::DrawFrame(const SDL_Rect* clip) {
   SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   if (clip) {
     SDL_RenderSetClipRect(sdl, clip);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(sdl, clip);
+    if (!backdropCovers_) SDL_RenderFillRect(sdl, clip);
   } else {
     SDL_RenderClear(sdl);
   }
@@ -305,7 +324,12 @@ void Renderer::Impl::Draw() {
     newTarget_ = false;
     seenWipes_ = glyphs_.wipes();
     drawnWithSdlTriangles_ = sdlTriangles;
-    changes.Compare(list_, width, height, everything);
+    pictureSizes_.clear();
+    for (const render::DrawBatch& batch : list_.batches()) {
+      const render::Texels texels = TexelsFor(batch.texture);
+      pictureSizes_.push_back({texels.width, texels.height});
+    }
+    changes.Compare(list_, pictureSizes_, width, height, everything);
     if (changes.rects().empty()) {
       DropDeadPictures();
       return;
@@ -316,6 +340,7 @@ void Renderer::Impl::Draw() {
     partly = !sdlTriangles && area * 10 < static_cast<long long>(width) * height * 7;
   }
   UploadGlyphPages();
+  backdropCovers_ = partly && BackdropCovers();
   bool whole = true;
   if (partly)
     for (const SDL_Rect& r : changes.rects()) whole = DrawFrame(&r) && whole;

@@ -59,6 +59,9 @@ struct Renderer::Impl {
   // filler, in their order. False as DrawFrame says.
   bool DrawBatchDirect(const int* indices, int count, const Piece& picture, const SDL_Rect* clip);
   static std::uint64_t PictureKey(const render::TextureKey& key);
+  // Whether the frame's first piece is an opaque picture copied over the whole target, so
+  // whatever is under it never shows.
+  bool BackdropCovers();
   void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   void FlushSdl();
   render::Texels TexelsFor(const render::TextureKey& key);
@@ -89,10 +92,12 @@ struct Renderer::Impl {
   std::uint64_t seenWipes_ = 0;
   bool drawnWithSdlTriangles_ = false;
   bool newTarget_ = true;
+  bool backdropCovers_ = false;  // this frame's: areas need no clearing
   std::vector<int> copies_, triangles_;
   std::vector<bool> runs_;
   std::vector<SDL_Vertex> scratchVertices_;
   std::vector<int> scratchIndices_, pieceIndices_;
+  std::vector<SDL_Point> pictureSizes_;  // of this frame's batches
   render::StretchedCopies stretches_;
 };
 

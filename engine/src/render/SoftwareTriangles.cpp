@@ -1,6 +1,9 @@
 #include "SoftwareTriangles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <array>
+#include <utility>
 #include <cstring>
 
 namespace engine::render {
@@ -23,13 +26,26 @@ bool TopLeft(Point a, Point b, bool clockwise) {
   return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
-  std::int64_t q = n / d;
-  return (n % d != 0 && n < 0) ? q - 1 : q;
+// floor(n / d) for d > 0 and |n| well under 2^52: through a double (far quicker than a
+// 64-bit division, which the spans need several of a row), then made exact.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+  auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+  while (q * d > n) --q;
+  while ((q + 1) * d <= n) ++q;
+  return q;
 }
 
 // x / 255 for x in [0, 65025], exactly.
 inline unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// A stepped remainder that reached the divisor wraps back under it: -1 when it did, else 0.
+// Without a branch, since whether it does follows the picture's scale, not a pattern the
+// processor can foresee.
+inline int Carry(int& remainder, int divisor) {
+  const int carry = (divisor - 1 - remainder) >> 31;
+  remainder -= divisor & carry;
+  return carry;
+}
 
 // A quotient stepped along a row without dividing: floor(N / d) with its remainder, and
 // how both move with N's fixed step a pixel.
@@ -59,6 +75,15 @@ void Narrow(std::int64_t w, std::int64_t step, std::int64_t least, int& first, i
 }
 
 }  // namespace
+
+constexpr std::size_t TriangleTarget::FillIndex(bool blend, bool modColour, bool modAlpha, Layout layout, bool clamp) {
+  return (blend ? 1u : 0u) | (modColour ? 2u : 0u) | (modAlpha ? 4u : 0u) | (static_cast<std::size_t>(layout) << 3) | (clamp ? 32u : 0u);
+}
+
+template <std::size_t... I>
+constexpr std::array<TriangleTarget::Fill, sizeof...(I)> TriangleTarget::FillTable(std::index_sequence<I...>) {
+  return {&FillSpans<(I & 1) != 0, (I & 2) != 0, (I & 4) != 0, static_cast<Layout>((I >> 3) & 3), (I & 32) != 0>...};
+}
 
 bool TriangleTarget::Bind(SDL_Surface* surface, const SDL_Rect& clip) {
   pixels_ = nullptr;
@@ -144,33 +169,29 @@ void TriangleTarget::Draw(const Texels& texels, const SDL_Vertex& a, const SDL_V
                       std::max({s0.y, s1.y, s2.y}) < texels.height;
   const bool modColour = colour.r != 255 || colour.g != 255 || colour.b != 255;
   const bool modAlpha = colour.a != 255;
+  const Layout layout = !alpha_ && rShift_ == 16 && gShift_ == 8 && bShift_ == 0 ? Layout::Xrgb
+                        : alpha_ && rShift_ == 0 && gShift_ == 8 && bShift_ == 16 && aShift_ == 24 ? Layout::Rgba
+                        : alpha_ ? Layout::AnyWithAlpha : Layout::AnyOpaque;
   // One loop for each combination, so the pixel loop tests nothing it knows already.
-  using Fill = void (*)(const Spans&);
-  static constexpr Fill kFills[2][2][2][2][2] = {
-#define QUOBEL_FILLS(b, c, a, d) {&FillSpans<b, c, a, d, false>, &FillSpans<b, c, a, d, true>}
-      {{{QUOBEL_FILLS(false, false, false, false), QUOBEL_FILLS(false, false, false, true)},
-        {QUOBEL_FILLS(false, false, true, false), QUOBEL_FILLS(false, false, true, true)}},
-       {{QUOBEL_FILLS(false, true, false, false), QUOBEL_FILLS(false, true, false, true)},
-        {QUOBEL_FILLS(false, true, true, false), QUOBEL_FILLS(false, true, true, true)}}},
-      {{{QUOBEL_FILLS(true, false, false, false), QUOBEL_FILLS(true, false, false, true)},
-        {QUOBEL_FILLS(true, false, true, false), QUOBEL_FILLS(true, false, true, true)}},
-       {{QUOBEL_FILLS(true, true, false, false), QUOBEL_FILLS(true, true, false, true)},
-        {QUOBEL_FILLS(true, true, true, false), QUOBEL_FILLS(true, true, true, true)}}},
-#undef QUOBEL_FILLS
-  };
-  kFills[blend][modColour][modAlpha][alpha_][!inside](spans);
+  static constexpr auto kFills = FillTable(std::make_index_sequence<kFillKinds>{});
+  kFills[FillIndex(blend, modColour, modAlpha, layout, !inside)](spans);
 }
 
-template <bool Blend, bool ModColour, bool ModAlpha, bool DstAlpha, bool Clamp>
+template <bool Blend, bool ModColour, bool ModAlpha, TriangleTarget::Layout Target, bool Clamp>
 void TriangleTarget::FillSpans(const Spans& s) {
   const TriangleTarget& t = *s.target;
   const unsigned mr = s.colour.r, mg = s.colour.g, mb = s.colour.b, ma = s.colour.a;
-  const int rs = t.rShift_, gs = t.gShift_, bs = t.bShift_, as = t.aShift_;
+  constexpr bool DstAlpha = Target == Layout::Rgba || Target == Layout::AnyWithAlpha;
+  // The two common targets' channels are where the compiler knows them.
+  const int rs = Target == Layout::Rgba ? 0 : Target == Layout::Xrgb ? 16 : t.rShift_;
+  const int gs = Target == Layout::Rgba || Target == Layout::Xrgb ? 8 : t.gShift_;
+  const int bs = Target == Layout::Rgba ? 16 : Target == Layout::Xrgb ? 0 : t.bShift_;
+  const int as = Target == Layout::Rgba ? 24 : t.aShift_;
   const int lastX = s.texels.width - 1, lastY = s.texels.height - 1;
   const auto* texels = reinterpret_cast<const std::uint32_t*>(s.texels.rgba);
   // The picture's bytes are R, G, B, A: a little-endian word with R lowest; a target laid
   // out alike takes an opaque texel as it is.
-  const bool sameLayout = DstAlpha && rs == 0 && gs == 8 && bs == 16 && as == 24;
+  constexpr bool sameLayout = Target == Layout::Rgba;
   const std::int64_t uStep = s.step[0] * s.ux0 + s.step[1] * s.ux1, vStep = s.step[0] * s.uy0 + s.step[1] * s.uy1;
   int row0 = s.row[0], row1 = s.row[1], row2 = s.row[2];
   SteppedQuotient u, v;
@@ -195,23 +216,35 @@ void TriangleTarget::FillSpans(const Spans& s) {
     u.Start(w0 * s.ux0 + w1 * s.ux1 + s.ux2, uStep, s.area);
     v.Start(w0 * s.uy0 + w1 * s.uy1 + s.uy2, vStep, s.area);
     auto* out = reinterpret_cast<std::uint32_t*>(t.pixels_ + static_cast<std::ptrdiff_t>(y) * t.pitch_) + s.x0 + first;
-    // The quotients in registers: both divide by the area.
+    // The quotients in registers: both divide by the area. Where no texel needs keeping
+    // inside the picture, the texel's index steps as one (a carry of u is one texel, of v
+    // one row), which leaves the loop registers enough.
     int qu = u.q, ru = u.r, qv = v.q, rv = v.r;
     const int dqu = u.dq, dru = u.dr, dqv = v.dq, drv = v.dr, area = s.area, pitch = s.texels.width;
-    for (int x = first; x <= last; ++x, ++out) {
-      int tx = qu, ty = qv;
+    int at = qv * pitch + qu;
+    const int dAt = dqv * pitch + dqu;
+    for (int n = last - first + 1; n > 0; --n, ++out) {
+      int index;
       if constexpr (Clamp) {
         // Only where SDL's products wrapped can a quotient be negative: C truncates it.
-        tx = std::clamp(tx + ((tx < 0 && ru != 0) ? 1 : 0), 0, lastX);
-        ty = std::clamp(ty + ((ty < 0 && rv != 0) ? 1 : 0), 0, lastY);
+        const int tx = std::clamp(qu + ((qu < 0 && ru != 0) ? 1 : 0), 0, lastX);
+        const int ty = std::clamp(qv + ((qv < 0 && rv != 0) ? 1 : 0), 0, lastY);
+        index = ty * pitch + tx;
+        ru += dru;
+        const int carryU = Carry(ru, area);
+        qu += dqu - carryU;
+        rv += drv;
+        const int carryV = Carry(rv, area);
+        qv += dqv - carryV;
+      } else {
+        index = at;
+        ru += dru;
+        const int carryU = Carry(ru, area);
+        rv += drv;
+        const int carryV = Carry(rv, area);
+        at += dAt - carryU + (pitch & carryV);
       }
-      qu += dqu;
-      ru += dru;
-      if (ru >= area) ru -= area, ++qu;
-      qv += dqv;
-      rv += drv;
-      if (rv >= area) rv -= area, ++qv;
-      const std::uint32_t texel = texels[ty * pitch + tx];
+      const std::uint32_t texel = texels[index];
       unsigned sr = texel & 0xFF, sg = (texel >> 8) & 0xFF, sb = (texel >> 16) & 0xFF, sa = texel >> 24;
       if constexpr (Blend && !ModAlpha) {
         if (sa == 0) continue;  // blends to what is there

@@ -7,7 +7,9 @@
 // way; SDL keeps the upright rectangles it copies stretched and filtered.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine::render {
@@ -41,8 +43,16 @@ class TriangleTarget {
     int row[3]{}, step[3]{}, down[3]{}, least[3]{};
     std::int64_t ux0 = 0, ux1 = 0, ux2 = 0, uy0 = 0, uy1 = 0, uy2 = 0;
   };
-  template <bool Blend, bool ModColour, bool ModAlpha, bool DstAlpha, bool Clamp>
+  // How the target's channels lie: the off-screen pictures' and the X window's, known to
+  // the compiler, or any other.
+  enum class Layout { Rgba, Xrgb, AnyWithAlpha, AnyOpaque };
+  template <bool Blend, bool ModColour, bool ModAlpha, Layout Target, bool Clamp>
   static void FillSpans(const Spans& spans);
+  using Fill = void (*)(const Spans&);
+  static constexpr std::size_t kFillKinds = 64;
+  static constexpr std::size_t FillIndex(bool blend, bool modColour, bool modAlpha, Layout layout, bool clamp);
+  template <std::size_t... I>
+  static constexpr std::array<Fill, sizeof...(I)> FillTable(std::index_sequence<I...>);
 
   std::uint8_t* pixels_ = nullptr;
   int pitch_ = 0, width_ = 0, height_ = 0;

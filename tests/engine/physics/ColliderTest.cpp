@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "PhysicsFixture.h"
 #include "engine/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -57,6 +60,33 @@ TEST_F(ColliderTest, AConcaveOutlineHoldsABall) {
   Vector3 p = ball->transform()->position();
   EXPECT_NEAR(p.x, 0, 8) << "rolled to the bottom of the V";
   EXPECT_GT(p.y, -200);
+}
+
+// Outlines Box2D cannot make a polygon of (its hull comes out flat, or its numbers are not
+// finite) stopped the process at its assertion; such a shape now has no fixture, while an
+// outline with a point along an edge still stands.
+TEST_F(ColliderTest, OutlinesBox2DCannotHullHaveNoShapeInsteadOfStopping) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::vector<Vector2>> outlines = {
+      {{-75, 128}, {75, 128}, {75, 800}, {62, 800}, {63, 140}, {-63, 140}, {-63, 8.03e21f}, {-75, 800}},
+      {{1e6f, 1e6f}, {1e6f + 100, 1e6f + 100}, {1e6f + 200, 1e6f + 200}},
+      {{1e6f, 1e6f}, {1e6f + 100, 1e6f + 100}, {1e6f + 200, 1e6f + 200}, {1e6f + 300, 1e6f + 300}},
+      {{0, 0}, {100, 0}, {nan, 50}},
+      {{0, 0}, {100, 0}, {50, inf}},
+      {{0, 0}, {-inf, 0}, {50, inf}, {0, 100}},
+  };
+  for (const auto& outline : outlines) {
+    auto* poly = Object("outline", {0, 0, 0})->AddComponent<PolygonCollider2D>();
+    poly->points = outline;
+    FixedSteps(2);
+  }
+  GameObject* shelf = Object("shelf", {0, -100, 0});
+  shelf->AddComponent<PolygonCollider2D>()->points = {{-100, -10}, {0, -10}, {100, -10}, {100, 10}, {-100, 10}};
+  GameObject* ball = Object("ball", {0, 0, 0});
+  Circle(ball, 20);
+  Body(ball);
+  FixedSteps(100);
+  EXPECT_NEAR(ball->transform()->position().y, -70, 2) << "rests on the shelf";
 }
 
 TEST_F(ColliderTest, LayoutsNameTheComponentsAndCopiesKeepThem) {

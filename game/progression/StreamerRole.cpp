@@ -1,4 +1,4 @@
-#include "game/modes/StreamerRole.h"
+#include "game/progression/StreamerRole.h"
 
 namespace {
 void Restart(engine::Skeleton* skeleton, const std::string& skin) {
