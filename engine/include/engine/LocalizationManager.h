@@ -42,6 +42,7 @@ class LocalizationManager : public EngineSystem {
   // Whether the current language reads right to left.
   bool IsRight2Left();
 
+  bool HasTerm(const std::string& key);
   std::string GetTranslation(const std::string& key, bool fixForRightToLeft = true);
   std::string GetTranslation(int key, bool fixForRightToLeft = true);
 

@@ -176,6 +176,22 @@ bool Skeleton::AddAnimation(int track, const std::string& name, bool loop, float
   return true;
 }
 
+void Skeleton::ClearTrack(int track) {
+  if (track < 0 || static_cast<int>(tracks_.size()) <= track) return;
+  Track& t = tracks_[static_cast<std::size_t>(track)];
+  if (!t.active) return;
+  Entry old = t.current;
+  t.active = false;
+  t.mixing = false;
+  t.queue.clear();
+  t.current = Entry{};
+  if (old.started) Fire(onAnimationEnd, track, old);
+}
+
+void Skeleton::ClearTracks() {
+  for (int i = 0; i < static_cast<int>(tracks_.size()) && !IsDestroyed(); ++i) ClearTrack(i);
+}
+
 SkeletonTrackState Skeleton::GetCurrent(int track) const {
   if (track < 0 || static_cast<int>(tracks_.size()) <= track) return {};
   const Track& t = tracks_[static_cast<std::size_t>(track)];

@@ -129,6 +129,11 @@ bool LocalizationManager::IsRightToLeftLanguage(const std::string& language) {
   return p == "ar" || p == "he" || p == "fa" || p == "ur";
 }
 
+bool LocalizationManager::HasTerm(const std::string& key) {
+  EnsureLoaded();
+  return terms_.count(key) != 0;
+}
+
 std::string LocalizationManager::GetTranslation(const std::string& key, bool /*fixForRightToLeft*/) {
   EnsureLoaded();
   auto column = std::find(languages_.begin(), languages_.end(), current_);

@@ -79,6 +79,8 @@ class Skeleton : public Graphic {
   // After the clip on the track (its current cycle when it loops) ends, plus `delay`;
   // at once on an empty track.
   bool AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
+  void ClearTrack(int track);
+  void ClearTracks();
   SkeletonTrackState GetCurrent(int track) const;
   bool HasAnimation(const std::string& name) const;
 
