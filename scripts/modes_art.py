@@ -20,7 +20,12 @@ def stroke(width=6, color=COCOA):
 
 def stroked(width=6, color=COCOA):
     """The outline of stroke() as el() attributes."""
-    return {"stroke": color, "stroke_width": width, "stroke_linejoin": "round", "stroke_linecap": "round"}
+    return {"stroke": color, "stroke_width": str(width), "stroke_linejoin": "round", "stroke_linecap": "round"}
+
+
+def indented(body):
+    """Elements one level further in, as under a group that wraps every one."""
+    return "".join("  " + line for line in body.splitlines(keepends=True))
 
 
 def group(body, **attrs):
