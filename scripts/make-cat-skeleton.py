@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content_files import write_asset, write_skeleton  # noqa: E402
-from modes_art import COCOA  # noqa: E402
+from modes_art import COCOA, group, stroked, svg  # noqa: E402
 
 ASSET = "Assets/Quobel/Skeletons/Cat/"
 INK = "#4A2E25"
@@ -23,13 +23,9 @@ TONGUE = "#FF7E95"
 written = set()
 
 
-def svg(name, w, h, comment, body):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'  <!-- {comment} -->\n'
-            f'  <g stroke="{COCOA}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round">\n'
-            f'{body}'
-            f'  </g>\n</svg>\n')
-    write_asset(ASSET + name + ".svg", text)
+def part(name, w, h, comment, body):
+    """One part's picture, its shapes outlined in cocoa unless they say otherwise."""
+    write_asset(ASSET + name + ".svg", svg(w, h, comment, group(body, **stroked())))
     written.add(name)
     return {"image": {"asset": ASSET + name + ".png"}, "width": w, "height": h}
 
@@ -52,27 +48,27 @@ def coat_parts(skin, c):
     paw = p or c["belly"] if c["light"] or p else c["fur"]
     tip = p or c["stripe"]
     parts = {}
-    parts["body"] = svg(f"body_{skin}", 240, 150, f"The {c['name']} cat's body, seen from the front, sitting behind the desk.",
+    parts["body"] = part(f"body_{skin}", 240, 150, f"The {c['name']} cat's body, seen from the front, sitting behind the desk.",
         f'    <path d="M10 147 C2 60 42 14 120 14 C198 14 238 60 230 147 Z" fill="{c["fur"]}"/>\n'
         f'    <path d="M72 147 C68 94 88 62 120 62 C152 62 172 94 168 147 Z" fill="{c["belly"]}"/>\n'
         f'    <path d="M28 86 q14 2 26 14 M22 114 q14 0 26 10 M212 86 q-14 2 -26 14 M218 114 q-14 0 -26 10" fill="none" stroke="{c["stripe"]}" stroke-width="10"/>\n')
     mask = (f'    <ellipse cx="150" cy="166" rx="92" ry="64" fill="{p}" fill-opacity="0.55" stroke="none"/>\n' if p else "")
     whisker = "#FFF1DE" if c["light"] else COCOA
-    parts["head"] = svg(f"head_{skin}", 300, 260, f"The {c['name']} cat's head without its face: fur, stripes, muzzle and whiskers.",
+    parts["head"] = part(f"head_{skin}", 300, 260, f"The {c['name']} cat's head without its face: fur, stripes, muzzle and whiskers.",
         f'    <ellipse cx="150" cy="130" rx="138" ry="114" fill="{c["fur"]}"/>\n'
         f'    <path d="M120 26 q30 -6 60 0 M128 46 q22 -5 44 0" fill="none" stroke="{c["stripe"]}" stroke-width="10"/>\n'
         f'    <path d="M16 124 q20 -4 34 6 M16 150 q18 -6 34 0 M284 124 q-20 -4 -34 6 M284 150 q-18 -6 -34 0" fill="none" stroke="{c["stripe"]}" stroke-width="10"/>\n'
         f'{mask}'
         f'    <ellipse cx="150" cy="176" rx="68" ry="48" fill="{c["belly"]}" stroke="none"/>\n'
         f'    <path d="M72 184 l-52 8 M72 196 l-48 20 M228 184 l52 8 M228 196 l48 20" fill="none" stroke="{whisker}" stroke-width="5"/>\n')
-    parts["ear"] = svg(f"ear_{skin}", 100, 120, f"One ear of the {c['name']} cat, upright; the skeleton tilts each one outwards.",
+    parts["ear"] = part(f"ear_{skin}", 100, 120, f"One ear of the {c['name']} cat, upright; the skeleton tilts each one outwards.",
         f'    <path d="M8 114 Q12 44 42 12 Q50 4 58 12 Q88 44 92 114 Z" fill="{ear_fur}"/>\n'
         f'    <path d="M28 110 Q32 60 50 34 Q68 60 72 110 Z" fill="{c["ear"]}" stroke="none"/>\n')
-    parts["arm"] = svg(f"arm_{skin}", 64, 124, f"An arm of the {c['name']} cat hanging from the shoulder, the paw at the bottom.",
+    parts["arm"] = part(f"arm_{skin}", 64, 124, f"An arm of the {c['name']} cat hanging from the shoulder, the paw at the bottom.",
         f'    <rect x="8" y="6" width="48" height="112" rx="24" fill="{c["fur"]}"/>\n'
         f'    <path d="M11 98 C14 116 50 116 53 98 C50 90 14 90 11 98 Z" fill="{paw}" stroke="none"/>\n'
         f'    <path d="M24 104 v8 M40 104 v8" fill="none" stroke-width="5"/>\n')
-    parts["tail"] = svg(f"tail_{skin}", 160, 180, f"The {c['name']} cat's tail, rising from behind its right side.",
+    parts["tail"] = part(f"tail_{skin}", 160, 180, f"The {c['name']} cat's tail, rising from behind its right side.",
         f'    <path d="M18 168 C80 168 130 140 134 92 C138 52 118 28 96 36" fill="none" stroke-width="38"/>\n'
         f'    <path d="M18 168 C80 168 130 140 134 92 C138 52 118 28 96 36" fill="none" stroke="{c["fur"]}" stroke-width="26"/>\n'
         f'    <path d="M135 78 C134 52 118 30 96 36" fill="none" stroke="{tip}" stroke-width="26"/>\n'
@@ -88,22 +84,22 @@ def face_parts(gold):
     iris = f'    <ellipse cx="24" cy="29" rx="21" ry="26" fill="#FFC83D" stroke="{COCOA}" stroke-width="4"/>\n' if gold else ""
     pupil = 'rx="13" ry="21"' if gold else 'rx="20" ry="25"'
     parts = {}
-    parts["open"] = svg("eye_open" + sfx, 48, 58, "An open eye with its shine.",
+    parts["open"] = part("eye_open" + sfx, 48, 58, "An open eye with its shine.",
         iris + f'    <ellipse cx="24" cy="29" {pupil} fill="{INK}" stroke="none"/>\n'
         f'    <circle cx="31" cy="19" r="7" fill="#FFFFFF" stroke="none"/>\n    <circle cx="18" cy="38" r="3" fill="#FFFFFF" stroke="none"/>\n')
     wide_pupil = 'rx="16" ry="25"' if gold else 'rx="24" ry="29"'
-    parts["wide"] = svg("eye_wide" + sfx, 56, 66, "A wide, eager eye (something yummy is coming).",
+    parts["wide"] = part("eye_wide" + sfx, 56, 66, "A wide, eager eye (something yummy is coming).",
         (f'    <ellipse cx="28" cy="33" rx="25" ry="30" fill="#FFC83D" stroke="{COCOA}" stroke-width="4"/>\n' if gold else "") +
         f'    <ellipse cx="28" cy="33" {wide_pupil} fill="{INK}" stroke="none"/>\n'
         f'    <circle cx="36" cy="21" r="9" fill="#FFFFFF" stroke="none"/>\n    <circle cx="19" cy="44" r="4" fill="#FFFFFF" stroke="none"/>\n'
         f'    <circle cx="30" cy="36" r="3" fill="#FFFFFF" stroke="none"/>\n')
-    parts["closed"] = svg("eye_closed" + sfx, 52, 26, "A closed, content eye (a blink, or savouring).",
+    parts["closed"] = part("eye_closed" + sfx, 52, 26, "A closed, content eye (a blink, or savouring).",
         f'    <path d="M6 8 Q26 24 46 8" fill="none" stroke="{line}" stroke-width="7"/>\n')
-    parts["happy"] = svg("eye_happy" + sfx, 52, 30, "A smiling closed eye, curved up.",
+    parts["happy"] = part("eye_happy" + sfx, 52, 30, "A smiling closed eye, curved up.",
         f'    <path d="M6 24 Q26 2 46 24" fill="none" stroke="{line}" stroke-width="7"/>\n')
-    parts["squint_l"] = svg("eye_squint_l" + sfx, 44, 42, "The left eye squeezed shut (brr, or too hot).",
+    parts["squint_l"] = part("eye_squint_l" + sfx, 44, 42, "The left eye squeezed shut (brr, or too hot).",
         f'    <path d="M8 6 L36 21 L8 36" fill="none" stroke="{line}" stroke-width="7"/>\n')
-    parts["squint_r"] = svg("eye_squint_r" + sfx, 44, 42, "The right eye squeezed shut.",
+    parts["squint_r"] = part("eye_squint_r" + sfx, 44, 42, "The right eye squeezed shut.",
         f'    <path d="M36 6 L8 21 L36 36" fill="none" stroke="{line}" stroke-width="7"/>\n')
     return parts
 
@@ -112,8 +108,8 @@ SHARED = {}
 
 
 def shared_parts():
-    SHARED["nose"] = svg("nose", 32, 24, "The pink nose.", f'    <path d="M5 5 h22 l-11 13 Z" fill="{NOSE}" stroke-width="4"/>\n')
-    SHARED["cheeks"] = svg("cheeks", 220, 34, "Both blushing cheeks.",
+    SHARED["nose"] = part("nose", 32, 24, "The pink nose.", f'    <path d="M5 5 h22 l-11 13 Z" fill="{NOSE}" stroke-width="4"/>\n')
+    SHARED["cheeks"] = part("cheeks", 220, 34, "Both blushing cheeks.",
         f'    <ellipse cx="28" cy="17" rx="22" ry="13" fill="{PINK}" fill-opacity="0.8" stroke="none"/>\n'
         f'    <ellipse cx="192" cy="17" rx="22" ry="13" fill="{PINK}" fill-opacity="0.8" stroke="none"/>\n')
     mouths = {
@@ -139,24 +135,24 @@ def shared_parts():
                  f'    <path d="M24 32 Q42 22 60 32 Q54 41 42 41 Q30 41 24 32 Z" fill="{TONGUE}" stroke="none"/>\n'),
     }
     for key, (w, h, comment, body) in mouths.items():
-        a = svg("mouth_" + key, w, h, comment, body)
+        a = part("mouth_" + key, w, h, comment, body)
         a["pivot"] = [0.5, round(1 - 4.0 / h, 4)]  # hangs from the nose's tip
         SHARED["mouth_" + key] = a
-    SHARED["fx_heart"] = svg("fx_heart", 72, 66, "A little heart of delight.",
+    SHARED["fx_heart"] = part("fx_heart", 72, 66, "A little heart of delight.",
         '    <path d="M36 60 C10 42 4 28 8 18 C12 6 30 4 36 18 C42 4 60 6 64 18 C68 28 62 42 36 60 Z" fill="#FF6F7D"/>\n'
         '    <ellipse cx="22" cy="20" rx="7" ry="5" fill="#FFFFFF" fill-opacity="0.4" stroke="none"/>\n')
-    SHARED["fx_snow"] = svg("fx_snow", 76, 76, "A snowflake: brr, that was cold.",
+    SHARED["fx_snow"] = part("fx_snow", 76, 76, "A snowflake: brr, that was cold.",
         '    <path d="M38 8 V68 M12 23 L64 53 M12 53 L64 23" fill="none" stroke-width="14"/>\n'
         '    <path d="M38 8 V68 M12 23 L64 53 M12 53 L64 23" fill="none" stroke="#BFE6FA" stroke-width="7"/>\n'
         '    <circle cx="38" cy="38" r="8" fill="#FFFFFF"/>\n')
-    SHARED["fx_steam"] = svg("fx_steam", 92, 100, "Steam puffs: hot, hot!",
+    SHARED["fx_steam"] = part("fx_steam", 92, 100, "Steam puffs: hot, hot!",
         '    <path d="M22 92 C10 74 34 62 22 44 C12 30 28 20 24 8 M48 92 C36 74 60 62 48 44 C38 30 54 20 50 8 M74 92 C62 74 86 62 74 44" fill="none" stroke-width="16"/>\n'
         '    <path d="M22 92 C10 74 34 62 22 44 C12 30 28 20 24 8 M48 92 C36 74 60 62 48 44 C38 30 54 20 50 8 M74 92 C62 74 86 62 74 44" fill="none" stroke="#FFFFFF" stroke-width="8"/>\n')
-    SHARED["fx_bubble"] = svg("fx_bubble", 78, 78, "A burp bubble.",
+    SHARED["fx_bubble"] = part("fx_bubble", 78, 78, "A burp bubble.",
         '    <circle cx="39" cy="39" r="32" fill="#DDF3FF" fill-opacity="0.9"/>\n'
         '    <ellipse cx="28" cy="26" rx="10" ry="7" fill="#FFFFFF" fill-opacity="0.9" stroke="none"/>\n'
         '    <circle cx="50" cy="52" r="4" fill="#FFFFFF" stroke="none"/>\n')
-    SHARED["fx_sweat"] = svg("fx_sweat", 42, 58, "A drop of sweat.",
+    SHARED["fx_sweat"] = part("fx_sweat", 42, 58, "A drop of sweat.",
         '    <path d="M21 6 C30 22 36 30 36 38 A15 15 0 0 1 6 38 C6 30 12 22 21 6 Z" fill="#6EC6F0"/>\n'
         '    <ellipse cx="15" cy="38" rx="4" ry="6" fill="#FFFFFF" fill-opacity="0.5" stroke="none"/>\n')
 
@@ -170,18 +166,18 @@ NECK = "M12 147 C4 82 24 42 62 26 Q120 60 178 26 C216 42 236 82 228 147 Z"
 
 
 def top(name, comment, fill, extra=""):
-    return svg(name, 240, 150, comment, f'    <path d="{NECK}" fill="{fill}"/>\n{extra}')
+    return part(name, 240, 150, comment, f'    <path d="{NECK}" fill="{fill}"/>\n{extra}')
 
 
 def sleeve(name, comment, fill, extra=""):
-    a = svg(name, 72, 64, comment,
+    a = part(name, 72, 64, comment,
             f'    <path d="M8 16 C8 4 64 4 64 16 L62 44 C56 60 16 60 10 44 Z" fill="{fill}"/>\n{extra}')
     a["pivot"] = [0.5, round(1 - 10 / 64, 4)]
     return a
 
 
 def hat(name, w, h, hx, hy, comment, body):
-    a = svg(name, w, h, comment, body)
+    a = part(name, w, h, comment, body)
     # The head's centre sits 110 above the head bone.
     a["x"] = w / 2 - hx
     a["y"] = 110 + (hy - h / 2)
@@ -218,7 +214,7 @@ def clothes():
         sleeve=sleeve("sleeve_12001", "A sky blue tee sleeve.", "#6EC6F0"),
         hat=headphones("hat_12001", "#6EC6F0", "#6EC6F0", "The streamer's sky blue headphones."))
     c["12002"] = dict(
-        top=svg("top_12002", 240, 150, "A red knitted scarf around the neck, its end hanging down.",
+        top=part("top_12002", 240, 150, "A red knitted scarf around the neck, its end hanging down.",
                 '    <path d="M58 34 Q120 70 182 34 L188 58 Q120 96 52 58 Z" fill="#E8424F"/>\n'
                 '    <path d="M150 62 L174 66 L170 140 L144 136 Z" fill="#E8424F"/>\n'
                 '    <path d="M148 124 l-4 16 M158 126 l0 16 M168 128 l2 14" fill="none" stroke-width="4"/>\n'
@@ -270,7 +266,7 @@ def clothes():
                 + buttons(120, [96, 122], "#4B4452")),
         sleeve=sleeve("sleeve_12008", "A black suit sleeve.", "#4B4452"))
     c["12009"] = dict(
-        top=svg("top_12009", 240, 150, "A royal red cape with a white fur trim.",
+        top=part("top_12009", 240, 150, "A royal red cape with a white fur trim.",
                 '    <path d="M40 40 Q120 72 200 40 L236 147 H4 Z" fill="#E8424F"/>\n'
                 '    <path d="M40 40 Q120 72 200 40 L206 62 Q120 96 34 62 Z" fill="#FFFFFF"/>\n'
                 '    <path d="M70 64 l4 8 M110 74 l2 8 M150 72 l-2 8 M184 60 l-4 8" fill="none" stroke-width="5"/>\n'),
@@ -306,7 +302,7 @@ def clothes():
                 '    <path d="M110 70 C96 40 70 30 60 34 C80 50 90 60 110 70 Z M110 70 C124 40 150 30 160 34 C140 50 130 60 110 70 Z" fill="#8CCB5E"/>\n'
                 '    <path d="M110 66 C112 40 120 20 134 10" fill="none" stroke-width="8"/>\n'))
     c["12013"] = dict(
-        top=svg("top_12013", 240, 150, "A starry purple wizard's cape.",
+        top=part("top_12013", 240, 150, "A starry purple wizard's cape.",
                 '    <path d="M40 40 Q120 72 200 40 L236 147 H4 Z" fill="#8E6FD8"/>\n'
                 + star(60, 110, 14, "#FFC83D") + star(180, 100, 12, "#FFC83D") + star(124, 132, 9, "#FFF1A8")),
         hat=hat("hat_12013", 240, 260, 120, 320, "A tall, floppy wizard's hat with stars.",

@@ -20,7 +20,7 @@ def stroke(width=6, color=COCOA):
 
 def stroked(width=6, color=COCOA):
     """The outline of stroke() as el() attributes."""
-    return {"stroke": color, "stroke_width": width, "stroke_linejoin": "round", "stroke_linecap": "round"}
+    return {"stroke": color, "stroke_width": str(width), "stroke_linejoin": "round", "stroke_linecap": "round"}
 
 
 def group(body, **attrs):

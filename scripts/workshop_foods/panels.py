@@ -188,7 +188,7 @@ def pot_pictures():
     for side in (-1, 1):
         x = w / 2 + side * (RIM_RX + 6)
         front += outlined("rect", "#E0613F", x=x - 36, y=cy + 40, width=72, height=40, rx=20)
-    front += f'  <path d="{wall}" fill="#FF8A5C" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>\n'
+    front += el("path", d=f"{wall}", fill="#FF8A5C", stroke=COCOA, stroke_width=6, stroke_linejoin="round")
     front += el("path", d=f"M{fmt(w / 2 - 236)} {fmt(bottom - 70)} Q{fmt(w / 2)} {fmt(bottom - 40)} {fmt(w / 2 + 236)} {fmt(bottom - 70)} "
                          f"L{fmt(w / 2 + 246)} {fmt(bottom - 30)} Q{fmt(w / 2)} {fmt(bottom + 2)} {fmt(w / 2 - 246)} {fmt(bottom - 30)} Z", fill="#E0613F")
     front += path(f"M{fmt(w / 2 - RIM_RX + 4)} {fmt(cy + 6)} A{RIM_RX - 4} {RIM_RY - 4} 0 0 0 {fmt(w / 2 + RIM_RX - 4)} {fmt(cy + 6)}", width=14, color="#FFF4E6")

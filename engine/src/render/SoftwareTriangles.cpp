@@ -38,6 +38,15 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
 // x / 255 for x in [0, 65025], exactly.
 inline unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
+// A stepped remainder that reached the divisor wraps back under it: -1 when it did, else 0.
+// Without a branch, since whether it does follows the picture's scale, not a pattern the
+// processor can foresee.
+inline int Carry(int& remainder, int divisor) {
+  const int carry = (divisor - 1 - remainder) >> 31;
+  remainder -= divisor & carry;
+  return carry;
+}
+
 // A quotient stepped along a row without dividing: floor(N / d) with its remainder, and
 // how both move with N's fixed step a pixel.
 struct SteppedQuotient {
@@ -207,23 +216,35 @@ void TriangleTarget::FillSpans(const Spans& s) {
     u.Start(w0 * s.ux0 + w1 * s.ux1 + s.ux2, uStep, s.area);
     v.Start(w0 * s.uy0 + w1 * s.uy1 + s.uy2, vStep, s.area);
     auto* out = reinterpret_cast<std::uint32_t*>(t.pixels_ + static_cast<std::ptrdiff_t>(y) * t.pitch_) + s.x0 + first;
-    // The quotients in registers: both divide by the area.
+    // The quotients in registers: both divide by the area. Where no texel needs keeping
+    // inside the picture, the texel's index steps as one (a carry of u is one texel, of v
+    // one row), which leaves the loop registers enough.
     int qu = u.q, ru = u.r, qv = v.q, rv = v.r;
     const int dqu = u.dq, dru = u.dr, dqv = v.dq, drv = v.dr, area = s.area, pitch = s.texels.width;
+    int at = qv * pitch + qu;
+    const int dAt = dqv * pitch + dqu;
     for (int n = last - first + 1; n > 0; --n, ++out) {
-      int tx = qu, ty = qv;
+      int index;
       if constexpr (Clamp) {
         // Only where SDL's products wrapped can a quotient be negative: C truncates it.
-        tx = std::clamp(tx + ((tx < 0 && ru != 0) ? 1 : 0), 0, lastX);
-        ty = std::clamp(ty + ((ty < 0 && rv != 0) ? 1 : 0), 0, lastY);
+        const int tx = std::clamp(qu + ((qu < 0 && ru != 0) ? 1 : 0), 0, lastX);
+        const int ty = std::clamp(qv + ((qv < 0 && rv != 0) ? 1 : 0), 0, lastY);
+        index = ty * pitch + tx;
+        ru += dru;
+        const int carryU = Carry(ru, area);
+        qu += dqu - carryU;
+        rv += drv;
+        const int carryV = Carry(rv, area);
+        qv += dqv - carryV;
+      } else {
+        index = at;
+        ru += dru;
+        const int carryU = Carry(ru, area);
+        rv += drv;
+        const int carryV = Carry(rv, area);
+        at += dAt - carryU + (pitch & carryV);
       }
-      qu += dqu;
-      ru += dru;
-      if (ru >= area) ru -= area, ++qu;
-      qv += dqv;
-      rv += drv;
-      if (rv >= area) rv -= area, ++qv;
-      const std::uint32_t texel = texels[ty * pitch + tx];
+      const std::uint32_t texel = texels[index];
       unsigned sr = texel & 0xFF, sg = (texel >> 8) & 0xFF, sb = (texel >> 16) & 0xFF, sa = texel >> 24;
       if constexpr (Blend && !ModAlpha) {
         if (sa == 0) continue;  // blends to what is there
