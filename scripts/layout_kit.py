@@ -124,12 +124,14 @@ def filled(picture, amount=1.0, method=0, origin=0):
     return image(picture, imageType=3, fillMethod=method, fillOrigin=origin, fillAmount=amount)
 
 
-def text(content="", size=40, color=None, align=CENTRE, fit=False, term=None, raycast=False):
+def text(content="", size=40, color=None, align=CENTRE, fit=False, term=None, raycast=False, smallest=None):
+    """A Text (and its Localize when `term` is given); `fit` shrinks it to its box, down to
+    `smallest` (half its size by default)."""
     c = [{"type": "Text", "text": content, "fontSize": size, "alignment": align, "color": color or TEXT_DARK}]
     if not raycast:
         c[0]["raycastTarget"] = False
     if fit:
-        c[0].update({"resizeTextForBestFit": True, "resizeTextMinSize": max(16, size // 2), "resizeTextMaxSize": size})
+        c[0].update({"resizeTextForBestFit": True, "resizeTextMinSize": smallest or max(16, size // 2), "resizeTextMaxSize": size})
     if term is not None:
         c.append({"type": "Localize", "term": str(term)})
     return c

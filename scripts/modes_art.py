@@ -23,6 +23,11 @@ def stroked(width=6, color=COCOA):
     return {"stroke": color, "stroke_width": str(width), "stroke_linejoin": "round", "stroke_linecap": "round"}
 
 
+def indented(body):
+    """Elements one level further in, as under a group that wraps every one."""
+    return "".join("  " + line for line in body.splitlines(keepends=True))
+
+
 def group(body, **attrs):
     """Elements under one <g>: a shared transform or outline."""
     parts = "".join(f' {k.rstrip("_").replace("_", "-")}="{v}"' for k, v in attrs.items())
