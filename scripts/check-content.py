@@ -4,7 +4,10 @@ and write into a temporary folder, runs scripts/make-content.py there and compar
 file under assets/, resources/ and scripts/music/, and the manifest, with the project's.
 Exits 1 and names each file that differs, that no script makes any more, or that a script
 makes but is not committed. `make content-check` runs it, and CI (.ci/run). It checks the
-clips too, so it refuses to run without the sound packages of scripts/packages.txt."""
+clips too, so it refuses to run without the sound packages of scripts/packages.txt. Name
+scripts to check only what they make:
+
+    scripts/check-content.py make-tea-content.py"""
 import filecmp
 import os
 import shutil
@@ -37,16 +40,17 @@ def differences(copy):
     return problems
 
 
-def main():
+def main(names):
     missing = sound_tools_missing()
-    if missing:
+    if missing and (not names or any(n in ("make-music.py", "make-sound-effects.py") for n in names)):
         raise SystemExit("the content check re-makes the clips and needs the sound packages of scripts/packages.txt; missing: "
                          + ", ".join(missing))
     with tempfile.TemporaryDirectory() as copy:
         for folder in COPIED:
             shutil.copytree(os.path.join(ROOT, folder), os.path.join(copy, folder),
                             ignore=shutil.ignore_patterns("__pycache__"))
-        subprocess.run([sys.executable, os.path.join(copy, "scripts", "make-content.py")], check=True)
+        if subprocess.run([sys.executable, os.path.join(copy, "scripts", "make-content.py"), *names]).returncode != 0:
+            raise SystemExit("the content check could not run the content scripts (above)")
         problems = differences(copy)
     for p in problems:
         print(p)
@@ -56,4 +60,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

@@ -18,6 +18,22 @@ def stroke(width=6, color=COCOA):
     return f'stroke="{color}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
 
 
+def stroked(width=6, color=COCOA):
+    """The outline of stroke() as el() attributes."""
+    return {"stroke": color, "stroke_width": str(width), "stroke_linejoin": "round", "stroke_linecap": "round"}
+
+
+def indented(body):
+    """Elements one level further in, as under a group that wraps every one."""
+    return "".join("  " + line for line in body.splitlines(keepends=True))
+
+
+def group(body, **attrs):
+    """Elements under one <g>: a shared transform or outline."""
+    parts = "".join(f' {k.rstrip("_").replace("_", "-")}="{v}"' for k, v in attrs.items())
+    return f"  <g{parts}>\n{body}  </g>\n"
+
+
 def el(tag, **attrs):
     parts = []
     for k, v in attrs.items():

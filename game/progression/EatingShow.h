@@ -36,6 +36,7 @@ class EatingShow {
   int SponsorFoodId() const { return sponsorFoodId; }
   bool SponsorFoodPlaced() const { return sponsorFoodPlaced; }
   bool SponsorFoodEaten() const { return sponsorFoodEaten; }
+  bool AdDrinkTaken() const { return adDrinkTaken; }
   bool Chatting() const { return static_cast<bool>(chatTween); }
 
  private:

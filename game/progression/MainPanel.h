@@ -131,6 +131,10 @@ class MainPanel : public KorvoSDK::PanelBase {
   int SponsorFoodId() const { return eatingShow.SponsorFoodId(); }
   bool SponsorFoodPlaced() const { return eatingShow.SponsorFoodPlaced(); }
   bool SponsorFoodEaten() const { return eatingShow.SponsorFoodEaten(); }
+  // The bonus cup's ad was watched: the stream waits for that cup too.
+  bool AdDrinkTaken() const { return eatingShow.AdDrinkTaken(); }
+  // Between a stream's start and its end.
+  bool StreamActive() const { return streamActive; }
   // The show's five-second chat runs.
   bool ShowChatting() const { return eatingShow.Chatting(); }
   int ViewerNum() const { return audience.ViewerNum(); }

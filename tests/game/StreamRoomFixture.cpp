@@ -1,5 +1,7 @@
 #include "StreamRoomFixture.h"
 
+#include <filesystem>
+
 #include "Required.h"
 #include "UiInput.h"
 #include "engine/ComponentRegistry.h"
@@ -62,6 +64,17 @@ StreamRoomTest::~StreamRoomTest() {
   engine_.reset();
   Reset();
   ResetManagers();
+}
+
+void StreamRoomTest::StartOver() {
+  engine_.reset();
+  Reset();
+  ResetManagers();
+  for (auto& entry : std::filesystem::directory_iterator(dataDir_.path())) std::filesystem::remove_all(entry.path());
+  engine::EngineOptions options;
+  options.dataDir = dataDir_.path();
+  engine_ = std::make_unique<engine::Engine>(options);
+  engine::Random::InitState(11);
 }
 
 void StreamRoomTest::PlantSave(const std::function<void()>& plant) {

@@ -45,6 +45,8 @@ class StreamRoomTest : public BootedGameTest {
 
   // Values written to the global save before the launch reads it.
   void PlantSave(const std::function<void()>& plant);
+  // A fresh process on an empty data folder, as if the test began again.
+  void StartOver();
   // Boots through the loading screen until the main screen is set up (English).
   void Launch();
   // Ads from now on always ready, each one on until the test ends it (the test owns nothing

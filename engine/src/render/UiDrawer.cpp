@@ -16,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteShapeController.h"
+#include "ui/UiRegistry.h"
 
 namespace engine::render {
 
@@ -107,7 +108,9 @@ void UiDrawer::Build(DrawList& list, int width, int height) {
   State root;
   root.clip.inside = {0, 0, static_cast<float>(width), static_cast<float>(height)};
   root.rectMasks = root.clip.inside;
-  for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Visit(canvas->gameObject(), root);
+  roots_.clear();
+  if (UiRegistry* registry = UiRegistry::Current()) registry->RootCanvasesInDrawOrder(roots_);
+  for (Canvas* canvas : roots_) Visit(canvas->gameObject(), root);
   std::erase_if(texts_, [this](const auto& entry) { return entry.second.frame != frame_; });
   list_ = nullptr;
 }

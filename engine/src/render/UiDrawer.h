@@ -80,6 +80,7 @@ class UiDrawer {
   std::unordered_map<std::uint64_t, CachedText> texts_;
   std::unordered_set<std::string> undrawable_;
   std::vector<SkeletonDrawItem> skeletonItems_;
+  std::vector<Canvas*> roots_;  // this frame's root canvases, kept so drawing allocates nothing
   std::vector<Vector2> shapeTriangles_;  // sprites already logged as undrawable
   // The graphics of widgets that take no taps this frame, with their widget's tint.
   std::unordered_map<const Graphic*, Color> disabled_;

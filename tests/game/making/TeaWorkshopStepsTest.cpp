@@ -71,6 +71,23 @@ TEST_F(TeaWorkshopStepsTest, PageButtonsScrollAPageAndShowOnlyWhereThereIsMore) 
   EXPECT_TRUE(Shown("bg/chooseView/rightBtn"));
 }
 
+// A list swiped by hand shows the arrows of where it stands, as paging does: the way back to
+// its first entries stays in sight.
+TEST_F(TeaWorkshopStepsTest, AListSwipedByHandShowsTheArrowsOfWhereItStands) {
+  CreateQuobelPanel* panel = Open(2);
+  ASSERT_GT(panel->pageStep, 0);
+  const engine::Vector2 at = ScreenPointOf(std::string(kPanel) + "/bg/chooseView/Viewport");
+  DragBetween(engine(), at + engine::Vector2{300, 0}, at - engine::Vector2{300, 0}, 12);
+  Frame();
+  ASSERT_GT(panel->scrollRect->horizontalNormalizedPosition(), 0.1f);
+  EXPECT_TRUE(Shown("bg/chooseView/leftBtn"));
+  DragBetween(engine(), at - engine::Vector2{400, 0}, at + engine::Vector2{400, 0}, 12);
+  Frame();
+  EXPECT_LT(panel->scrollRect->horizontalNormalizedPosition(), 0.1f);
+  EXPECT_FALSE(Shown("bg/chooseView/leftBtn"));
+  EXPECT_TRUE(Shown("bg/chooseView/rightBtn"));
+}
+
 TEST_F(TeaWorkshopStepsTest, AListInPlaceSlidesOutUnderTheMaskAndBackWithTheNextStep) {
   CreateQuobelPanel* panel = Open();
   TapNext();
