@@ -1,14 +1,17 @@
 # make run   - install what is missing, build, run the game (headless where no display is)
 # make test  - install what is missing, build, run every test
+# make content-check - re-run every content script on a copy; fail where the committed content differs
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
-# make soak  - long play under AddressSanitizer with leak detection (not part of make test)
+# make soak  - long runs beyond the test suite: the monkey on many seeds, and long play
+#              under AddressSanitizer with leak detection; `make soak SEEDS=N` the monkey
+#              alone on N seeds
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test asan tsan fuzz bench soak soak-streams clean
+.PHONY: deps build run test content-check asan tsan fuzz bench soak soak-monkey soak-streams clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +25,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Debian's Python: the sound scripts need its NumPy.
+CONTENT_PYTHON ?= /usr/bin/python3
+content-check: deps
+	$(CONTENT_PYTHON) scripts/check-content.py
 
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
@@ -49,6 +57,18 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
+# The monkey on SEEDS seeds from SEED (default 1), one process each, JOBS at a time.
+# `make soak SEEDS=N` runs the monkey alone; `make soak` both long checks.
+ifeq ($(origin SEEDS),command line)
+soak: soak-monkey
+else
+soak: soak-monkey soak-streams
+endif
+SEEDS ?= 1000
+SEED ?= 1
+soak-monkey: build
+	@LOGS=$(BUILD)/soak-monkey scripts/soak-monkey.sh $(BUILD)/bin/monkey_tests $(SEEDS) $(JOBS) $(SEED)
+
 # Long play in one process, under AddressSanitizer with leak detection: SOAK_STREAMS whole
 # streams through the screens with nothing drawn, then SOAK_DRAWN_STREAMS drawn off-screen
 # every SOAK_DRAW_EVERY frames; each prints the memory in use after 1, 10, 100, 1,000 ...
@@ -57,7 +77,6 @@ SOAK_STREAMS ?= 1000
 SOAK_DRAWN_STREAMS ?= 100
 SOAK_DRAW_EVERY ?= 30
 SOAK_ASAN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-soak: soak-streams
 
 soak-streams: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null

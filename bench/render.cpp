@@ -5,7 +5,8 @@
 // fairly; the streamer's skeleton drawn alone where the main screen has it; the main screen
 // drawn again unchanged; and a busy 2,000-object UI tree (images, some pictures and labels,
 // nested groups and masks). Drawing time is reported per frame and as a share of the
-// 16.67 ms of a 60 fps frame; stepping the game is not counted.
+// 16.67 ms of a 60 fps frame, with the allocations a drawn frame makes and the share of the
+// picture it redrew; stepping the game is not counted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ engine::ScreenSize ScreenOf(const benchmark::State& state) {
 
 double Seconds(std::chrono::steady_clock::time_point since) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count(); }
 
-void Report(benchmark::State& state, engine::Renderer& renderer, double drawingSeconds) {
+void Report(benchmark::State& state, engine::Renderer& renderer, double drawingSeconds, long long allocations) {
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   engine::Picture p = renderer.Capture();
   state.counters["pixels"] = static_cast<double>(p.width) * p.height;
   const double each = drawingSeconds / static_cast<double>(state.iterations());
@@ -45,24 +48,37 @@ void Report(benchmark::State& state, engine::Renderer& renderer, double drawingS
 }
 
 void DrawFrames(benchmark::State& state, engine::Renderer& renderer) {
+  renderer.Render();  // the first frame fills the target's caches
+  const long long before = ThreadAllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) renderer.Render();
-  Report(state, renderer, Seconds(start));
+  const double seconds = Seconds(start);
+  Report(state, renderer, seconds, ThreadAllocationCount() - before);
 }
 
 // Each iteration: one game frame stepped (not timed), then drawn.
 template <class StepFrame>
 void DrawSteppedFrames(benchmark::State& state, engine::Renderer& renderer, StepFrame step) {
-  double drawing = 0;
+  step();
+  renderer.Render();  // the first frame fills the target's caches
+  double drawing = 0, redrawn = 0;
+  long long allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     step();
     state.ResumeTiming();
+    const long long before = ThreadAllocationCount();
     const auto start = std::chrono::steady_clock::now();
     renderer.Render();
     drawing += Seconds(start);
+    allocations += ThreadAllocationCount() - before;
+    state.PauseTiming();
+    for (const engine::PixelArea& area : renderer.ChangedAreas()) redrawn += static_cast<double>(area.width) * area.height;
+    state.ResumeTiming();
   }
-  Report(state, renderer, drawing);
+  Report(state, renderer, drawing, allocations);
+  const engine::Picture p = renderer.Capture();
+  state.counters["redrawn_percent"] = redrawn / (static_cast<double>(p.width) * p.height) / static_cast<double>(state.iterations()) * 100;
 }
 
 std::unique_ptr<engine::Engine> BootMainScreen(const benchmark::State& state, const char* folder) {

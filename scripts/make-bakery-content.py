@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image, label,
                         money_node, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, flat_shadow, outlined, shade, shadow_ellipse, shine, stroke, svg
+from modes_art import COCOA, WHITE, el, flat_shadow, group, outlined, shade, shadow_ellipse, shine, stroked, svg
 
 ART = "UI/Bakery/"
 PIC = UI + "Bakery/"
@@ -25,12 +25,12 @@ def picture(name, w, h, comment, body, border=None):
 def croissant(fill, line, dashed):
     d = "M14 86 Q10 52 40 40 Q60 18 86 40 Q112 52 108 86 Q92 70 78 78 Q60 60 44 78 Q30 70 14 86 Z"
     return (outlined("path", fill, d=d, **dashed)
-            + f'  <path d="M40 42 Q48 62 44 78 M60 30 L62 64 M82 42 Q74 62 78 78" fill="none" stroke="{line}" stroke-width="6" stroke-linecap="round"/>\n')
+            + el("path", d="M40 42 Q48 62 44 78 M60 30 L62 64 M82 42 Q74 62 78 78", fill="none", stroke=f"{line}", stroke_width=6, stroke_linecap="round"))
 
 
 def baguette(fill, line, dashed):
     return (outlined("rect", fill, x=8, y=44, width=106, height=38, rx=19, transform="rotate(-18 61 63)", **dashed)
-            + "".join(f'  <path d="M{x} {y} L{x + 16} {y - 12}" stroke="{line}" stroke-width="6" stroke-linecap="round"/>\n'
+            + "".join(el("path", d=f"M{x} {y} L{x + 16} {y - 12}", stroke=f"{line}", stroke_width=6, stroke_linecap="round")
                       for (x, y) in ((28, 82), (52, 74), (76, 66))))
 
 
@@ -41,7 +41,7 @@ def toast(fill, line, dashed):
 
 def melon_bun(fill, line, dashed):
     return (outlined("path", fill, d="M12 80 Q12 22 60 22 Q108 22 108 80 Q60 96 12 80 Z", **dashed)
-            + f'  <path d="M30 40 L86 86 M54 26 L104 68 M16 62 L60 94 M86 30 L30 88 M104 50 L56 94" stroke="{line}" stroke-width="5" stroke-linecap="round"/>\n')
+            + el("path", d="M30 40 L86 86 M54 26 L104 68 M16 62 L60 94 M86 30 L30 88 M104 50 L56 94", stroke=f"{line}", stroke_width=5, stroke_linecap="round"))
 
 
 def pretzel(fill, line, dashed):
@@ -53,7 +53,7 @@ def pretzel(fill, line, dashed):
 
 def cream_bun(fill, line, dashed):
     return (outlined("path", fill, d="M14 84 Q12 34 60 32 Q108 34 106 84 Q60 98 14 84 Z", **dashed)
-            + f'  <path d="M36 58 Q60 40 84 58 Q62 74 40 64" fill="none" stroke="{line}" stroke-width="7" stroke-linecap="round"/>\n'
+            + el("path", d="M36 58 Q60 40 84 58 Q62 74 40 64", fill="none", stroke=f"{line}", stroke_width=7, stroke_linecap="round")
             + outlined("circle", "#FFFFFF" if not dashed else fill, 5, cx=60, cy=30, r=10, **dashed))
 
 
@@ -101,7 +101,7 @@ def ears(kind, fur, accent):
     if kind == "owl":
         return "".join(outlined("path", fur, d=f"M{x0} 96 L{x1} 44 L{x2} 90 Z") for (x0, x1, x2) in ((96, 100, 140), (264, 260, 220)))
     if kind == "duckling":
-        return f'  <path d="M176 66 Q170 40 188 34 M184 66 Q190 44 206 42" fill="none" {stroke(6)}/>\n'
+        return el("path", d="M176 66 Q170 40 188 34 M184 66 Q190 44 206 42", fill="none", **stroked(6))
     return ""
 
 
@@ -137,22 +137,22 @@ def customer(number):
 def face(kind):
     if kind == "normal":
         eyes = "".join(el("ellipse", cx=x, cy=40, rx=13, ry=17, fill=COCOA) + el("circle", cx=x - 4, cy=34, r=5, fill=WHITE) for x in (42, 138))
-        mouth = f'  <path d="M78 84 Q90 94 102 84" fill="none" {stroke(6)}/>\n'
+        mouth = el("path", d="M78 84 Q90 94 102 84", fill="none", **stroked(6))
     elif kind == "happy":
-        eyes = "".join(f'  <path d="M{x - 16} 46 Q{x} 24 {x + 16} 46" fill="none" {stroke(8)}/>\n' for x in (42, 138))
+        eyes = "".join(el("path", d=f"M{x - 16} 46 Q{x} 24 {x + 16} 46", fill="none", **stroked(8)) for x in (42, 138))
         mouth = outlined("path", "#FF6F7D", 5, d="M68 76 Q90 112 112 76 Z")
     else:
         eyes = "".join(el("ellipse", cx=x, cy=44, rx=11, ry=14, fill=COCOA) for x in (42, 138))
-        eyes += f'  <path d="M22 20 L58 30 M158 20 L122 30" fill="none" {stroke(6)}/>\n'
+        eyes += el("path", d="M22 20 L58 30 M158 20 L122 30", fill="none", **stroked(6))
         eyes += el("ellipse", cx=148, cy=70, rx=8, ry=12, fill="#6EC6F0")
-        mouth = f'  <path d="M76 96 Q90 80 104 96" fill="none" {stroke(6)}/>\n'
+        mouth = el("path", d="M76 96 Q90 80 104 96", fill="none", **stroked(6))
     return svg(180, 120, f"A customer's {kind} face: eyes and mouth, laid over any customer.", eyes + mouth)
 
 
 # --- the shop -----------------------------------------------------------------------------
 def shelf_bread(x, y, kind, scale=0.7):
     name, draw, fill, line = BREADS[kind]
-    return f'  <g transform="translate({x} {y}) scale({scale})">\n' + draw(fill, line, {}) + "  </g>\n"
+    return group(draw(fill, line, {}), transform=f"translate({x} {y}) scale({scale})")
 
 
 def bakery_background():
@@ -174,8 +174,8 @@ def bakery_background():
     # A chalk board with a bread drawing.
     b += outlined("rect", "#FFF8EE", x=400, y=790, width=280, height=170, rx=18)
     b += el("rect", x=416, y=806, width=248, height=138, rx=10, fill="#FFE3CC")
-    b += f'  <path d="M450 900 Q450 846 500 844 Q550 846 550 900 Z" fill="#F2A65A" {stroke(5)}/>\n'
-    b += f'  <path d="M580 850 L630 850 M572 878 L640 878 M580 906 L626 906" fill="none" stroke="#C98A5B" stroke-width="6" stroke-linecap="round"/>\n'
+    b += el("path", d="M450 900 Q450 846 500 844 Q550 846 550 900 Z", fill="#F2A65A", **stroked(5))
+    b += el("path", d="M580 850 L630 850 M572 878 L640 878 M580 906 L626 906", fill="none", stroke="#C98A5B", stroke_width=6, stroke_linecap="round")
     b += el("rect", x=0, y=1100, width=1080, height=820, fill="#F4D9B8")
     return b
 
@@ -191,7 +191,7 @@ def counter():
     for k in range(7):
         b += shelf_bread(90 + k * 136, 160, 1 + (k * 2) % 6, 0.9)
     b += el("rect", x=60, y=110, width=960, height=200, rx=20, fill="#DFF3FB", fill_opacity="0.18")
-    b += '  <path d="M100 140 L160 280" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" stroke-opacity="0.7"/>\n'
+    b += el("path", d="M100 140 L160 280", stroke="#FFFFFF", stroke_width=10, stroke_linecap="round", stroke_opacity="0.7")
     for k in range(4):
         b += outlined("rect", "#D9A06C", x=60 + k * 245, y=360, width=220, height=480, rx=24)
     return b
@@ -207,12 +207,12 @@ def bubble():
 
 def tick():
     return (outlined("circle", "#7CCB6B", cx=30, cy=30, r=26)
-            + f'  <path d="M16 30 L27 41 L45 20" fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>\n')
+            + el("path", d="M16 30 L27 41 L45 20", fill="none", stroke=WHITE, stroke_width=7, stroke_linecap="round", stroke_linejoin="round"))
 
 
 def cross():
     return (outlined("circle", "#FF6F7D", cx=30, cy=30, r=26)
-            + f'  <path d="M19 19 L41 41 M41 19 L19 41" stroke="{WHITE}" stroke-width="7" stroke-linecap="round"/>\n')
+            + el("path", d="M19 19 L41 41 M41 19 L19 41", stroke=WHITE, stroke_width=7, stroke_linecap="round"))
 
 
 def arrow():
@@ -229,7 +229,7 @@ def bar_fill():
 
 
 def clock_icon():
-    return (outlined("circle", WHITE, cx=34, cy=36, r=28) + f'  <path d="M34 20 L34 36 L46 44" fill="none" {stroke(6)}/>\n'
+    return (outlined("circle", WHITE, cx=34, cy=36, r=28) + el("path", d="M34 20 L34 36 L46 44", fill="none", **stroked(6))
             + outlined("rect", "#FF6F7D", 4, x=26, y=2, width=16, height=8, rx=3))
 
 
@@ -266,10 +266,10 @@ def printer():
 
 def slip():
     w, h = 520, 760
-    b = f'  <path d="M3 0 L{w - 3} 0 L{w - 3} {h - 24} ' + " ".join(
-        f"L{w - 3 - (k + 0.5) * 26} {h - 3} L{w - 3 - (k + 1) * 26} {h - 24}" for k in range(19)) + f' L3 {h - 24} Z" fill="#FFFFFF" {stroke()}/>\n'
+    zigzag = " ".join(f"L{w - 3 - (k + 0.5) * 26} {h - 3} L{w - 3 - (k + 1) * 26} {h - 24}" for k in range(19))
+    b = el("path", d=f"M3 0 L{w - 3} 0 L{w - 3} {h - 24} {zigzag} L3 {h - 24} Z", fill="#FFFFFF", **stroked())
     for y in (250, 390, 530):
-        b += f'  <path d="M40 {y} L{w - 40} {y}" stroke="#CFC4BC" stroke-width="5" stroke-dasharray="14 10" stroke-linecap="round"/>\n'
+        b += el("path", d=f"M40 {y} L{w - 40} {y}", stroke="#CFC4BC", stroke_width=5, stroke_dasharray="14 10", stroke_linecap="round")
     return b
 
 
@@ -278,7 +278,7 @@ def basket():
     for k, kind in enumerate((1, 4, 2, 6)):
         b += shelf_bread(34 + k * 56, 40 + (k % 2) * 18, kind, 0.8)
     b += outlined("path", "#E0B070", d="M20 120 L280 120 L250 224 L50 224 Z")
-    b += "".join(f'  <path d="M{x} 126 L{x + 10} 220" stroke="#C98A5B" stroke-width="6" stroke-linecap="round"/>\n' for x in (70, 120, 170, 220))
+    b += "".join(el("path", d=f"M{x} 126 L{x + 10} 220", stroke="#C98A5B", stroke_width=6, stroke_linecap="round") for x in (70, 120, 170, 220))
     b += outlined("rect", "#FF8A5C", x=12, y=106, width=276, height=30, rx=14)
     return b
 

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LEFT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, head_node, image,
                         label, money_node, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, flat_shadow, outlined, shade, shadow_ellipse, shine, star_points, stroke
+from modes_art import COCOA, WHITE, el, flat_shadow, outlined, shade, shadow_ellipse, shine, star_points, stroked
 
 ART = "UI/Canteen/"
 PIC = UI + "Canteen/"
@@ -22,13 +22,13 @@ def picture(name, w, h, comment, body, border=None):
 
 
 def lantern(x, y, color, s=1.0):
-    return (f'  <path d="M{x} 0 L{x} {y - 44 * s}" stroke="{COCOA}" stroke-width="4"/>\n'
+    return (el("path", d=f"M{x} 0 L{x} {y - 44 * s}", stroke=COCOA, stroke_width=4)
             + outlined("rect", shade(color, -0.3), x=x - 22 * s, y=y - 52 * s, width=44 * s, height=14 * s, rx=5)
             + outlined("ellipse", color, cx=x, cy=y, rx=46 * s, ry=40 * s)
-            + f'  <path d="M{x - 30 * s} {y} Q{x} {y + 8 * s} {x + 30 * s} {y} M{x - 36 * s} {y - 16 * s} Q{x} {y - 8 * s} {x + 36 * s} {y - 16 * s} '
-              f'M{x - 36 * s} {y + 16 * s} Q{x} {y + 24 * s} {x + 36 * s} {y + 16 * s}" fill="none" stroke="{shade(color, -0.25)}" stroke-width="4"/>\n'
+            + el("path", d=f"M{x - 30 * s} {y} Q{x} {y + 8 * s} {x + 30 * s} {y} M{x - 36 * s} {y - 16 * s} Q{x} {y - 8 * s} {x + 36 * s} {y - 16 * s} "
+                             f"M{x - 36 * s} {y + 16 * s} Q{x} {y + 24 * s} {x + 36 * s} {y + 16 * s}", fill="none", stroke=shade(color, -0.25), stroke_width=4)
             + outlined("rect", shade(color, -0.3), x=x - 18 * s, y=y + 36 * s, width=36 * s, height=12 * s, rx=5)
-            + f'  <path d="M{x} {y + 48 * s} L{x} {y + 74 * s}" stroke="{COCOA}" stroke-width="5" stroke-linecap="round"/>\n'
+            + el("path", d=f"M{x} {y + 48 * s} L{x} {y + 74 * s}", stroke=COCOA, stroke_width=5, stroke_linecap="round")
             + shine(x - 20 * s, y - 14 * s, 9 * s, 6 * s))
 
 
@@ -46,18 +46,18 @@ def canteen_background():
         b += lantern(x, y, c, 0.9)
     # The long counter the belts run on.
     b += el("rect", x=0, y=470, width=1080, height=610, fill="#E7B98A")
-    b += f'  <path d="M0 470 L1080 470 M0 1080 L1080 1080" {stroke()}/>\n'
+    b += el("path", d="M0 470 L1080 470 M0 1080 L1080 1080", **stroked())
     for y in (780, 1000):
-        b += f'  <path d="M0 {y} L1080 {y}" stroke="#D9A06C" stroke-width="5"/>\n'
+        b += el("path", d=f"M0 {y} L1080 {y}", stroke="#D9A06C", stroke_width=5)
     b += flat_shadow("rect", x=0, y=1080, width=1080, height=40)
     # The guest side: a floor of planks under the plate.
     b += el("rect", x=0, y=1120, width=1080, height=800, fill="#F4D9B8")
     for y in range(1240, 1920, 90):
-        b += f'  <path d="M0 {y} L1080 {y}" stroke="#E6C59E" stroke-width="6"/>\n'
+        b += el("path", d=f"M0 {y} L1080 {y}", stroke="#E6C59E", stroke_width=6)
     for (y, xs) in ((1240, (200, 640)), (1330, (420, 880)), (1420, (120, 560, 980)), (1510, (330, 760)), (1600, (200, 640)),
                     (1690, (420, 880)), (1780, (120, 560, 980))):
         for x in xs:
-            b += f'  <path d="M{x} {y} L{x} {y + 90}" stroke="#E6C59E" stroke-width="6"/>\n'
+            b += el("path", d=f"M{x} {y} L{x} {y + 90}", stroke="#E6C59E", stroke_width=6)
     return b
 
 
@@ -67,9 +67,9 @@ def belt_strip():
     b += el("rect", x=0, y=26, width=w, height=h - 52, fill="#FFF8EE")
     for k in range(17):
         x = k * 59
-        b += f'  <path d="M{x + 4} 34 L{x + 4} {h - 34}" stroke="#F4D9B8" stroke-width="8" stroke-linecap="round"/>\n'
+        b += el("path", d=f"M{x + 4} 34 L{x + 4} {h - 34}", stroke="#F4D9B8", stroke_width=8, stroke_linecap="round")
     b += el("rect", x=0, y=h - 26, width=w, height=26, fill="#A99C93")
-    b += f'  <path d="M0 3 L{w} 3 M0 26 L{w} 26 M0 {h - 26} L{w} {h - 26} M0 {h - 3} L{w} {h - 3}" {stroke()}/>\n'
+    b += el("path", d=f"M0 3 L{w} 3 M0 26 L{w} 26 M0 {h - 26} L{w} {h - 26} M0 {h - 3} L{w} {h - 3}", **stroked())
     for k in range(17):
         b += el("circle", cx=k * 59 + 30, cy=13, r=4, fill="#A99C93")
     return b
@@ -81,10 +81,10 @@ def plate_tray():
     b += outlined("rect", "#C98A5B", x=10, y=10, width=w - 20, height=h - 30, rx=48)
     b += el("rect", x=34, y=32, width=w - 68, height=h - 76, rx=34, fill="#E0B070")
     for y in (90, 150, 210):
-        b += f'  <path d="M60 {y} L{w - 60} {y}" stroke="#D39E5E" stroke-width="5" stroke-linecap="round"/>\n'
+        b += el("path", d=f"M60 {y} L{w - 60} {y}", stroke="#D39E5E", stroke_width=5, stroke_linecap="round")
     for x in (170, 480, 790):
         b += el("ellipse", cx=x, cy=146, rx=138, ry=100, fill="#FFF8EE", fill_opacity="0.55")
-        b += f'  <ellipse cx="{x}" cy="146" rx="138" ry="100" fill="none" stroke="#FFF8EE" stroke-width="6" stroke-dasharray="14 12"/>\n'
+        b += el("ellipse", cx=f"{x}", cy=146, rx=138, ry=100, fill="none", stroke="#FFF8EE", stroke_width=6, stroke_dasharray="14 12")
     b += el("rect", x=60, y=34, width=180, height=14, rx=7, fill=WHITE, fill_opacity="0.4")
     return b
 
@@ -104,8 +104,8 @@ def back_button():
     return (flat_shadow("circle", cx=56, cy=66, r=50)
             + outlined("circle", "#3E9BD0", cx=56, cy=58, r=50)
             + el("circle", cx=56, cy=52, r=42, fill="#6EC6F0")
-            + f'  <path d="M66 30 L40 54 L66 78" fill="none" stroke="{COCOA}" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>\n'
-            + f'  <path d="M66 30 L40 54 L66 78" fill="none" stroke="{WHITE}" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>\n'
+            + el("path", d="M66 30 L40 54 L66 78", fill="none", stroke=COCOA, stroke_width=22, stroke_linecap="round", stroke_linejoin="round")
+            + el("path", d="M66 30 L40 54 L66 78", fill="none", stroke=WHITE, stroke_width=10, stroke_linecap="round", stroke_linejoin="round")
             + shine(36, 30, 10, 6))
 
 
@@ -115,13 +115,13 @@ def empty_wallet():
             + outlined("path", "#E0613F", d="M20 96 Q110 126 200 96 L200 86 Q110 116 20 86 Z")
             + outlined("rect", "#FFF8EE", x=140, y=100, width=70, height=48, rx=18)
             + outlined("circle", "#FFC83D", 5, cx=166, cy=124, r=11)
-            + f'  <path d="M70 40 Q80 20 92 38 M112 30 Q122 10 134 28" fill="none" stroke="{COCOA}" stroke-width="6" stroke-linecap="round"/>\n'
+            + el("path", d="M70 40 Q80 20 92 38 M112 30 Q122 10 134 28", fill="none", stroke=COCOA, stroke_width=6, stroke_linecap="round")
             + shine(50, 78, 14, 7))
 
 
 def bread_icon():
     return (outlined("path", "#F2A65A", d="M12 70 Q10 20 60 18 Q110 20 108 70 Q108 88 60 88 Q12 88 12 70 Z")
-            + f'  <path d="M40 34 L50 56 M62 30 L72 52 M84 36 L90 52" stroke="#D9892E" stroke-width="6" stroke-linecap="round"/>\n'
+            + el("path", d="M40 34 L50 56 M62 30 L72 52 M84 36 L90 52", stroke="#D9892E", stroke_width=6, stroke_linecap="round")
             + shine(32, 36, 10, 6))
 
 
@@ -133,21 +133,21 @@ def eat_background():
     b += outlined("rect", "#FFF8EE", x=640, y=300, width=340, height=380, rx=28)
     b += el("rect", x=664, y=324, width=292, height=332, rx=16, fill="#9CD7F2")
     b += outlined("circle", "#FFF1A8", 5, cx=880, cy=400, r=34)
-    b += f'  <path d="M664 560 Q740 520 810 560 Q880 520 956 556 L956 656 L664 656 Z" fill="#7CCB6B" {stroke(5)}/>\n'
-    b += f'  <path d="M810 324 L810 656 M664 490 L956 490" {stroke(8)}/>\n'
+    b += el("path", d="M664 560 Q740 520 810 560 Q880 520 956 556 L956 656 L664 656 Z", fill="#7CCB6B", **stroked(5))
+    b += el("path", d="M810 324 L810 656 M664 490 L956 490", **stroked(8))
     for x0, d in ((610, 1), (950, -1)):
         b += outlined("path", "#FF8A5C", d=f"M{x0} 270 L{x0 + 90 * d} 270 Q{x0 + 70 * d} 480 {x0 + 110 * d} 700 L{x0} 700 Z")
     b += outlined("rect", "#C98A5B", x=590, y=256, width=410, height=24, rx=12)
     # A framed picture of a bowl of noodles and a hanging lamp.
     b += outlined("rect", "#FFC83D", x=110, y=360, width=250, height=210, rx=20)
     b += el("rect", x=132, y=382, width=206, height=166, rx=10, fill="#FFF8EE")
-    b += f'  <path d="M170 470 L300 470 Q296 528 235 530 Q174 528 170 470 Z" fill="#6EC6F0" {stroke(5)}/>\n'
-    b += f'  <path d="M200 456 Q210 430 200 410 M235 456 Q245 430 235 410 M270 456 Q280 430 270 410" fill="none" {stroke(5)}/>\n'
+    b += el("path", d="M170 470 L300 470 Q296 528 235 530 Q174 528 170 470 Z", fill="#6EC6F0", **stroked(5))
+    b += el("path", d="M200 456 Q210 430 200 410 M235 456 Q245 430 235 410 M270 456 Q280 430 270 410", fill="none", **stroked(5))
     # Floor.
     b += el("rect", x=0, y=1300, width=1080, height=620, fill="#F4D9B8")
-    b += f'  <path d="M0 1300 L1080 1300" {stroke()}/>\n'
+    b += el("path", d="M0 1300 L1080 1300", **stroked())
     for y in range(1380, 1920, 100):
-        b += f'  <path d="M0 {y} L1080 {y}" stroke="#E6C59E" stroke-width="6"/>\n'
+        b += el("path", d=f"M0 {y} L1080 {y}", stroke="#E6C59E", stroke_width=6)
     return b
 
 
@@ -173,10 +173,10 @@ def napkins():
 
 def chopsticks_cup():
     return (shadow_ellipse(50, 152, 36, 6)
-            + f'  <path d="M34 90 L26 10 M50 90 L50 6 M66 90 L76 12" {stroke(14)}/>\n'
-            + '  <path d="M34 90 L26 10 M50 90 L50 6 M66 90 L76 12" stroke="#F2A65A" stroke-width="6" stroke-linecap="round"/>\n'
+            + el("path", d="M34 90 L26 10 M50 90 L50 6 M66 90 L76 12", **stroked(14))
+            + el("path", d="M34 90 L26 10 M50 90 L50 6 M66 90 L76 12", stroke="#F2A65A", stroke_width=6, stroke_linecap="round")
             + outlined("path", "#FF6F7D", d="M18 70 L82 70 L76 148 L24 148 Z")
-            + f'  <path d="M26 100 L74 100" stroke="{WHITE}" stroke-width="6" stroke-linecap="round"/>\n')
+            + el("path", d="M26 100 L74 100", stroke=WHITE, stroke_width=6, stroke_linecap="round"))
 
 
 def fx_heart():
@@ -194,7 +194,7 @@ def fx_star():
 
 
 def fx_note():
-    return (f'  <path d="M24 50 L24 14 L52 8 L52 42" fill="none" {stroke(8)}/>\n'
+    return (el("path", d="M24 50 L24 14 L52 8 L52 42", fill="none", **stroked(8))
             + outlined("ellipse", "#6EC6F0", cx=18, cy=52, rx=12, ry=9) + outlined("ellipse", "#6EC6F0", cx=46, cy=44, rx=12, ry=9))
 
 

@@ -11,26 +11,21 @@ pictures:
   FoodType5  food{id}_{stage}.svg for stages 1..eatTimes (the whole dish is dragged)
 
 Edit the dishes below and run it again; the outputs are checked in."""
-import csv
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layout_kit import write
-from modes_art import (COCOA, WHITE, bite, layout_json, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, flat, inside_bites,
-                      outlined, plate, polygon_points, rounded_rect_points, shade, shadow_ellipse, shape, shine, stroke, svg)
+from content_files import read_sheet
+from layout_kit import image, node, ref, write, write_layout
+from modes_art import (COCOA, WHITE, bite, thick_curve, bowl_back, bowl_front, crumbs, glass_front, el, ellipse_points, group, flat, inside_bites,
+                      outlined, plate, polygon_points, rounded_rect_points, shade, shadow_ellipse, shape, shine, stroked, svg)
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SHEET = os.path.join(HERE, "..", "config", "sheets", "Foodrestaurant.csv")
 PICTURES = "Assets/Quobel/UI/Food/"
 W, H = 260, 220  # every dish picture; pieces are smaller
 
 
 def eat_times():
-    with open(SHEET, newline="") as f:
-        rows = list(csv.reader(f))
-    names = rows[1]
-    return {int(r[0]): int(r[names.index("eatTimes")]) for r in rows[3:] if r and r[0]}
+    return {int(r["id"]): int(r["eatTimes"]) for r in read_sheet("Foodrestaurant")}
 
 
 def bites_upto(stage, spots):
@@ -52,13 +47,11 @@ def rice_mound(cx, cy, rx, ry, bites, color="#FFFDF6"):
 def spoon(x, y, food, angle=-30, food_rim=None):
     """A spoonful: a spoon lying with its handle to the upper right, holding a little of the
     food in its bowl."""
-    return (f'  <g transform="rotate({angle} {x} {y})">\n'
-            + outlined("path", "#E8E2DA", d=f"M{x + 24} {y - 6} L{x + 70} {y - 12} Q{x + 80} {y - 6} {x + 70} {y} L{x + 24} {y + 8} Z")
+    return group(outlined("path", "#E8E2DA", d=f"M{x + 24} {y - 6} L{x + 70} {y - 12} Q{x + 80} {y - 6} {x + 70} {y} L{x + 24} {y + 8} Z")
             + outlined("ellipse", "#F4F1EC", cx=x, cy=y, rx=34, ry=24)
             + outlined("path", food, 4, d=f"M{x - 24} {y + 2} Q{x - 20} {y - 26} {x} {y - 24} Q{x + 22} {y - 26} {x + 24} {y + 2} Q{x} {y + 14} {x - 24} {y + 2} Z")
             + (el("ellipse", cx=x - 6, cy=y - 12, rx=8, ry=4, fill=food_rim) if food_rim else "")
-            + shine(x - 14, y - 14, 6, 3)
-            + "  </g>\n")
+            + shine(x - 14, y - 14, 6, 3), transform=f"rotate({angle} {x} {y})")
 
 
 def piece_svg(name, comment, body, w=120, h=120):
@@ -78,13 +71,13 @@ def ramen(stage, n):
     if stage < 3:
         noodles.append("M70 112 Q86 98 102 112 Q118 98 134 112")
     for d in noodles:
-        body += f'  <path d="{d}" fill="none" stroke="{COCOA}" stroke-width="16" stroke-linecap="round"/>\n'
-        body += f'  <path d="{d}" fill="none" stroke="#FFD04D" stroke-width="6" stroke-linecap="round"/>\n'
+        body += el("path", d=f"{d}", fill="none", stroke=COCOA, stroke_width=16, stroke_linecap="round")
+        body += el("path", d=f"{d}", fill="none", stroke="#FFD04D", stroke_width=6, stroke_linecap="round")
     if stage < 4:
         body += outlined("ellipse", "#E7A08A", cx=178, cy=96, rx=26, ry=13) + el("ellipse", cx=178, cy=96, rx=15, ry=6, fill="#F6CDBE")
     if stage < 5:
         body += outlined("ellipse", WHITE, cx=150, cy=104, rx=20, ry=12) + el("ellipse", cx=150, cy=104, rx=9, ry=6, fill="#FFC83D")
-        body += outlined("circle", WHITE, cx=88, cy=94, r=13) + '  <path d="M82 94 Q88 88 94 94" fill="none" stroke="#FF6F7D" stroke-width="4" stroke-linecap="round"/>\n'
+        body += outlined("circle", WHITE, cx=88, cy=94, r=13) + el("path", d="M82 94 Q88 88 94 94", fill="none", stroke="#FF6F7D", stroke_width=4, stroke_linecap="round")
         body += "".join(el("circle", cx=x, cy=y, r=4, fill="#7CCB6B") for (x, y) in ((118, 96), (126, 110), (110, 108)))
     body += bowl_front(130, 104, 112, 92, "#6EC6F0")
     return body
@@ -92,10 +85,10 @@ def ramen(stage, n):
 
 def ramen_pieces():
     piece_svg("food1_drag", "A tangle of ramen noodles torn from the bowl.",
-              '  <path d="M30 50 Q45 30 60 50 Q75 30 90 50" fill="none" stroke="#5B3A2E" stroke-width="18" stroke-linecap="round"/>\n'
-              '  <path d="M30 50 Q45 30 60 50 Q75 30 90 50" fill="none" stroke="#FFD04D" stroke-width="8" stroke-linecap="round"/>\n'
-              '  <path d="M34 74 Q49 54 64 74 Q79 54 94 74" fill="none" stroke="#5B3A2E" stroke-width="18" stroke-linecap="round"/>\n'
-              '  <path d="M34 74 Q49 54 64 74 Q79 54 94 74" fill="none" stroke="#FFD04D" stroke-width="8" stroke-linecap="round"/>\n')
+              el("path", d="M30 50 Q45 30 60 50 Q75 30 90 50", fill="none", stroke="#5B3A2E", stroke_width=18, stroke_linecap="round") +
+              el("path", d="M30 50 Q45 30 60 50 Q75 30 90 50", fill="none", stroke="#FFD04D", stroke_width=8, stroke_linecap="round") +
+              el("path", d="M34 74 Q49 54 64 74 Q79 54 94 74", fill="none", stroke="#5B3A2E", stroke_width=18, stroke_linecap="round") +
+              el("path", d="M34 74 Q49 54 64 74 Q79 54 94 74", fill="none", stroke="#FFD04D", stroke_width=8, stroke_linecap="round"))
     piece_svg("food1_drag2", "A slice of roast pork and half an egg from the ramen.",
               outlined("ellipse", "#E7A08A", cx=60, cy=52, rx=40, ry=22) + el("ellipse", cx=60, cy=52, rx=24, ry=11, fill="#F6CDBE")
               + outlined("ellipse", WHITE, cx=64, cy=82, rx=28, ry=18) + el("ellipse", cx=64, cy=82, rx=13, ry=9, fill="#FFC83D"))
@@ -109,7 +102,7 @@ def sushi_piece(kind):
     if kind == 0:  # salmon nigiri
         return (outlined("ellipse", "#FFFDF6", cx=60, cy=74, rx=40, ry=22)
                 + outlined("path", "#FF9A73", d="M18 62 Q60 30 102 62 Q96 74 60 72 Q24 74 18 62 Z")
-                + '  <path d="M40 58 L48 48 M60 56 L68 46 M80 58 L88 50" stroke="#FFF1DE" stroke-width="5" stroke-linecap="round"/>\n')
+                + el("path", d="M40 58 L48 48 M60 56 L68 46 M80 58 L88 50", stroke="#FFF1DE", stroke_width=5, stroke_linecap="round"))
     if kind == 1:  # maki
         return (outlined("ellipse", "#2F4A3A", cx=60, cy=64, rx=38, ry=34) + el("ellipse", cx=60, cy=62, rx=28, ry=24, fill="#FFFDF6")
                 + el("circle", cx=60, cy=62, r=10, fill="#FF8A5C") + el("circle", cx=50, cy=56, r=4, fill="#8CCB5E"))
@@ -144,12 +137,12 @@ def dumplings_base(stage, n):
     return (shadow_ellipse(130, 192, 112, 14)
             + outlined("ellipse", "#E0B070", cx=130, cy=150, rx=120, ry=46)
             + el("ellipse", cx=130, cy=146, rx=100, ry=34, fill="#F4D9B8")
-            + '  <path d="M40 150 L220 150 M60 134 L200 134 M60 166 L200 166" stroke="#E0B070" stroke-width="4" stroke-linecap="round"/>\n')
+            + el("path", d="M40 150 L220 150 M60 134 L200 134 M60 166 L200 166", stroke="#E0B070", stroke_width=4, stroke_linecap="round"))
 
 
 def dumpling_piece():
     return (outlined("path", "#FFF8EE", d="M14 80 Q60 18 106 80 Q60 100 14 80 Z")
-            + '  <path d="M40 46 Q44 58 40 70 M60 36 Q64 52 60 66 M80 46 Q84 58 80 70" fill="none" stroke="#E6D3BE" stroke-width="5" stroke-linecap="round"/>\n'
+            + el("path", d="M40 46 Q44 58 40 70 M60 36 Q64 52 60 66 M80 46 Q84 58 80 70", fill="none", stroke="#E6D3BE", stroke_width=5, stroke_linecap="round")
             + el("ellipse", cx=42, cy=52, rx=10, ry=6, fill=WHITE, fill_opacity="0.5"))
 
 
@@ -185,8 +178,8 @@ def hot_pot(stage, n):
     for remove_at, art in items:
         if stage < remove_at:
             body += art
-    body += (f'  <path d="M26 108 Q30 190 130 192 Q230 190 234 108 Q230 140 130 140 Q30 140 26 108 Z" fill="#4B4452" {stroke()}/>\n'
-             '  <path d="M60 160 Q130 176 200 160" fill="none" stroke="#8E879C" stroke-width="6" stroke-linecap="round"/>\n')
+    body += (el("path", d="M26 108 Q30 190 130 192 Q230 190 234 108 Q230 140 130 140 Q30 140 26 108 Z", fill="#4B4452", **stroked()) +
+             el("path", d="M60 160 Q130 176 200 160", fill="none", stroke="#8E879C", stroke_width=6, stroke_linecap="round"))
     return body
 
 
@@ -195,7 +188,7 @@ def hot_pot_pieces():
               outlined("ellipse", "#F6CDBE", cx=60, cy=60, rx=44, ry=24) + el("ellipse", cx=60, cy=60, rx=26, ry=12, fill="#E7A08A")
               + el("ellipse", cx=44, cy=52, rx=9, ry=5, fill=WHITE, fill_opacity="0.4"))
     piece_svg("food6_drag2", "A leaf of greens and a mushroom from the hot pot.",
-              outlined("path", "#8CCB5E", d="M18 70 Q50 14 98 40 Q84 84 18 70 Z") + '  <path d="M30 66 Q60 48 88 44" fill="none" stroke="#4FA24A" stroke-width="5" stroke-linecap="round"/>\n'
+              outlined("path", "#8CCB5E", d="M18 70 Q50 14 98 40 Q84 84 18 70 Z") + el("path", d="M30 66 Q60 48 88 44", fill="none", stroke="#4FA24A", stroke_width=5, stroke_linecap="round")
               + outlined("path", "#C98A5B", d="M46 84 Q60 62 78 84 Z") + outlined("rect", "#FFF4E6", 5, x=56, y=84, width=12, height=18, rx=5))
 
 
@@ -205,7 +198,7 @@ def spring_roll_plate(stage, n):
 
 def spring_roll_piece():
     return (outlined("rect", "#F2A65A", x=10, y=36, width=100, height=44, rx=22)
-            + '  <path d="M34 40 L30 76 M58 38 L56 78 M82 40 L84 76" stroke="#E08A3C" stroke-width="5" stroke-linecap="round"/>\n'
+            + el("path", d="M34 40 L30 76 M58 38 L56 78 M82 40 L84 76", stroke="#E08A3C", stroke_width=5, stroke_linecap="round")
             + el("ellipse", cx=32, cy=46, rx=12, ry=5, fill=WHITE, fill_opacity="0.4"))
 
 
@@ -215,7 +208,7 @@ def bun_base(stage, n):
 
 def bun_piece():
     return (outlined("path", "#FFFDF6", d="M12 82 Q12 26 60 24 Q108 26 108 82 Q60 96 12 82 Z")
-            + '  <path d="M44 34 Q60 44 76 34 M60 24 L60 40" fill="none" stroke="#E6D3BE" stroke-width="5" stroke-linecap="round"/>\n'
+            + el("path", d="M44 34 Q60 44 76 34 M60 24 L60 40", fill="none", stroke="#E6D3BE", stroke_width=5, stroke_linecap="round")
             + el("circle", cx=60, cy=60, r=6, fill="#FF9EB5") + el("ellipse", cx=36, cy=46, rx=10, ry=7, fill=WHITE, fill_opacity="0.5"))
 
 
@@ -225,15 +218,15 @@ def grilled_fish(stage, n):
     body = plate(cx=130, cy=168, rx=124, ry=36, color="#6EC6F0", rim="#A8DDF5")
     # The bones show where the fish is eaten.
     if bites:
-        body += '  <path d="M56 112 L214 112" stroke="#FFF4E6" stroke-width="8" stroke-linecap="round"/>\n'
-        body += "".join(f'  <path d="M{x} 94 L{x + 6} 112 L{x} 130" fill="none" stroke="#FFF4E6" stroke-width="6" stroke-linecap="round"/>\n'
+        body += el("path", d="M56 112 L214 112", stroke="#FFF4E6", stroke_width=8, stroke_linecap="round")
+        body += "".join(el("path", d=f"M{x} 94 L{x + 6} 112 L{x} 130", fill="none", stroke="#FFF4E6", stroke_width=6, stroke_linecap="round")
                         for x in range(84, 210, 22))
     if stage < n:
         fish = bite(ellipse_points(140, 112, 84, 34), bites, (60, 112))
         body += shape(fish, "#E8A55A")
         for (x, y) in ((120, 104), (146, 118), (170, 104), (196, 116)):
             if not inside_bites(x, y, bites, 8):
-                body += f'  <path d="M{x - 8} {y - 8} L{x + 8} {y + 8}" stroke="#B8672A" stroke-width="6" stroke-linecap="round"/>\n'
+                body += el("path", d=f"M{x - 8} {y - 8} L{x + 8} {y + 8}", stroke="#B8672A", stroke_width=6, stroke_linecap="round")
     body += outlined("path", "#E8A55A", d="M40 112 L10 86 Q6 112 10 138 Z")
     body += outlined("circle", WHITE, 4, cx=204, cy=104, r=9) + el("circle", cx=206, cy=104, r=4, fill=COCOA)
     if stage < 2:
@@ -292,8 +285,8 @@ def ice_cream(stage, n):
     spots = [(150, 34, 26), (108, 52, 34)]
     bites = bites_upto(stage, spots)
     body = shadow_ellipse(130, 210, 40, 7)
-    body += (f'  <path d="M96 104 L164 104 L134 202 Q130 208 126 202 Z" fill="#F2B46E" {stroke()}/>\n'
-             '  <path d="M108 124 L150 148 M104 110 L146 134 M152 116 L116 162 M160 106 L118 180" stroke="#D9892E" stroke-width="5" stroke-linecap="round"/>\n')
+    body += (el("path", d="M96 104 L164 104 L134 202 Q130 208 126 202 Z", fill="#F2B46E", **stroked()) +
+             el("path", d="M108 124 L150 148 M104 110 L146 134 M152 116 L116 162 M160 106 L118 180", stroke="#D9892E", stroke_width=5, stroke_linecap="round"))
     if stage < n:
         scoop = bite(ellipse_points(130, 80, 46, 40), bites, (130, 100))
         body += shape(scoop, "#FF9EB5")
@@ -320,7 +313,7 @@ def cake_slice(stage, n, spots):
     for (x, y) in ((80, 120), (130, 108), (180, 96)):
         if not inside_bites(x, y, bites, 10):
             body += outlined("path", "#F0574A", 4, d=f"M{x - 12} {y - 8} Q{x} {y - 30} {x + 12} {y - 8} Q{x} {y + 8} {x - 12} {y - 8} Z")
-            body += f'  <path d="M{x - 4} {y - 24} L{x} {y - 32} L{x + 4} {y - 24}" fill="none" stroke="#4FA24A" stroke-width="4" stroke-linecap="round"/>\n'
+            body += el("path", d=f"M{x - 4} {y - 24} L{x} {y - 32} L{x + 4} {y - 24}", fill="none", stroke="#4FA24A", stroke_width=4, stroke_linecap="round")
     return body
 
 
@@ -334,7 +327,7 @@ def strawberry_cake_pieces():
               + outlined("path", "none", d="M22 86 L98 86 L98 46 L22 64 Z"))
     piece_svg("food14_drag2", "A strawberry from the top of the cake.",
               outlined("path", "#F0574A", d="M28 50 Q60 10 92 50 Q60 110 28 50 Z")
-              + '  <path d="M48 30 L60 18 L72 30" fill="none" stroke="#4FA24A" stroke-width="6" stroke-linecap="round"/>\n'
+              + el("path", d="M48 30 L60 18 L72 30", fill="none", stroke="#4FA24A", stroke_width=6, stroke_linecap="round")
               + "".join(el("circle", cx=x, cy=y, r=3, fill="#FFD04D") for (x, y) in ((50, 54), (66, 48), (60, 66), (72, 60))))
 
 
@@ -388,12 +381,12 @@ def macaron_piece(color):
 def shaved_ice(stage, n):
     body = shadow_ellipse(130, 200, 70, 9)
     body += outlined("path", "#A8DDF5", d="M70 150 L190 150 L172 196 L88 196 Z")
-    body += '  <path d="M84 172 L176 172" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/>\n'
+    body += el("path", d="M84 172 L176 172", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round")
     level = 1 - (stage - 1) / (n - 1)
     if stage < n:
         top = 150 - 96 * level
         body += outlined("path", "#FFFFFF", d=f"M60 152 Q62 {top + 20:.0f} 130 {top:.0f} Q198 {top + 20:.0f} 200 152 Z")
-        body += f'  <path d="M86 {top + 30:.0f} Q110 {top + 16:.0f} 130 {top + 34:.0f} Q150 {top + 50:.0f} 176 {top + 34:.0f}" fill="none" stroke="#F0574A" stroke-width="10" stroke-linecap="round" stroke-opacity="0.8"/>\n'
+        body += el("path", d=f"M86 {top + 30:.0f} Q110 {top + 16:.0f} 130 {top + 34:.0f} Q150 {top + 50:.0f} 176 {top + 34:.0f}", fill="none", stroke="#F0574A", stroke_width=10, stroke_linecap="round", stroke_opacity="0.8")
         if stage < 2:
             body += outlined("circle", "#F0574A", 4, cx=130, cy=top + 4, r=12)
     return body
@@ -415,7 +408,7 @@ def waffle(stage, n):
     body += grid
     if not inside_bites(120, 90, bites, 10):
         body += outlined("rect", "#FFF1A8", 4, x=104, y=80, width=34, height=22, rx=6)
-    body += '  <path d="M60 60 Q56 90 66 104" fill="none" stroke="#B8672A" stroke-width="8" stroke-linecap="round"/>\n'
+    body += el("path", d="M60 60 Q56 90 66 104", fill="none", stroke="#B8672A", stroke_width=8, stroke_linecap="round")
     return body
 
 
@@ -458,7 +451,7 @@ def churro(stage, n, w=140, h=120):
     for k in range(7):
         x, y = 30 + k * 14.5, 92 - k * 11.5
         if not inside_bites(x, y, bites, 2):
-            body += f'  <path d="M{x - 8:.1f} {y - 10:.1f} L{x + 9:.1f} {y + 8:.1f}" stroke="#B8672A" stroke-width="5" stroke-linecap="round"/>\n'
+            body += el("path", d=f"M{x - 8:.1f} {y - 10:.1f} L{x + 9:.1f} {y + 8:.1f}", stroke="#B8672A", stroke_width=5, stroke_linecap="round")
     for (x, y) in ((42, 88), (70, 66), (96, 44), (56, 74), (84, 56)):
         if not inside_bites(x, y, bites, 4):
             body += el("circle", cx=x, cy=y, r=3.5, fill=WHITE)
@@ -495,7 +488,7 @@ def parfait(stage, n):
             y = 176 - (176 - top) * f
             if y < 176:
                 w_top = 72 + (188 - 72) * 0  # same walls
-                body += f'  <path d="M{92 - (176 - y) * 0.16:.1f} {y:.1f} L{168 + (176 - y) * 0.16:.1f} {y:.1f} L166 176 L94 176 Z" fill="{c}"/>\n'
+                body += el("path", d=f"M{92 - (176 - y) * 0.16:.1f} {y:.1f} L{168 + (176 - y) * 0.16:.1f} {y:.1f} L166 176 L94 176 Z", fill=c)
         if stage < 4:
             body += outlined("path", "#FFFFFF", d=f"M82 {top + 4:.0f} Q90 {top - 30:.0f} 130 {top - 34:.0f} Q170 {top - 30:.0f} 178 {top + 4:.0f} Z")
         if stage < 3:
@@ -504,7 +497,7 @@ def parfait(stage, n):
         if stage < 5:
             body += outlined("rect", "#B8672A", 4, x=92, y=top - 44, width=12, height=44, rx=6, transform=f"rotate(-20 98 {top - 22:.0f})")
     body += glass_front(*inside[0], 116, 136)
-    body += '  <path d="M86 60 L92 150" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-opacity="0.7"/>\n'
+    body += el("path", d="M86 60 L92 150", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round", stroke_opacity="0.7")
     return body
 
 
@@ -521,7 +514,7 @@ def burger_bite(stage, n):
     body = shadow_ellipse(130, 200, 96, 10)
     if stage >= n:
         return (body + outlined("path", "#FFF4E6", d="M60 196 L70 150 L190 150 L200 196 Z")
-                + '  <path d="M88 168 L172 168" stroke="#E6D3BE" stroke-width="6" stroke-linecap="round"/>\n'
+                + el("path", d="M88 168 L172 168", stroke="#E6D3BE", stroke_width=6, stroke_linecap="round")
                 + crumbs([(110, 144, 6), (140, 140, 5), (160, 146, 6)], "#F2A65A"))
     layers = [((40, 152, 220, 190), "#F2A65A", 18), ((34, 140, 226, 156), "#8CCB5E", 8), ((40, 124, 220, 146), "#8A4A2E", 10),
               ((36, 116, 224, 128), "#FFD04D", 4)]
@@ -552,8 +545,8 @@ def pizza_slice(stage, n):
 
 def candied_fruit(stage, n):
     body = shadow_ellipse(130, 206, 40, 6)
-    body += '  <path d="M130 30 L130 204" stroke="#5B3A2E" stroke-width="14" stroke-linecap="round"/>\n' \
-            '  <path d="M130 30 L130 204" stroke="#F2D3A0" stroke-width="6" stroke-linecap="round"/>\n'
+    body += el("path", d="M130 30 L130 204", stroke="#5B3A2E", stroke_width=14, stroke_linecap="round") + \
+            el("path", d="M130 30 L130 204", stroke="#F2D3A0", stroke_width=6, stroke_linecap="round")
     for k, (y, c) in enumerate(((60, "#E8424F"), (110, "#E8424F"), (160, "#E8424F"))):
         if k >= stage - 1:
             body += outlined("circle", c, cx=130, cy=y, r=30) + shine(118, y - 12, 8, 5)
@@ -607,33 +600,13 @@ NAMES = {1: "Ramen", 2: "Sushi plate", 3: "Fried chicken", 4: "Dumplings", 5: "C
          99: "Hamburger bite", 100: "Pizza slice", 101: "Candied fruit"}
 
 
-def node(name, size, components, position=(0, 0), children=None, active=True):
-    n = {"name": name, "ui": True}
-    if not active:
-        n["active"] = False
-    if position != (0, 0):
-        n["position"] = [position[0], position[1], 0]
-    n["rect"] = {"sizeDelta": list(size)}
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(picture, raycast=True):
-    c = {"type": "Image", "sprite": {"asset": PICTURES + picture + ".png"}}
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def write_layout(name, layout):
-    write(f"Prefabs/Food/{name}.prefab", layout_json(layout) + "\n")
+def food_picture(name):
+    return PICTURES + name + ".png"
 
 
 def piece_template(dish_id, picture):
-    write_layout(f"Food{dish_id}Drag", node(f"Food{dish_id}Drag", (120, 120), [
-        image(picture, raycast=False),
+    write_layout(f"Prefabs/Food/Food{dish_id}Drag.prefab", node(f"Food{dish_id}Drag", (120, 120), components=[
+        image(food_picture(picture)),
         {"type": "CircleCollider2D", "radius": 44, "isTrigger": True},
         {"type": "FoodDragType1", "foodId": dish_id}]))
 
@@ -667,7 +640,7 @@ def main():
             for k in range(1, n):
                 art = extra[(k - 1) % len(extra)]
                 piece_svg(f"food{dish_id}_piece{k}", f"{name}: piece {k}.", art)
-                children.append(node(f"food{k}", (120, 120), [image(f"food{dish_id}_piece{k}", raycast=False)], places[k - 1]))
+                children.append(node(f"food{k}", (120, 120), places[k - 1], [image(food_picture(f"food{dish_id}_piece{k}"))]))
             piece_template(dish_id, f"food{dish_id}_piece1")
         else:  # FoodType3
             write(f"UI/Food/food{dish_id}_1.svg", svg(W, H, f"{name}: the plate under its pieces.", draw(1, n)))
@@ -678,12 +651,12 @@ def main():
                     what = "whole" if stage == 1 else f"after {stage - 1} bites"
                     text = text.replace("<!--  -->", f"<!-- {name}: piece {p + 1}, {what}. -->")
                     write(f"UI/Food/food{dish_id}_{p}_{stage}.svg", text)
-                children.append(node(f"piece{p}", (140, 120), [
-                    image(f"food{dish_id}_{p}_1"),
+                children.append(node(f"piece{p}", (140, 120), places[p], [
+                    image(food_picture(f"food{dish_id}_{p}_1"), raycast=True),
                     {"type": "CircleCollider2D", "radius": 48, "isTrigger": True},
-                    {"type": "FoodDragType2", "enabled": False, "icon": {"ref": f"piece{p}"}}], places[p]))
-        root.insert(0, image(f"food{dish_id}_1"))
-        write_layout(f"Food{dish_id}", node(f"Food{dish_id}", (W, H), root, children=children))
+                    {"type": "FoodDragType2", "enabled": False, "icon": ref(f"piece{p}")}]))
+        root.insert(0, image(food_picture(f"food{dish_id}_1"), raycast=True))
+        write_layout(f"Prefabs/Food/Food{dish_id}.prefab", node(f"Food{dish_id}", (W, H), components=root, children=children))
 
 
 if __name__ == "__main__":

@@ -33,7 +33,7 @@ One statement a line; '#' after a space starts a comment. Steps are sixteenth no
       crash                         a crash cymbal on the section's first beat
     form A B A C                    the sections in order; the loop goes round to the first
 
-Needs the packages of scripts/sound-packages.txt. Run it again after changing a score; the
+Needs the sound packages of scripts/packages.txt. Run it again after changing a score; the
 clips and the MIDI files are checked in."""
 import os
 import random
@@ -43,7 +43,8 @@ import sys
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sound_kit import MUSIC_LUFS, SR, level, make_clips, render_midi, write_clip, write_midi
+from content_files import ROOT, write  # noqa: E402
+from sound_kit import MUSIC_LUFS, SR, level, make_clips, midi_file, render_midi, write_clip  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCORES = os.path.join(HERE, "music")
@@ -397,9 +398,9 @@ def make(track):
     score = Score(os.path.join(SCORES, track + ".score"))
     arranger = Arranger(score)
     steps = arranger.arrange()
-    midi = os.path.join(SCORES, track + ".mid")
-    write_midi(midi, arranger.tracks(), score.tempo, PPQ)
-    stereo = render_midi(midi, gain=0.6)
+    midi = f"scripts/music/{track}.mid"
+    write(midi, midi_file(arranger.tracks(), score.tempo, PPQ))
+    stereo = render_midi(os.path.join(ROOT, midi), gain=0.6)
     n = int(round(loop_seconds(score, steps) * SR))
     # The loop: what rings on past the end (reverb, releases) is laid over the start, as it
     # sounds when the track comes round again.

@@ -5,15 +5,15 @@ its scene tiles and versus emblem, the food picker with its dish cards, the matc
 two halves, tug-of-war bar, likes and the dishes on the desks, the result with its banner,
 and the gift box with the scenes it unlocks; pictures as SVG in the style of docs/art.md and
 the three skeletons. Run it again after a change; the outputs are checked in."""
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import write_skeleton
 from layout_kit import (write_picture, BACKDROP, CENTRE, COMMON, LOWEST_CONTROL_Y, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image,
                         label, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, flat_shadow, layout_json, outlined, shadow_ellipse, shine, star_points, stroke, svg
+from modes_art import COCOA, WHITE, el, flat_shadow, group, outlined, shadow_ellipse, shine, star_points, stroked, svg
 
 ART = "UI/PK/"
 PIC = UI + "PK/"
@@ -55,14 +55,14 @@ def night_market():
             cc = c if j % 2 == 0 else WHITE
             b += outlined("path", cc, d=f"M{x0 + j * 68} 720 L{x0 + j * 68 + 68} 720 L{x0 + j * 68 + 68} 790 Q{x0 + j * 68 + 34} 820 {x0 + j * 68} 790 Z")
         b += el("ellipse", cx=x0 + 170, cy=930, rx=70, ry=24, fill="#F2A65A")
-    b += f'  <path d="M0 560 Q270 660 540 560 Q810 660 1080 560" fill="none" {stroke(5)}/>\n'
+    b += el("path", d="M0 560 Q270 660 540 560 Q810 660 1080 560", fill="none", **stroked(5))
     for k in range(11):
         x = k * 100 + 20
         y = 560 + 60 * math.sin(math.pi * (x % 540) / 540)
         b += outlined("circle", ("#FFC83D", "#FF9EB5", "#6EC6F0")[k % 3], 4, cx=x, cy=y + 22, r=16)
     b += el("rect", x=0, y=1180, width=1080, height=740, fill="#6A5A8E")
     for y in range(1260, 1920, 110):
-        b += f'  <path d="M0 {y} L1080 {y}" stroke="#5B4E80" stroke-width="6"/>\n'
+        b += el("path", d=f"M0 {y} L1080 {y}", stroke="#5B4E80", stroke_width=6)
     return b
 
 
@@ -73,18 +73,19 @@ def beach_party():
         b += el("ellipse", cx=x, cy=y, rx=w / 2, ry=36, fill=WHITE) + el("ellipse", cx=x + 40, cy=y - 26, rx=w / 3, ry=34, fill=WHITE)
     b += el("rect", x=0, y=760, width=1080, height=300, fill="#4FB8E6")
     for y in (820, 900, 980):
-        b += f'  <path d="M0 {y} ' + " ".join(f"Q{60 + k * 120} {y - 18} {120 + k * 120} {y}" for k in range(9)) + '" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-opacity="0.7"/>\n'
+        waves = " ".join(f"Q{60 + k * 120} {y - 18} {120 + k * 120} {y}" for k in range(9))
+        b += el("path", d=f"M0 {y} {waves}", fill="none", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round", stroke_opacity="0.7")
     b += el("rect", x=0, y=1040, width=1080, height=880, fill="#F7DDA6")
-    b += f'  <path d="M0 1040 L1080 1040" {stroke()}/>\n'
+    b += el("path", d="M0 1040 L1080 1040", **stroked())
     # A palm tree at the left and a beach umbrella at the right.
     b += outlined("path", "#C98A5B", d="M150 1260 Q130 1000 190 760 L214 766 Q164 1000 184 1260 Z")
     for a in (-150, -110, -60, -20, 20):
         x1 = 200 + 180 * math.cos(math.radians(a))
         y1 = 760 + 120 * math.sin(math.radians(a))
         b += outlined("path", "#7CCB6B", d=f"M200 760 Q{(200 + x1) / 2} {min(760, y1) - 70} {x1:.0f} {y1:.0f} Q{(200 + x1) / 2} {min(760, y1) - 10} 200 760 Z")
-    b += f'  <path d="M880 1260 L880 880" {stroke(10)}/>\n'
+    b += el("path", d="M880 1260 L880 880", **stroked(10))
     b += outlined("path", "#FF6F7D", d="M700 900 Q880 720 1060 900 Q1015 870 970 900 Q925 870 880 900 Q835 870 790 900 Q745 870 700 900 Z")
-    b += outlined("circle", "#FF9EB5", cx=600, cy=1200, r=46) + f'  <path d="M560 1180 Q600 1200 640 1180" fill="none" {stroke(5)}/>\n'
+    b += outlined("circle", "#FF9EB5", cx=600, cy=1200, r=46) + el("path", d="M560 1180 Q600 1200 640 1180", fill="none", **stroked(5))
     return b
 
 
@@ -101,7 +102,7 @@ def snowy_cabin():
     b += outlined("path", "#8A4A2E", d="M350 660 L540 520 L730 660 Z")
     b += outlined("path", WHITE, d="M360 650 L540 522 L720 650 Q540 600 360 650 Z")
     b += outlined("rect", "#FFD04D", x=420, y=700, width=90, height=80, rx=10)
-    b += f'  <path d="M465 700 L465 780 M420 740 L510 740" {stroke(5)}/>\n'
+    b += el("path", d="M465 700 L465 780 M420 740 L510 740", **stroked(5))
     b += outlined("rect", "#8A4A2E", x=560, y=740, width=90, height=140, rx=10)
     b += outlined("rect", "#A99C93", x=600, y=540, width=50, height=90, rx=6)
     for k in range(3):
@@ -123,14 +124,14 @@ def neon_rooftop():
                 lit = (wx * 7 + wy * 3) % 5 < 2
                 b += el("rect", x=wx, y=wy, width=26, height=34, rx=4, fill="#FFD04D" if lit else "#3B3566")
     # Neon signs: a heart and a cup.
-    b += f'  <path d="M200 380 C150 340 160 290 200 300 C240 290 250 340 200 380 Z" fill="none" stroke="#FF6F7D" stroke-width="12" stroke-linejoin="round"/>\n'
-    b += f'  <path d="M760 340 L840 340 L828 440 L772 440 Z M840 360 Q880 380 836 410" fill="none" stroke="#6EE7F0" stroke-width="12" stroke-linejoin="round" stroke-linecap="round"/>\n'
+    b += el("path", d="M200 380 C150 340 160 290 200 300 C240 290 250 340 200 380 Z", fill="none", stroke="#FF6F7D", stroke_width=12, stroke_linejoin="round")
+    b += el("path", d="M760 340 L840 340 L828 440 L772 440 Z M840 360 Q880 380 836 410", fill="none", stroke="#6EE7F0", stroke_width=12, stroke_linejoin="round", stroke_linecap="round")
     # The rooftop's floor and railing.
     b += el("rect", x=0, y=1100, width=1080, height=820, fill="#8A7FB0")
-    b += f'  <path d="M0 1100 L1080 1100 M0 1040 L1080 1040" {stroke(8)}/>\n'
-    b += "".join(f'  <path d="M{x} 1040 L{x} 1100" {stroke(6)}/>\n' for x in range(30, 1080, 70))
+    b += el("path", d="M0 1100 L1080 1100 M0 1040 L1080 1040", **stroked(8))
+    b += "".join(el("path", d=f"M{x} 1040 L{x} 1100", **stroked(6)) for x in range(30, 1080, 70))
     for y in range(1180, 1920, 120):
-        b += f'  <path d="M0 {y} L1080 {y}" stroke="#7A6FA0" stroke-width="6"/>\n'
+        b += el("path", d=f"M0 {y} L1080 {y}", stroke="#7A6FA0", stroke_width=6)
     return b
 
 
@@ -139,16 +140,16 @@ def space_station():
     for (x, y, r) in ((120, 140, 10), (320, 260, 6), (540, 120, 12), (760, 240, 8), (960, 150, 10), (180, 520, 8), (880, 560, 12), (620, 470, 6)):
         b += sparkle(x, y, r * 1.6, "#FFF1A8")
     b += outlined("circle", "#FF9A5C", cx=790, cy=380, r=130)
-    b += el("ellipse", cx=790, cy=380, rx=230, ry=40, fill="none", stroke="#FFD04D", stroke_width="14", transform="rotate(-15 790 380)")
+    b += el("ellipse", cx=790, cy=380, rx=230, ry=40, fill="none", stroke="#FFD04D", stroke_width=14, transform="rotate(-15 790 380)")
     b += el("circle", cx=740, cy=330, r=26, fill="#E0613F", fill_opacity="0.6")
     b += outlined("circle", "#B8E0F7", cx=220, cy=330, r=70)
     # The station's round window frame and its floor.
-    b += f'  <path d="M0 0 L1080 0 L1080 1920 L0 1920 Z M100 160 Q540 -60 980 160 L980 1000 L100 1000 Z" fill="#CFC4BC" fill-rule="evenodd" {stroke()}/>\n'
+    b += el("path", d="M0 0 L1080 0 L1080 1920 L0 1920 Z M100 160 Q540 -60 980 160 L980 1000 L100 1000 Z", fill="#CFC4BC", fill_rule="evenodd", **stroked())
     b += "".join(outlined("circle", "#A99C93", 4, cx=x, cy=y, r=10) for (x, y) in ((60, 300), (60, 600), (60, 900), (1020, 300), (1020, 600), (1020, 900)))
     b += el("rect", x=0, y=1000, width=1080, height=920, fill="#E6E0DA")
-    b += f'  <path d="M0 1000 L1080 1000" {stroke(8)}/>\n'
+    b += el("path", d="M0 1000 L1080 1000", **stroked(8))
     for x in range(0, 1080, 180):
-        b += f'  <path d="M{x} 1000 L{x - 120} 1920" stroke="#CFC4BC" stroke-width="6"/>\n'
+        b += el("path", d=f"M{x} 1000 L{x - 120} 1920", stroke="#CFC4BC", stroke_width=6)
     b += outlined("rect", "#6EC6F0", x=430, y=1040, width=220, height=40, rx=20)
     return b
 
@@ -161,7 +162,7 @@ def candy_castle():
     b += outlined("rect", "#FFF1DE", x=300, y=520, width=480, height=520, rx=20)
     for x in (230, 690):
         b += outlined("rect", "#FF9EB5", x=x, y=400, width=160, height=640, rx=20)
-        b += "".join(f'  <path d="M{x} {y} L{x + 160} {y - 50}" stroke="#FFFFFF" stroke-width="18"/>\n' for y in range(470, 1040, 90))
+        b += "".join(el("path", d=f"M{x} {y} L{x + 160} {y - 50}", stroke="#FFFFFF", stroke_width=18) for y in range(470, 1040, 90))
         b += outlined("path", "#9C7BE0", d=f"M{x - 20} 410 L{x + 80} 260 L{x + 180} 410 Z")
         b += outlined("circle", "#FFC83D", 5, cx=x + 80, cy=250, r=18)
     b += outlined("path", "#9C7BE0", d="M440 530 L540 400 L640 530 Z")
@@ -170,10 +171,10 @@ def candy_castle():
         b += outlined("circle", c, cx=x, cy=y, r=34) + el("circle", cx=x - 10, cy=y - 10, r=10, fill=WHITE, fill_opacity="0.5")
     # Lollipops and a candy floor.
     for x, c in ((110, "#FF6F7D"), (980, "#6EC6F0")):
-        b += f'  <path d="M{x} 1200 L{x} 900" {stroke(12)}/>\n' + f'  <path d="M{x} 1200 L{x} 900" stroke="#FFFFFF" stroke-width="5"/>\n'
-        b += outlined("circle", c, cx=x, cy=860, r=80) + f'  <path d="M{x} 860 m-50 0 a50 50 0 1 1 100 0 a36 36 0 1 1 -72 0 a22 22 0 1 1 44 0" fill="none" stroke="#FFFFFF" stroke-width="8"/>\n'
+        b += el("path", d=f"M{x} 1200 L{x} 900", **stroked(12)) + el("path", d=f"M{x} 1200 L{x} 900", stroke="#FFFFFF", stroke_width=5)
+        b += outlined("circle", c, cx=x, cy=860, r=80) + el("path", d=f"M{x} 860 m-50 0 a50 50 0 1 1 100 0 a36 36 0 1 1 -72 0 a22 22 0 1 1 44 0", fill="none", stroke="#FFFFFF", stroke_width=8)
     b += el("rect", x=0, y=1040, width=1080, height=880, fill="#FFB8CA")
-    b += f'  <path d="M0 1040 L1080 1040" {stroke()}/>\n'
+    b += el("path", d="M0 1040 L1080 1040", **stroked())
     for y in range(1120, 1920, 120):
         for x in range(0, 1080, 120):
             b += el("circle", cx=x + (60 if (y // 120) % 2 else 0), cy=y, r=14, fill=WHITE, fill_opacity="0.55")
@@ -208,7 +209,7 @@ def avatar(n):
         b += outlined("ellipse", COCOA, 3, cx=80, cy=104, rx=6, ry=4)
     b += el("circle", cx=62, cy=88, r=7, fill=COCOA) + el("circle", cx=98, cy=88, r=7, fill=COCOA)
     b += el("ellipse", cx=50, cy=108, rx=9, ry=5, fill="#FF9EB5", fill_opacity="0.8") + el("ellipse", cx=110, cy=108, rx=9, ry=5, fill="#FF9EB5", fill_opacity="0.8")
-    b += f'  <circle cx="80" cy="80" r="74" fill="none" {stroke()}/>\n'
+    b += el("circle", cx=80, cy=80, r=74, fill="none", **stroked())
     return svg(160, 160, f"Opponent avatar {n}: a {kind}.", b)
 
 
@@ -216,11 +217,11 @@ def scene_badge(number, size):
     """The gift's scene badge: the scene's picture in a round frame, as the gift shows it."""
     s = size / 200
     art = SCENE_ART[number]()
-    inner = f'  <g transform="translate({100 * s} {100 * s}) scale({0.18 * s}) translate(-540 -560)">\n{art}  </g>\n'
+    inner = group(art, transform=f"translate({100 * s} {100 * s}) scale({0.18 * s}) translate(-540 -560)")
     return (f'  <clipPath id="c"><circle cx="{100 * s}" cy="{100 * s}" r="{86 * s}"/></clipPath>\n'
-            f'  <g clip-path="url(#c)">\n{inner}  </g>\n'
-            + f'  <circle cx="{100 * s}" cy="{100 * s}" r="{86 * s}" fill="none" stroke="#FFC83D" stroke-width="{12 * s:.0f}"/>\n'
-            + f'  <circle cx="{100 * s}" cy="{100 * s}" r="{92 * s}" fill="none" {stroke()}/>\n')
+            + group(inner, clip_path="url(#c)")
+            + el("circle", cx=f"{100 * s}", cy=f"{100 * s}", r=f"{86 * s}", fill="none", stroke="#FFC83D", stroke_width=f"{12 * s:.0f}")
+            + el("circle", cx=f"{100 * s}", cy=f"{100 * s}", r=f"{92 * s}", fill="none", **stroked()))
 
 
 def vs_parts():
@@ -236,12 +237,12 @@ def vs_parts():
                          outlined("path", "#FFF8EE", d="M18 40 L112 40 L100 160 L30 160 Z")
                          + el("path", d="M26 80 L104 80 L98 156 L32 156 Z", fill="#D9A878")
                          + outlined("rect", "#FF8A5C", x=10, y=26, width=110, height=22, rx=10)
-                         + f'  <path d="M76 28 L96 2" {stroke(8)}/>\n')
+                         + el("path", d="M76 28 L96 2", **stroked(8)))
     parts["vs_cup_r"] = (130, 170, "The opponent's cup flying in.",
                          outlined("path", "#FFF8EE", d="M18 40 L112 40 L100 160 L30 160 Z")
                          + el("path", d="M26 80 L104 80 L98 156 L32 156 Z", fill="#B99CF0")
                          + outlined("rect", "#6EC6F0", x=10, y=26, width=110, height=22, rx=10)
-                         + f'  <path d="M54 28 L34 2" {stroke(8)}/>\n')
+                         + el("path", d="M54 28 L34 2", **stroked(8)))
     return parts
 
 
@@ -250,8 +251,8 @@ def end_parts():
     parts["trophy"] = (260, 280, "The victory trophy.",
                        shadow_ellipse(130, 268, 80, 8)
                        + outlined("path", "#FFC83D", d="M50 30 L210 30 Q210 150 130 170 Q50 150 50 30 Z")
-                       + f'  <path d="M50 50 Q6 50 14 96 Q22 126 62 120 M210 50 Q254 50 246 96 Q238 126 198 120" fill="none" {stroke(10)}/>\n'
-                       + f'  <path d="M50 50 Q6 50 14 96 Q22 126 62 120 M210 50 Q254 50 246 96 Q238 126 198 120" fill="none" stroke="#FFC83D" stroke-width="4"/>\n'
+                       + el("path", d="M50 50 Q6 50 14 96 Q22 126 62 120 M210 50 Q254 50 246 96 Q238 126 198 120", fill="none", **stroked(10))
+                       + el("path", d="M50 50 Q6 50 14 96 Q22 126 62 120 M210 50 Q254 50 246 96 Q238 126 198 120", fill="none", stroke="#FFC83D", stroke_width=4)
                        + outlined("rect", "#E89B1A", x=110, y=168, width=40, height=46, rx=8)
                        + outlined("rect", "#C98A5B", x=70, y=212, width=120, height=50, rx=12)
                        + star(130, 92, 34, "#FFF1A8") + shine(84, 56, 12, 24, rot=10))
@@ -261,7 +262,7 @@ def end_parts():
                          + el("path", d="M80 226 L180 226 L176 258 L84 258 Z", fill="#D9A878")
                          + outlined("rect", "#CFC4BC", x=60, y=104, width=140, height=26, rx=12)
                          + outlined("path", "#DFF3FB", d="M50 70 Q40 30 86 30 Q100 0 140 12 Q176 0 196 36 Q230 40 220 74 Z")
-                         + "".join(f'  <path d="M{x} 84 L{x - 6} 100" stroke="#6EC6F0" stroke-width="6" stroke-linecap="round"/>\n' for x in (90, 130, 170)))
+                         + "".join(el("path", d=f"M{x} 84 L{x - 6} 100", stroke="#6EC6F0", stroke_width=6, stroke_linecap="round") for x in (90, 130, 170)))
     parts["ray"] = (520, 520, "The light behind the victory trophy.",
                     "".join(el("path", d=f"M260 260 L{260 + 260 * math.cos(math.radians(a)):.0f} {260 + 260 * math.sin(math.radians(a)):.0f} "
                                          f"L{260 + 260 * math.cos(math.radians(a + 15)):.0f} {260 + 260 * math.sin(math.radians(a + 15)):.0f} Z",
@@ -376,7 +377,7 @@ def pk_pieces():
                        el("rect", x=0, y=0, width=1080, height=1920, fill="#FF9A7A")
                        + el("path", d="M700 0 L1080 0 L1080 1920 L380 1920 Z", fill="#7FCDF2")
                        + "".join(el("rect", x=0, y=y, width=1080, height=14, fill=WHITE, fill_opacity="0.18") for y in range(80, 1920, 160))
-                       + f'  <path d="M700 0 L380 1920" stroke="#FFFFFF" stroke-width="24" stroke-opacity="0.6"/>\n')
+                       + el("path", d="M700 0 L380 1920", stroke="#FFFFFF", stroke_width=24, stroke_opacity="0.6"))
     p["head_ring_mine"] = (200, 200, "The player's avatar ring.",
                            flat_shadow("circle", cx=100, cy=108, r=92) + outlined("circle", "#FF8A5C", cx=100, cy=100, r=92)
                            + el("circle", cx=100, cy=100, r=76, fill="#FFF8EE"))
@@ -387,19 +388,19 @@ def pk_pieces():
                        flat_shadow("rect", x=3, y=9, width=254, height=58, rx=29) + outlined("rect", "#FFF8EE", x=3, y=3, width=254, height=58, rx=29))
     p["question"] = (152, 152, "The opponent not found yet: a question mark.",
                      el("circle", cx=76, cy=76, r=70, fill="#CFC4BC")
-                     + f'  <path d="M50 56 Q50 26 78 26 Q104 26 104 52 Q104 70 82 80 L80 96" fill="none" stroke="{COCOA}" stroke-width="26" stroke-linecap="round"/>\n'
-                     + f'  <path d="M50 56 Q50 26 78 26 Q104 26 104 52 Q104 70 82 80 L80 96" fill="none" stroke="{WHITE}" stroke-width="14" stroke-linecap="round"/>\n'
+                     + el("path", d="M50 56 Q50 26 78 26 Q104 26 104 52 Q104 70 82 80 L80 96", fill="none", stroke=COCOA, stroke_width=26, stroke_linecap="round")
+                     + el("path", d="M50 56 Q50 26 78 26 Q104 26 104 52 Q104 70 82 80 L80 96", fill="none", stroke=WHITE, stroke_width=14, stroke_linecap="round")
                      + outlined("circle", WHITE, cx=80, cy=124, r=11))
     p["tile_frame"] = (240, 330, "A scene tile's frame.",
                        flat_shadow("rect", x=3, y=13, width=234, height=314, rx=28) + outlined("rect", "#FFF8EE", x=3, y=3, width=234, height=314, rx=28))
     p["tile_choose"] = (264, 354, "The highlight around the chosen scene tile.",
-                        f'  <rect x="8" y="8" width="248" height="338" rx="36" fill="none" stroke="#FFC83D" stroke-width="14"/>\n'
-                        + f'  <rect x="3" y="3" width="258" height="348" rx="40" fill="none" {stroke()}/>\n'
+                        el("rect", x=8, y=8, width=248, height=338, rx=36, fill="none", stroke="#FFC83D", stroke_width=14)
+                        + el("rect", x=3, y=3, width=258, height=348, rx=40, fill="none", **stroked())
                         + sparkle(240, 26, 20, "#FFF1A8", "1"))
     p["tile_lock"] = (240, 330, "A locked scene tile.",
                       el("rect", x=3, y=3, width=234, height=314, rx=28, fill="#4A2E25", fill_opacity="0.55")
                       + outlined("rect", "#FFC83D", x=80, y=140, width=80, height=64, rx=12)
-                      + f'  <path d="M94 140 L94 120 Q94 96 120 96 Q146 96 146 120 L146 140" fill="none" {stroke(8)}/>\n')
+                      + el("path", d="M94 140 L94 120 Q94 96 120 96 Q146 96 146 120 L146 140", fill="none", **stroked(8)))
     p["bar_frame"] = (900, 64, "The tug-of-war bar's frame.",
                       flat_shadow("rect", x=3, y=13, width=894, height=48, rx=24) + outlined("rect", "#F4D9B8", x=3, y=3, width=894, height=48, rx=24))
     p["bar_mine"] = (866, 36, "The player's side of the bar.", el("rect", x=0, y=0, width=866, height=36, rx=18, fill="#FF8A5C")
@@ -443,14 +444,14 @@ def pk_pieces():
                       flat_shadow("rect", x=4, y=14, width=220, height=194, rx=24) + outlined("rect", "#FFF8EE", x=4, y=4, width=220, height=194, rx=24)
                       + el("ellipse", cx=114, cy=86, rx=86, ry=54, fill="#F6E3C8", fill_opacity="0.7"))
     p["food_card_on"] = (244, 228, "The highlight around a picked dish card.",
-                         f'  <rect x="9" y="9" width="226" height="210" rx="30" fill="none" stroke="#FFC83D" stroke-width="12"/>\n'
-                         + f'  <rect x="3" y="3" width="238" height="222" rx="34" fill="none" {stroke()}/>\n'
-                         + f'  <rect x="15" y="15" width="214" height="198" rx="24" fill="none" {stroke(4)}/>\n')
+                         el("rect", x=9, y=9, width=226, height=210, rx=30, fill="none", stroke="#FFC83D", stroke_width=12)
+                         + el("rect", x=3, y=3, width=238, height=222, rx=34, fill="none", **stroked())
+                         + el("rect", x=15, y=15, width=214, height=198, rx=24, fill="none", **stroked(4)))
     p["pick_badge"] = (72, 72, "The order of a picked dish: a coral badge; its number is a Text.",
                        flat_shadow("circle", cx=36, cy=40, r=30) + outlined("circle", "#FF8A5C", cx=36, cy=34, r=30) + shine(26, 22, 8, 5))
     p["pick_plate"] = (72, 72, "The picker's count: a little plate with a fork.",
                        outlined("ellipse", "#FFFFFF", cx=36, cy=44, rx=30, ry=20) + el("ellipse", cx=36, cy=42, rx=18, ry=11, fill="#F6E3C8")
-                       + f'  <path d="M58 8 L58 30 M52 8 L52 20 Q52 28 58 30 Q64 28 64 20 L64 8" fill="none" {stroke(5)}/>\n')
+                       + el("path", d="M58 8 L58 30 M52 8 L52 20 Q52 28 58 30 Q64 28 64 20 L64 8", fill="none", **stroked(5)))
     p["gift_bar_fill"] = (500, 26, "The gift progress bar's fill.", el("rect", x=0, y=0, width=500, height=26, rx=13, fill="#FF9EB5")
                           + el("rect", x=14, y=4, width=180, height=7, rx=3.5, fill=WHITE, fill_opacity="0.45"))
     return p
@@ -696,9 +697,9 @@ def main():
     for parts in (vs_parts(), end_parts(), box_parts()):
         for name, (w, h, comment, body) in parts.items():
             picture(name, w, h, comment, body, folder=SKELETONS)
-    write(f"{SKELETONS}VsAnim.skel", json.dumps(vs_skeleton(), indent=1) + "\n")
-    write(f"{SKELETONS}EndAnim.skel", json.dumps(end_skeleton(), indent=1) + "\n")
-    write(f"{SKELETONS}GiftBox.skel", json.dumps(box_skeleton(), indent=1) + "\n")
+    write_skeleton(f"Assets/Quobel/{SKELETONS}VsAnim.skel", vs_skeleton())
+    write_skeleton(f"Assets/Quobel/{SKELETONS}EndAnim.skel", end_skeleton())
+    write_skeleton(f"Assets/Quobel/{SKELETONS}GiftBox.skel", box_skeleton())
     write_layout(PREFABS + "PKPreparePanel.prefab", prepare_panel())
     write_layout(PREFABS + "PKChooseFoodPanel.prefab", choose_food_panel())
     write_layout(PREFABS + "PKChooseFoodItem.prefab", food_item())
@@ -707,7 +708,7 @@ def main():
     write_layout(PREFABS + "PKEndGiftNode.prefab", gift_node())
     write_layout(PREFABS + "PKUnlockScenePanel.prefab", unlock_panel())
     for name, controller in CONTROLLERS.items():
-        write(f"{PREFABS}{name}.controller", layout_json(controller) + "\n")
+        write_layout(f"{PREFABS}{name}.controller", controller)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ kept at or under -1 dBFS.
     scripts/make-sound-effects.py            # all of them
     scripts/make-sound-effects.py click he1  # only these
 
-Needs the packages of scripts/sound-packages.txt; prints each clip's length, loudness, peak
+Needs the sound packages of scripts/packages.txt; prints each clip's length, loudness, peak
 and how it was made. Run it again after a change; the clips are checked in."""
 import os
 import sys

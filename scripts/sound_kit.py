@@ -3,8 +3,8 @@ blocks for synthesis, the FluidSynth path for General MIDI instruments, loudness
 (ITU-R BS.1770-4), levelling to a loudness with a sample-peak ceiling, and writing a clip as
 Ogg Vorbis with a fixed serial number so that a re-run writes the same bytes.
 
-Needs Python 3 with NumPy and the Debian packages named in scripts/sound-packages.txt; the
-game and the build need none of them (the clips are checked in)."""
+Needs Python 3 with NumPy, FluidSynth with the General MIDI sound font and the Vorbis tools
+(scripts/packages.txt); the game and the build need none of them (the clips are checked in)."""
 import os
 import struct
 import subprocess
@@ -14,10 +14,10 @@ import zlib
 
 import numpy as np
 
+from content_files import SOUND_FONT, write
+
 SR = 44100
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CLIPS = os.path.join(ROOT, "resources", "Audio", "Clips")
-SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+CLIPS = "resources/Audio/Clips/"
 
 # Levels: music and effects are measured the same way and sit 4 LU apart, so effects read
 # over the music; no decoded sample reaches the ceiling.
@@ -359,8 +359,8 @@ def _var(n):
     return bytes(out)
 
 
-def write_midi(path, tracks, tempo_bpm, ppq=480):
-    """A Standard MIDI File (format 1): a tempo track, then one track per list of
+def midi_file(tracks, tempo_bpm, ppq=480):
+    """A Standard MIDI File (format 1) as bytes: a tempo track, then one track per list of
     (tick, status bytes) events."""
     def chunk(kind, data):
         return kind + struct.pack(">I", len(data)) + data
@@ -375,8 +375,7 @@ def write_midi(path, tracks, tempo_bpm, ppq=480):
             last = tick
         data += b"\x00\xff\x2f\x00"
         body.append(chunk(b"MTrk", bytes(data)))
-    with open(path, "wb") as f:
-        f.write(chunk(b"MThd", struct.pack(">HHH", 1, len(body), ppq)) + b"".join(body))
+    return chunk(b"MThd", struct.pack(">HHH", 1, len(body), ppq)) + b"".join(body)
 
 
 def render_midi(midi_path, gain=0.5, reverb=True, chorus=True):
@@ -407,7 +406,8 @@ def gm_notes(notes, tempo_bpm=120, tail=2.0, reverb=True, gain=0.5, extra=()):
     end = max(s + l for s, l, *_ in notes) * 60 / tempo_bpm + tail
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "notes.mid")
-        write_midi(path, list(tracks.values()), tempo_bpm, ppq)
+        with open(path, "wb") as f:
+            f.write(midi_file(list(tracks.values()), tempo_bpm, ppq))
         out = render_midi(path, gain=gain, reverb=reverb)
     return out[:seconds(end)]
 
@@ -436,9 +436,9 @@ def write_clip(name, x, quality):
     down by the excess and encoded again. Answers the written clip's (seconds, LUFS, peak
     dBFS), measured on what it decodes to."""
     looped = name in LOOPED
-    path = os.path.join(CLIPS, name + ".ogg")
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, name + ".wav")
+        path = os.path.join(tmp, name + ".ogg")
         for _ in range(6):
             _write_wav16(wav, x)
             subprocess.run(["oggenc", "-Q", "-q", str(quality), "-s", str(seed_of(name)), "-o", path, wav], check=True)
@@ -447,6 +447,8 @@ def write_clip(name, x, quality):
             if peak <= CEILING_DB - 0.1:
                 break
             x = x * 10 ** ((CEILING_DB - 0.2 - peak) / 20)
+        with open(path, "rb") as f:
+            write(CLIPS + name + ".ogg", f.read())
     return len(decoded) / SR, clip_loudness(decoded, looped), peak
 
 

@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
-#include "InstantAds.h"
+#include "FakeAdPlatform.h"
 #include "engine/Log.h"
 #include "engine/ui/FontMetrics.h"
 #include "framework/SingleTon.h"
 #include "framework/save/EaseUse.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/GameComponents.h"
-#include "services/ads/AdsController.h"
 
 std::unique_ptr<engine::Engine> BootReturningPlayer(const BenchGameOptions& o) {
   engine::Log::SetFilter(engine::LogLevel::Error);
@@ -32,6 +31,6 @@ std::unique_ptr<engine::Engine> BootReturningPlayer(const BenchGameOptions& o) {
   engine->Boot("Launch");
   engine->RunFor(4);
   engine::Log::SetFilter(engine::LogLevel::Error);  // the run configuration set its own
-  AdsController::SetPlatformForTests(std::make_unique<testing_support::InstantAds>());
+  testing_support::FakeAdPlatform::Install(testing_support::FakeAdPlatform::Offer::Instant);
   return engine;
 }

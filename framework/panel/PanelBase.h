@@ -37,6 +37,8 @@ class PanelBase : public engine::Component {
   bool isCaching = false;
   bool isLoading = false;
   bool isWindow = false;
+  // Its close state plays (WindowClose): it is on its way out.
+  bool isWindowClosing = false;
 
   // The key this panel is registered under: its class name.
   std::string PanelName() const { return TypeName(); }

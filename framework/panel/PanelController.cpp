@@ -54,8 +54,14 @@ bool PanelController::IsOpenPanel(const std::string& name) const { return GetPan
 
 void PanelController::Open(const PanelClass& panelClass, PanelArgs args) {
   const std::string& key = panelClass.name;
+  if (PanelBase* closing = GetPanel(key); closing && closing->isWindowClosing) {
+    // On its way out: it goes now and a new one opens, so that its close a moment later
+    // does not take the new opening (and what it was opened for) with it.
+    closing->CloseAnimation();
+  }
   if (PanelBase* open = GetPanel(key)) {
     // Open or kept hidden: show the one instance again.
+    open->isWindowClosing = false;
     open->OnShow(args);
     open->OpenAnimation();
     open->isCaching = false;

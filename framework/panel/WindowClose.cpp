@@ -16,9 +16,13 @@ void WindowClose::Play(PanelBase* panel, const std::string& state, float seconds
   }
   // Still blocking the pointer, so taps do not fall through to the screen below.
   if (auto* group = panel->canvasGroup.Get()) group->interactable = false;
+  panel->isWindowClosing = true;
   std::string name = panel->PanelName();
-  SingleTon<Tools>::Instance().RepeatInterval(false, 1, seconds, {}, engine::Action::Lambda(panel, [name] {
-    PanelController::Instance().Close(name);
+  engine::Handle<PanelBase> closing = panel;
+  SingleTon<Tools>::Instance().RepeatInterval(false, 1, seconds, {}, engine::Action::Lambda(panel, [name, closing] {
+    // Only the panel this close began on; one opened anew in the meantime stays.
+    auto& panels = PanelController::Instance();
+    if (closing && panels.GetPanel(name) == closing.Get() && closing->isWindowClosing) panels.Close(name);
   }));
 }
 

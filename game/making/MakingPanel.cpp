@@ -99,6 +99,8 @@ void MakingPanel::BindSharedButtons() {
     SetNextLive(b->interactable);
   }
   if (auto* b = tipsBtn.Get()) b->onClick.AddListener(this, &MakingPanel::OnClickTaskTips);
+  // A swipe moves the list as paging does; the arrows follow it.
+  if (auto* view = scrollRect.Get()) view->onValueChanged.AddLambda(this, [this](engine::Vector2) { RefreshPageArrows(); });
 }
 
 void MakingPanel::Awake() { KorvoSDK::EventCenter::AddListener(GameEvent::OnMoneyChange, this, &MakingPanel::RefreshMoney); }

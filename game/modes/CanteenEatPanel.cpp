@@ -120,7 +120,6 @@ void CanteenEatPanel::OnShow(const KorvoSDK::PanelArgs& args) {
     engine::GameObject* dish = SceneLookup::TryInstantiate(CanteenFoodItem::DishTemplate(id), table->transform());
     engine::GameObject* place = table->Find("pos" + std::to_string(i + 1));
     if (dish && place) dish->transform()->SetLocalPosition(place->transform()->localPosition());
-    if (auto row = FoodType::RowOf(id)) AnalyticsController::CostMoneyEvent(row->id, row->eatMoney, row->SlotID);
   }
 }
 
@@ -180,7 +179,10 @@ void CanteenEatPanel::ShowEatingLook(bool eating) {
 
 void CanteenEatPanel::OnDishEaten() {
   eatenCount += 1;
-  if (auto row = FoodType::RowOf(lastFoodId)) GameMainManager::Instance().ChangeMoney(row->reward);
+  if (auto row = FoodType::RowOf(lastFoodId)) {
+    GameMainManager::Instance().ChangeMoney(row->reward);
+    AnalyticsController::GetMoneyEvent(kMoneySource, row->reward);
+  }
   if (eatenCount != kDishes) return;
   AnalyticsController::CanteenProgressEvent(43, 0);
   AnalyticsController::CompleteEvent(GameMainManager::Instance().CreateTeaNum(), kCanteenMode);

@@ -20,6 +20,8 @@ class CanteenEatPanel : public KorvoSDK::PanelBase {
   static constexpr int kDeskChildren = 6;
   static constexpr float kColliderPause = 0.5f;
   static constexpr float kEndDelay = 2;
+  // The source a finished dish's coins are reported under, as every coin reward is.
+  static constexpr const char* kMoneySource = "餐厅吃播获得";
 
   engine::Handle<engine::GameObject> desk, endNode;
   engine::Handle<engine::Image> expBar, headIcon;

@@ -225,6 +225,9 @@ void CanteenPanel::OnClickBuy() {
   RefreshPlate();
   AnalyticsController::CanteenProgressEvent(42, 0);
   profile.ChangeMoney(-total);
+  // The spending is reported with the payment, dish by dish.
+  for (int id : chosenIds)
+    if (auto row = FoodType::RowOf(id)) AnalyticsController::CostMoneyEvent(row->id, row->eatMoney, row->SlotID);
   const std::vector<int> dishes = chosenIds;
   profile.ShowJumpPanel(engine::Action::Lambda(this, [dishes] {
     auto& panels = KorvoSDK::PanelController::Instance();

@@ -1,8 +1,14 @@
 #include "game/progression/DeskStreamer.h"
 
+#include "framework/SingleTon.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/ui/Tools.h"
 #include "game/progression/CatVoice.h"
 #include "game/progression/MainPanel.h"
+
+namespace {
+constexpr float kEatColliderPause = 0.5f;
+}  // namespace
 
 void DeskStreamer::Bind() {
   role.cat = panel.mao;
@@ -56,6 +62,35 @@ void DeskStreamer::OnClipComplete(const engine::SkeletonTrackEntry& entry) {
   const std::string& name = entry.animationName;
   const bool eating = name == "eat_happy" || name == "eat_burp" || name == "eat_cold" || name == "eat_hot";
   if (!eating && name != "happy") return;
-  if (eating) panel.isEating = false;
+  if (eating) isEating = false;
   BackToIdle();
+}
+
+void DeskStreamer::PlayAsked(const std::string& clip, bool loop, bool live) {
+  if (isEating) {
+    isEating = false;
+    Restart();
+  }
+  Play(clip, loop);
+  if (clip == "happy") {
+    CatVoice::Meow();
+    SetColliders(false);
+  }
+  if (clip == "drink") {
+    PlayEffect(true);
+  } else if (live) {
+    PlayEffect(false);
+  }
+}
+
+void DeskStreamer::Eat(const FoodrestaurantExcelItem& row) {
+  Restart();
+  Play(row.eatAn1, false);
+  Queue(row.eatAn2, false);
+  SetColliders(false);
+  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(false, 1, kEatColliderPause, {},
+                                                                   engine::Action::Lambda(&panel, [this] { SetColliders(true); }));
+  KorvoSDK::AudioManager::Instance().Play(row.eatVideo);
+  isEating = true;
+  PlayEffect(true);
 }

@@ -3,10 +3,10 @@
 // near her mouth and the mouth itself that desk foods meet, the live effects around her
 // (calm while she sits, busy while she drinks or eats) and what her clips do as they start,
 // end and complete: a meow or a shiver, and back to idle with her mouth open again. A part
-// of MainPanel: it works on the panel's skeletons, colliders and effects, and clears the
-// panel's `isEating` when an eating clip completes.
+// of MainPanel: it works on the panel's skeletons, colliders and effects.
 #include <string>
 
+#include "config/GameTableManager.h"
 #include "engine/anim/Skeleton.h"
 #include "game/progression/StreamerRole.h"
 
@@ -28,6 +28,14 @@ class DeskStreamer {
   void PlayEffect(bool drinking);
   void StopEffects();
 
+  // The clip a desk item asks for; an eating clip still playing is cut short. The calm
+  // effect plays only while `live` (the live header is up).
+  void PlayAsked(const std::string& clip, bool loop, bool live);
+  // The two eating clips of `row`, with its sound; her mouth closes for a moment.
+  void Eat(const FoodrestaurantExcelItem& row);
+  // Plays an eating clip.
+  bool IsEating() const { return isEating; }
+
  private:
   void BackToIdle();
   void OnClipStart(const engine::SkeletonTrackEntry& entry);
@@ -36,4 +44,5 @@ class DeskStreamer {
 
   MainPanel& panel;
   StreamerRole role;
+  bool isEating = false;
 };

@@ -434,7 +434,7 @@ void MainPanel::OnModeClose() {
 }
 
 void MainPanel::OnClickRole() {
-  if (isEating) return;
+  if (streamer.IsEating()) return;
   CatVoice::Meow();
   streamer.Play("happy", false);
 }

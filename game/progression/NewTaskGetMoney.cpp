@@ -8,6 +8,7 @@
 #include "game/progression/NewTaskPanel.h"
 #include "game/progression/SceneLookup.h"
 #include "game/progression/TaskManager.h"
+#include "services/analytics/AnalyticsController.h"
 
 void NewTaskGetMoney::Inited() {
   PopupPanel::Inited();
@@ -15,7 +16,10 @@ void NewTaskGetMoney::Inited() {
   const std::string amount = row ? row->awardnum : "0";
   SceneLookup::SetText(Root(), "bg/Text (Legacy)", LocalText::Format(kTextKey, amount));
   paidCoins = row ? BubbleAward::Coins(*row) : 0;
-  if (paidCoins > 0) GameMainManager::Instance().ChangeMoney(paidCoins);
+  if (paidCoins > 0) {
+    GameMainManager::Instance().ChangeMoney(paidCoins);
+    AnalyticsController::GetMoneyEvent(kMoneySource, paidCoins);
+  }
   SceneLookup::OnClick(Root(), "bg/continueBtn", this, [this] { OnClickContinue(); });
 }
 

@@ -7,6 +7,8 @@ class NewTaskGetMoney : public PopupPanel {
  public:
   static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/NewTask/NewTaskGetMoney.prefab";
   static constexpr int kTextKey = 782;
+  // The source the coins are reported under, as every coin reward is.
+  static constexpr const char* kMoneySource = "愿望任务获得";
 
   NewTaskGetMoney() : PopupPanel(kLayoutPath) {}
 

@@ -29,7 +29,7 @@ engine::Transform* StreamDesk::Slot(const std::string& slot) const {
   return node ? node->transform() : nullptr;
 }
 
-engine::Transform* StreamDesk::LastFinishedSlot() const { return Slot("pos" + std::to_string(panel.lastDeskIndex)); }
+engine::Transform* StreamDesk::IndexSlot(int index) const { return Slot("pos" + std::to_string(index)); }
 
 engine::GameObject* StreamDesk::Place(engine::GameObject* item, const std::string& slot, float scale) {
   if (!item) return nullptr;
@@ -94,8 +94,8 @@ void StreamDesk::PlaceBonusCup() {
   if (auto* bonus = cup->GetComponent<DeskCup>()) bonus->AdInit(MainPanel::kBonusCupIndex);
 }
 
-bool StreamDesk::BringSponsorFood(int id) {
-  engine::Transform* slot = LastFinishedSlot();
+bool StreamDesk::BringSponsorFood(int id, int index) {
+  engine::Transform* slot = IndexSlot(index);
   engine::GameObject* food = SceneLookup::TryInstantiate("Assets/Quobel/Prefabs/Food/Food" + std::to_string(id) + ".prefab", panel.panelTransform.Get());
   if (!food || !slot) {
     if (food) engine::Destroy(food);
@@ -106,14 +106,14 @@ bool StreamDesk::BringSponsorFood(int id) {
   food->SetActive(true);
   engine::Handle<engine::GameObject> flying = food;
   engine::DOMove(food->transform(), slot->position(), kSponsorFlight)
-      ->OnComplete(engine::Action::Lambda(&panel, [this, flying] {
+      ->OnComplete(engine::Action::Lambda(&panel, [this, flying, index] {
         streamer.SetColliders(true);
         engine::GameObject* item = flying.Get();
         engine::Transform* table = panel.desk.Get();
         if (!item || !table) return;
         item->SetParent(table->gameObject(), true);
         item->SetSiblingIndex(MainPanel::kDeskFixedChildren);
-        if (engine::Transform* place = LastFinishedSlot()) item->transform()->SetLocalPosition(place->localPosition());
+        if (engine::Transform* place = IndexSlot(index)) item->transform()->SetLocalPosition(place->localPosition());
       }));
   return true;
 }

@@ -1,7 +1,6 @@
 """Shared drawing and writing helpers of the workshop foods (docs/art.md's style: flat
 shapes, one cocoa outline of 6 px, one white highlight, a flat shadow). Builds on the
 eating modes' modes_art helpers."""
-import json
 import math
 import os
 import random
@@ -9,17 +8,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from modes_art import (COCOA, SHADOW, WHITE, bite, el, ellipse_points, layout_json, outlined, path_d, polygon_points,  # noqa: E402,F401
-                      shade, shine, star_corners, stroke, svg)
-
-ROOT = os.path.join(HERE, "..", "..", "assets")  # files by their project path
-
-
-def write(path, text):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
+from layout_kit import write, write_meta  # noqa: E402,F401
+from modes_art import (COCOA, WHITE, bite, el, ellipse_points, group, outlined, path_d, polygon_points,  # noqa: E402,F401
+                      shade, shine, star_corners, stroked, svg)
 
 
 def write_svg(path, w, h, comment, body):
@@ -28,31 +19,19 @@ def write_svg(path, w, h, comment, body):
     write(path[:-4] + ".svg", svg(w, h, comment, body))
 
 
-def write_meta(path, meta):
-    write(path + ".meta", json.dumps(meta) + "\n")
-
-
-def write_json(path, value):
-    write(path, layout_json(value) + "\n")
-
-
 def fmt(v):
     return f"{v:.1f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
 
 
 def poly(points, fill, width=6, opacity=None):
-    op = f' fill-opacity="{opacity}"' if opacity is not None else ""
-    if width:
-        return f'  <path d="{path_d(points)}" fill="{fill}"{op} {stroke(width)}/>\n'
-    return f'  <path d="{path_d(points)}" fill="{fill}"{op}/>\n'
+    return path(path_d(points), fill, width, opacity=opacity)
 
 
 def path(d, fill="none", width=6, color=COCOA, opacity=None, cap="round"):
-    op = f' fill-opacity="{opacity}"' if opacity is not None else ""
+    op = {"fill_opacity": str(opacity)} if opacity is not None else {}
     if width:
-        return (f'  <path d="{d}" fill="{fill}"{op} stroke="{color}" stroke-width="{width}" '
-                f'stroke-linejoin="round" stroke-linecap="{cap}"/>\n')
-    return f'  <path d="{d}" fill="{fill}"{op}/>\n'
+        return el("path", d=d, fill=fill, **op, stroke=color, stroke_width=str(width), stroke_linejoin="round", stroke_linecap=cap)
+    return el("path", d=d, fill=fill, **op)
 
 
 def line(points, color=COCOA, width=6):
@@ -60,11 +39,7 @@ def line(points, color=COCOA, width=6):
 
 
 def shadow(cx, cy, rx, ry):
-    return f'  <ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" {SHADOW}/>\n'
-
-
-def group(body, transform):
-    return f'  <g transform="{transform}">\n{body}  </g>\n'
+    return el("ellipse", cx=fmt(cx), cy=fmt(cy), rx=fmt(rx), ry=fmt(ry), fill=COCOA, fill_opacity="0.2")
 
 
 # --- outlines ------------------------------------------------------------------------------

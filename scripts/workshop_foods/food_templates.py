@@ -5,8 +5,8 @@ pizza on the desk (PizzaShowItem) and its slice (PizzaDragItem), the skewer's fr
 import math
 
 from art import (WHITE, bite, convex_pieces, el, outline_meta, outlined, poly, polygon_points, shadow, shine, simplify,
-                 write_json, write_meta, write_svg)
-from layout import asset, image, node, ref
+                 write_meta, write_svg)
+from layout_kit import asset, image, node, ref, write_layout
 import ham_items
 import pizza_items
 import skewer_items
@@ -39,19 +39,19 @@ def hamburger():
     states.append({"name": "HamburgerSauce", "length": 0.3, "loop": False, "curves": [
         {"path": "sauce", "property": "active", "keys": [[0, 1]]},
         {"path": "sauce", "property": "scale", "keys": [[0, 1, 1, 1], [0.15, 1.04, 1.08, 1], [0.3, 1, 1, 1]]}]})
-    write_json(PREFABS + "Game/Hamburger.controller", {"name": "Hamburger", "states": states})
+    write_layout(PREFABS + "Game/Hamburger.controller", {"name": "Hamburger", "states": states})
     children = []
     for (layer, y, _) in HAM_LAYERS:
         w, h = ham_items.SIZES[layer]
-        children.append(node(layer, (0, y), (w, h), [image()], active=False))
+        children.append(node(layer, (w, h), (0, y), [image()], active=False))
         if layer == "sauce":
-            children.append(node("sauceAnim", (0, SAUCE_Y), (w, h), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/HamSauce/HamSauce.skel"),
+            children.append(node("sauceAnim", (w, h), (0, SAUCE_Y), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/HamSauce/HamSauce.skel"),
                                                                         "raycastTarget": False}], active=False))
     fields = {"type": "Hamburger", "anim": ref(""), "sauceAnim": ref("sauceAnim")}
     for (layer, _, _) in HAM_LAYERS:
         fields[layer] = ref(layer)
-    root = node("Hamburger", None, HAM_SIZE, [{"type": "Animator", "controller": asset(PREFABS + "Game/Hamburger.controller")}, fields], children)
-    write_json(PREFABS + "Game/Hamburger.prefab", root)
+    root = node("Hamburger", HAM_SIZE, None, [{"type": "Animator", "controller": asset(PREFABS + "Game/Hamburger.controller")}, fields], children)
+    write_layout(PREFABS + "Game/Hamburger.prefab", root)
 
 
 # The burger on the desk: its copy sits 192 below the icon's pivot; the icon covers it.
@@ -100,16 +100,16 @@ def ham_eat_shapes():
 def ham_show_item():
     ham_eat_shapes()
     w, h = ICON_SIZE
-    icon = node("icon", (0, SHOW_LIFT), ICON_SIZE, [image(GAME_UI.format("hamEat1"), enabled=False), {"type": "Mask", "showMaskGraphic": False, "enabled": False}],
+    icon = node("icon", ICON_SIZE, (0, SHOW_LIFT), [image(GAME_UI.format("hamEat1"), enabled=False), {"type": "Mask", "showMaskGraphic": False, "enabled": False}],
                 pivot=[0.5, ICON_PIVOT_Y])
     # The root's clear image is the hit area: the burger is picked up anywhere on it. The
     # burger, its hit area and its bite circle are drawn SHOW_LIFT above where it is placed,
     # so that it stands on the desk rather than hanging over its front edge.
-    root = node("HamShowItem", None, (640, 800), [
-        image(ray=True, color=[1, 1, 1, 0]),
+    root = node("HamShowItem", (640, 800), None, [
+        image(raycast=True, color=[1, 1, 1, 0]),
         {"type": "CircleCollider2D", "radius": 150, "offset": [60, 40 + SHOW_LIFT], "isTrigger": True, "enabled": False},
         {"type": "HamShowItem", "icon": ref("icon"), "circleBox": ref("")}], [icon], pivot=[0.5, ICON_PIVOT_Y - SHOW_LIFT / h])
-    write_json(PREFABS + "Game/HamShowItem.prefab", root)
+    write_layout(PREFABS + "Game/HamShowItem.prefab", root)
 
 
 # --- the pizza -------------------------------------------------------------------------------
@@ -122,29 +122,29 @@ def pizza_controller():
     for k in range(9):
         t0 = 0.05 * k
         curves.append({"path": f"p{k + 1}", "property": "scale", "keys": [[0, 0, 0, 1], [t0, 0, 0, 1], [t0 + 0.18, 1.18, 1.18, 1], [t0 + 0.3, 1, 1, 1]]})
-    write_json(PREFABS + "Game/PizzaPieces.controller", {"name": "PizzaPieces", "states": [{"name": "PizzaZhishi", "length": 0.75, "loop": False, "curves": curves}]})
+    write_layout(PREFABS + "Game/PizzaPieces.controller", {"name": "PizzaPieces", "states": [{"name": "PizzaZhishi", "length": 0.75, "loop": False, "curves": curves}]})
 
 
 def pizza_item():
     pizza_controller()
     c = pizza_items.CRUST
-    pieces = lambda spots, size: [node(f"p{k + 1}", (x, y), (size, size), [image()], rot=(k * 37) % 60 - 30) for k, (x, y) in enumerate(spots)]
+    pieces = lambda spots, size: [node(f"p{k + 1}", (size, size), (x, y), [image()], rotation=(k * 37) % 60 - 30) for k, (x, y) in enumerate(spots)]
     children = [
-        node("mianbing", (0, 0), (c, c), [image(pizza_items.PIZA.format("mianbing"))], active=False),
-        node("jiangliao", (0, 0), (500, 500), [image()], active=False),
-        node("zhishiNode", (0, 0), (c, c), [{"type": "Animator", "controller": asset(PREFABS + "Game/PizzaPieces.controller")}],
+        node("mianbing", (c, c), (0, 0), [image(pizza_items.PIZA.format("mianbing"))], active=False),
+        node("jiangliao", (500, 500), (0, 0), [image()], active=False),
+        node("zhishiNode", (c, c), (0, 0), [{"type": "Animator", "controller": asset(PREFABS + "Game/PizzaPieces.controller")}],
              pieces(CHEESE_SPOTS, 140), active=False),
-        node("zhuliaoNode", (0, 0), (c, c), [{"type": "Animator", "controller": asset(PREFABS + "Game/PizzaPieces.controller")}],
+        node("zhuliaoNode", (c, c), (0, 0), [{"type": "Animator", "controller": asset(PREFABS + "Game/PizzaPieces.controller")}],
              pieces(TOPPING_SPOTS, 112), active=False),
-        node("tiaoliao", (0, 0), (520, 520), [image()], active=False),
-        node("xian", (0, 0), (c, c), [image(pizza_items.PIZA.format("xian"))], active=False),
-        node("pizzaAnim", (0, 0), (700, 700), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/PizzaMake/PizzaMake.skel"), "raycastTarget": False}], active=False),
-        node("qiegeAnim", (0, 0), (700, 700), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/PizzaCut/PizzaCut.skel"), "raycastTarget": False}], active=False),
-        node("miantuan", (0, 0), (320, 240), [image(pizza_items.PIZA.format("miantuan"), ray=True), {"type": "Button"}]),
+        node("tiaoliao", (520, 520), (0, 0), [image()], active=False),
+        node("xian", (c, c), (0, 0), [image(pizza_items.PIZA.format("xian"))], active=False),
+        node("pizzaAnim", (700, 700), (0, 0), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/PizzaMake/PizzaMake.skel"), "raycastTarget": False}], active=False),
+        node("qiegeAnim", (700, 700), (0, 0), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/PizzaCut/PizzaCut.skel"), "raycastTarget": False}], active=False),
+        node("miantuan", (320, 240), (0, 0), [image(pizza_items.PIZA.format("miantuan"), raycast=True), {"type": "Button"}]),
     ]
     fields = {"type": "CreatePizzaItem", "miantuan": ref("miantuan"), "mianbing": ref("mianbing"), "jiangliao": ref("jiangliao"), "tiaoliao": ref("tiaoliao"),
               "zhishiNode": ref("zhishiNode"), "zhuliaoNode": ref("zhuliaoNode"), "xian": ref("xian"), "pizzaAnim": ref("pizzaAnim"), "qiegeAnim": ref("qiegeAnim")}
-    write_json(PREFABS + "Game/CreatePizzaItem.prefab", node("CreatePizzaItem", None, (700, 700), [fields], children))
+    write_layout(PREFABS + "Game/CreatePizzaItem.prefab", node("CreatePizzaItem", (700, 700), None, [fields], children))
 
 
 def board():
@@ -167,28 +167,28 @@ def pizza_show_item():
     m = pizza_items.MASK
     # Drawn PIZZA_LIFT above where it is placed (the board by its pivot, the pizza by its
     # position), so that it stands on the desk rather than hanging over its front edge.
-    root = node("PizzaShowItem", None, (760, 760), [image(pizza_items.PIZA.format("board"), ray=True), {"type": "PizzaShowItem", "mask": ref("mask"), "hengxian": ref("hengxian")}],
-                [node("mask", (0, PIZZA_LIFT), (m, m), [image(pizza_items.PIZA.format("1")), {"type": "Mask", "showMaskGraphic": False}]),
-                 node("hengxian", (0, PIZZA_LIFT), (m, m), [image(pizza_items.PIZA.format("hengxian"))], active=False)], pivot=[0.5, 0.5 - PIZZA_LIFT / 760])
-    write_json(PREFABS + "Game/PizzaShowItem.prefab", root)
-    heng = [node(f"heng{n}", (0, 0), (m, m), [image(pizza_items.PIZA.format(f"heng{n}"))], active=False) for n in range(1, 5)]
-    eat = node("eat", (0, 0), (400, 400), [{"type": "CircleCollider2D", "radius": 200, "isTrigger": True}, {"type": "PizzaDragEat"}])
-    slice_ = node("PizzaDragItem", None, (m, m), [{"type": "PizzaDragItem", "hengArr": [ref(f"heng{n}") for n in range(1, 5)], "mask": ref("mask")}],
-                  [node("mask", (0, 0), (m, m), [image(pizza_items.PIZA.format("5")), {"type": "Mask", "showMaskGraphic": False}])] + heng + [eat], scale=0.4)
-    write_json(PREFABS + "Game/PizzaDragItem.prefab", slice_)
+    root = node("PizzaShowItem", (760, 760), None, [image(pizza_items.PIZA.format("board"), raycast=True), {"type": "PizzaShowItem", "mask": ref("mask"), "hengxian": ref("hengxian")}],
+                [node("mask", (m, m), (0, PIZZA_LIFT), [image(pizza_items.PIZA.format("1")), {"type": "Mask", "showMaskGraphic": False}]),
+                 node("hengxian", (m, m), (0, PIZZA_LIFT), [image(pizza_items.PIZA.format("hengxian"))], active=False)], pivot=[0.5, 0.5 - PIZZA_LIFT / 760])
+    write_layout(PREFABS + "Game/PizzaShowItem.prefab", root)
+    heng = [node(f"heng{n}", (m, m), (0, 0), [image(pizza_items.PIZA.format(f"heng{n}"))], active=False) for n in range(1, 5)]
+    eat = node("eat", (400, 400), (0, 0), [{"type": "CircleCollider2D", "radius": 200, "isTrigger": True}, {"type": "PizzaDragEat"}])
+    slice_ = node("PizzaDragItem", (m, m), None, [{"type": "PizzaDragItem", "hengArr": [ref(f"heng{n}") for n in range(1, 5)], "mask": ref("mask")}],
+                  [node("mask", (m, m), (0, 0), [image(pizza_items.PIZA.format("5")), {"type": "Mask", "showMaskGraphic": False}])] + heng + [eat], scale=0.4)
+    write_layout(PREFABS + "Game/PizzaDragItem.prefab", slice_)
 
 
 # --- the skewer's fruits -----------------------------------------------------------------
 def fruits():
     for fid in skewer_items.FRUITS:
         s = skewer_items.SIZE
-        root = node(f"THL{fid}", None, (124, 124), [
+        root = node(f"THL{fid}", (124, 124), None, [
             {"type": "Rigidbody2D", "bodyType": 1, "freezeRotation": True},
             {"type": "CircleCollider2D", "radius": skewer_items.RADIUS, "friction": 0.2, "enabled": False},
             {"type": "TangHuLuItem", "body": ref("")}],
-            [node("icon1", (0, 0), (s, s), [image(skewer_items.FRUIT.format(fid, 1), ray=True)]),
-             node("icon2", (0, 0), (s, s), [image(skewer_items.FRUIT.format(fid, 2), ray=True)], active=False)])
-        write_json(PREFABS + f"TangHuLu/THL{fid}.prefab", root)
+            [node("icon1", (s, s), (0, 0), [image(skewer_items.FRUIT.format(fid, 1), raycast=True)]),
+             node("icon2", (s, s), (0, 0), [image(skewer_items.FRUIT.format(fid, 2), raycast=True)], active=False)])
+        write_layout(PREFABS + f"TangHuLu/THL{fid}.prefab", root)
 
 
 # The skewer: its origin at the handle's end, the stick going up; the fruits stack in a
@@ -204,17 +204,17 @@ def skewer(at=""):
     wall = 12
     channel = [[-half - wall, HANDLE_TOP - wall], [half + wall, HANDLE_TOP - wall], [half + wall, 800], [half, 800], [half, HANDLE_TOP],
                [-half, HANDLE_TOP], [-half, 800], [-half - wall, 800]]
-    return node("CreateTangHuItem", None, SKEWER_SIZE, [
-        image("Assets/Quobel/UI/TangHuLu/stick.png", ray=True, preserveAspect=True),
+    return node("CreateTangHuItem", SKEWER_SIZE, None, [
+        image("Assets/Quobel/UI/TangHuLu/stick.png", raycast=True, preserveAspect=True),
         {"type": "CanvasGroup"},
         {"type": "PolygonCollider2D", "points": channel, "friction": 0.1},
         {"type": "CreateTangHuItem", "calPos": ref(at + "calPos")}],
-        [node("calPos", (0, TOP_MARK), (10, 10))], pivot=[0.5, 0])
+        [node("calPos", (10, 10), (0, TOP_MARK))], pivot=[0.5, 0])
 
 
 def wave_point():
-    write_json(PREFABS + "Game/WavePoint.prefab",
-               node("WavePoint", None, (24, 24), [{"type": "WaterSpring"}, {"type": "CircleCollider2D", "radius": 18, "isTrigger": True}]))
+    write_layout(PREFABS + "Game/WavePoint.prefab",
+               node("WavePoint", (24, 24), None, [{"type": "WaterSpring"}, {"type": "CircleCollider2D", "radius": 18, "isTrigger": True}]))
 
 
 def write_all():
@@ -223,5 +223,5 @@ def write_all():
     pizza_item()
     pizza_show_item()
     fruits()
-    write_json(PREFABS + "Game/CreateTangHuItem.prefab", skewer())
+    write_layout(PREFABS + "Game/CreateTangHuItem.prefab", skewer())
     wave_point()

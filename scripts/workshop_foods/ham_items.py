@@ -208,7 +208,7 @@ def cheese_slice(n, x, y, w, h):
     for k, c in enumerate(layers):
         off = -k * 18
         shifted = [(px + (0 if k == 0 else 10), py + off) for (px, py) in pts]
-        body += '  <path d="' + smooth_d(shifted) + f'" fill="{c}" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>\n'
+        body += el("path", d=smooth_d(shifted), fill=c, stroke=COCOA, stroke_width=6, stroke_linejoin="round")
     body += cheese_marks(kind, color, x, y + 4, w, h * 0.7)
     body += shine(x + w * 0.2, top + 14, min(40, w * 0.12), 6, 0)
     return body
@@ -430,7 +430,7 @@ def sauce_layer(n, x, y, w, h):
     for (cx, depth) in reversed(drips):
         bottom += [(cx + 18, y + h * 0.44), (cx + 12, y + depth - 6), (cx, y + depth + 4), (cx - 12, y + depth - 6), (cx - 18, y + h * 0.44)]
     bottom.append((x + 16, y + h * 0.44))
-    body = '  <path d="' + smooth_d(top + bottom) + f'" fill="{color}" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>\n'
+    body = el("path", d=smooth_d(top + bottom), fill=color, stroke=COCOA, stroke_width=6, stroke_linejoin="round")
     body += line(wavy(x + 60, x + w * 0.45, y + h * 0.3, 4, 1, phase=0.5), WHITE, 6).replace('stroke="#FFFFFF"', 'stroke="#FFFFFF" stroke-opacity="0.45"')
     if kind == "pesto":
         for (a, b) in ((0.2, 0.36), (0.5, 0.38), (0.78, 0.34)):

@@ -5,15 +5,13 @@ tray and cards, progress bar, money pill, tips button and bubble, guide paw, nex
 are the tea workshop's, under "Assets/Quobel/UI/Game/"."""
 import math
 
-from art import COCOA, WHITE, el, fmt, outlined, path, shadow, shine, write_json, write_svg
-from layout import FULL, asset, image, node, ref, text
-from layout_kit import LOWEST_CONTROL_Y
+from art import COCOA, WHITE, el, fmt, outlined, path, shadow, shine, write_svg
+from layout_kit import FULL, LOWEST_CONTROL_Y, TEXT_DARK, asset, image, node, ref, text, write_layout
 import food_templates
 
 PREFABS = "Assets/Quobel/Prefabs/Game/"
 GAME = "Assets/Quobel/UI/Game/{0}.png"
 THL = "Assets/Quobel/UI/TangHuLu/{0}.png"
-TEXT_DARK = (0.29, 0.18, 0.145, 1)
 # The choice list stands on the banner's strip with its lower edge at the lowest a control may
 # take; what stands on the desk is lifted with it, and the top of the screen stays.
 LIST_H = 300
@@ -22,72 +20,83 @@ LIFT = LIST_Y - (-770)
 
 
 # --- the pieces every workshop screen has ----------------------------------------------------
+def desk(position):
+    return node("desk", (1080, 400), position, [image("Assets/Quobel/UI/Items/desk/13001.png")])
+
+
+def top_bar():
+    """The progress bar, the coin counter and the task button."""
+    return [
+        node("progressNode", (760, 60), (0, 790), [image(GAME.format("progress_bg"))],
+             [node("bar", (736, 36), None, [image(GAME.format("progress_fill"), imageType=3, fillMethod=0, fillOrigin=0, fillAmount=0)])]),
+        node("moneyNode", (300, 90), (-360, 880), [image(GAME.format("money_pill"))],
+             [node("coin", (64, 64), (-108, 2), [image("Assets/Quobel/UI/Main/coin.png")]),
+              node("num", (190, 70), (28, 2), text("0", 44, TEXT_DARK, align=3, fit=True))]),
+        node("tipsBtn", (120, 120), (440, 880), [image(GAME.format("tips_btn"), raycast=True), {"type": "Button"}]),
+    ]
+
+
 def shared(tips_term=None, tips_controller=True, tips_y=655):
     """The background, desk, progress bar, coins, task tip and prompt."""
-    tips_comps = text("", 46, TEXT_DARK, term=tips_term)
+    tips_comps = text("", 46, TEXT_DARK, term=tips_term, fit=True)
     if tips_controller:
         tips_comps.append({"type": "Animator", "controller": asset(PREFABS + "FoodTips.controller")})
     nodes = [
-        node("desk", (0, -520 + LIFT), (1080, 400), [image("Assets/Quobel/UI/Items/desk/13001.png")]),
-        node("progressNode", (0, 790), (760, 60), [image(GAME.format("progress_bg"))],
-             [node("bar", None, (736, 36), [image(GAME.format("progress_fill"), kind=3, fillMethod=0, fillOrigin=0, fillAmount=0)])]),
-        node("moneyNode", (-360, 880), (300, 90), [image(GAME.format("money_pill"))],
-             [node("coin", (-108, 2), (64, 64), [image("Assets/Quobel/UI/Main/coin.png")]),
-              node("num", (28, 2), (190, 70), text("0", 44, TEXT_DARK, align=3))]),
-        node("tipsBtn", (440, 880), (120, 120), [image(GAME.format("tips_btn"), ray=True), {"type": "Button"}]),
-        node("tipsBg", (0, tips_y - 5), (860, 150), [image(GAME.format("tips_bubble"), kind=1), {"type": "CanvasGroup"},
+        desk((0, -520 + LIFT)),
+        *top_bar(),
+        node("tipsBg", (860, 150), (0, tips_y - 5), [image(GAME.format("tips_bubble"), sliced=True), {"type": "CanvasGroup"},
                                               {"type": "TipsBubble", "tips": ref("bg/tips")}]),
         # On the middle of the bubble's body (its picture has the shadow below), two lines
         # at most, clear of the outline.
-        node("tips", (0, tips_y + 2), (760, 96), tips_comps),
+        node("tips", (760, 96), (0, tips_y + 2), tips_comps),
     ]
     return nodes
 
 
 def choose_view(active=True):
-    return node("chooseView", (0, LIST_Y), (1040, LIST_H), [
-        image(GAME.format("tray"), ray=True, kind=1),
+    return node("chooseView", (1040, LIST_H), (0, LIST_Y), [
+        image(GAME.format("tray"), raycast=True, sliced=True),
         {"type": "ScrollRect", "content": ref("bg/chooseView/Viewport/Content"), "viewport": ref("bg/chooseView/Viewport"), "horizontal": True, "vertical": False}],
-        [node("Viewport", None, (862, 260), [{"type": "RectMask2D"}],
-              [node("Content", None, (0, 250), [
+        [node("Viewport", (862, 260), None, [{"type": "RectMask2D"}],
+              [node("Content", (0, 250), None, [
                   {"type": "HorizontalLayoutGroup", "spacing": 20, "padding": [14, 14, 5, 5], "childAlignment": 3, "childControlWidth": False,
                    "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
                   {"type": "ContentSizeFitter", "horizontalFit": 2}], anchors=([0, 0.5], [0, 0.5]), pivot=[0, 0.5])]),
-         node("leftBtn", (-480, 0), (76, 120), [image(GAME.format("arrow_left"), ray=True), {"type": "Button"}], active=False),
-         node("rightBtn", (480, 0), (76, 120), [image(GAME.format("arrow_right"), ray=True), {"type": "Button"}], active=False)],
+         node("leftBtn", (76, 120), (-480, 0), [image(GAME.format("arrow_left"), raycast=True), {"type": "Button"}], active=False),
+         node("rightBtn", (76, 120), (480, 0), [image(GAME.format("arrow_right"), raycast=True), {"type": "Button"}], active=False)],
         active=active)
 
 
 def next_button(pos=(345, -500 + LIFT)):
-    return node("nextStepBtn", pos, (320, 150), [
-        image("Assets/Quobel/UI/Common/btn_primary.png", ray=True, kind=1), {"type": "Button", "interactable": False},
+    return node("nextStepBtn", (320, 150), pos, [
+        image("Assets/Quobel/UI/Common/btn_primary.png", raycast=True, sliced=True), {"type": "Button", "interactable": False},
         {"type": "CanvasGroup"}, {"type": "Animator", "controller": asset(PREFABS + "NextButton.controller")}],
-        [node("txt", (0, 8), (260, 90), text("", 50, (1, 1, 1, 1), term="making_next"))])
+        [node("txt", (260, 90), (0, 8), text("", 50, (1, 1, 1, 1), term="making_next", fit=True))])
 
 
 def hand(name, pos, active=False, rot=0):
-    return node(name, pos, (140, 160), [image(GAME.format("hand")), {"type": "Animator", "controller": asset(PREFABS + "HandTap.controller")}],
-                active=active, rot=rot)
+    return node(name, (140, 160), pos, [image(GAME.format("hand")), {"type": "Animator", "controller": asset(PREFABS + "HandTap.controller")}],
+                active=active, rotation=rot)
 
 
 def panel(name, bg_children):
-    root = node(name, None, (0, 0), [{"type": "CanvasGroup"}],
-                [node("bg", None, (0, 0), [image("Assets/Quobel/UI/Items/bg/14001.png", ray=True)], bg_children, anchors=FULL)], anchors=FULL)
-    write_json(PREFABS + name + ".prefab", root)
+    root = node(name, (0, 0), None, [{"type": "CanvasGroup"}],
+                [node("bg", (0, 0), None, [image("Assets/Quobel/UI/Items/bg/14001.png", raycast=True)], bg_children, anchors=FULL)], anchors=FULL)
+    write_layout(PREFABS + name + ".prefab", root)
 
 
 def controllers():
-    write_json(PREFABS + "FoodTips.controller", {"name": "FoodTips", "states": [
+    write_layout(PREFABS + "FoodTips.controller", {"name": "FoodTips", "states": [
         {"name": "BigTipsAnim", "length": 0.36, "loop": False, "curves": [
             {"path": "", "property": "scale", "keys": [[0, 0.2, 0.2, 1], [0.2, 1.08, 1.08, 1], [0.36, 1, 1, 1]]},
             {"path": "", "property": "alpha", "keys": [[0, 0], [0.12, 1], [0.36, 1]]}]},
         {"name": "BigTipsAnimClose", "length": 0.2, "loop": False, "curves": [
             {"path": "", "property": "scale", "keys": [[0, 1, 1, 1], [0.2, 0.4, 0.4, 1]]},
             {"path": "", "property": "alpha", "keys": [[0, 1], [0.2, 0]]}]}]})
-    write_json(PREFABS + "PotButton.controller", {"name": "PotButton", "default": "Wiggle", "states": [
+    write_layout(PREFABS + "PotButton.controller", {"name": "PotButton", "default": "Wiggle", "states": [
         {"name": "Wiggle", "length": 1.2, "loop": True, "curves": [
             {"path": "", "property": "scale", "keys": [[0, 1, 1, 1], [0.3, 1.08, 1.08, 1], [0.6, 1, 1, 1], [1.2, 1, 1, 1]]}]}]})
-    write_json(PREFABS + "PotBubbles.controller", {"name": "PotBubbles", "default": "Boil", "states": [
+    write_layout(PREFABS + "PotBubbles.controller", {"name": "PotBubbles", "default": "Boil", "states": [
         {"name": "Boil", "length": 0.9, "loop": True, "curves": [
             {"path": "", "property": "scale", "keys": [[0, 0.96, 1, 1], [0.45, 1.04, 0.92, 1], [0.9, 0.96, 1, 1]]}]}]})
 
@@ -109,8 +118,8 @@ def hamburger_panel():
     board_picture()
     bg = shared()
     bg += [
-        node("board", (0, -300 + LIFT), (820, 260), [image(GAME.format("serving_board"))]),
-        node("capNode", (0, 80 + LIFT), (640, 780)),
+        node("board", (820, 260), (0, -300 + LIFT), [image(GAME.format("serving_board"))]),
+        node("capNode", (640, 780), (0, 80 + LIFT)),
         choose_view(),
         next_button(),
         hand("clickHand", (-300, -830 + LIFT)),
@@ -142,16 +151,16 @@ def pizza_panel():
     pizza_board()
     bg = shared()
     bg += [
-        node("peel", (0, LIFT), (780, 780), [image(GAME.format("pizza_peel"))]),
-        node("capNode", (0, LIFT), (700, 700)),
+        node("peel", (780, 780), (0, LIFT), [image(GAME.format("pizza_peel"))]),
+        node("capNode", (700, 700), (0, LIFT)),
         choose_view(active=False),
         next_button(),
         hand("clickHand", (-300, -830 + LIFT)),
-        node("kaoNode", (1300, 0), (800, 620), None, [
-            node("kaobackAnim", (0, 0), (800, 620), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/OvenBack/OvenBack.skel"), "raycastTarget": False}]),
-            node("kaoAnim", (0, 0), (800, 620), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/OvenFront/OvenFront.skel"),
+        node("kaoNode", (800, 620), (1300, 0), None, [
+            node("kaobackAnim", (800, 620), (0, 0), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/OvenBack/OvenBack.skel"), "raycastTarget": False}]),
+            node("kaoAnim", (800, 620), (0, 0), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/OvenFront/OvenFront.skel"),
                                                    "startingAnimation": "idle", "startingLoop": False, "raycastTarget": False}]),
-            node("kaoxiangBtn", (300, -110), (120, 130), [image(GAME.format("oven_button"), ray=True), {"type": "Button", "interactable": False}]),
+            node("kaoxiangBtn", (120, 130), (300, -110), [image(GAME.format("oven_button"), raycast=True), {"type": "Button", "interactable": False}]),
             hand("clickHand", (330, -220)),
         ], active=False),
     ]
@@ -190,7 +199,7 @@ def pot_pictures():
     for side in (-1, 1):
         x = w / 2 + side * (RIM_RX + 6)
         front += outlined("rect", "#E0613F", x=x - 36, y=cy + 40, width=72, height=40, rx=20)
-    front += f'  <path d="{wall}" fill="#FF8A5C" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>\n'
+    front += el("path", d=f"{wall}", fill="#FF8A5C", stroke=COCOA, stroke_width=6, stroke_linejoin="round")
     front += el("path", d=f"M{fmt(w / 2 - 236)} {fmt(bottom - 70)} Q{fmt(w / 2)} {fmt(bottom - 40)} {fmt(w / 2 + 236)} {fmt(bottom - 70)} "
                          f"L{fmt(w / 2 + 246)} {fmt(bottom - 30)} Q{fmt(w / 2)} {fmt(bottom + 2)} {fmt(w / 2 - 246)} {fmt(bottom - 30)} Z", fill="#E0613F")
     front += path(f"M{fmt(w / 2 - RIM_RX + 4)} {fmt(cy + 6)} A{RIM_RX - 4} {RIM_RY - 4} 0 0 0 {fmt(w / 2 + RIM_RX - 4)} {fmt(cy + 6)}", width=14, color="#FFF4E6")
@@ -248,7 +257,7 @@ def pot_pictures():
 
 
 def bouncing(name, pos, active=False):
-    return node(name, pos, (80, 90), [image(THL.format("hint_arrow")), {"type": "Animator", "controller": asset(PREFABS + "PotButton.controller")}],
+    return node(name, (80, 90), pos, [image(THL.format("hint_arrow")), {"type": "Animator", "controller": asset(PREFABS + "PotButton.controller")}],
                 active=active)
 
 
@@ -263,40 +272,40 @@ def skewer_panel():
     skewer = food_templates.skewer("bg/CreateTangHuItem/")
     skewer["position"] = [0, base, 0]
     content = (2 * (RIM_RX - 30), 2 * (RIM_RY - 16))
-    guo = node("guo", (0, -440), (POT_W, POT_H), None, [
-        node("fireAnim", (0, -250), (500, 200), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/Fire/Fire.skel"), "raycastTarget": False}], active=False),
-        node("back", (0, 0), (POT_W, POT_H), [image(THL.format("pot_back"))]),
-        node("shui", (0, RIM_Y - 6), content, [image(THL.format("pot_water"), kind=3, fillMethod=1, fillOrigin=0, fillAmount=0)]),
-        node("tang", (0, RIM_Y - 4), content, [image(THL.format("pot_sugar"), kind=3, fillMethod=1, fillOrigin=0, fillAmount=0)]),
-        node("tangjiang", (0, RIM_Y - 4), content, [image(THL.format("pot_syrup"), color=[1, 1, 1, 0])]),
-        node("qipao", (0, RIM_Y), (480, 70), [image(THL.format("pot_bubbles")), {"type": "Animator", "controller": asset(PREFABS + "PotBubbles.controller")}], active=False),
-        node("sugarBtn", (-330, 250), (180, 250), [image(THL.format("sugar_closed"), ray=True, color=[1, 1, 1, 0]), {"type": "Button", "interactable": False},
+    guo = node("guo", (POT_W, POT_H), (0, -440), None, [
+        node("fireAnim", (500, 200), (0, -250), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/Fire/Fire.skel"), "raycastTarget": False}], active=False),
+        node("back", (POT_W, POT_H), (0, 0), [image(THL.format("pot_back"))]),
+        node("shui", content, (0, RIM_Y - 6), [image(THL.format("pot_water"), imageType=3, fillMethod=1, fillOrigin=0, fillAmount=0)]),
+        node("tang", content, (0, RIM_Y - 4), [image(THL.format("pot_sugar"), imageType=3, fillMethod=1, fillOrigin=0, fillAmount=0)]),
+        node("tangjiang", content, (0, RIM_Y - 4), [image(THL.format("pot_syrup"), color=[1, 1, 1, 0])]),
+        node("qipao", (480, 70), (0, RIM_Y), [image(THL.format("pot_bubbles")), {"type": "Animator", "controller": asset(PREFABS + "PotBubbles.controller")}], active=False),
+        node("sugarBtn", (180, 250), (-330, 250), [image(THL.format("sugar_closed"), raycast=True, color=[1, 1, 1, 0]), {"type": "Button", "interactable": False},
                                                   {"type": "Animator", "controller": asset(PREFABS + "PotButton.controller"), "enabled": False}],
-             [node("img1", (0, 0), (180, 250), [image(THL.format("sugar_closed"))]), node("img2", (0, 0), (180, 250), [image(THL.format("sugar_open"))], active=False)],
+             [node("img1", (180, 250), (0, 0), [image(THL.format("sugar_closed"))]), node("img2", (180, 250), (0, 0), [image(THL.format("sugar_open"))], active=False)],
              pivot=[0.5, 0.1]),
-        node("waterBtn", (330, 250), (200, 250), [image(THL.format("water_jug"), ray=True), {"type": "Button", "interactable": False},
+        node("waterBtn", (200, 250), (330, 250), [image(THL.format("water_jug"), raycast=True), {"type": "Button", "interactable": False},
                                                  {"type": "Animator", "controller": asset(PREFABS + "PotButton.controller"), "enabled": False}], pivot=[0.5, 0.1]),
-        node("sugarAnim", (-140, 380), (60, 300), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/SugarPour/SugarPour.skel"), "raycastTarget": False}], active=False),
-        node("waterAnim", (140, 380), (60, 300), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/WaterPour/WaterPour.skel"), "raycastTarget": False}], active=False),
+        node("sugarAnim", (60, 300), (-140, 380), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/SugarPour/SugarPour.skel"), "raycastTarget": False}], active=False),
+        node("waterAnim", (60, 300), (140, 380), [{"type": "Skeleton", "skeletonData": asset("Assets/Quobel/Skeletons/WaterPour/WaterPour.skel"), "raycastTarget": False}], active=False),
         bouncing("sugerTips", (-330, 580)),
         bouncing("waterTips", (330, 580)),
-        node("shakeTips", (0, 640), (300, 130), [image(GAME.format("shake_arrows"))], active=False),
-        node("front", (0, 0), (POT_W, POT_H), [image(THL.format("pot_front"))]),
+        node("shakeTips", (300, 130), (0, 640), [image(GAME.format("shake_arrows"))], active=False),
+        node("front", (POT_W, POT_H), (0, 0), [image(THL.format("pot_front"))]),
     ])
     # The pot's bottom rests on the stove's top plate; the knob's lower edge keeps above the
     # lowest a control may take.
     knob_y = -20
-    stove = node("zaotai", (0, LOWEST_CONTROL_Y + 10 + 60 - knob_y), STOVE, [image(THL.format("stove"))], [
-        node("startBtn", (290, knob_y), (120, 120), [image(THL.format("knob_off"))]),
-        node("startEd", (290, knob_y), (120, 120), [image(THL.format("knob_on"), ray=True), {"type": "Button"},
+    stove = node("zaotai", STOVE, (0, LOWEST_CONTROL_Y + 10 + 60 - knob_y), [image(THL.format("stove"))], [
+        node("startBtn", (120, 120), (290, knob_y), [image(THL.format("knob_off"))]),
+        node("startEd", (120, 120), (290, knob_y), [image(THL.format("knob_on"), raycast=True), {"type": "Button"},
                                                     {"type": "Animator", "controller": asset(PREFABS + "PotButton.controller")}], active=False),
         bouncing("fireTips", (290, knob_y + 115)),
     ])
     bg += [
-        node("holder", (0, base - 30), (200, 120), [image(THL.format("holder"))]),
-        node("dropPos", (0, drop), (10, 10)),
-        node("quanNode", (0, drop), (RING, RING), [image(THL.format("drop_ring"))]),
-        node("createBg", None, (0, 0), [{"type": "CanvasGroup", "alpha": 0}], [stove, guo], anchors=FULL, active=False),
+        node("holder", (200, 120), (0, base - 30), [image(THL.format("holder"))]),
+        node("dropPos", (10, 10), (0, drop)),
+        node("quanNode", (RING, RING), (0, drop), [image(THL.format("drop_ring"))]),
+        node("createBg", (0, 0), None, [{"type": "CanvasGroup", "alpha": 0}], [stove, guo], anchors=FULL, active=False),
         skewer,
         choose_view(),
     ]

@@ -74,7 +74,7 @@ def dough_ball(cx, cy, w, h):
 def sauce_spread(n, cx, cy, r):
     color, light, kind = SAUCES[n]
     pts = blob(cx, cy, r, r, 0.018, 80, seed=n + 20, lobes=10)
-    body = '  <path d="' + smooth_d(pts) + f'" fill="{color}" stroke="{shade(color, -0.25)}" stroke-width="6" stroke-linejoin="round"/>\n'
+    body = el("path", d=smooth_d(pts), fill=color, stroke=shade(color, -0.25), stroke_width=6, stroke_linejoin="round")
     body += el("path", d=f"M{fmt(cx - r * 0.5)} {fmt(cy - r * 0.3)} Q{fmt(cx - r * 0.1)} {fmt(cy - r * 0.62)} {fmt(cx + r * 0.42)} {fmt(cy - r * 0.4)}",
                fill="none", stroke=light, stroke_width=14, stroke_linecap="round")
     body += el("path", d=f"M{fmt(cx - r * 0.3)} {fmt(cy + r * 0.36)} Q{fmt(cx + r * 0.1)} {fmt(cy + r * 0.52)} {fmt(cx + r * 0.5)} {fmt(cy + r * 0.2)}",
@@ -113,11 +113,11 @@ def cheese_piece(n, cx, cy, s):
         body += outlined("path", color, d=smooth_d(blob(cx, cy + s * 0.04, s * 0.34, s * 0.26, 0.12, 24, seed=n, lobes=5)).replace("d=", ""))
     else:  # melt, gold: a melted pool with strands
         pts = blob(cx, cy, s * 0.38, s * 0.3, 0.18, 40, seed=n + 3, lobes=6)
-        body += '  <path d="' + smooth_d(pts) + f'" fill="{color}" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round"/>\n'
+        body += el("path", d=smooth_d(pts), fill=color, stroke=COCOA, stroke_width=5, stroke_linejoin="round")
         if kind == "gold":
             body += sparkle(cx + s * 0.08, cy - s * 0.04, s * 0.1)
     if kind == "dollop":
-        body = '  <path d="' + smooth_d(blob(cx, cy + s * 0.04, s * 0.34, s * 0.26, 0.12, 24, seed=n, lobes=5)) + f'" fill="{color}" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round"/>\n'
+        body = el("path", d=smooth_d(blob(cx, cy + s * 0.04, s * 0.34, s * 0.26, 0.12, 24, seed=n, lobes=5)), fill=color, stroke=COCOA, stroke_width=5, stroke_linejoin="round")
     body += shine(cx - s * 0.12, cy - s * 0.12, s * 0.07, s * 0.035)
     return body
 
@@ -147,7 +147,7 @@ def topping_piece(n, cx, cy, s):
             body += line([(cx + s * 0.14 * math.cos(a), cy + s * 0.14 * math.sin(a)), (cx + s * 0.26 * math.cos(a), cy + s * 0.26 * math.sin(a))], "#FFD2BE", 5)
     elif kind == "chicken":
         body = outlined("path", "#E9B25A", 5, d=smooth_d(blob(cx, cy, s * 0.3, s * 0.24, 0.14, 20, seed=5, lobes=4)).strip())
-        body = '  <path d="' + smooth_d(blob(cx, cy, s * 0.3, s * 0.24, 0.14, 20, seed=5, lobes=4)) + f'" fill="#E9B25A" stroke="{COCOA}" stroke-width="5" stroke-linejoin="round"/>\n'
+        body = el("path", d=smooth_d(blob(cx, cy, s * 0.3, s * 0.24, 0.14, 20, seed=5, lobes=4)), fill="#E9B25A", stroke=COCOA, stroke_width=5, stroke_linejoin="round")
         body += line([(cx - s * 0.16, cy + s * 0.08), (cx - s * 0.02, cy - s * 0.1)], "#C27A26", 6) + line([(cx + s * 0.02, cy + s * 0.1), (cx + s * 0.16, cy - s * 0.06)], "#C27A26", 6)
     elif kind == "pineapple":
         body = outlined("path", "#FFD04D", 5, d=f"M{fmt(cx - s * 0.3)} {fmt(cy + s * 0.22)} L{fmt(cx)} {fmt(cy - s * 0.3)} L{fmt(cx + s * 0.3)} {fmt(cy + s * 0.22)} Z")

@@ -70,7 +70,7 @@ def ham_sauce():
         color = ham_items.SAUCES[n][0]
         bw, bh = 120, 210
         write_svg(s.part(f"bottle_{sid}"), bw, bh, f"The squeeze bottle of sauce {sid}, upside down.",
-                  group(ham_items.sauce_bottle(n, bw / 2, bh / 2 + 4, 1.0), f"rotate(180 {bw / 2} {bh / 2})"))
+                  group(ham_items.sauce_bottle(n, bw / 2, bh / 2 + 4, 1.0), transform=f"rotate(180 {bw / 2} {bh / 2})"))
         write_svg(s.part(f"stream_{sid}"), 30, 120, f"The thin stream of sauce {sid}.",
                   outlined("rect", color, 5, x=6, y=4, width=18, height=112, rx=9))
         s.attach("drizzle", f"drizzle_{sid}", ham_items.GAME.format(sid), w, h, pivot=[0, 0.5])
@@ -159,7 +159,7 @@ def pizza_make():
         sid = 34000 + n
         color, second, kind = pizza_items.SEASONINGS[n]
         write_svg(s.part(f"shaker_{sid}"), 160, 160, f"The shaker of seasoning {sid}, upside down.",
-                  group(shaker(n), "rotate(180 80 80)"))
+                  group(shaker(n), transform="rotate(180 80 80)"))
         write_svg(s.part(f"flake_{sid}"), 60, 60, f"A pinch of seasoning {sid}, falling.",
                   "".join(pizza_items.flake(kind, color if k % 2 else second, second, 30 + dx, 30 + dy, 12, k * 50)
                           for k, (dx, dy) in enumerate(((-10, -8), (8, -4), (-2, 10)))))

@@ -84,9 +84,9 @@ def fruit(kind, cx, cy, r):
         return body
     # starfruit: a star slice
     pts = star_corners(cx, cy, r, 0.6)
-    body = '  <path d="' + smooth_d(pts) + f'" fill="#FFD23D" stroke="{COCOA}" stroke-width="6" stroke-linejoin="round"/>\n'
+    body = el("path", d=smooth_d(pts), fill="#FFD23D", stroke=COCOA, stroke_width=6, stroke_linejoin="round")
     inner = [(cx + (px - cx) * 0.55, cy + (py - cy) * 0.55) for (px, py) in pts]
-    body += '  <path d="' + smooth_d(inner) + '" fill="#FFF1A8"/>\n'
+    body += el("path", d=smooth_d(inner), fill="#FFF1A8")
     for i in range(5):
         a = math.radians(-90 + 72 * i)
         body += el("ellipse", cx=cx + r * 0.25 * math.cos(a), cy=cy + r * 0.25 * math.sin(a), rx=4, ry=2.5, fill="#C98A2E",

@@ -84,9 +84,16 @@ class BootedGameTest : public EngineTest {
   }
   // The analytics log's events, one JSON object a line.
   std::vector<nlohmann::json> AnalyticsLog() const {
+    std::streamoff from = 0;
+    return AnalyticsLogFrom(from);
+  }
+  // The events logged since `offset` (bytes into the log), which moves past the whole lines
+  // read: a test that reads as it plays sees each event once.
+  std::vector<nlohmann::json> AnalyticsLogFrom(std::streamoff& offset) const {
     std::vector<nlohmann::json> out;
-    std::ifstream file(dataDir_.path() / "analytics.jsonl");
-    for (std::string line; std::getline(file, line);)
+    std::ifstream file(dataDir_.path() / "analytics.jsonl", std::ios::binary);
+    file.seekg(offset);
+    for (std::string line; std::getline(file, line) && !file.eof(); offset = file.tellg())
       if (!line.empty()) out.push_back(nlohmann::json::parse(line));
     return out;
   }

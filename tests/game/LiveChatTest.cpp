@@ -28,7 +28,7 @@ class LiveChatTest : public StreamRoomTest {
     });
     Launch();
   }
-  engine::GameObject* Chat() { return Main().bubbleContent->gameObject(); }
+  engine::GameObject* Chat() { return Node("bg/bubbleView/Viewport/Content"); }
   std::vector<BubbleItem*> Bubbles() {
     std::vector<BubbleItem*> out;
     for (const auto& child : Chat()->children())
@@ -159,19 +159,19 @@ TEST_F(LiveChatTest, StreamerLinesFollowWhatHasBeenMadeBefore) {
 TEST_F(LiveChatTest, TheViewerCountClimbsThenWobbles) {
   auto& main = Main();
   main.ShowLiveLook();
-  EXPECT_EQ(main.peopleNumTxt->text, "0");
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/topNode/liveNode/Image (1)/peopleNum").text, "0");
   RunFor(10.1);
-  const int climbed = main.viewerNum;
+  const int climbed = main.ViewerNum();
   EXPECT_GE(climbed, 4000);
   EXPECT_LE(climbed, 4199);
-  EXPECT_EQ(main.peopleNumTxt->text, std::to_string(climbed));
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/topNode/liveNode/Image (1)/peopleNum").text, std::to_string(climbed));
   int last = climbed, moves = 0;
   for (int i = 0; i < 10; ++i) {
     RunFor(3);
-    EXPECT_GE(main.viewerNum - last, -100);
-    EXPECT_LE(main.viewerNum - last, 99);
-    moves += main.viewerNum != last;
-    last = main.viewerNum;
+    EXPECT_GE(main.ViewerNum() - last, -100);
+    EXPECT_LE(main.ViewerNum() - last, 99);
+    moves += main.ViewerNum() != last;
+    last = main.ViewerNum();
   }
   EXPECT_GE(moves, 8);
 }
@@ -179,19 +179,19 @@ TEST_F(LiveChatTest, TheViewerCountClimbsThenWobbles) {
 TEST_F(LiveChatTest, EndingTheLiveLookStopsTheCountAndTheAvatars) {
   auto& main = Main();
   main.ShowLiveLook();
-  engine::GameObject* row = main.liveHeadContent->gameObject();
+  engine::GameObject* row = Node("bg/topNode/liveHead/liveHeadView/Viewport/Content");
   // Four to begin with and the spawner's first at once, which pushes one out.
   EXPECT_EQ(row->ChildCount(), 5);
   EXPECT_TRUE(row->GetChild(4)->GetComponent<HeadItem>()->IsHiding());
   RunFor(4);
   main.EndLiveLook();
   EXPECT_FALSE(main.liveNode->activeSelf());
-  EXPECT_TRUE(main.headNode->activeSelf());
+  EXPECT_TRUE(Node("bg/topNode/headNode")->activeSelf());
   EXPECT_EQ(row->ChildCount(), 0);
-  const int count = main.viewerNum;
+  const int count = main.ViewerNum();
   RunFor(30);
   EXPECT_EQ(row->ChildCount(), 0) << "no avatar is added any more";
-  EXPECT_EQ(main.viewerNum, count) << "the count-up stopped with the look";
+  EXPECT_EQ(main.ViewerNum(), count) << "the count-up stopped with the look";
 
   // A new show replaces the running spawner: after the first avatars are gone, one
   // spawner adds one avatar within the next 3 to 6 s, two would add two.
@@ -212,8 +212,8 @@ TEST_F(LiveChatTest, GainedCoinsFlyToTheMainScreensCounter) {
   auto flights = engine::GameObject::FindGlobal("CanvasRoot/CanvasTips")->GetComponentsInChildren<FlyCoinPanel>(true);
   ASSERT_EQ(flights.size(), 1u);
   FlyCoinPanel* flight = flights[0];
-  ASSERT_TRUE(Main().moneyTxt);
-  engine::GameObject* counter = Main().moneyTxt->gameObject()->parent();
+  ASSERT_NE(Node("bg/topNode/moneyNode/num"), nullptr);
+  engine::GameObject* counter = Node("bg/topNode/moneyNode/num")->parent();
   auto near = [](engine::Vector3 a, engine::Vector3 b) { return engine::Distance(a, b) < 1.0f; };
   EXPECT_TRUE(near(flight->moneyNode->transform()->position(), counter->transform()->position()));
   EXPECT_TRUE(near(flight->moneyTxt->transform()->position(), counter->Find("num")->transform()->position()));

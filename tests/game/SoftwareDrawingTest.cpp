@@ -2,11 +2,14 @@
 // streamer's skeleton, the workshop's cup and toppings, particles) through the renderer's
 // span filler and through SDL's own triangle filler agree within kTolerance per channel on
 // every pixel. And a renderer that drew every frame of the way there, redrawing only what
-// changed, holds exactly the picture a fresh renderer draws whole.
+// changed, holds exactly the picture a fresh renderer draws whole. At the reference size,
+// where most pictures are copied as they are, and at the window's, where they are stretched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
+#include <string>
 
 #include "StreamDriver.h"
 #include "StreamRoomFixture.h"
@@ -16,11 +19,16 @@
 #include "engine/ui/FontMetrics.h"
 #include "framework/save/EaseUse.h"
 
+namespace engine {
+// The test's names and failures show a size as it is written.
+inline void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+}  // namespace engine
+
 namespace {
 
 constexpr int kTolerance = 2;
 
-class SoftwareDrawingTest : public testing_support::StreamRoomTest {
+class SoftwareDrawingTest : public testing_support::StreamRoomTest, public testing::WithParamInterface<engine::ScreenSize> {
  protected:
   SoftwareDrawingTest() {
     // Texts measured and drawn with the game's fonts, as a drawing run does.
@@ -66,7 +74,8 @@ class SoftwareDrawingTest : public testing_support::StreamRoomTest {
   std::unique_ptr<engine::Renderer> kept_;
 };
 
-TEST_F(SoftwareDrawingTest, TheMainScreenAWorkshopAndTheEatingShowDrawAsSdlDrawsThem) {
+TEST_P(SoftwareDrawingTest, TheMainScreenAWorkshopAndTheEatingShowDrawAsSdlDrawsThem) {
+  engine().SetScreenSize(GetParam());
   PlantSave([] {
     KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", 4);
     KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 4);
@@ -90,5 +99,8 @@ TEST_F(SoftwareDrawingTest, TheMainScreenAWorkshopAndTheEatingShowDrawAsSdlDraws
   EXPECT_GT(ShownSkeletons(), 0) << "the streamer eats on the show";
   ExpectTheSamePicture("the eating show");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SoftwareDrawingTest, testing::Values(engine::ScreenSize{1080, 1920}, engine::ScreenSize{540, 960}),
+                         [](const testing::TestParamInfo<engine::ScreenSize>& size) { return std::to_string(size.param.width) + "x" + std::to_string(size.param.height); });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "framework/panel/PanelController.h"
 #include "game/making/ChooseEntry.h"
 #include "game/making/CreateQuobelPanel.h"
+#include "game/making/CreateTangHuItem.h"
+#include "game/making/CreateTangHuLuPanel.h"
 #include "game/making/Cup.h"
 #include "game/making/MakingPanel.h"
 #include "game/progression/GameMainManager.h"
@@ -53,8 +55,9 @@ bool StreamDriver::WaitFor(const std::function<bool()>& done, double seconds) {
 }
 
 void StreamDriver::WaitForOverlay() {
-  // The transition overlay takes every touch while it stands, as on the phone.
+  // The transition overlay takes every touch while it stands, as on the phone; so does an ad.
   WaitFor([] { return engine::FindObjectsOfType<JumpPanel>().empty(); }, 3);
+  DismissAd();
 }
 
 void StreamDriver::TapBackdrop() { TapAt({40, static_cast<float>(engine::Screen::height()) - 40}); }
@@ -106,6 +109,27 @@ int StreamDriver::Step() const {
   return workshop ? workshop->step : 0;
 }
 
+std::string StreamDriver::WorkshopState() const {
+  std::string out = std::string("next ") + (NextTakesTaps() ? "lit" : "dark");
+  auto* workshop = dynamic_cast<MakingPanel*>(Panels().GetPanel(panel_));
+  if (engine::GameObject* view = workshop ? workshop->chooseView.Get() : nullptr) {
+    out += view->activeInHierarchy() ? ", the list at x " + std::to_string(static_cast<int>(view->transform()->localPosition().x)) : ", no list";
+    if (auto* scroll = workshop->scrollRect.Get()) out += " scrolled to " + std::to_string(scroll->horizontalNormalizedPosition());
+  }
+  for (const char* arrow : {"/bg/chooseView/leftBtn", "/bg/chooseView/rightBtn"})
+    if (Find(workshop_ + arrow)) out += std::string(", ") + (arrow[15] == 'l' ? "left" : "right") + " arrow";
+  engine::GameObject* list = Find(workshop_ + "/bg/chooseView/Viewport/Content");
+  for (int i = 0; list && i < list->ChildCount(); ++i) {
+    auto* entry = list->GetChild(i)->GetComponent<ChooseEntry>();
+    auto shown = [](const engine::Handle<engine::GameObject>& badge) { return badge.Get() && badge->activeSelf(); };
+    out += "; " + std::to_string(EntryId(i)) + " at x " + std::to_string(static_cast<int>(CentreOf(list->GetChild(i)).x));
+    if (entry && shown(entry->lockNode)) out += " locked";
+    if (entry && shown(entry->getNode)) out += " for coins";
+    if (entry && shown(entry->adsNode)) out += " for an ad";
+  }
+  return out;
+}
+
 bool StreamDriver::NextTakesTaps() const {
   engine::GameObject* next = Find(next_);
   auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
@@ -115,14 +139,6 @@ bool StreamDriver::NextTakesTaps() const {
 void StreamDriver::TapNext() {
   Tap(next_);
   if (whileListMoves) whileListMoves();
-}
-
-bool StreamDriver::TapNextAndWaitForStep(int step) {
-  if (!WaitFor([this] { return NextTakesTaps(); }, 6)) return Fail("the next button never took taps at step " + std::to_string(Step()));
-  TapNext();
-  if (!WaitFor([this, step] { return Step() == step && NextTakesTaps(); }, 4) && Step() != step)
-    return Fail("step " + std::to_string(step) + " did not come");
-  return true;
 }
 
 engine::GameObject* StreamDriver::Entry(int index) const {
@@ -162,82 +178,149 @@ int StreamDriver::FreeEntry(int skip) const {
   return 0;
 }
 
-void StreamDriver::ShowEntry(int index) {
+engine::Vector2 StreamDriver::ShowEntry(int index) {
   engine::GameObject* viewport = Find(workshop_ + "/bg/chooseView/Viewport");
-  for (int page = 0; page < 10 && viewport; ++page) {
-    engine::Vector2 local;
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport->rectTransform(), CentreOf(Entry(index)), local);
-    auto r = viewport->rectTransform()->rect();
-    if (local.x > r.x + 60 && local.x < r.x + r.width - 60) return;
-    Tap(workshop_ + (local.x < r.x ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
+  int lastWay = 0;
+  engine::Vector2 at = CentreOf(Entry(index));
+  for (int page = 0; page < 10 && viewport && Entry(index); ++page) {
+    // The part of the entry inside the viewport, on the screen.
+    auto span = [](const engine::GameObject* object) {
+      auto* rect = object->rectTransform();
+      const auto r = rect->rect();
+      const float left = engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x, r.y, 0})).x;
+      const float right = engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x + r.width, r.y, 0})).x;
+      return std::pair{left, right};
+    };
+    const auto [viewLeft, viewRight] = span(viewport);
+    const auto [left, right] = span(Entry(index));
+    const float from = std::max(left, viewLeft), to = std::min(right, viewRight);
+    at = {(from + to) / 2, CentreOf(Entry(index)).y};
+    if (to - from >= std::min(120.0f, right - left)) return at;
+    const int way = right <= viewLeft + 120 ? -1 : 1;
+    // Pages that jump past it both ways leave the entry partly in sight: that part is taken.
+    if (way == -lastWay && to - from > 30) return at;
+    lastWay = way;
+    Tap(workshop_ + (way < 0 ? "/bg/chooseView/leftBtn" : "/bg/chooseView/rightBtn"));
     RunFor(0.4);
   }
+  return at;
 }
 
-void StreamDriver::TapEntry(int index) {
-  ShowEntry(index);
-  TapAt(CentreOf(Entry(index)));
-}
+void StreamDriver::TapEntry(int index) { TapAt(ShowEntry(index)); }
 
-void StreamDriver::DragEntryIntoCup(int index) {
-  ShowEntry(index);
-  Drag(CentreOf(Entry(index)), CentreOf(Find(workshop_ + "/bg/endPos")), 12);
-}
-
-bool StreamDriver::DropIntoCup(const char* what) {
-  // An entry behind an ad unlocks on the first press (the ad) and drops on the next.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    DragEntryIntoCup(FreeEntry());
-    if (WaitFor([this] { return NextTakesTaps(); }, 1)) return true;
-  }
-  return Fail(std::string("no ") + what + " went into the cup");
-}
+void StreamDriver::DragEntryIntoCup(int index) { Drag(ShowEntry(index), CentreOf(Find(workshop_ + "/bg/endPos")), 12); }
 
 bool StreamDriver::MakeTea() {
   if (!WaitFor([] { return Workshop() != nullptr; }, 3)) return Fail("the tea workshop did not open");
-  panel_ = "CreateQuobelPanel";
-  workshop_ = kWorkshop;
-  next_ = kNext;
-  CreateQuobelPanel* workshop = Workshop();
-  // The first stream's cup comes by itself; later ones are chosen from the list.
-  for (int attempt = 0; attempt < 4 && !WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 1.5); ++attempt) {
-    WaitForOverlay();
-    TapEntry(FreeEntry(attempt));
-  }
-  if (!WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 3)) return Fail("no cup came in");
-  if (!TapNextAndWaitForStep(2)) return false;
-  if (!DropIntoCup("pearls")) return false;
-  if (!TapNextAndWaitForStep(3)) return false;
-  if (!DropIntoCup("fruit")) return false;
-  if (!TapNextAndWaitForStep(4)) return false;
-  const int firstTea = FreeEntry();
-  const int firstTeaId = EntryId(firstTea);
-  TapEntry(firstTea);
-  if (!WaitFor([&] { return workshop->pourCount == 1 && NextTakesTaps(); }, 6)) return Fail("the first pour did not end");
-  TapNext();
-  RunFor(0.6);
-  // A second tea unlike the first, from a fresh list.
-  int secondTea = FreeEntry();
-  for (int skip = 1; EntryId(secondTea) == firstTeaId && skip < 10; ++skip) secondTea = FreeEntry(skip);
-  TapEntry(secondTea);
-  if (!WaitFor([&] { return workshop->pourCount == 2; }, 2)) return Fail("the second tea did not pour");
-  if (!TapNextAndWaitForStep(5)) return false;
-  TapEntry(FreeEntry());  // the lid
-  if (!TapNextAndWaitForStep(6)) return false;
-  TapEntry(FreeEntry());  // the label
-  if (!TapNextAndWaitForStep(7)) return false;
-  Cup* cup = workshop->cup.Get();
-  if (!cup) return Fail("the cup went missing before the shake");
-  engine::GameObject* front = cup->gameObject()->Find("front");
-  const engine::Vector2 at = CentreOf(front ? front : cup->gameObject());
-  Drag(at, at + engine::Vector2{400, 0}, 8);
-  Drag(at + engine::Vector2{400, 0}, at, 8);
-  if (!TapNextAndWaitForStep(8)) return false;
-  TapEntry(FreeEntry());  // the straw
-  if (!WaitFor([this] { return NextTakesTaps(); }, 4)) return Fail("no straw went in");
-  TapNext();
+  UseWorkshop("CreateQuobelPanel");
+  if (!FinishWorkshop()) return false;
   if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("the completion screen did not open");
   return true;
+}
+
+void StreamDriver::TeaStep(int step, int tries) {
+  CreateQuobelPanel* workshop = Workshop();
+  Cup* cup = workshop->cup.Get();
+  switch (static_cast<CreateStep>(step)) {
+    case CreateStep::ChooseCup:
+      // The first stream's cup comes by itself; later ones are chosen from the list.
+      if (!WaitFor([&] { return workshop->cup && NextTakesTaps(); }, 1.5)) {
+        WaitForOverlay();
+        TapEntry(FreeEntry(tries));
+      }
+      return;
+    case CreateStep::ChooseBoba:
+    case CreateStep::ChooseFruit:
+      // An entry behind an ad unlocks on the first press (the ad) and drops on the next.
+      DragEntryIntoCup(FreeEntry());
+      WaitFor([this] { return NextTakesTaps(); }, 1);
+      return;
+    case CreateStep::ChooseTea: {
+      if (workshop->pouring) {
+        WaitFor([this] { return NextTakesTaps(); }, 6);
+        return;
+      }
+      // A second tea unlike the first, from the fresh list.
+      int tea = FreeEntry();
+      for (int skip = 1; workshop->pourCount == 1 && EntryId(tea) == workshop->mixId && skip < 10; ++skip) tea = FreeEntry(skip);
+      const int poured = workshop->pourCount;
+      TapEntry(tea);
+      WaitFor([&] { return workshop->pourCount > poured && NextTakesTaps(); }, 6);
+      return;
+    }
+    case CreateStep::Shake: {
+      if (!cup) return;
+      engine::GameObject* front = cup->gameObject()->Find("front");
+      const engine::Vector2 at = CentreOf(front ? front : cup->gameObject());
+      Drag(at, at + engine::Vector2{400, 0}, 8);
+      Drag(at + engine::Vector2{400, 0}, at, 8);
+      WaitFor([this] { return NextTakesTaps(); }, 2);
+      return;
+    }
+    default:  // the lid, the label, the straw
+      TapEntry(FreeEntry());
+      WaitFor([this] { return NextTakesTaps(); }, 4);
+      return;
+  }
+}
+
+bool StreamDriver::StepDone(int step) const {
+  CreateQuobelPanel* workshop = panel_ == "CreateQuobelPanel" ? Workshop() : nullptr;
+  if (!workshop) return true;
+  Cup* cup = workshop->cup.Get();
+  // Two teas (next after the first brings the list back for the second), and a label,
+  // which is optional.
+  if (step == static_cast<int>(CreateStep::ChooseTea)) return workshop->pourCount >= 1;
+  if (step == static_cast<int>(CreateStep::ChooseTags)) return cup && cup->tagId != 0;
+  return true;
+}
+
+void StreamDriver::UseWorkshop(const std::string& panel) {
+  panel_ = panel;
+  workshop_ = std::string("CanvasRoot/CanvasWindows/") + (panel == "CreateQuobelPanel" ? "CreateQuobelPanelA" : panel);
+  next_ = panel == "CreateQuobelPanel" ? kNext : workshop_ + "/bg/nextStepBtn";
+}
+
+int StreamDriver::Progress() const {
+  if (auto* skewer = dynamic_cast<CreateTangHuLuPanel*>(Panels().GetPanel(panel_))) {
+    auto* stick = skewer->skewer.Get();
+    return skewer->progressCount * 1000 + (stick ? static_cast<int>(stick->Fruits().size()) * 10 + stick->uncoatedCount : 0) +
+           (skewer->sugarFilling ? 1 : 0) + (skewer->waterFilling ? 2 : 0) + (skewer->stirring ? 4 : 0);
+  }
+  // The tea's second pour is a step of its own.
+  return Step() * 10 + (Workshop() && panel_ == "CreateQuobelPanel" ? Workshop()->pourCount : 0);
+}
+
+bool StreamDriver::FinishWorkshop() {
+  int last = -1, tries = 0;
+  while (Panels().IsOpenPanel(panel_)) {
+    const int progress = Progress();
+    if (progress != last) tries = 0;
+    last = progress;
+    const int allowed = panel_ == "CreateTangHuLuPanel" ? kSkewerTries : kStepTries;
+    if (tries++ >= allowed) return Fail(panel_ + " made no progress at step " + std::to_string(Step()) + ": " + WorkshopState());
+    WorkshopStep(tries - 1);
+  }
+  return true;
+}
+
+void StreamDriver::WorkshopStep(int tries) {
+  WaitForOverlay();
+  if (panel_ == "CreateTangHuLuPanel") {
+    SkewerStep(tries);
+    return;
+  }
+  const int step = Step();
+  if (NextTakesTaps() && StepDone(step)) {
+    TapNext();
+    // Next moves the step on (or, on the tea's first pour, brings the list back); the new
+    // list slides in before anything is chosen from it.
+    WaitFor([&] { return !Panels().IsOpenPanel(panel_) || Step() != step || !NextTakesTaps(); }, 4);
+    WaitFor([this] { return !Panels().IsOpenPanel(panel_) || NextTakesTaps(); }, 1.4);
+    return;
+  }
+  if (panel_ == "CreateQuobelPanel") TeaStep(step, tries);
+  else FoodStep(step, tries);
 }
 
 // --- the stream -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // whether it got where it was going; `failure` says what was missing when it did not.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,12 @@ class StreamDriver {
   // The steps of PlayStream.
   bool WaitForRequest();
   bool MakeTea();
+  // The open workshop (UseWorkshop) played on from the step it is at until it hands its
+  // food over; one step of it.
+  bool FinishWorkshop();
+  void WorkshopStep(int tries = 0);
+  // The workshop whose list and next button the steps use, by its panel class.
+  void UseWorkshop(const std::string& panel);
   bool GoLive();
   bool DrinkTheDesk();
   bool DeclineSponsor();
@@ -54,6 +61,24 @@ class StreamDriver {
   bool EatFood();
   // One stroke across the screen and back, `strokes` times: the skewer stirred in the pot.
   void Stir(int strokes, float width = 300);
+
+  // From whatever state a player left the game in: finishes what is under way (an ad, a
+  // popup, a workshop, the show, the settlement, a mode) the way a player would, until the
+  // main screen stands idle between streams; within `seconds` of game time.
+  bool ReturnToMainScreen(double seconds = 300);
+  // One step further along whatever is under way, as this player takes it; `choice` picks
+  // between the ways on (an offer taken or left, a payout, again or back).
+  bool Nudge(int choice);
+  // The main screen idle between streams, nothing over it.
+  static bool AtMainScreen();
+  // What is open now, for a report.
+  static std::string OpenScreens();
+  // The screens over the main screen open now, by class; the topmost of them ("" when the
+  // main screen shows in the middle).
+  static std::vector<std::string> OpenScreenNames();
+  static std::string TopScreen();
+  // Feeds a dish with an eatable-food behaviour to `mouth` until it is used up.
+  bool EatDish(engine::GameObject* dish, engine::GameObject* mouth);
 
   const std::string& failure() const { return failure_; }
   // Called on every frame a cup or food is held towards the mouth, with the frames held so far.
@@ -86,33 +111,60 @@ class StreamDriver {
   void Feed(engine::Vector2 from, const std::function<engine::CircleCollider2D*()>& part, const std::function<bool()>& done, int frames = 120);
 
   static engine::Vector2 CentreOf(const engine::GameObject* object);
+  // The layout of the open panel `panel`, the object at `path` below it; or null.
+  static engine::GameObject* Root(const std::string& panel);
+  static engine::GameObject* In(const std::string& panel, const std::string& path);
+  // A button that is shown and takes taps.
+  static bool Live(const engine::GameObject* button);
+  static bool Live(const std::string& path) { return Live(Find(path)); }
   static engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindGlobal(path); }
   static MainPanel* Main();
 
  private:
+  static constexpr int kStepTries = 8;
+  static constexpr int kSkewerTries = 12;
   bool Fail(std::string why);
-  // The workshop's next button and list.
+
+  // What a workshop step asks for (its `tries`th attempt), and whether next may leave it.
+  void TeaStep(int step, int tries);
+  void FoodStep(int step, int tries);
+  void SkewerStep(int tries);
+  bool StepDone(int step) const;
+  // A number that changes whenever the open workshop moves on.
+  int Progress() const;
   bool NextTakesTaps() const;
   void TapNext();
-  bool TapNextAndWaitForStep(int step);
+  // The open workshop's next button and list, for a report.
+  std::string WorkshopState() const;
   // The entry after `skip` free ones (no lock, price or ad badge), else the last free one;
   // without any, the same among those an ad unlocks.
   int FreeEntry(int skip = 0) const;
   int EntryId(int index) const;
   engine::GameObject* Entry(int index) const;
-  void ShowEntry(int index);
+  // Pages the list until the entry stands in sight; the point of it to press.
+  engine::Vector2 ShowEntry(int index);
   void TapEntry(int index);
   void DragEntryIntoCup(int index);
-  bool DropIntoCup(const char* what);
   int Step() const;
-  // The food workshops, on the open one's layout.
-  bool MakeBurger();
-  bool MakePizza();
-  bool MakeSkewer();
-  bool TapNextWhenLive(const std::string& when);
-  bool ChooseFreeEntry(const std::string& what);
-  bool NextToStep(int step);
   bool TapWhenLive(const std::string& path, double seconds);
+  // A burger, pizza or skewer stands on the desk.
+  static bool FoodOnDesk();
+  // The ways back to the main screen, one step each; false when the step did not apply.
+  bool CloseTopPopup();
+  bool LeaveMode();
+  bool FinishStream();
+  bool FinishTheShow();
+  // Ends a stand-in full-screen ad as a player does: it is waited for, then closed.
+  void DismissAd();
+  // Taps the backdrop of the open panel `panel` where it shows.
+  bool TapBackdrop(const std::string& panel);
+  // Taps the button at `path` of the open panel `panel` when it takes taps.
+  bool TapIfLive(const std::string& panel, const std::string& path);
+  // The bakery's waiting customer served; a canteen dish plated, or the plate bought.
+  void ServeOrder();
+  void PlateOrBuy();
+  // The PK food picker: a dish picked, or the match started once three are.
+  void PickPkDishes();
 
   engine::Engine& engine_;
   // The workshop whose list and next button the steps use (the tea's until a food's opens).

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/panel/PanelController.h"
 #include "game/making/CreateTangHuItem.h"
+#include "game/making/CreatePizzaPanel.h"
 #include "game/making/CreateTangHuLuPanel.h"
 #include "game/making/Cup.h"
 #include "game/making/HamShowItem.h"
@@ -29,12 +30,6 @@ KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance
 
 engine::Vector2 Screen(engine::Vector2 world) { return engine::RectTransformUtility::WorldToScreenPoint({world.x, world.y, 0}); }
 
-bool Live(const std::string& path) {
-  engine::GameObject* go = StreamDriver::Find(path);
-  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-  return button && go->activeInHierarchy() && button->IsInteractable();
-}
-
 template <class T>
 T* OnDesk() {
   MainPanel* main = StreamDriver::Main();
@@ -46,15 +41,16 @@ T* OnDesk() {
 
 }  // namespace
 
+bool StreamDriver::Live(const engine::GameObject* go) {
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  return button && go->activeInHierarchy() && button->IsInteractable();
+}
+
+bool StreamDriver::FoodOnDesk() { return OnDesk<HamShowItem>() || OnDesk<PizzaShowItem>() || OnDesk<CreateTangHuItem>(); }
+
 bool StreamDriver::TapWhenLive(const std::string& path, double seconds) {
   if (!WaitFor([&path] { return Live(path); }, seconds)) return Fail(path + " never took taps");
   Tap(path);
-  return true;
-}
-
-bool StreamDriver::TapNextWhenLive(const std::string& when) {
-  if (!WaitFor([this] { return NextTakesTaps(); }, 6)) return Fail("the next button never took taps " + when);
-  TapNext();
   return true;
 }
 
@@ -68,68 +64,47 @@ bool StreamDriver::MakeSecondFood() {
   if (!WaitFor([&name] { return Panels().IsOpenPanel(name); }, 4)) return Fail(name + " did not open");
   WaitForOverlay();
   RunFor(0.6);
-  panel_ = name;
-  workshop_ = kWindows + name;
-  next_ = workshop_ + "/bg/nextStepBtn";
-  if (!(type == 0 ? MakePizza() : type == 1 ? MakeSkewer() : MakeBurger())) return false;
+  UseWorkshop(name);
+  if (!FinishWorkshop()) return false;
   if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("no completion screen after " + name);
   return true;
 }
 
-bool StreamDriver::NextToStep(int step) {
-  if (!TapNextWhenLive("before step " + std::to_string(step))) return false;
-  if (!WaitFor([this, step] { return Step() == step; }, 4)) return Fail("step " + std::to_string(step) + " did not come");
-  RunFor(0.6);  // the new list slides in
-  return true;
+void StreamDriver::FoodStep(int step, int tries) {
+  const bool pizza = panel_ == "CreatePizzaPanel";
+  if (pizza && step == static_cast<int>(CreatePizzaStep::Mianbing)) {
+    Tap(workshop_ + "/bg/capNode/CreatePizzaItem/miantuan");
+    WaitFor([this] { return NextTakesTaps(); }, 2);
+  } else if (pizza && step == static_cast<int>(CreatePizzaStep::Kao)) {
+    if (Live(workshop_ + "/bg/kaoNode/kaoxiangBtn")) Tap(workshop_ + "/bg/kaoNode/kaoxiangBtn");
+    WaitFor([this] { return NextTakesTaps(); }, 4);
+  } else if (pizza && step == static_cast<int>(CreatePizzaStep::Qie)) {
+    WaitFor([this] { return NextTakesTaps(); }, 4);  // the pizza is cut by itself
+  } else {
+    // A list still sliding in may miss the first tap.
+    TapEntry(FreeEntry(tries / 2));
+    WaitFor([this] { return NextTakesTaps(); }, 1.5);
+  }
 }
 
-bool StreamDriver::ChooseFreeEntry(const std::string& what) {
-  // A list still sliding in may miss the first tap.
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    TapEntry(FreeEntry());
-    if (WaitFor([this] { return NextTakesTaps(); }, 1.5)) return true;
-  }
-  return Fail("no " + what + " was taken");
-}
-
-bool StreamDriver::MakeBurger() {
-  // The bottom bun comes by itself; every later layer is chosen.
-  for (int layer = 2; layer <= 7; ++layer) {
-    if (!NextToStep(layer)) return false;
-    if (!ChooseFreeEntry("layer " + std::to_string(layer))) return false;
-  }
-  return TapNextWhenLive("on the last layer");
-}
-
-bool StreamDriver::MakePizza() {
-  if (!TapWhenLive(workshop_ + "/bg/capNode/CreatePizzaItem/miantuan", 2)) return false;
-  if (!NextToStep(1)) return false;
-  for (int step = 1; step <= 4; ++step) {
-    if (!ChooseFreeEntry("choice " + std::to_string(step))) return false;
-    if (!NextToStep(step + 1)) return false;
-  }
-  if (!TapWhenLive(workshop_ + "/bg/kaoNode/kaoxiangBtn", 4)) return false;
-  if (!TapNextWhenLive("after the oven")) return false;
-  return TapNextWhenLive("after the cut");
-}
-
-bool StreamDriver::MakeSkewer() {
-  auto* panel = dynamic_cast<CreateTangHuLuPanel*>(Panels().GetPanel("CreateTangHuLuPanel"));
-  if (!panel) return Fail("no skewer workshop");
-  engine::Handle<CreateTangHuLuPanel> open = panel;
-  const engine::Vector2 drop = CentreOf(Find(workshop_ + "/bg/dropPos"));
-  for (int fruit = 0; open && !open->skewerFull && fruit < 8; ++fruit) {
-    ShowEntry(fruit % 3);
-    Drag(CentreOf(Entry(fruit % 3)), drop, 12);
-    WaitFor([&open] { return !open || open->skewerFull; }, 1.8);  // it falls and settles
-  }
-  if (!open || !open->skewerFull) return Fail("the skewer never filled");
+void StreamDriver::SkewerStep(int tries) {
+  auto* open = dynamic_cast<CreateTangHuLuPanel*>(Panels().GetPanel("CreateTangHuLuPanel"));
+  if (!open) return;
+  engine::Handle<CreateTangHuLuPanel> panel = open;
   const std::string pot = workshop_ + "/bg/createBg/";
-  if (!TapWhenLive(pot + "guo/sugarBtn", 5) || !TapWhenLive(pot + "guo/waterBtn", 5) || !TapWhenLive(pot + "zaotai/startEd", 5)) return false;
-  if (!WaitFor([&open] { return !open || open->stirring; }, 7)) return Fail("the skewer never went into the syrup");
-  // The screen closes itself once the last fruit is coated.
-  for (int i = 0; i < 12 && open && open->skewer && open->skewer->uncoatedCount > 0; ++i) Stir(10, 60);
-  return true;
+  if (!open->skewerFull) {
+    // A fruit falls onto the stick and settles there.
+    Drag(ShowEntry(tries % 3), CentreOf(Find(workshop_ + "/bg/dropPos")), 12);
+    WaitFor([&panel] { return !panel || panel->skewerFull; }, 1.8);
+  } else if (open->stirring) {
+    // The screen closes itself once the last fruit is coated.
+    Stir(10, 60);
+  } else if (const char* live = Live(pot + "guo/sugarBtn") ? "guo/sugarBtn" : Live(pot + "guo/waterBtn") ? "guo/waterBtn" : Live(pot + "zaotai/startEd") ? "zaotai/startEd" : nullptr) {
+    Tap(pot + live);
+    RunFor(0.5);
+  } else {
+    RunFor(0.5);  // the pot comes in, or a stage plays
+  }
 }
 
 void StreamDriver::Stir(int strokes, float width) {

@@ -51,7 +51,7 @@ class StreamEndToEndTest : public StreamRoomTest {
   }
   void PlayFirstStream(StreamDriver::Payout payout, int expectedPayout) {
     Launch();
-    ads_ = &UseInstantAds();
+    UseInstantAds();
     auto& profile = GameMainManager::Instance();
     ASSERT_TRUE(profile.calCreateTime) << "the first stream starts by itself";
     StreamDriver play(engine());
@@ -97,7 +97,6 @@ class StreamEndToEndTest : public StreamRoomTest {
     ASSERT_TRUE(play.WaitForRequest()) << play.failure();
     EXPECT_TRUE(play.WaitFor([] { return KorvoSDK::PanelController::Instance().IsOpenPanel("CreateQuobelPanel"); }, 3));
   }
-  testing_support::InstantAds* ads_ = nullptr;
 };
 
 TEST_F(StreamEndToEndTest, TheFirstStreamPaysOnceAndTheSecondStartsFromTheHub) {

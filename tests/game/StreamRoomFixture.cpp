@@ -1,5 +1,7 @@
 #include "StreamRoomFixture.h"
 
+#include <filesystem>
+
 #include "Required.h"
 #include "UiInput.h"
 #include "engine/ComponentRegistry.h"
@@ -64,6 +66,17 @@ StreamRoomTest::~StreamRoomTest() {
   ResetManagers();
 }
 
+void StreamRoomTest::StartOver() {
+  engine_.reset();
+  Reset();
+  ResetManagers();
+  for (auto& entry : std::filesystem::directory_iterator(dataDir_.path())) std::filesystem::remove_all(entry.path());
+  engine::EngineOptions options;
+  options.dataDir = dataDir_.path();
+  engine_ = std::make_unique<engine::Engine>(options);
+  engine::Random::InitState(11);
+}
+
 void StreamRoomTest::PlantSave(const std::function<void()>& plant) {
   auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
   store.init();
@@ -80,18 +93,14 @@ void StreamRoomTest::Launch() {
   engine::PublisherSdk::ClearRecords();
 }
 
-ReadyAds& StreamRoomTest::UseReadyAds() {
-  auto owned = std::make_unique<ReadyAds>();
-  ads_ = owned.get();
-  AdsController::SetPlatformForTests(std::move(owned));
+FakeAdPlatform& StreamRoomTest::UseReadyAds() {
+  ads_ = &FakeAdPlatform::Install(FakeAdPlatform::Offer::Held);
   return *ads_;
 }
 
-InstantAds& StreamRoomTest::UseInstantAds() {
-  auto owned = std::make_unique<InstantAds>();
-  InstantAds& ads = *owned;
-  AdsController::SetPlatformForTests(std::move(owned));
-  return ads;
+FakeAdPlatform& StreamRoomTest::UseInstantAds() {
+  ads_ = &FakeAdPlatform::Install(FakeAdPlatform::Offer::Instant);
+  return *ads_;
 }
 
 void StreamRoomTest::WatchRewardedAd() {

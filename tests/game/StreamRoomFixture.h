@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "BootedGame.h"
-#include "InstantAds.h"
+#include "FakeAdPlatform.h"
+#include "Required.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "framework/panel/PanelController.h"
 #include "game/progression/DeskFood.h"
 #include "game/progression/MainPanel.h"
-#include "BannerAds.h"
 
 namespace testing_support {
 
@@ -38,28 +38,6 @@ class TestCup : public engine::Component, public DeskCup {
   static void Register();
 };
 
-// Rewarded ads and interstitials that are always ready; the test ends each rewarded ad.
-class ReadyAds : public BannerAds {
- public:
-  int rewardShows = 0, insertShows = 0;
-  std::vector<std::string> rewardPlacements, insertPlacements;
-  bool IsRewardAdReady() override { return true; }
-  bool IsInsertAdReady() override { return true; }
-  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
-    AdsPlatformBase::PlayRewardAd(std::move(callback), sceneId);
-    ++rewardShows;
-    rewardPlacements.push_back(sceneId);
-  }
-  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
-    AdsPlatformBase::PlayInsertAd(std::move(callback), sceneId);
-    ++insertShows;
-    insertPlacements.push_back(sceneId);
-  }
-  // The SDK's end of the rewarded ad being shown.
-  void EndReward(bool rewarded) { videoCall(rewarded); }
-  void EndInsert() { insertCall(); }
-};
-
 class StreamRoomTest : public BootedGameTest {
  protected:
   StreamRoomTest();
@@ -67,12 +45,15 @@ class StreamRoomTest : public BootedGameTest {
 
   // Values written to the global save before the launch reads it.
   void PlantSave(const std::function<void()>& plant);
+  // A fresh process on an empty data folder, as if the test began again.
+  void StartOver();
   // Boots through the loading screen until the main screen is set up (English).
   void Launch();
-  // Ads over ReadyAds from now on (the test owns nothing of it).
-  ReadyAds& UseReadyAds();
-  // Ads that are over at once from now on.
-  InstantAds& UseInstantAds();
+  // Ads from now on always ready, each one on until the test ends it (the test owns nothing
+  // of the platform).
+  FakeAdPlatform& UseReadyAds();
+  // Ads from now on always ready and over at once.
+  FakeAdPlatform& UseInstantAds();
   // Ends the rewarded ad being shown as watched, and lets its result arrive.
   void WatchRewardedAd();
 
@@ -89,6 +70,12 @@ class StreamRoomTest : public BootedGameTest {
   static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
   // The main screen's object at `path` below its layout root.
   engine::GameObject* Node(const std::string& path);
+  // The component `C` of that object; the test fails and ends when there is none.
+  template <class C>
+  C& NodeComponent(const std::string& path) {
+    engine::GameObject* node = Node(path);
+    return Required(node ? node->GetComponent<C>() : nullptr, "the main screen's " + path);
+  }
   void Tap(const std::string& path);
   // A tap on a popup's backdrop near the top left, away from its window and from the banner.
   void TapBackdrop();
@@ -100,7 +87,7 @@ class StreamRoomTest : public BootedGameTest {
   // Tips on screen now, by text.
   static std::vector<std::string> Tips();
 
-  ReadyAds* ads_ = nullptr;
+  FakeAdPlatform* ads_ = nullptr;
 };
 
 }  // namespace testing_support

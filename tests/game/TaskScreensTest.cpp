@@ -35,7 +35,7 @@ class TaskScreensTest : public HubScreensTest {
     return out;
   }
   BubbleTask& Bubble() {
-    return testing_support::Required(Main().bubbleTask.Get(), "the bubble task");
+    return NodeComponent<BubbleTask>("bg/BubbleTask");
   }
   std::string BubbleIcon() { return Picture(Node("bg/BubbleTask/icon")); }
   bool BubbleDone() { return Shown(Node("bg/BubbleTask/completeNode")); }
@@ -209,6 +209,12 @@ TEST_F(TaskScreensTest, ASettledStreamFinishesTheBubbleTaskAndItsRewardIsClaimed
   EXPECT_EQ(Profile().PlayerMoney(), 10 + 200);
   EXPECT_EQ(Events("activity_complete").size(), 1u);
   EXPECT_EQ(Events("activity_complete")[0]["activity_name"], "愿望");
+  // The coins are reported as every coin reward is.
+  auto paid = Events("item_get");
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0]["item_name"], "金钱");
+  EXPECT_EQ(paid[0]["item_game"], "愿望任务获得");
+  EXPECT_EQ(paid[0]["item_number"], 200);
 }
 
 TEST_F(TaskScreensTest, TheCoinPrizeLeadsToTheLadderWhichMovesOnAndSetsTheBubbleUpAgain) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsTest.h"
+#include "FakeAdPlatform.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "framework/SDKTimer.h"
@@ -10,25 +11,25 @@
 #include "services/config/SDKLocalData.h"
 
 using services_testing::AdsTest;
-using services_testing::ScriptedPlatform;
+using testing_support::FakeAdPlatform;
 using Names = std::vector<std::string>;
 
 namespace {
 
 class AdsControllerTest : public AdsTest {
  protected:
-  // Init over a scripted platform with the given spacing; the test owns nothing of it.
-  ScriptedPlatform& StartAds(int insertTime) {
+  // Init over a platform with nothing ready, whose shows the test ends, with the given
+  // spacing; the test owns nothing of it.
+  FakeAdPlatform& StartAds(int insertTime) {
     AdsController::SetInsertTimeSource([insertTime] { return insertTime; });
-    auto owned = std::make_unique<ScriptedPlatform>();
-    platform_ = owned.get();
-    AdsController::SetPlatformForTests(std::move(owned));
+    platform_ = &FakeAdPlatform::Install();
+    platform_->bannerReady = false;
     return *platform_;
   }
   engine::Action Count(int& counter) {
     return engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&counter] { ++counter; });
   }
-  ScriptedPlatform* platform_ = nullptr;
+  FakeAdPlatform* platform_ = nullptr;
 };
 
 TEST_F(AdsControllerTest, TheGateOpensOnlyOnceTheSpacingHasPassed) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ServicesTest.h"
-#include "services/ads/AdsPlatformBase.h"
 
 namespace services_testing {
 
@@ -22,32 +21,6 @@ class AdsTest : public ServicesTest {
   // What the native side was told about fullscreen ads, in order.
   std::vector<bool> NativePlayingCalls() const;
   void SetHaveAd(bool on) const;
-};
-
-// A platform whose readiness the test sets and whose shows the test ends.
-class ScriptedPlatform : public AdsPlatformBase {
- public:
-  bool rewardReady = false, insertReady = false, bannerReady = false;
-  int rewardShows = 0, insertShows = 0, bannerShows = 0;
-
-  bool IsRewardAdReady() override { return rewardReady; }
-  bool IsInsertAdReady() override { return insertReady; }
-  bool IsBannerReady() override { return bannerReady; }
-  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
-    AdsPlatformBase::PlayRewardAd(std::move(callback), sceneId);
-    ++rewardShows;
-  }
-  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
-    AdsPlatformBase::PlayInsertAd(std::move(callback), sceneId);
-    ++insertShows;
-  }
-  void ShowBanner() override {
-    AdsPlatformBase::ShowBanner();
-    ++bannerShows;
-  }
-  // The SDK's end of the ad being shown.
-  void EndReward(bool rewarded) { videoCall(rewarded); }
-  void EndInsert() { insertCall(); }
 };
 
 }  // namespace services_testing

@@ -31,14 +31,13 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "InstantAds.h"
+#include "FakeAdPlatform.h"
 #include "StreamDriver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "game/GameComponents.h"
-#include "services/ads/AdsController.h"
 #include "services/config/GameConfig.h"
 #include "services/platform/SdkCallbackThread.h"
 
@@ -163,9 +162,7 @@ int main(int argc, char** argv) {
     engine::Log::SetFilter(engine::LogLevel::Error);
     StreamDriver play(*engine);
     play.RunFor(4);  // the loading screen, then the main screen, where the first stream starts
-    auto ads = std::make_unique<testing_support::InstantAds>();
-    testing_support::InstantAds* instantAds = ads.get();
-    AdsController::SetPlatformForTests(std::move(ads));
+    auto& instantAds = testing_support::FakeAdPlatform::Install(testing_support::FakeAdPlatform::Offer::Instant);
     std::printf("soak: %d streams%s\n", options.streams,
                 options.drawEvery > 0 ? (" drawn every " + std::to_string(options.drawEvery) + (window ? " frames in a window" : " frames off-screen")).c_str() : ", nothing drawn");
     std::printf("%8s %10s %12s %10s\n", "streams", "frames", "in use MB", "RSS MB");
@@ -174,8 +171,8 @@ int main(int argc, char** argv) {
     for (int stream = 1; stream <= options.streams; ++stream) {
       bool played = stream == 1 ? play.PlayStream(StreamDriver::Payout::Single) : play.PlayNextStream();
       // The stand-in platform notes each placement; what a soak measures is the game.
-      instantAds->rewardPlacements.clear();
-      instantAds->insertPlacements.clear();
+      instantAds.rewardPlacements.clear();
+      instantAds.insertPlacements.clear();
       if (!played) {
         std::fprintf(stderr, "soak: stream %d did not finish: %s\n", stream, play.failure().c_str());
         failed = 1;

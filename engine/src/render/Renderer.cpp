@@ -179,15 +179,15 @@ bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece&
     if (isCopy) {
       const int* pair = copies_.data() + copy;
       copy += render::kCopyInts;
-      if (clip) {
-        // Cut by the area being drawn, a stretched copy is taken from its whole stretch.
+      {
+        // A stretched copy is taken from its whole stretch, kept while it is drawn: cut by
+        // the area being drawn, SDL would stretch only the part inside it, and whole, it
+        // would make (and allocate) the same stretch again every frame.
         const SDL_Vertex& a = vertices[static_cast<std::size_t>(pair[6])];
         const render::SdlCopy sdlCopy = render::CopyOf(a, vertices[static_cast<std::size_t>(pair[7])], picture.texels.width, picture.texels.height, width, height);
-        if (sdlCopy.kind == render::SdlCopy::Kind::Flipped) return false;
-        SDL_Rect inside{};
+        if (clip && sdlCopy.kind == render::SdlCopy::Kind::Flipped) return false;
         const SDL_Rect& at = sdlCopy.target;
-        const bool onTarget = at.x >= 0 && at.y >= 0 && at.x + at.w <= width && at.y + at.h <= height;
-        if (sdlCopy.stretched() && onTarget && !(SDL_IntersectRect(&at, clip, &inside) && SDL_RectEquals(&inside, &at))) {
+        if (sdlCopy.stretched()) {
           sendCopies();
           FlushSdl();
           if (SDL_Surface* whole = stretches_.Get(PictureKey(picture.key), picture.texels, sdlCopy.source, at.w, at.h)) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteShapeController.h"
+#include "ui/UiRegistry.h"
 
 namespace engine::render {
 
@@ -107,7 +108,9 @@ void UiDrawer::Build(DrawList& list, int width, int height) {
   State root;
   root.clip.inside = {0, 0, static_cast<float>(width), static_cast<float>(height)};
   root.rectMasks = root.clip.inside;
-  for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) Visit(canvas->gameObject(), root);
+  roots_.clear();
+  if (UiRegistry* registry = UiRegistry::Current()) registry->RootCanvasesInDrawOrder(roots_);
+  for (Canvas* canvas : roots_) Visit(canvas->gameObject(), root);
   std::erase_if(texts_, [this](const auto& entry) { return entry.second.frame != frame_; });
   list_ = nullptr;
 }
@@ -118,7 +121,11 @@ void UiDrawer::Visit(const GameObject* object, State state) {
     state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
   auto* rect = object->rectTransform();
   if (auto* widget = object->GetComponent<Selectable>(); widget && widget->isActiveAndEnabled() && widget->ShowsDisabled())
-    if (const Graphic* target = widget->TintedGraphic()) disabled_[target] = widget->disabledColor;
+    if (const Graphic* target = widget->TintedGraphic()) {
+      auto found = std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == target; });
+      if (found != disabled_.end()) found->second = widget->disabledColor;
+      else disabled_.emplace_back(target, widget->disabledColor);
+    }
   if (auto* graphic = object->GetComponent<Graphic>(); graphic && rect) DrawGraphic(*graphic, state);
   if (auto* particles = object->GetComponent<ParticleSystem>(); particles && particles->isActiveAndEnabled()) DrawParticles(*particles, state);
   if (rect) {
@@ -158,7 +165,7 @@ int UiDrawer::AddOutlineShape(const Image& image) {
 }
 
 const Color* UiDrawer::DisabledTint(const Graphic& graphic) const {
-  auto found = disabled_.find(&graphic);
+  auto found = std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == &graphic; });
   return found == disabled_.end() ? nullptr : &found->second;
 }
 

@@ -3,6 +3,7 @@
 // order look at them alone instead of walking the whole scene. A component joins when it is
 // made and leaves at the end of the frame it is destroyed in, before it is freed.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -30,8 +31,11 @@ class UiRegistry final : public EngineSystem {
     out.clear();
     for (Canvas* c : canvases_)
       if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    // Creation order stands in for hierarchy order between canvases of equal order.
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Creation order stands in for hierarchy order between canvases of equal order. An
+    // insertion sort keeps it as well, on a few canvases, and allocates nothing (a stable
+    // sort takes a buffer every frame).
+    for (std::size_t i = 1; i < out.size(); ++i)
+      for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
   }
   void OnForgetDestroyed() override {
     std::erase_if(graphics_, [](Graphic* g) { return g->IsDestroyed(); });

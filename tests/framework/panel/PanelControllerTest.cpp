@@ -367,3 +367,29 @@ TEST_F(PanelControllerTest, DelayedFormsWaitOnTheClock) {
 }
 
 }  // namespace
+
+TEST_F(PanelControllerTest, APanelOpenedAgainWhileItsCloseStatePlaysOpensAnewAndStays) {
+  panels().Open<WindowPanel>(1);
+  RunFor(0.5);
+  auto* first = Panel<WindowPanel>();
+  KorvoSDK::WindowClose::Play(first);
+  RunFor(0.2);
+  journal().clear();
+
+  panels().Open<WindowPanel>(2);
+  auto* second = Panel<WindowPanel>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(journal().front(), "WindowPanel.OnClosing") << "the old one goes first";
+  EXPECT_EQ(second->shownWith, (std::vector<int>{2}));
+  RunFor(1);  // well past the old close's time
+  ASSERT_TRUE(panels().IsOpenPanel("WindowPanel"));
+  EXPECT_EQ(Panel<WindowPanel>(), second);
+  EXPECT_TRUE(second->canvasGroup->interactable);
+  EXPECT_EQ(engine::FindObjectsOfType<WindowPanel>().size(), 1u);
+
+  // Its own close still closes it.
+  KorvoSDK::WindowClose::Play(second);
+  RunFor(0.5);
+  EXPECT_FALSE(panels().IsOpenPanel("WindowPanel"));
+}

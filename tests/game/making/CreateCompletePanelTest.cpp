@@ -132,7 +132,7 @@ TEST_F(CreateCompletePanelTest, AScreenClosedBeforeItsDecisionDecidesNothing) {
 }
 
 TEST_F(CreateCompletePanelTest, AfterOneButtonStartsItsTransitionNoButtonTakesTaps) {
-  WatchAds();
+  auto& ads = WatchAds();
   StartStream(4);
   Profile().createPizzaNode = Made("pizza");
   OpenScreen();
@@ -149,7 +149,7 @@ TEST_F(CreateCompletePanelTest, AfterOneButtonStartsItsTransitionNoButtonTakesTa
   EXPECT_EQ(goneLive_, 1);
   EXPECT_FALSE(Panels().IsOpenPanel("CreateCompletePanel"));
   EXPECT_FALSE(Panels().IsOpenPanel("CreateQuobelPanel"));
-  EXPECT_EQ(interstitials_, (std::vector<std::string>{"制作完成插屏"}));
+  EXPECT_EQ(ads.insertPlacements, (std::vector<std::string>{"制作完成插屏"}));
 }
 
 }  // namespace

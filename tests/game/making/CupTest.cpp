@@ -204,7 +204,7 @@ TEST_F(CupTest, TheStreamersMouthColliderDrinksTheCupDown) {
 }
 
 TEST_F(CupTest, ABonusCupAsksForItsAdInsteadOfMovingAndThenIsServed) {
-  WatchAds();
+  auto& ads = WatchAds();
   Cup* cup = MakeCup("Assets/Quobel/Prefabs/CupPrefabs/AdQuobel1.prefab");
   cup->AdInit(3);
   EXPECT_EQ(cup->index, 3);
@@ -222,13 +222,13 @@ TEST_F(CupTest, ABonusCupAsksForItsAdInsteadOfMovingAndThenIsServed) {
   EXPECT_EQ(cup->transform()->localPosition().y, rest.y) << "not moved before the ad";
   engine().input().InjectPointerUp(0, at + engine::Vector2{0, 240});
   RunFor(0.2);
-  EXPECT_EQ(rewardedAds_, (std::vector<std::string>{Cup::kAdPlacement}));
+  EXPECT_EQ(ads.rewardPlacements, (std::vector<std::string>{Cup::kAdPlacement}));
   EXPECT_EQ(served, 1);
   EXPECT_FALSE(cup->gameObject()->Find("adBtn")->activeSelf());
   // Now a drag moves it, and letting go puts it back.
   DragBetween(engine(), at, at + engine::Vector2{0, 300}, 6);
   EXPECT_EQ(cup->transform()->localPosition().y, rest.y);
-  EXPECT_EQ(rewardedAds_.size(), 1u);
+  EXPECT_EQ(ads.rewardPlacements.size(), 1u);
 }
 
 TEST_F(CupTest, APkDrinkPassesEachMarkOnceOverTenSecondsThenEnds) {

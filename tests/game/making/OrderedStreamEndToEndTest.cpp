@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include "FoodWorkshopFixture.h"
-#include "InstantAds.h"
 #include "StreamDriver.h"
 #include "config/GameTableManager.h"
 #include "engine/SaveFile.h"
@@ -37,7 +36,7 @@ class OrderedStreamEndToEndTest : public FoodWorkshopTest {
           KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", 2);
           KorvoSDK::EaseUse::SetGlobleData("SavePlayerMoney", kCoins);
         }) {
-    AdsController::SetPlatformForTests(std::make_unique<InstantAds>());
+    FakeAdPlatform::Install(FakeAdPlatform::Offer::Instant);
   }
   // Taps at random over the open workshop's list and its next button for a while, as a
   // hurried finger does while the list slides.

@@ -71,6 +71,23 @@ TEST_F(TeaWorkshopStepsTest, PageButtonsScrollAPageAndShowOnlyWhereThereIsMore) 
   EXPECT_TRUE(Shown("bg/chooseView/rightBtn"));
 }
 
+// A list swiped by hand shows the arrows of where it stands, as paging does: the way back to
+// its first entries stays in sight.
+TEST_F(TeaWorkshopStepsTest, AListSwipedByHandShowsTheArrowsOfWhereItStands) {
+  CreateQuobelPanel* panel = Open(2);
+  ASSERT_GT(panel->pageStep, 0);
+  const engine::Vector2 at = ScreenPointOf(std::string(kPanel) + "/bg/chooseView/Viewport");
+  DragBetween(engine(), at + engine::Vector2{300, 0}, at - engine::Vector2{300, 0}, 12);
+  Frame();
+  ASSERT_GT(panel->scrollRect->horizontalNormalizedPosition(), 0.1f);
+  EXPECT_TRUE(Shown("bg/chooseView/leftBtn"));
+  DragBetween(engine(), at - engine::Vector2{400, 0}, at + engine::Vector2{400, 0}, 12);
+  Frame();
+  EXPECT_LT(panel->scrollRect->horizontalNormalizedPosition(), 0.1f);
+  EXPECT_FALSE(Shown("bg/chooseView/leftBtn"));
+  EXPECT_TRUE(Shown("bg/chooseView/rightBtn"));
+}
+
 TEST_F(TeaWorkshopStepsTest, AListInPlaceSlidesOutUnderTheMaskAndBackWithTheNextStep) {
   CreateQuobelPanel* panel = Open();
   TapNext();
@@ -268,7 +285,7 @@ TEST_F(TeaWorkshopStepsTest, EntriesShowTheirLockPriceAndAdBadgesByLevelAndOwner
 }
 
 TEST_F(TeaWorkshopStepsTest, ALockedEntryIgnoresTapsEvenWhenItIsAnAdItem) {
-  WatchAds();
+  auto& ads = WatchAds();
   StartStream(2);
   // Request 3 asks for cup 1006 (an ad item from level 2), so it is listed after the free rows.
   Profile().currentTaskId = 3;
@@ -280,13 +297,13 @@ TEST_F(TeaWorkshopStepsTest, ALockedEntryIgnoresTapsEvenWhenItIsAnAdItem) {
   EXPECT_TRUE(entry->adsNode->activeSelf());
   TapEntry(2);
   RunFor(1.2);
-  EXPECT_TRUE(rewardedAds_.empty());
+  EXPECT_TRUE(ads.rewardPlacements.empty());
   EXPECT_FALSE(Profile().IsItemUnlock(1006));
   EXPECT_NE(CupOf(panel)->CupId(), 1006);
 }
 
 TEST_F(TeaWorkshopStepsTest, AnAdItemWatchedIsUnlockedAndChosenWhileADraggedOneIsOnlyUnlocked) {
-  WatchAds();
+  auto& ads = WatchAds();
   StartStream(2);
   Profile().currentTaskId = 0;
   CreateQuobelPanel* panel = OpenTea();
@@ -297,7 +314,7 @@ TEST_F(TeaWorkshopStepsTest, AnAdItemWatchedIsUnlockedAndChosenWhileADraggedOneI
   ASSERT_GE(adCup, 0) << "the level-1 ad cup is listed";
   TapEntry(adCup);
   RunFor(1.2);
-  EXPECT_EQ(rewardedAds_, (std::vector<std::string>{ChooseEntry::kUnlockAdPlacement}));
+  EXPECT_EQ(ads.rewardPlacements, (std::vector<std::string>{ChooseEntry::kUnlockAdPlacement}));
   EXPECT_TRUE(Profile().IsItemUnlock(1005));
   EXPECT_EQ(CupOf(panel)->CupId(), 1005);
   EXPECT_FALSE(Entry(adCup)->GetComponent<ChooseItem>()->adsNode->activeSelf());

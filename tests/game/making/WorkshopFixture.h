@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../BannerAds.h"
 #include "../BootedGame.h"
+#include "FakeAdPlatform.h"
 #include "UiInput.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
@@ -29,25 +29,6 @@
 #include "services/ads/AdsController.h"
 
 namespace testing_support {
-
-// An ad platform on which every ad is ready and watched to its end at once; it notes the
-// placements it was asked for.
-class WatchedAds : public BannerAds {
- public:
-  std::vector<std::string>* rewarded;
-  std::vector<std::string>* interstitials;
-  WatchedAds(std::vector<std::string>* r, std::vector<std::string>* i) : rewarded(r), interstitials(i) {}
-  bool IsRewardAdReady() override { return true; }
-  bool IsInsertAdReady() override { return true; }
-  void PlayRewardAd(engine::Delegate<bool> callback, const std::string& sceneId) override {
-    rewarded->push_back(sceneId);
-    callback(true);
-  }
-  void PlayInsertAd(engine::Action callback, const std::string& sceneId) override {
-    interstitials->push_back(sceneId);
-    callback();
-  }
-};
 
 class WorkshopTest : public BootedGameTest {
  protected:
@@ -74,13 +55,11 @@ class WorkshopTest : public BootedGameTest {
     Boot();
     RunFor(3.5);  // through the loading screen
     // No ad shows unless a test asks for them (WatchAds); the banner does.
-    AdsController::SetPlatformForTests(std::make_unique<BannerAds>());
+    FakeAdPlatform::Install();
     engine::Random::InitState(11);
   }
   // Ads from now on are always there and watched through.
-  void WatchAds() { AdsController::SetPlatformForTests(std::make_unique<WatchedAds>(&rewardedAds_, &interstitials_)); }
-  std::vector<std::string> rewardedAds_;
-  std::vector<std::string> interstitials_;
+  FakeAdPlatform& WatchAds() { return FakeAdPlatform::Install(FakeAdPlatform::Offer::Instant); }
 
   static GameMainManager& Profile() { return GameMainManager::Instance(); }
   static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }

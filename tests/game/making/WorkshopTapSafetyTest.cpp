@@ -143,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Workshops, WorkshopWithNextTest, testing::Values(Kind::
 // An ad entry tapped, and the list gone (the step moved on, or the skewer filled) before the
 // ad ended: the item the ad paid for is unlocked once, and nothing is chosen with it.
 TEST_P(WorkshopTapSafetyTest, AnAdEntryTappedAsItsListLeavesUnlocksItsItemOnceTheAdEnds) {
-  ReadyAds* ads = new ReadyAds;
-  AdsController::SetPlatformForTests(std::unique_ptr<AdsPlatformBase>(ads));
+  FakeAdPlatform* ads = &FakeAdPlatform::Install(FakeAdPlatform::Offer::Held);
   MakingPanel* panel = Ready();
   const int step = panel->step;
   const int ad = FirstAdEntry();

@@ -197,6 +197,11 @@ TEST_F(CanteenTest, BuyingChargesTheChosenDishesOnceAndOpensTheEatingScene) {
   Canteen().OnClickBuy();
   TapIn("CanteenPanel", "bg/buyBtn");
   EXPECT_EQ(Money(), 5000 - total);
+  // Reported with the payment, one spending per dish, before the eating scene opens.
+  int reported = 0;
+  for (auto& e : Events("item_cost")) reported += e["item_number"].get<int>();
+  EXPECT_EQ(reported, total);
+  EXPECT_EQ(Events("item_cost").size(), 3u);
   EXPECT_FALSE(Canteen().buyBtn->interactable);
   // Changes after the purchase do not reach the eating scene.
   Canteen().chosenIds.push_back(1);
@@ -277,7 +282,7 @@ TEST_F(CanteenEatTest, TheDishesStandOnTheirPlacesWithTheirEatBehaviourOn) {
     EXPECT_EQ(dish->transform()->localPosition(), eat.desk->Find("pos" + std::to_string(i + 1))->transform()->localPosition());
     EXPECT_TRUE(dish->GetComponent<FoodType>()->enabled());
   }
-  EXPECT_EQ(Events("item_cost").size(), 3u);
+  EXPECT_TRUE(Events("item_cost").empty()) << "the conveyor's buy reported the spending";
   // The layout's own wallpaper and desk without the debug switch.
   auto* bg = In("CanteenEatPanel", "bg")->GetComponent<engine::Image>();
   EXPECT_EQ(bg->sprite->name(), "Assets/Quobel/UI/Canteen/eat_bg.png");
@@ -306,6 +311,11 @@ TEST_F(CanteenEatTest, EachFinishedDishPaysItsRewardAndTheThirdBringsTheEndTwoSe
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(EatDish(Dish(eat, i), "CanteenEatPanel")) << "dish " << i;
   EXPECT_EQ(eat.eatenCount, 3);
   EXPECT_EQ(GameMainManager::Instance().LateAddMoney() + Money(), 100 + RewardOf(5) + RewardOf(9) + RewardOf(3));
+  // Each reward is reported as every coin reward is.
+  std::vector<int> reported;
+  for (auto& e : Events("item_get"))
+    if (e["item_name"] == "金钱" && e["item_game"] == "餐厅吃播获得") reported.push_back(e["item_number"].get<int>());
+  EXPECT_EQ(reported, (std::vector<int>{RewardOf(5), RewardOf(9), RewardOf(3)}));
   EXPECT_FALSE(eat.endNode->activeSelf());
   RunFor(2.1);
   EXPECT_TRUE(eat.endNode->activeSelf());

@@ -1,12 +1,11 @@
 #include "ModesFixture.h"
 
+#include "StreamDriver.h"
+
 #include "UiInput.h"
 #include "engine/Engine.h"
 #include "game/progression/JumpPanel.h"
 #include "framework/save/EaseUse.h"
-#include "game/modes/FoodType1.h"
-#include "game/modes/FoodType3.h"
-#include "game/modes/FoodType5.h"
 #include "game/progression/GameMainManager.h"
 
 namespace testing_support {
@@ -65,33 +64,6 @@ void ModesTest::Drag(engine::Vector2 from, engine::Vector2 to, double hold, int 
 int ModesTest::Money() { return GameMainManager::Instance().PlayerMoney(); }
 
 bool ModesTest::EatDish(engine::GameObject* dish, const std::string& panel) {
-  engine::Handle<FoodType> food = dish->GetComponent<FoodType>();
-  engine::GameObject* mouth = In(panel, "bg/deskNode/role/mouse");
-  if (!food || !mouth) return false;
-  // The dragged food floats 200 above the finger.
-  const engine::Vector2 finger = ScreenPointOf(mouth) - engine::Vector2{0, 200};
-  // Held at the mouth until `held` is used up (or the dish is), then let go.
-  auto hold = [&](engine::Vector2 from, engine::Handle<engine::GameObject> held) {
-    engine().input().InjectPointerDown(0, from);
-    Frame();
-    for (int i = 1; i <= 8; ++i) {
-      engine().input().InjectPointerMove(0, from + (finger - from) * (static_cast<float>(i) / 8));
-      Frame();
-    }
-    RunUntil([&] { return !held || !food || food->IsEatEnd(); }, 4);
-    engine().input().InjectPointerUp(0, finger);
-    Frame();
-  };
-  for (int tries = 0; tries < 40 && food && !food->IsEatEnd(); ++tries) {
-    if (dynamic_cast<FoodType1*>(food.Get())) {
-      Drag(ScreenPointOf(dish), finger, 0.1);
-      RunFor(0.5);  // the mouth rests after a bite
-    } else if (dynamic_cast<FoodType5*>(food.Get())) {
-      hold(ScreenPointOf(dish), dish);
-    } else if (dish->ChildCount() > 0) {
-      hold(ScreenPointOf(dish->GetChild(0)), dish->GetChild(0));
-    }
-  }
-  return food && food->IsEatEnd();
+  return StreamDriver(engine()).EatDish(dish, In(panel, "bg/deskNode/role/mouse"));
 }
 }  // namespace testing_support

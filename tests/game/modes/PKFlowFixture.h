@@ -30,7 +30,7 @@ class PKFlowTest : public WorkshopTest {
     ResourceFramework::Loader::Reset();
     Boot();
     RunFor(3.5);
-    AdsController::SetPlatformForTests(std::make_unique<BannerAds>());
+    FakeAdPlatform::Install();
   }
   template <class F>
   bool RunUntil(F done, double seconds) {
