@@ -1,6 +1,7 @@
-"""Building blocks of the eating modes' layouts (the scene format of docs/engine.md): UI
-objects, images, texts with their localization terms, buttons, and the shared pieces of
-docs/art.md."""
+"""The layout builder of every content script (the scene format of docs/engine.md): UI
+objects, images, texts with their localization terms, buttons, the modes' shared pieces of
+docs/art.md, and the writers of layouts, pictures and their sprite settings."""
+import json
 
 import content_files
 from modes_art import layout_json, svg
@@ -30,7 +31,12 @@ def write_picture(folder, name, w, h, comment, body, border=None):
     """An SVG picture under `folder` (below the asset root), with its slicing border when given."""
     write(f"{folder}{name}.svg", svg(w, h, comment, body))
     if border:
-        write(f"{folder}{name}.png.meta", '{"border": [%d, %d, %d, %d]}\n' % tuple(border))
+        write_meta(f"{folder}{name}.png", {"border": list(border)})
+
+
+def write_meta(picture_path, meta):
+    """A picture's sprite settings (docs/art.md) beside it, as `picture_path` + ".meta"."""
+    write(picture_path + ".meta", json.dumps(meta) + "\n")
 
 
 def write_layout(path, layout):
@@ -124,12 +130,14 @@ def filled(picture, amount=1.0, method=0, origin=0):
     return image(picture, imageType=3, fillMethod=method, fillOrigin=origin, fillAmount=amount)
 
 
-def text(content="", size=40, color=None, align=CENTRE, fit=False, term=None, raycast=False):
+def text(content="", size=40, color=None, align=CENTRE, fit=False, term=None, raycast=False, smallest=None):
+    """A Text (and its Localize when `term` is given); `fit` shrinks it to its box, down to
+    `smallest` (half its size by default)."""
     c = [{"type": "Text", "text": content, "fontSize": size, "alignment": align, "color": color or TEXT_DARK}]
     if not raycast:
         c[0]["raycastTarget"] = False
     if fit:
-        c[0].update({"resizeTextForBestFit": True, "resizeTextMinSize": max(16, size // 2), "resizeTextMaxSize": size})
+        c[0].update({"resizeTextForBestFit": True, "resizeTextMinSize": smallest or max(16, size // 2), "resizeTextMaxSize": size})
     if term is not None:
         c.append({"type": "Localize", "term": str(term)})
     return c

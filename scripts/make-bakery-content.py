@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout_kit import (write_picture, CENTRE, COMMON, LEFT, RIGHT, TEXT_DARK, TEXT_LIGHT, UI, backdrop, button, coin, filled, image, label,
                         money_node, node, panel, text, write, write_layout)
-from modes_art import COCOA, WHITE, el, flat_shadow, group, outlined, shade, shadow_ellipse, shine, stroke, stroked, svg
+from modes_art import COCOA, WHITE, el, flat_shadow, group, outlined, shade, shadow_ellipse, shine, stroked, svg
 
 ART = "UI/Bakery/"
 PIC = UI + "Bakery/"
@@ -266,8 +266,8 @@ def printer():
 
 def slip():
     w, h = 520, 760
-    b = f'  <path d="M3 0 L{w - 3} 0 L{w - 3} {h - 24} ' + " ".join(
-        f"L{w - 3 - (k + 0.5) * 26} {h - 3} L{w - 3 - (k + 1) * 26} {h - 24}" for k in range(19)) + f' L3 {h - 24} Z" fill="#FFFFFF" {stroke()}/>\n'
+    zigzag = " ".join(f"L{w - 3 - (k + 0.5) * 26} {h - 3} L{w - 3 - (k + 1) * 26} {h - 24}" for k in range(19))
+    b = el("path", d=f"M3 0 L{w - 3} 0 L{w - 3} {h - 24} {zigzag} L3 {h - 24} Z", fill="#FFFFFF", **stroked())
     for y in (250, 390, 530):
         b += el("path", d=f"M40 {y} L{w - 40} {y}", stroke="#CFC4BC", stroke_width=5, stroke_dasharray="14 10", stroke_linecap="round")
     return b

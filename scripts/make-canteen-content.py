@@ -25,8 +25,8 @@ def lantern(x, y, color, s=1.0):
     return (el("path", d=f"M{x} 0 L{x} {y - 44 * s}", stroke=COCOA, stroke_width=4)
             + outlined("rect", shade(color, -0.3), x=x - 22 * s, y=y - 52 * s, width=44 * s, height=14 * s, rx=5)
             + outlined("ellipse", color, cx=x, cy=y, rx=46 * s, ry=40 * s)
-            + f'  <path d="M{x - 30 * s} {y} Q{x} {y + 8 * s} {x + 30 * s} {y} M{x - 36 * s} {y - 16 * s} Q{x} {y - 8 * s} {x + 36 * s} {y - 16 * s} '
-              f'M{x - 36 * s} {y + 16 * s} Q{x} {y + 24 * s} {x + 36 * s} {y + 16 * s}" fill="none" stroke="{shade(color, -0.25)}" stroke-width="4"/>\n'
+            + el("path", d=f"M{x - 30 * s} {y} Q{x} {y + 8 * s} {x + 30 * s} {y} M{x - 36 * s} {y - 16 * s} Q{x} {y - 8 * s} {x + 36 * s} {y - 16 * s} "
+                             f"M{x - 36 * s} {y + 16 * s} Q{x} {y + 24 * s} {x + 36 * s} {y + 16 * s}", fill="none", stroke=shade(color, -0.25), stroke_width=4)
             + outlined("rect", shade(color, -0.3), x=x - 18 * s, y=y + 36 * s, width=36 * s, height=12 * s, rx=5)
             + el("path", d=f"M{x} {y + 48 * s} L{x} {y + 74 * s}", stroke=COCOA, stroke_width=5, stroke_linecap="round")
             + shine(x - 20 * s, y - 14 * s, 9 * s, 6 * s))

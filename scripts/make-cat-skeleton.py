@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content_files import write_asset, write_skeleton  # noqa: E402
-from modes_art import COCOA, group, stroked, svg  # noqa: E402
+from modes_art import COCOA, el, group, indented, stroked, svg  # noqa: E402
 
 ASSET = "Assets/Quobel/Skeletons/Cat/"
 INK = "#4A2E25"
@@ -25,7 +25,7 @@ written = set()
 
 def part(name, w, h, comment, body):
     """One part's picture, its shapes outlined in cocoa unless they say otherwise."""
-    write_asset(ASSET + name + ".svg", svg(w, h, comment, group(body, **stroked())))
+    write_asset(ASSET + name + ".svg", svg(w, h, comment, group(indented(body), **stroked())))
     written.add(name)
     return {"image": {"asset": ASSET + name + ".png"}, "width": w, "height": h}
 
@@ -49,30 +49,30 @@ def coat_parts(skin, c):
     tip = p or c["stripe"]
     parts = {}
     parts["body"] = part(f"body_{skin}", 240, 150, f"The {c['name']} cat's body, seen from the front, sitting behind the desk.",
-        f'    <path d="M10 147 C2 60 42 14 120 14 C198 14 238 60 230 147 Z" fill="{c["fur"]}"/>\n'
-        f'    <path d="M72 147 C68 94 88 62 120 62 C152 62 172 94 168 147 Z" fill="{c["belly"]}"/>\n'
-        f'    <path d="M28 86 q14 2 26 14 M22 114 q14 0 26 10 M212 86 q-14 2 -26 14 M218 114 q-14 0 -26 10" fill="none" stroke="{c["stripe"]}" stroke-width="10"/>\n')
-    mask = (f'    <ellipse cx="150" cy="166" rx="92" ry="64" fill="{p}" fill-opacity="0.55" stroke="none"/>\n' if p else "")
+        el("path", d="M10 147 C2 60 42 14 120 14 C198 14 238 60 230 147 Z", fill=c["fur"]) +
+        el("path", d="M72 147 C68 94 88 62 120 62 C152 62 172 94 168 147 Z", fill=c["belly"]) +
+        el("path", d="M28 86 q14 2 26 14 M22 114 q14 0 26 10 M212 86 q-14 2 -26 14 M218 114 q-14 0 -26 10", fill="none", stroke=c["stripe"], stroke_width=10))
+    mask = (el("ellipse", cx=150, cy=166, rx=92, ry=64, fill=p, fill_opacity="0.55", stroke="none") if p else "")
     whisker = "#FFF1DE" if c["light"] else COCOA
     parts["head"] = part(f"head_{skin}", 300, 260, f"The {c['name']} cat's head without its face: fur, stripes, muzzle and whiskers.",
-        f'    <ellipse cx="150" cy="130" rx="138" ry="114" fill="{c["fur"]}"/>\n'
-        f'    <path d="M120 26 q30 -6 60 0 M128 46 q22 -5 44 0" fill="none" stroke="{c["stripe"]}" stroke-width="10"/>\n'
-        f'    <path d="M16 124 q20 -4 34 6 M16 150 q18 -6 34 0 M284 124 q-20 -4 -34 6 M284 150 q-18 -6 -34 0" fill="none" stroke="{c["stripe"]}" stroke-width="10"/>\n'
-        f'{mask}'
-        f'    <ellipse cx="150" cy="176" rx="68" ry="48" fill="{c["belly"]}" stroke="none"/>\n'
-        f'    <path d="M72 184 l-52 8 M72 196 l-48 20 M228 184 l52 8 M228 196 l48 20" fill="none" stroke="{whisker}" stroke-width="5"/>\n')
+        el("ellipse", cx=150, cy=130, rx=138, ry=114, fill=c["fur"]) +
+        el("path", d="M120 26 q30 -6 60 0 M128 46 q22 -5 44 0", fill="none", stroke=c["stripe"], stroke_width=10) +
+        el("path", d="M16 124 q20 -4 34 6 M16 150 q18 -6 34 0 M284 124 q-20 -4 -34 6 M284 150 q-18 -6 -34 0", fill="none", stroke=c["stripe"], stroke_width=10) +
+        f'{mask}' +
+        el("ellipse", cx=150, cy=176, rx=68, ry=48, fill=c["belly"], stroke="none") +
+        el("path", d="M72 184 l-52 8 M72 196 l-48 20 M228 184 l52 8 M228 196 l48 20", fill="none", stroke=whisker, stroke_width=5))
     parts["ear"] = part(f"ear_{skin}", 100, 120, f"One ear of the {c['name']} cat, upright; the skeleton tilts each one outwards.",
-        f'    <path d="M8 114 Q12 44 42 12 Q50 4 58 12 Q88 44 92 114 Z" fill="{ear_fur}"/>\n'
-        f'    <path d="M28 110 Q32 60 50 34 Q68 60 72 110 Z" fill="{c["ear"]}" stroke="none"/>\n')
+        el("path", d="M8 114 Q12 44 42 12 Q50 4 58 12 Q88 44 92 114 Z", fill=ear_fur) +
+        el("path", d="M28 110 Q32 60 50 34 Q68 60 72 110 Z", fill=c["ear"], stroke="none"))
     parts["arm"] = part(f"arm_{skin}", 64, 124, f"An arm of the {c['name']} cat hanging from the shoulder, the paw at the bottom.",
-        f'    <rect x="8" y="6" width="48" height="112" rx="24" fill="{c["fur"]}"/>\n'
-        f'    <path d="M11 98 C14 116 50 116 53 98 C50 90 14 90 11 98 Z" fill="{paw}" stroke="none"/>\n'
-        f'    <path d="M24 104 v8 M40 104 v8" fill="none" stroke-width="5"/>\n')
+        el("rect", x=8, y=6, width=48, height=112, rx=24, fill=c["fur"]) +
+        el("path", d="M11 98 C14 116 50 116 53 98 C50 90 14 90 11 98 Z", fill=paw, stroke="none") +
+        el("path", d="M24 104 v8 M40 104 v8", fill="none", stroke_width=5))
     parts["tail"] = part(f"tail_{skin}", 160, 180, f"The {c['name']} cat's tail, rising from behind its right side.",
-        f'    <path d="M18 168 C80 168 130 140 134 92 C138 52 118 28 96 36" fill="none" stroke-width="38"/>\n'
-        f'    <path d="M18 168 C80 168 130 140 134 92 C138 52 118 28 96 36" fill="none" stroke="{c["fur"]}" stroke-width="26"/>\n'
-        f'    <path d="M135 78 C134 52 118 30 96 36" fill="none" stroke="{tip}" stroke-width="26"/>\n'
-        f'    <path d="M84 158 l10 -22 M112 140 l14 -16" fill="none" stroke="{c["stripe"]}" stroke-width="9"/>\n')
+        el("path", d="M18 168 C80 168 130 140 134 92 C138 52 118 28 96 36", fill="none", stroke_width=38) +
+        el("path", d="M18 168 C80 168 130 140 134 92 C138 52 118 28 96 36", fill="none", stroke=c["fur"], stroke_width=26) +
+        el("path", d="M135 78 C134 52 118 30 96 36", fill="none", stroke=tip, stroke_width=26) +
+        el("path", d="M84 158 l10 -22 M112 140 l14 -16", fill="none", stroke=c["stripe"], stroke_width=9))
     return parts
 
 
@@ -81,26 +81,26 @@ def coat_parts(skin, c):
 def face_parts(gold):
     sfx = "_gold" if gold else ""
     line = "#FFF1DE" if gold else COCOA
-    iris = f'    <ellipse cx="24" cy="29" rx="21" ry="26" fill="#FFC83D" stroke="{COCOA}" stroke-width="4"/>\n' if gold else ""
-    pupil = 'rx="13" ry="21"' if gold else 'rx="20" ry="25"'
+    iris = el("ellipse", cx=24, cy=29, rx=21, ry=26, fill="#FFC83D", stroke=COCOA, stroke_width=4) if gold else ""
+    pupil = dict(rx=13, ry=21) if gold else dict(rx=20, ry=25)
     parts = {}
     parts["open"] = part("eye_open" + sfx, 48, 58, "An open eye with its shine.",
-        iris + f'    <ellipse cx="24" cy="29" {pupil} fill="{INK}" stroke="none"/>\n'
-        f'    <circle cx="31" cy="19" r="7" fill="#FFFFFF" stroke="none"/>\n    <circle cx="18" cy="38" r="3" fill="#FFFFFF" stroke="none"/>\n')
-    wide_pupil = 'rx="16" ry="25"' if gold else 'rx="24" ry="29"'
+        iris + el("ellipse", cx=24, cy=29, **pupil, fill=INK, stroke="none") +
+        el("circle", cx=31, cy=19, r=7, fill="#FFFFFF", stroke="none") + el("circle", cx=18, cy=38, r=3, fill="#FFFFFF", stroke="none"))
+    wide_pupil = dict(rx=16, ry=25) if gold else dict(rx=24, ry=29)
     parts["wide"] = part("eye_wide" + sfx, 56, 66, "A wide, eager eye (something yummy is coming).",
-        (f'    <ellipse cx="28" cy="33" rx="25" ry="30" fill="#FFC83D" stroke="{COCOA}" stroke-width="4"/>\n' if gold else "") +
-        f'    <ellipse cx="28" cy="33" {wide_pupil} fill="{INK}" stroke="none"/>\n'
-        f'    <circle cx="36" cy="21" r="9" fill="#FFFFFF" stroke="none"/>\n    <circle cx="19" cy="44" r="4" fill="#FFFFFF" stroke="none"/>\n'
-        f'    <circle cx="30" cy="36" r="3" fill="#FFFFFF" stroke="none"/>\n')
+        (el("ellipse", cx=28, cy=33, rx=25, ry=30, fill="#FFC83D", stroke=COCOA, stroke_width=4) if gold else "") +
+        el("ellipse", cx=28, cy=33, **wide_pupil, fill=INK, stroke="none") +
+        el("circle", cx=36, cy=21, r=9, fill="#FFFFFF", stroke="none") + el("circle", cx=19, cy=44, r=4, fill="#FFFFFF", stroke="none") +
+        el("circle", cx=30, cy=36, r=3, fill="#FFFFFF", stroke="none"))
     parts["closed"] = part("eye_closed" + sfx, 52, 26, "A closed, content eye (a blink, or savouring).",
-        f'    <path d="M6 8 Q26 24 46 8" fill="none" stroke="{line}" stroke-width="7"/>\n')
+        el("path", d="M6 8 Q26 24 46 8", fill="none", stroke=f"{line}", stroke_width=7))
     parts["happy"] = part("eye_happy" + sfx, 52, 30, "A smiling closed eye, curved up.",
-        f'    <path d="M6 24 Q26 2 46 24" fill="none" stroke="{line}" stroke-width="7"/>\n')
+        el("path", d="M6 24 Q26 2 46 24", fill="none", stroke=f"{line}", stroke_width=7))
     parts["squint_l"] = part("eye_squint_l" + sfx, 44, 42, "The left eye squeezed shut (brr, or too hot).",
-        f'    <path d="M8 6 L36 21 L8 36" fill="none" stroke="{line}" stroke-width="7"/>\n')
+        el("path", d="M8 6 L36 21 L8 36", fill="none", stroke=f"{line}", stroke_width=7))
     parts["squint_r"] = part("eye_squint_r" + sfx, 44, 42, "The right eye squeezed shut.",
-        f'    <path d="M36 6 L8 21 L36 36" fill="none" stroke="{line}" stroke-width="7"/>\n')
+        el("path", d="M36 6 L8 21 L36 36", fill="none", stroke=f"{line}", stroke_width=7))
     return parts
 
 
@@ -108,53 +108,53 @@ SHARED = {}
 
 
 def shared_parts():
-    SHARED["nose"] = part("nose", 32, 24, "The pink nose.", f'    <path d="M5 5 h22 l-11 13 Z" fill="{NOSE}" stroke-width="4"/>\n')
+    SHARED["nose"] = part("nose", 32, 24, "The pink nose.", el("path", d="M5 5 h22 l-11 13 Z", fill=f"{NOSE}", stroke_width=4))
     SHARED["cheeks"] = part("cheeks", 220, 34, "Both blushing cheeks.",
-        f'    <ellipse cx="28" cy="17" rx="22" ry="13" fill="{PINK}" fill-opacity="0.8" stroke="none"/>\n'
-        f'    <ellipse cx="192" cy="17" rx="22" ry="13" fill="{PINK}" fill-opacity="0.8" stroke="none"/>\n')
+        el("ellipse", cx=28, cy=17, rx=22, ry=13, fill=PINK, fill_opacity="0.8", stroke="none") +
+        el("ellipse", cx=192, cy=17, rx=22, ry=13, fill=PINK, fill_opacity="0.8", stroke="none"))
     mouths = {
         "smile": (64, 28, "The closed cat smile under the nose.",
-                  '    <path d="M32 4 q-10 16 -24 6 M32 4 q10 16 24 6" fill="none"/>\n'),
+                  el("path", d="M32 4 q-10 16 -24 6 M32 4 q10 16 24 6", fill="none")),
         "chew": (56, 36, "The mouth half open, chewing.",
-                 f'    <path d="M8 6 Q28 12 48 6 Q44 31 28 32 Q12 31 8 6 Z" fill="{MOUTH}"/>\n'
-                 f'    <path d="M18 24 Q28 18 38 24 Q34 30 28 30 Q22 30 18 24 Z" fill="{TONGUE}" stroke="none"/>\n'),
+                 el("path", d="M8 6 Q28 12 48 6 Q44 31 28 32 Q12 31 8 6 Z", fill=MOUTH) +
+                 el("path", d="M18 24 Q28 18 38 24 Q34 30 28 30 Q22 30 18 24 Z", fill=TONGUE, stroke="none")),
         "open": (72, 58, "The mouth wide open for a bite.",
-                 f'    <path d="M8 6 Q36 14 64 6 Q62 52 36 53 Q10 52 8 6 Z" fill="{MOUTH}"/>\n'
-                 f'    <path d="M20 40 Q36 28 52 40 Q48 51 36 51 Q24 51 20 40 Z" fill="{TONGUE}" stroke="none"/>\n'),
+                 el("path", d="M8 6 Q36 14 64 6 Q62 52 36 53 Q10 52 8 6 Z", fill=MOUTH) +
+                 el("path", d="M20 40 Q36 28 52 40 Q48 51 36 51 Q24 51 20 40 Z", fill=TONGUE, stroke="none")),
         "o": (38, 38, "A small round mouth sipping through a straw.",
-              f'    <circle cx="19" cy="19" r="12" fill="{MOUTH}"/>\n'),
+              el("circle", cx=19, cy=19, r=12, fill=MOUTH)),
         "burp": (64, 66, "A big round burp.",
-                 f'    <ellipse cx="32" cy="34" rx="24" ry="27" fill="{MOUTH}"/>\n'
-                 f'    <path d="M16 46 Q32 36 48 46 Q44 58 32 58 Q20 58 16 46 Z" fill="{TONGUE}" stroke="none"/>\n'),
+                 el("ellipse", cx=32, cy=34, rx=24, ry=27, fill=MOUTH) +
+                 el("path", d="M16 46 Q32 36 48 46 Q44 58 32 58 Q20 58 16 46 Z", fill=TONGUE, stroke="none")),
         "hot": (64, 80, "An open mouth with the tongue out, hah, hot!",
-                f'    <path d="M8 6 Q32 12 56 6 Q54 40 32 41 Q10 40 8 6 Z" fill="{MOUTH}"/>\n'
-                f'    <path d="M18 30 Q32 24 46 30 L46 58 Q46 74 32 74 Q18 74 18 58 Z" fill="{TONGUE}"/>\n'
-                '    <path d="M32 34 v22" fill="none" stroke-width="4"/>\n'),
+                el("path", d="M8 6 Q32 12 56 6 Q54 40 32 41 Q10 40 8 6 Z", fill=MOUTH) +
+                el("path", d="M18 30 Q32 24 46 30 L46 58 Q46 74 32 74 Q18 74 18 58 Z", fill=TONGUE) +
+                el("path", d="M32 34 v22", fill="none", stroke_width=4)),
         "grin": (84, 46, "A big happy open smile.",
-                 f'    <path d="M8 6 Q42 16 76 6 Q70 42 42 42 Q14 42 8 6 Z" fill="{MOUTH}"/>\n'
-                 f'    <path d="M24 32 Q42 22 60 32 Q54 41 42 41 Q30 41 24 32 Z" fill="{TONGUE}" stroke="none"/>\n'),
+                 el("path", d="M8 6 Q42 16 76 6 Q70 42 42 42 Q14 42 8 6 Z", fill=MOUTH) +
+                 el("path", d="M24 32 Q42 22 60 32 Q54 41 42 41 Q30 41 24 32 Z", fill=TONGUE, stroke="none")),
     }
     for key, (w, h, comment, body) in mouths.items():
         a = part("mouth_" + key, w, h, comment, body)
         a["pivot"] = [0.5, round(1 - 4.0 / h, 4)]  # hangs from the nose's tip
         SHARED["mouth_" + key] = a
     SHARED["fx_heart"] = part("fx_heart", 72, 66, "A little heart of delight.",
-        '    <path d="M36 60 C10 42 4 28 8 18 C12 6 30 4 36 18 C42 4 60 6 64 18 C68 28 62 42 36 60 Z" fill="#FF6F7D"/>\n'
-        '    <ellipse cx="22" cy="20" rx="7" ry="5" fill="#FFFFFF" fill-opacity="0.4" stroke="none"/>\n')
+        el("path", d="M36 60 C10 42 4 28 8 18 C12 6 30 4 36 18 C42 4 60 6 64 18 C68 28 62 42 36 60 Z", fill="#FF6F7D") +
+        el("ellipse", cx=22, cy=20, rx=7, ry=5, fill="#FFFFFF", fill_opacity="0.4", stroke="none"))
     SHARED["fx_snow"] = part("fx_snow", 76, 76, "A snowflake: brr, that was cold.",
-        '    <path d="M38 8 V68 M12 23 L64 53 M12 53 L64 23" fill="none" stroke-width="14"/>\n'
-        '    <path d="M38 8 V68 M12 23 L64 53 M12 53 L64 23" fill="none" stroke="#BFE6FA" stroke-width="7"/>\n'
-        '    <circle cx="38" cy="38" r="8" fill="#FFFFFF"/>\n')
+        el("path", d="M38 8 V68 M12 23 L64 53 M12 53 L64 23", fill="none", stroke_width=14) +
+        el("path", d="M38 8 V68 M12 23 L64 53 M12 53 L64 23", fill="none", stroke="#BFE6FA", stroke_width=7) +
+        el("circle", cx=38, cy=38, r=8, fill="#FFFFFF"))
     SHARED["fx_steam"] = part("fx_steam", 92, 100, "Steam puffs: hot, hot!",
-        '    <path d="M22 92 C10 74 34 62 22 44 C12 30 28 20 24 8 M48 92 C36 74 60 62 48 44 C38 30 54 20 50 8 M74 92 C62 74 86 62 74 44" fill="none" stroke-width="16"/>\n'
-        '    <path d="M22 92 C10 74 34 62 22 44 C12 30 28 20 24 8 M48 92 C36 74 60 62 48 44 C38 30 54 20 50 8 M74 92 C62 74 86 62 74 44" fill="none" stroke="#FFFFFF" stroke-width="8"/>\n')
+        el("path", d="M22 92 C10 74 34 62 22 44 C12 30 28 20 24 8 M48 92 C36 74 60 62 48 44 C38 30 54 20 50 8 M74 92 C62 74 86 62 74 44", fill="none", stroke_width=16) +
+        el("path", d="M22 92 C10 74 34 62 22 44 C12 30 28 20 24 8 M48 92 C36 74 60 62 48 44 C38 30 54 20 50 8 M74 92 C62 74 86 62 74 44", fill="none", stroke="#FFFFFF", stroke_width=8))
     SHARED["fx_bubble"] = part("fx_bubble", 78, 78, "A burp bubble.",
-        '    <circle cx="39" cy="39" r="32" fill="#DDF3FF" fill-opacity="0.9"/>\n'
-        '    <ellipse cx="28" cy="26" rx="10" ry="7" fill="#FFFFFF" fill-opacity="0.9" stroke="none"/>\n'
-        '    <circle cx="50" cy="52" r="4" fill="#FFFFFF" stroke="none"/>\n')
+        el("circle", cx=39, cy=39, r=32, fill="#DDF3FF", fill_opacity="0.9") +
+        el("ellipse", cx=28, cy=26, rx=10, ry=7, fill="#FFFFFF", fill_opacity="0.9", stroke="none") +
+        el("circle", cx=50, cy=52, r=4, fill="#FFFFFF", stroke="none"))
     SHARED["fx_sweat"] = part("fx_sweat", 42, 58, "A drop of sweat.",
-        '    <path d="M21 6 C30 22 36 30 36 38 A15 15 0 0 1 6 38 C6 30 12 22 21 6 Z" fill="#6EC6F0"/>\n'
-        '    <ellipse cx="15" cy="38" rx="4" ry="6" fill="#FFFFFF" fill-opacity="0.5" stroke="none"/>\n')
+        el("path", d="M21 6 C30 22 36 30 36 38 A15 15 0 0 1 6 38 C6 30 12 22 21 6 Z", fill="#6EC6F0") +
+        el("ellipse", cx=15, cy=38, rx=4, ry=6, fill="#FFFFFF", fill_opacity="0.5", stroke="none"))
 
 
 # ---- clothes ----------------------------------------------------------------------------
@@ -166,12 +166,12 @@ NECK = "M12 147 C4 82 24 42 62 26 Q120 60 178 26 C216 42 236 82 228 147 Z"
 
 
 def top(name, comment, fill, extra=""):
-    return part(name, 240, 150, comment, f'    <path d="{NECK}" fill="{fill}"/>\n{extra}')
+    return part(name, 240, 150, comment, el("path", d=NECK, fill=fill) + extra)
 
 
 def sleeve(name, comment, fill, extra=""):
     a = part(name, 72, 64, comment,
-            f'    <path d="M8 16 C8 4 64 4 64 16 L62 44 C56 60 16 60 10 44 Z" fill="{fill}"/>\n{extra}')
+            el("path", d="M8 16 C8 4 64 4 64 16 L62 44 C56 60 16 60 10 44 Z", fill=fill) + extra)
     a["pivot"] = [0.5, round(1 - 10 / 64, 4)]
     return a
 
@@ -185,7 +185,7 @@ def hat(name, w, h, hx, hy, comment, body):
 
 
 def buttons(x, ys, colour="#FFFFFF"):
-    return "".join(f'    <circle cx="{x}" cy="{y}" r="6" fill="{colour}" stroke-width="4"/>\n' for y in ys)
+    return "".join(el("circle", cx=f"{x}", cy=f"{y}", r=6, fill=f"{colour}", stroke_width=4) for y in ys)
 
 
 def star(cx, cy, r, fill):
@@ -194,145 +194,145 @@ def star(cx, cy, r, fill):
         a = math.pi / 2 + i * math.pi / 5
         rr = r if i % 2 == 0 else r * 0.45
         pts.append(f"{cx + rr * math.cos(a):.1f} {cy - rr * math.sin(a):.1f}")
-    return f'    <path d="M{" L".join(pts)} Z" fill="{fill}" stroke-width="4"/>\n'
+    return el("path", d=f'M{" L".join(pts)} Z', fill=fill, stroke_width=4)
 
 
 def headphones(name, band, cups, comment):
     return hat(name, 320, 190, 160, 150, comment,
-        f'    <path d="M22 140 C22 20 298 20 298 140" fill="none" stroke-width="26"/>\n'
-        f'    <path d="M22 140 C22 20 298 20 298 140" fill="none" stroke="{band}" stroke-width="14"/>\n'
-        f'    <rect x="2" y="112" width="44" height="74" rx="20" fill="{cups}"/>\n'
-        f'    <rect x="274" y="112" width="44" height="74" rx="20" fill="{cups}"/>\n'
-        f'    <rect x="12" y="126" width="10" height="44" rx="5" fill="#FFFFFF" fill-opacity="0.4" stroke="none"/>\n')
+        el("path", d="M22 140 C22 20 298 20 298 140", fill="none", stroke_width=26) +
+        el("path", d="M22 140 C22 20 298 20 298 140", fill="none", stroke=f"{band}", stroke_width=14) +
+        el("rect", x=2, y=112, width=44, height=74, rx=20, fill=f"{cups}") +
+        el("rect", x=274, y=112, width=44, height=74, rx=20, fill=f"{cups}") +
+        el("rect", x=12, y=126, width=10, height=44, rx=5, fill="#FFFFFF", fill_opacity="0.4", stroke="none"))
 
 
 def clothes():
     c = {}
     c["12001"] = dict(
         top=top("top_12001", "The streamer tee: sky blue with a heart.", "#6EC6F0",
-                '    <path d="M120 124 C104 112 98 104 102 96 C106 88 116 88 120 96 C124 88 134 88 138 96 C142 104 136 112 120 124 Z" fill="#FFFFFF" stroke-width="4"/>\n'),
+                el("path", d="M120 124 C104 112 98 104 102 96 C106 88 116 88 120 96 C124 88 134 88 138 96 C142 104 136 112 120 124 Z", fill="#FFFFFF", stroke_width=4)),
         sleeve=sleeve("sleeve_12001", "A sky blue tee sleeve.", "#6EC6F0"),
         hat=headphones("hat_12001", "#6EC6F0", "#6EC6F0", "The streamer's sky blue headphones."))
     c["12002"] = dict(
         top=part("top_12002", 240, 150, "A red knitted scarf around the neck, its end hanging down.",
-                '    <path d="M58 34 Q120 70 182 34 L188 58 Q120 96 52 58 Z" fill="#E8424F"/>\n'
-                '    <path d="M150 62 L174 66 L170 140 L144 136 Z" fill="#E8424F"/>\n'
-                '    <path d="M148 124 l-4 16 M158 126 l0 16 M168 128 l2 14" fill="none" stroke-width="4"/>\n'
-                '    <path d="M80 52 l6 10 M102 60 l4 10 M124 64 l0 10 M146 60 l-4 10" fill="none" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="5"/>\n'))
+                el("path", d="M58 34 Q120 70 182 34 L188 58 Q120 96 52 58 Z", fill="#E8424F") +
+                el("path", d="M150 62 L174 66 L170 140 L144 136 Z", fill="#E8424F") +
+                el("path", d="M148 124 l-4 16 M158 126 l0 16 M168 128 l2 14", fill="none", stroke_width=4) +
+                el("path", d="M80 52 l6 10 M102 60 l4 10 M124 64 l0 10 M146 60 l-4 10", fill="none", stroke="#FFFFFF", stroke_opacity="0.5", stroke_width=5)))
     c["12003"] = dict(
         top=top("top_12003", "A yellow raincoat with white buttons.", "#FFD04D", buttons(120, [80, 106, 132]) +
-                '    <path d="M120 60 V147" fill="none" stroke-width="4"/>\n'),
+                el("path", d="M120 60 V147", fill="none", stroke_width=4)),
         sleeve=sleeve("sleeve_12003", "A raincoat sleeve.", "#FFD04D"),
         hat=hat("hat_12003", 300, 150, 150, 180, "A yellow rain hat with a wide brim.",
-                '    <path d="M36 120 C40 40 260 40 264 120 Z" fill="#FFD04D"/>\n'
-                '    <path d="M8 118 C60 100 240 100 292 118 C300 136 0 136 8 118 Z" fill="#FFC23D"/>\n'
-                '    <ellipse cx="96" cy="74" rx="26" ry="12" fill="#FFFFFF" fill-opacity="0.4" stroke="none"/>\n'))
+                el("path", d="M36 120 C40 40 260 40 264 120 Z", fill="#FFD04D") +
+                el("path", d="M8 118 C60 100 240 100 292 118 C300 136 0 136 8 118 Z", fill="#FFC23D") +
+                el("ellipse", cx=96, cy=74, rx=26, ry=12, fill="#FFFFFF", fill_opacity="0.4", stroke="none")))
     c["12004"] = dict(
         top=top("top_12004", "A white chef's jacket, double-buttoned.", "#FFFFFF", buttons(98, [84, 112], "#CFC4BC") + buttons(142, [84, 112], "#CFC4BC")),
         sleeve=sleeve("sleeve_12004", "A chef's sleeve.", "#FFFFFF"),
         hat=hat("hat_12004", 240, 200, 120, 300, "A tall, puffy chef's hat.",
-                '    <path d="M60 190 L60 120 C20 110 20 40 70 46 C76 6 164 6 170 46 C220 40 220 110 180 120 L180 190 Z" fill="#FFFFFF"/>\n'
-                '    <path d="M60 160 H180" fill="none" stroke-width="5"/>\n'))
+                el("path", d="M60 190 L60 120 C20 110 20 40 70 46 C76 6 164 6 170 46 C220 40 220 110 180 120 L180 190 Z", fill="#FFFFFF") +
+                el("path", d="M60 160 H180", fill="none", stroke_width=5)))
     c["12005"] = dict(
         top=top("top_12005", "A sailor top: navy collar and a red tie.", "#FFFFFF",
-                '    <path d="M62 26 Q120 60 178 26 L196 70 Q120 88 44 70 Z" fill="#3E6FB0"/>\n'
-                '    <path d="M108 64 L132 64 L140 100 L120 112 L100 100 Z" fill="#E8424F"/>\n'),
+                el("path", d="M62 26 Q120 60 178 26 L196 70 Q120 88 44 70 Z", fill="#3E6FB0") +
+                el("path", d="M108 64 L132 64 L140 100 L120 112 L100 100 Z", fill="#E8424F")),
         sleeve=sleeve("sleeve_12005", "A sailor sleeve with a navy cuff.", "#FFFFFF",
-                      '    <path d="M10 40 L62 40 L62 44 C56 60 16 60 10 44 Z" fill="#3E6FB0" stroke="none"/>\n'),
+                      el("path", d="M10 40 L62 40 L62 44 C56 60 16 60 10 44 Z", fill="#3E6FB0", stroke="none")),
         hat=hat("hat_12005", 240, 130, 120, 190, "A little white sailor cap with a navy band.",
-                '    <path d="M30 100 C30 40 210 40 210 100 Z" fill="#FFFFFF"/>\n'
-                '    <path d="M24 96 H216 V120 H24 Z" fill="#3E6FB0"/>\n'
-                '    <path d="M96 108 L120 96 L144 108" fill="none" stroke="#FFFFFF" stroke-width="5"/>\n'))
+                el("path", d="M30 100 C30 40 210 40 210 100 Z", fill="#FFFFFF") +
+                el("path", d="M24 96 H216 V120 H24 Z", fill="#3E6FB0") +
+                el("path", d="M96 108 L120 96 L144 108", fill="none", stroke="#FFFFFF", stroke_width=5)))
     c["12006"] = dict(
         top=top("top_12006", "A pink dress top with a round white collar.", "#FF9EB5",
-                '    <path d="M62 26 Q120 60 178 26 Q186 60 150 66 Q132 66 120 54 Q108 66 90 66 Q54 60 62 26 Z" fill="#FFFFFF"/>\n'),
+                el("path", d="M62 26 Q120 60 178 26 Q186 60 150 66 Q132 66 120 54 Q108 66 90 66 Q54 60 62 26 Z", fill="#FFFFFF")),
         sleeve=sleeve("sleeve_12006", "A puffed pink sleeve.", "#FF9EB5"),
         hat=hat("hat_12006", 140, 110, -20, 200, "A big pink bow worn by the left ear.",
-                '    <path d="M70 55 C40 20 10 24 12 56 C14 88 40 92 70 55 Z" fill="#FF6F7D"/>\n'
-                '    <path d="M70 55 C100 20 130 24 128 56 C126 88 100 92 70 55 Z" fill="#FF6F7D"/>\n'
-                '    <circle cx="70" cy="55" r="14" fill="#FF9EB5"/>\n'))
+                el("path", d="M70 55 C40 20 10 24 12 56 C14 88 40 92 70 55 Z", fill="#FF6F7D") +
+                el("path", d="M70 55 C100 20 130 24 128 56 C126 88 100 92 70 55 Z", fill="#FF6F7D") +
+                el("circle", cx=70, cy=55, r=14, fill="#FF9EB5")))
     c["12007"] = dict(
         top=top("top_12007", "A leaf green frog hoodie with a pale tummy patch.", "#7CCB6B",
-                '    <ellipse cx="120" cy="112" rx="42" ry="30" fill="#D9F2C9" stroke-width="4"/>\n'),
+                el("ellipse", cx=120, cy=112, rx=42, ry=30, fill="#D9F2C9", stroke_width=4)),
         sleeve=sleeve("sleeve_12007", "A frog hoodie sleeve.", "#7CCB6B"),
         hat=hat("hat_12007", 260, 110, 130, 200, "Frog eyes on top of the head.",
-                '    <circle cx="60" cy="60" r="40" fill="#7CCB6B"/>\n    <circle cx="200" cy="60" r="40" fill="#7CCB6B"/>\n'
-                '    <circle cx="60" cy="56" r="22" fill="#FFFFFF"/>\n    <circle cx="200" cy="56" r="22" fill="#FFFFFF"/>\n'
-                f'    <circle cx="64" cy="58" r="11" fill="{INK}" stroke="none"/>\n    <circle cx="196" cy="58" r="11" fill="{INK}" stroke="none"/>\n'))
+                el("circle", cx=60, cy=60, r=40, fill="#7CCB6B") + el("circle", cx=200, cy=60, r=40, fill="#7CCB6B") +
+                el("circle", cx=60, cy=56, r=22, fill="#FFFFFF") + el("circle", cx=200, cy=56, r=22, fill="#FFFFFF") +
+                el("circle", cx=64, cy=58, r=11, fill=INK, stroke="none") + el("circle", cx=196, cy=58, r=11, fill=INK, stroke="none")))
     c["12008"] = dict(
         top=top("top_12008", "A black suit over a white shirt, with a red bow tie.", "#4B4452",
-                '    <path d="M92 40 Q120 56 148 40 L134 147 H106 Z" fill="#FFFFFF"/>\n'
-                '    <path d="M120 58 L96 46 L96 74 Z M120 58 L144 46 L144 74 Z" fill="#E8424F"/>\n    <circle cx="120" cy="60" r="7" fill="#E8424F"/>\n'
+                el("path", d="M92 40 Q120 56 148 40 L134 147 H106 Z", fill="#FFFFFF") +
+                el("path", d="M120 58 L96 46 L96 74 Z M120 58 L144 46 L144 74 Z", fill="#E8424F") + el("circle", cx=120, cy=60, r=7, fill="#E8424F")
                 + buttons(120, [96, 122], "#4B4452")),
         sleeve=sleeve("sleeve_12008", "A black suit sleeve.", "#4B4452"))
     c["12009"] = dict(
         top=part("top_12009", 240, 150, "A royal red cape with a white fur trim.",
-                '    <path d="M40 40 Q120 72 200 40 L236 147 H4 Z" fill="#E8424F"/>\n'
-                '    <path d="M40 40 Q120 72 200 40 L206 62 Q120 96 34 62 Z" fill="#FFFFFF"/>\n'
-                '    <path d="M70 64 l4 8 M110 74 l2 8 M150 72 l-2 8 M184 60 l-4 8" fill="none" stroke-width="5"/>\n'),
+                el("path", d="M40 40 Q120 72 200 40 L236 147 H4 Z", fill="#E8424F") +
+                el("path", d="M40 40 Q120 72 200 40 L206 62 Q120 96 34 62 Z", fill="#FFFFFF") +
+                el("path", d="M70 64 l4 8 M110 74 l2 8 M150 72 l-2 8 M184 60 l-4 8", fill="none", stroke_width=5)),
         hat=hat("hat_12009", 200, 120, 100, 220, "A golden crown with a red jewel.",
-                '    <path d="M20 110 L14 30 L58 70 L100 14 L142 70 L186 30 L180 110 Z" fill="#FFC83D"/>\n'
-                '    <circle cx="100" cy="84" r="12" fill="#E8424F"/>\n'
-                '    <circle cx="14" cy="26" r="8" fill="#FFF1A8"/>\n    <circle cx="100" cy="12" r="8" fill="#FFF1A8"/>\n    <circle cx="186" cy="26" r="8" fill="#FFF1A8"/>\n'))
-    stripes = "".join(f'    <path d="M14 {y} H226" fill="none" stroke="#FFF4E6" stroke-width="12"/>\n' for y in (78, 106, 134))
+                el("path", d="M20 110 L14 30 L58 70 L100 14 L142 70 L186 30 L180 110 Z", fill="#FFC83D") +
+                el("circle", cx=100, cy=84, r=12, fill="#E8424F") +
+                el("circle", cx=14, cy=26, r=8, fill="#FFF1A8") + el("circle", cx=100, cy=12, r=8, fill="#FFF1A8") + el("circle", cx=186, cy=26, r=8, fill="#FFF1A8")))
+    stripes = "".join(el("path", d=f"M14 {y} H226", fill="none", stroke="#FFF4E6", stroke_width=12) for y in (78, 106, 134))
     c["12010"] = dict(
         top=top("top_12010", "A coral sweater with cream stripes.", "#FF8A5C", stripes),
-        sleeve=sleeve("sleeve_12010", "A striped sweater sleeve.", "#FF8A5C", '    <path d="M10 34 H62" fill="none" stroke="#FFF4E6" stroke-width="10"/>\n'),
+        sleeve=sleeve("sleeve_12010", "A striped sweater sleeve.", "#FF8A5C", el("path", d="M10 34 H62", fill="none", stroke="#FFF4E6", stroke_width=10)),
         hat=hat("hat_12010", 280, 170, 140, 250, "A coral beanie with a pompom.",
-                '    <path d="M28 150 C28 40 252 40 252 150 Z" fill="#FF8A5C"/>\n'
-                '    <path d="M20 140 H260 V166 H20 Z" fill="#FFF4E6"/>\n'
-                '    <circle cx="140" cy="34" r="24" fill="#FFF4E6"/>\n'))
+                el("path", d="M28 150 C28 40 252 40 252 150 Z", fill="#FF8A5C") +
+                el("path", d="M20 140 H260 V166 H20 Z", fill="#FFF4E6") +
+                el("circle", cx=140, cy=34, r=24, fill="#FFF4E6")))
     c["12011"] = dict(
         top=top("top_12011", "Denim overalls with a front pocket, over a white tee.", "#FFFFFF",
-                '    <path d="M56 88 H184 L190 147 H50 Z" fill="#5B8DD6"/>\n'
-                '    <path d="M70 36 L80 92 M170 36 L160 92" fill="none" stroke="#5B8DD6" stroke-width="14"/>\n'
-                '    <path d="M96 100 H144 V128 Q120 136 96 128 Z" fill="#4A79C0" stroke-width="4"/>\n'
+                el("path", d="M56 88 H184 L190 147 H50 Z", fill="#5B8DD6") +
+                el("path", d="M70 36 L80 92 M170 36 L160 92", fill="none", stroke="#5B8DD6", stroke_width=14) +
+                el("path", d="M96 100 H144 V128 Q120 136 96 128 Z", fill="#4A79C0", stroke_width=4)
                 + buttons(80, [94], "#FFC83D") + buttons(160, [94], "#FFC83D")),
         sleeve=sleeve("sleeve_12011", "A white tee sleeve.", "#FFFFFF"),
         hat=hat("hat_12011", 300, 120, 130, 200, "A red cap with its peak to the side.",
-                '    <path d="M40 100 C40 20 220 20 220 100 Z" fill="#E8424F"/>\n'
-                '    <path d="M200 96 C240 90 284 96 292 108 C280 118 230 116 200 110 Z" fill="#D9485A"/>\n'
-                '    <circle cx="130" cy="24" r="8" fill="#E8424F"/>\n'))
-    seeds = "".join(f'    <path d="M{x} {y} l3 6" fill="none" stroke="#FFF1A8" stroke-width="5"/>\n' for x, y in ((70, 90), (104, 112), (140, 92), (170, 116), (90, 132), (150, 134), (120, 76)))
+                el("path", d="M40 100 C40 20 220 20 220 100 Z", fill="#E8424F") +
+                el("path", d="M200 96 C240 90 284 96 292 108 C280 118 230 116 200 110 Z", fill="#D9485A") +
+                el("circle", cx=130, cy=24, r=8, fill="#E8424F")))
+    seeds = "".join(el("path", d=f"M{x} {y} l3 6", fill="none", stroke="#FFF1A8", stroke_width=5) for x, y in ((70, 90), (104, 112), (140, 92), (170, 116), (90, 132), (150, 134), (120, 76)))
     c["12012"] = dict(
         top=top("top_12012", "A strawberry top: red with yellow seeds.", "#E8424F", seeds),
         sleeve=sleeve("sleeve_12012", "A strawberry sleeve.", "#E8424F"),
         hat=hat("hat_12012", 220, 100, 110, 190, "Strawberry leaves and a stalk on top of the head.",
-                '    <path d="M110 70 C80 40 30 50 20 70 C50 66 70 80 110 70 Z M110 70 C140 40 190 50 200 70 C170 66 150 80 110 70 Z" fill="#7CCB6B"/>\n'
-                '    <path d="M110 70 C96 40 70 30 60 34 C80 50 90 60 110 70 Z M110 70 C124 40 150 30 160 34 C140 50 130 60 110 70 Z" fill="#8CCB5E"/>\n'
-                '    <path d="M110 66 C112 40 120 20 134 10" fill="none" stroke-width="8"/>\n'))
+                el("path", d="M110 70 C80 40 30 50 20 70 C50 66 70 80 110 70 Z M110 70 C140 40 190 50 200 70 C170 66 150 80 110 70 Z", fill="#7CCB6B") +
+                el("path", d="M110 70 C96 40 70 30 60 34 C80 50 90 60 110 70 Z M110 70 C124 40 150 30 160 34 C140 50 130 60 110 70 Z", fill="#8CCB5E") +
+                el("path", d="M110 66 C112 40 120 20 134 10", fill="none", stroke_width=8)))
     c["12013"] = dict(
         top=part("top_12013", 240, 150, "A starry purple wizard's cape.",
-                '    <path d="M40 40 Q120 72 200 40 L236 147 H4 Z" fill="#8E6FD8"/>\n'
+                el("path", d="M40 40 Q120 72 200 40 L236 147 H4 Z", fill="#8E6FD8")
                 + star(60, 110, 14, "#FFC83D") + star(180, 100, 12, "#FFC83D") + star(124, 132, 9, "#FFF1A8")),
         hat=hat("hat_12013", 240, 260, 120, 320, "A tall, floppy wizard's hat with stars.",
-                '    <path d="M12 250 C60 230 180 230 228 250 C230 262 10 262 12 250 Z" fill="#7A5CC4"/>\n'
-                '    <path d="M46 242 C70 170 90 80 150 20 C170 8 186 24 176 36 C150 70 170 160 194 242 Z" fill="#8E6FD8"/>\n'
+                el("path", d="M12 250 C60 230 180 230 228 250 C230 262 10 262 12 250 Z", fill="#7A5CC4") +
+                el("path", d="M46 242 C70 170 90 80 150 20 C170 8 186 24 176 36 C150 70 170 160 194 242 Z", fill="#8E6FD8")
                 + star(110, 170, 16, "#FFC83D") + star(146, 100, 11, "#FFF1A8")))
     c["12014"] = dict(
         top=top("top_12014", "A white bunny hoodie with a pink pocket.", "#FFFDF8",
-                '    <path d="M86 100 H154 V130 Q120 140 86 130 Z" fill="#FFC1D6" stroke-width="4"/>\n'),
+                el("path", d="M86 100 H154 V130 Q120 140 86 130 Z", fill="#FFC1D6", stroke_width=4)),
         sleeve=sleeve("sleeve_12014", "A bunny hoodie sleeve.", "#FFFDF8"),
         hat=hat("hat_12014", 240, 240, 120, 320, "Bunny ears on a headband.",
-                '    <path d="M30 236 C20 200 200 200 210 236" fill="none" stroke-width="16"/>\n'
-                '    <path d="M30 236 C20 200 200 200 210 236" fill="none" stroke="#FFC1D6" stroke-width="8"/>\n'
-                '    <path d="M70 220 C40 150 40 30 70 20 C100 30 104 150 92 220 Z" fill="#FFFDF8"/>\n'
-                '    <path d="M150 220 C140 150 140 30 172 20 C202 30 200 150 170 220 Z" fill="#FFFDF8"/>\n'
-                '    <path d="M72 196 C58 150 58 56 72 44 C86 56 88 150 82 196 Z M158 196 C154 150 156 56 172 44 C186 56 184 150 166 196 Z" fill="#FFC1D6" stroke="none"/>\n'))
+                el("path", d="M30 236 C20 200 200 200 210 236", fill="none", stroke_width=16) +
+                el("path", d="M30 236 C20 200 200 200 210 236", fill="none", stroke="#FFC1D6", stroke_width=8) +
+                el("path", d="M70 220 C40 150 40 30 70 20 C100 30 104 150 92 220 Z", fill="#FFFDF8") +
+                el("path", d="M150 220 C140 150 140 30 172 20 C202 30 200 150 170 220 Z", fill="#FFFDF8") +
+                el("path", d="M72 196 C58 150 58 56 72 44 C86 56 88 150 82 196 Z M158 196 C154 150 156 56 172 44 C186 56 184 150 166 196 Z", fill="#FFC1D6", stroke="none")))
     # The collab set: one idol stage outfit in three colours, with a star headset.
     for skin, (main, trim, name) in {"12015": ("#FF9EB5", "#FFFFFF", "pink"), "12016": ("#8FE3C8", "#FFFFFF", "mint"),
                                      "12017": ("#C6A8F0", "#FFFFFF", "lilac")}.items():
         c[skin] = dict(
             top=top(f"top_{skin}", f"The {name} idol stage outfit with a star.", main,
-                    f'    <path d="M14 128 Q120 150 226 128 L228 147 H12 Z" fill="{trim}" stroke="none"/>\n' + star(120, 100, 22, "#FFC83D")),
+                    el("path", d="M14 128 Q120 150 226 128 L228 147 H12 Z", fill=f"{trim}", stroke="none") + star(120, 100, 22, "#FFC83D")),
             sleeve=sleeve(f"sleeve_{skin}", f"A {name} idol sleeve with a frill.", main,
-                          f'    <path d="M8 48 Q22 58 36 48 Q50 58 64 48" fill="none" stroke="{trim}" stroke-width="6"/>\n'),
+                          el("path", d="M8 48 Q22 58 36 48 Q50 58 64 48", fill="none", stroke=f"{trim}", stroke_width=6)),
             hat=hat(f"hat_{skin}", 340, 200, 170, 160, f"The {name} idol headset with a star and a microphone.",
-                    f'    <path d="M32 150 C32 30 308 30 308 150" fill="none" stroke-width="22"/>\n'
-                    f'    <path d="M32 150 C32 30 308 30 308 150" fill="none" stroke="{main}" stroke-width="12"/>\n'
-                    f'    <rect x="14" y="124" width="40" height="64" rx="18" fill="{main}"/>\n'
-                    f'    <path d="M40 178 C60 200 100 200 120 190" fill="none" stroke-width="8"/>\n'
-                    f'    <circle cx="124" cy="188" r="9" fill="{INK}"/>\n' + star(300, 54, 26, "#FFC83D")))
+                    el("path", d="M32 150 C32 30 308 30 308 150", fill="none", stroke_width=22) +
+                    el("path", d="M32 150 C32 30 308 30 308 150", fill="none", stroke=f"{main}", stroke_width=12) +
+                    el("rect", x=14, y=124, width=40, height=64, rx=18, fill=f"{main}") +
+                    el("path", d="M40 178 C60 200 100 200 120 190", fill="none", stroke_width=8) +
+                    el("circle", cx=124, cy=188, r=9, fill=INK) + star(300, 54, 26, "#FFC83D")))
     return c
 
 

@@ -73,7 +73,8 @@ def beach_party():
         b += el("ellipse", cx=x, cy=y, rx=w / 2, ry=36, fill=WHITE) + el("ellipse", cx=x + 40, cy=y - 26, rx=w / 3, ry=34, fill=WHITE)
     b += el("rect", x=0, y=760, width=1080, height=300, fill="#4FB8E6")
     for y in (820, 900, 980):
-        b += f'  <path d="M0 {y} ' + " ".join(f"Q{60 + k * 120} {y - 18} {120 + k * 120} {y}" for k in range(9)) + '" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-opacity="0.7"/>\n'
+        waves = " ".join(f"Q{60 + k * 120} {y - 18} {120 + k * 120} {y}" for k in range(9))
+        b += el("path", d=f"M0 {y} {waves}", fill="none", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round", stroke_opacity="0.7")
     b += el("rect", x=0, y=1040, width=1080, height=880, fill="#F7DDA6")
     b += el("path", d="M0 1040 L1080 1040", **stroked())
     # A palm tree at the left and a beach umbrella at the right.

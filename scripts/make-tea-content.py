@@ -2,15 +2,18 @@
 """Writes the tea workshop's item families once (the game does not need Python): the
 pictures of every cup, pearl, fruit, tea, lid, label and straw row (SVG sources in the
 style of docs/art.md), the cup layouts Cup{id} with their shared animator, the pearl
-layouts and the bonus cups AdQuobel1-10. Edit the tables below and run it again; the
+layouts, the bonus cups AdQuobel1-10 and the workshop's screen (CreateQuobelPanelA, from
+the pieces of the other workshops' screens). Edit the tables below and run it again; the
 outputs are checked in."""
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "workshop_foods"))
 from content_files import read_sheet, write_skeleton  # noqa: E402
-from layout_kit import image, node, write, write_layout  # noqa: E402
+from layout_kit import TEXT_DARK, asset, image, node, text, write, write_layout  # noqa: E402
+from panels import GAME, PREFABS, choose_view, desk, hand, top_bar  # noqa: E402
 from modes_art import COCOA, WHITE, el, group, shade, shadow_ellipse, star_points, stroked, svg  # noqa: E402
 
 # --- the rows -----------------------------------------------------------------------------
@@ -687,6 +690,43 @@ def water_skeleton():
     }
 
 
+def workshop_panel():
+    """The tea workshop's screen: the cup stands on the desk between the choice list and
+    the drop zone above it; the PK frames show the match's side while it is made for one."""
+    def game_image(name, **extra):
+        return image(GAME.format(name), **extra)
+
+    def animator(name):
+        return {"type": "Animator", "controller": asset(PREFABS + name + ".controller")}
+
+    next_button = node("nextStepBtn", (320, 150), None, [
+        image("Assets/Quobel/UI/Common/btn_primary.png", raycast=True, sliced=True), {"type": "Button", "interactable": False},
+        {"type": "CanvasGroup", "alpha": 1}, animator("NextButton")],
+        [node("txt", (260, 90), (0, 8), text("", 50, [1, 1, 1, 1], fit=True, term="making_next"))])
+    children = [
+        desk((0, -480)),
+        node("yinyin", (420, 70), (0, -305), [game_image("shadow")], active=False),
+        node("capNode", (400, 640), (0, 0)),
+        node("addPos", (520, 380), (0, 230), [game_image("dropzone")], active=False),
+        *top_bar(),
+        node("tipsBg", (860, 150), (0, 650), [game_image("tips_bubble", sliced=True)]),
+        node("tips", (780, 110), (0, 655), text("", 46, TEXT_DARK, fit=True) + [animator("BigTips")]),
+        node("cupTips", (300, 120), (300, 340), [game_image("cup_tips")],
+             [node("txt", (250, 80), (0, 6), text("", 34, TEXT_DARK, fit=True, term="making_cup_tips", smallest=18))]),
+        node("shakeTips", (900, 130), (0, -20), [game_image("shake_arrows"), animator("ShakeTips")], active=False),
+        node("nextBtnNode", (320, 150), (345, -370), children=[next_button]),
+        choose_view(),
+        hand("clickHand", (-300, -700)),
+        node("dragHand", (140, 160), (-300, -700), [game_image("hand")], active=False),
+        node("startPos", (10, 10), (-300, -700)),
+        node("endPos", (10, 10), (20, 210)),
+        *(node(f"pk{n}", anchors="fill", components=[game_image(f"pk_frame{n}", sliced=True)], active=False) for n in range(1, 7)),
+        node("clickMask", anchors="fill", components=[image(color=[0, 0, 0, 0], raycast=True)], active=False),
+    ]
+    return node("CreateQuobelPanelA", anchors="fill", components=[{"type": "CanvasGroup"}], children=[
+        node("bg", anchors="fill", components=[image("Assets/Quobel/UI/Items/bg/14001.png", raycast=True)], children=children)])
+
+
 BONUS_CUPS = [  # cup, tea, lid, straw, pearl
     (1001, 4001, 5001, 7001, 2001), (1002, 4004, 5003, 7002, 2005), (1004, 4010, 5008, 7009, 2014),
     (1005, 4006, 5011, 7010, 2006), (1007, 4009, 5002, 7003, 2007), (1008, 4011, 5004, 7004, 2003),
@@ -729,6 +769,7 @@ def main():
     for n, (cid, tea, lid, straw, pearl) in enumerate(BONUS_CUPS, start=1):
         layout = cup_layout(f"AdQuobel{n}", cid, (teas[tea], lid, straw, pearl))
         write_layout(f"Prefabs/CupPrefabs/AdQuobel{n}.prefab", layout)
+    write_layout("Prefabs/Game/CreateQuobelPanelA.prefab", workshop_panel())
 
 
 if __name__ == "__main__":

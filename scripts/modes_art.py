@@ -1,12 +1,12 @@
-"""Drawing helpers for the food pictures (docs/art.md: flat shapes, one cocoa outline of
-6 px, one white highlight, a flat shadow). Shapes that can be bitten are outlines of points
-from which bite circles are cut along rays from the shape's centre."""
+"""The SVG builder of every content script: the picture (svg), its elements (el, outlined,
+group) and the style's pieces (docs/art.md: flat shapes, one cocoa outline of 6 px, one
+white highlight, a flat shadow). Shapes that can be bitten are outlines of points from
+which bite circles are cut along rays from the shape's centre."""
 import json
 import math
 
 COCOA = "#5B3A2E"
 WHITE = "#FFFFFF"
-SHADOW = f'fill="{COCOA}" fill-opacity="0.2"'
 
 
 def svg(w, h, comment, body):
@@ -14,13 +14,14 @@ def svg(w, h, comment, body):
             f"  <!-- {comment} -->\n{body}</svg>\n")
 
 
-def stroke(width=6, color=COCOA):
-    return f'stroke="{color}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
-
-
 def stroked(width=6, color=COCOA):
-    """The outline of stroke() as el() attributes."""
+    """The style's outline, as el() attributes."""
     return {"stroke": color, "stroke_width": str(width), "stroke_linejoin": "round", "stroke_linecap": "round"}
+
+
+def indented(body):
+    """Elements one level further in, as under a group that wraps every one."""
+    return "".join("  " + line for line in body.splitlines(keepends=True))
 
 
 def group(body, **attrs):
@@ -174,13 +175,12 @@ def path_d(pts, closed=True):
     return d + (" Z" if closed else "")
 
 
-def shape(pts, fill, width=6, extra=""):
-    return f'  <path d="{path_d(pts)}" fill="{fill}" {stroke(width)}{extra}/>\n'
+def shape(pts, fill, width=6):
+    return el("path", d=path_d(pts), fill=fill, **stroked(width))
 
 
 def flat(pts, fill, opacity=None):
-    op = f' fill-opacity="{opacity}"' if opacity is not None else ""
-    return f'  <path d="{path_d(pts)}" fill="{fill}"{op}/>\n'
+    return el("path", d=path_d(pts), fill=fill, **({"fill_opacity": str(opacity)} if opacity is not None else {}))
 
 
 def shine(cx, cy, rx, ry, rot=-25):
@@ -193,7 +193,7 @@ def flat_shadow(tag, **attrs):
 
 
 def shadow_ellipse(cx, cy, rx, ry):
-    return f'  <ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" {SHADOW}/>\n'
+    return flat_shadow("ellipse", cx=str(cx), cy=str(cy), rx=str(rx), ry=str(ry))
 
 
 def crumbs(points, color):
@@ -220,14 +220,14 @@ def bowl_front(cx, top, rx, depth, color, band=WHITE, ry=None):
     rim = " ".join(f"L{cx - rx * math.cos(math.pi * k / 24):.1f},{top + ry * math.sin(math.pi * k / 24):.1f}" for k in range(1, 25))
     d = f"M{cx + rx},{top} Q{cx + rx - 6},{top + depth} {cx},{top + depth + 2} Q{cx - rx + 6},{top + depth} {cx - rx},{top} {rim} Z"
     return (shadow_ellipse(cx, top + depth + 6, rx * 0.85, 12)
-            + f'  <path d="{d}" fill="{color}" {stroke()}/>\n'
-            + f'  <path d="M{cx - rx * 0.6},{top + depth * 0.55} Q{cx},{top + depth * 0.72} {cx + rx * 0.6},{top + depth * 0.55}" '
-              f'fill="none" stroke="{band}" stroke-width="6" stroke-linecap="round"/>\n')
+            + el("path", d=d, fill=color, **stroked())
+            + el("path", d=f"M{cx - rx * 0.6},{top + depth * 0.55} Q{cx},{top + depth * 0.72} {cx + rx * 0.6},{top + depth * 0.55}",
+                 fill="none", stroke=band, stroke_width=6, stroke_linecap="round"))
 
 
 def glass_front(x, y, w, h, color="#DFF3FB"):
     d = f"M{x},{y} L{x + w},{y} L{x + w - 14},{y + h} Q{x + w / 2},{y + h + 10} {x + 14},{y + h} Z"
-    return f'  <path d="{d}" fill="{color}" fill-opacity="0.35" {stroke()}/>\n'
+    return el("path", d=d, fill=color, fill_opacity="0.35", **stroked())
 
 
 def layout_json(value, indent=0):

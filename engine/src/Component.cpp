@@ -35,10 +35,6 @@ void Component::StopRoutine(RoutineHandle handle) {
   if (auto* e = Engine::Current()) e->routines().Stop(handle);
 }
 
-void Component::StopAllRoutines() {
-  if (auto* e = Engine::Current()) e->routines().StopAllOf(this);
-}
-
 // ---- lifecycle ------------------------------------------------------------------------
 
 bool ComponentLifecycle::ShouldBeLive(const Component* c) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
 
 #include "Lifecycle.h"
 #include "RoutineRunner.h"
@@ -16,9 +15,6 @@
 #include "native/NativeSide.h"
 
 namespace engine {
-namespace {
-std::thread::id g_mainThread;
-}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()), routines_(std::make_unique<RoutineRunner>()) {
   if (current_) throw std::logic_error("Engine: only one engine runs at a time");
@@ -41,7 +37,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std
   device_ = NativeDevice::Load(options_.dataDir);
   native_ = std::make_unique<NativeSide>(device_, options_.dataDir, dataFolderWritable_);
   current_ = this;
-  g_mainThread = std::this_thread::get_id();
 }
 
 Engine::~Engine() {
@@ -325,25 +320,16 @@ void Destroy(Object* object) {
 void Destroy(Object* object, float delaySeconds) {
   if (auto* e = Engine::Current()) e->Destroy(object, delaySeconds);
 }
-void DontDestroyOnLoad(GameObject* object) {
-  if (object) object->DontDestroyOnLoad();
-}
 
 // ---- facades --------------------------------------------------------------------------
 
 float Time::deltaTime() { return Engine::Get().deltaTime(); }
 float Time::unscaledDeltaTime() { return Engine::Get().unscaledDeltaTime(); }
 float Time::time() { return Engine::Get().time(); }
-float Time::unscaledTime() { return Engine::Get().unscaledTime(); }
 double Time::realtimeSinceStartup() { return Engine::Get().realtimeSinceStartup(); }
-float Time::timeScale() { return Engine::Get().timeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Get().SetTimeScale(scale); }
 std::int64_t Time::frameCount() { return Engine::Get().frameCount(); }
-float Time::fixedDeltaTime() { return Engine::kFixedDeltaTime; }
-float Time::maximumDeltaTime() { return Engine::kMaximumDeltaTime; }
 int Time::targetFrameRate() { return Engine::Get().targetFrameRate(); }
 void Time::SetTargetFrameRate(int fps) { Engine::Get().SetTargetFrameRate(fps); }
-bool Time::inFixedTimeStep() { return Engine::Get().inFixedTimeStep(); }
 
 bool Input::GetMouseButtonDown(int b) { return Engine::Get().input().GetMouseButtonDown(b); }
 bool Input::GetMouseButton(int b) { return Engine::Get().input().GetMouseButton(b); }
@@ -360,7 +346,6 @@ void MainThread::Post(std::function<void()> fn) {
   // The engine pointer is only read; the queue itself is locked.
   if (auto* e = Engine::Current()) e->mainThread().Post(std::move(fn));
 }
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
 
 DeviceFacts& NativeDevice::Facts() { return Engine::Get().device(); }
 

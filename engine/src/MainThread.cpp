@@ -18,9 +18,4 @@ void MainThreadQueue::Drain() {
   for (auto& fn : work) Engine::Guard("main-thread queue", fn);
 }
 
-std::size_t MainThreadQueue::Pending() const {
-  std::lock_guard lock(mutex_);
-  return queue_.size();
-}
-
 }  // namespace engine

@@ -96,18 +96,6 @@ void RoutineRunner::Stop(RoutineHandle handle) {
   if (depth_ == 0) Compact();
 }
 
-void RoutineRunner::StopAllOf(const Component* host) {
-  for (auto& e : entries_)
-    if (e.host.Get() == host) e.stopped = true;
-  if (depth_ == 0) Compact();
-}
-
-bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-  for (auto& e : entries_)
-    if (e.id == handle.id) return !e.stopped && e.frame && !e.frame.done();
-  return false;
-}
-
 bool RoutineRunner::Ready(const Entry& e) const {
   const auto& w = e.frame.promise().wait;
   Engine& engine = Engine::Get();

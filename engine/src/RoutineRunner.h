@@ -13,8 +13,6 @@ class RoutineRunner {
   ~RoutineRunner();
   RoutineHandle Start(Component* host, Routine routine);
   void Stop(RoutineHandle handle);
-  void StopAllOf(const Component* host);
-  bool IsRunning(RoutineHandle handle) const;
   // The routine phase of a frame.
   void Tick();
   std::size_t Count() const { return entries_.size(); }

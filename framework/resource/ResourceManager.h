@@ -43,7 +43,6 @@ class ResourceManager {
   const std::string* BundleOf(const std::string& url) const;
   const std::vector<std::string>* DependenciesOf(const std::string& url) const;
   bool editorMode() const { return m_EditorMode; }
-  std::size_t assetCount() const { return m_AssetToBundle.size(); }
   ResourceBase* Find(const std::string& url) const;
   std::size_t resourceCount() const { return m_Resources.size(); }
   std::size_t asyncCount() const { return m_AsyncList.size(); }

@@ -11,19 +11,18 @@
 // (SideColumns), the gift countdown (GiftCountdown), the streamer at the desk
 // (DeskStreamer), a stream's first phase up to the workshop (StreamMaking), its eating show
 // on the desk (EatingShow, with the desk's items in StreamDesk) and the live audience,
-// viewers and chat (LiveAudience). Public are the nodes the fixtures play and watch the
-// room through. The panel's own steps are split by concern: MainPanel.cpp (the hub),
+// viewers and chat (LiveAudience). Public are its handlers, the mode flag and the few
+// nodes a played session is steered by (the bottom bar, the create button, the desk, the
+// mouth, the live header). The panel's own steps are split by concern: MainPanel.cpp (the hub),
 // MainPanelStream.cpp (the stream and its hand-over to the settlement), MainPanelLive.cpp
 // (live header and chat).
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -57,32 +56,13 @@ class MainPanel : public KorvoSDK::PanelBase {
   // The desk's own children before the stream's items.
   static constexpr int kDeskFixedChildren = 5;
 
-  // --- nodes the stream room is played and watched through --------------------------------
+  // --- nodes a played session is steered by --------------------------------------------
   engine::Handle<engine::GameObject> bottomNode;
-  engine::Handle<engine::Button> canteenBtn, bakeryBtn;
   engine::Handle<engine::Button> startCreateBtn;
-  engine::Handle<engine::GameObject> headNode;
-  engine::Handle<engine::Text> moneyTxt;
-  engine::Handle<engine::CanvasGroup> leftNode, rightNode;
-  engine::Handle<engine::Button> giftBtn;
-  engine::Handle<engine::Text> giftTimeTxt;
-  engine::Handle<engine::Transform> drawNode;
-  engine::Handle<engine::Transform> movePos;
-  engine::Handle<BubbleTask> bubbleTask;
-  // The streamer and her clothes: one skeleton data, two skins, the same clips.
-  engine::Handle<engine::Skeleton> mao, yifu;
-  // The zone near the mouth (layer 7) and the mouth (layer 8) that desk foods meet.
-  engine::Handle<engine::CircleCollider2D> roleCollider, mouseCollider;
+  // The mouth (layer 8) that desk foods meet.
+  engine::Handle<engine::CircleCollider2D> mouseCollider;
   engine::Handle<engine::Transform> desk;
-  engine::Handle<engine::Transform> dragHand;
-  engine::Handle<engine::CanvasGroup> taskNode;
-  engine::Handle<engine::Text> taskNameTxt;
-  engine::Handle<engine::Text> taskCompleteMoneyTxt;
-  engine::Handle<engine::Transform> bubbleContent;
   engine::Handle<engine::GameObject> liveNode;
-  engine::Handle<engine::Transform> liveHeadContent;
-  engine::Handle<engine::Text> peopleNumTxt;
-  engine::Handle<engine::ParticleSystem> liveEffect1, liveEffect2;
 
   // A mode (PK or canteen) was started from this screen; the streamer's clip events wait.
   bool inMode = false;
@@ -179,7 +159,7 @@ class MainPanel : public KorvoSDK::PanelBase {
   // --- hub nodes ------------------------------------------------------------------------
   engine::Handle<engine::Button> startBtn;
   engine::Handle<engine::GameObject> startNewNode;
-  engine::Handle<engine::Button> pkBtn;
+  engine::Handle<engine::Button> pkBtn, canteenBtn, bakeryBtn;
   engine::Handle<engine::Transform> createBtnNode;
   engine::Handle<engine::Button> createTeaBtn, startCreateHamBtn, startCreateThlBtn, startCreatePizzaBtn;
   engine::Handle<engine::Button> changeBtn, nameBtn;
@@ -187,7 +167,12 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::Transform> headDi;
   engine::Handle<engine::Image> headIcon;
   engine::Handle<engine::Image> expBar;
+  engine::Handle<engine::GameObject> headNode;
+  engine::Handle<engine::Text> moneyTxt;
+  engine::Handle<engine::CanvasGroup> leftNode, rightNode;
+  engine::Handle<engine::Button> giftBtn;
   engine::Handle<engine::GameObject> giftRed;
+  engine::Handle<engine::Text> giftTimeTxt;
   engine::Handle<engine::GameObject> dressRed;
   engine::Handle<engine::Button> dailyTaskBtn;
   engine::Handle<engine::GameObject> dailyTaskRed;
@@ -196,20 +181,32 @@ class MainPanel : public KorvoSDK::PanelBase {
   engine::Handle<engine::GameObject> pkGuide, canteenGuide;
   engine::Handle<engine::GameObject> tv1, gameAd;
   engine::Handle<engine::Image> bgImg, deskImg;
+  engine::Handle<engine::Transform> drawNode;
+  engine::Handle<engine::Transform> movePos;
+  engine::Handle<BubbleTask> bubbleTask;
+  // The streamer and her clothes: one skeleton data, two skins, the same clips.
+  engine::Handle<engine::Skeleton> mao, yifu;
+  // The zone near the mouth (layer 7).
+  engine::Handle<engine::CircleCollider2D> roleCollider;
 
   // --- stream nodes ---------------------------------------------------------------------
-  engine::Handle<engine::Transform> dragTarget;
+  engine::Handle<engine::Transform> dragHand, dragTarget;
   engine::Handle<engine::Transform> bubbleView;
-  engine::Handle<engine::Text> taskDesTxt, taskMoneyTxt;
+  engine::Handle<engine::CanvasGroup> taskNode;
+  engine::Handle<engine::Text> taskDesTxt, taskMoneyTxt, taskNameTxt;
   engine::Handle<engine::Transform> taskCompleteNode;
-  engine::Handle<engine::Text> taskCompleteDesTxt, taskCompleteNameTxt, taskCompleteTitle;
+  engine::Handle<engine::Text> taskCompleteDesTxt, taskCompleteMoneyTxt, taskCompleteNameTxt, taskCompleteTitle;
   engine::Handle<engine::GameObject> hintBubble;
 
   // --- live nodes -----------------------------------------------------------------------
+  engine::Handle<engine::Transform> bubbleContent;
   engine::Handle<engine::GameObject> liveHead;
+  engine::Handle<engine::Transform> liveHeadContent;
   engine::Handle<engine::Image> liveHeadIcon;
   engine::Handle<engine::Text> liveLvTxt;
+  engine::Handle<engine::Text> peopleNumTxt;
   engine::Handle<engine::Image> hongdian;
+  engine::Handle<engine::ParticleSystem> liveEffect1, liveEffect2;
 
   void FindHubNodes(const engine::GameObject* root);
   void FindStreamNodes(const engine::GameObject* root);

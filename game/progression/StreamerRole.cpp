@@ -1,7 +1,5 @@
 #include "game/progression/StreamerRole.h"
 
-#include "engine/GameObject.h"
-
 namespace {
 void Restart(engine::Skeleton* skeleton, const std::string& skin) {
   if (!skeleton) return;
@@ -25,9 +23,4 @@ void StreamerRole::Play(const std::string& animation, bool loop) {
 void StreamerRole::Queue(const std::string& animation, bool loop) {
   for (auto* skeleton : {cat.Get(), clothes.Get()})
     if (skeleton) skeleton->AddAnimation(0, animation, loop);
-}
-
-void StreamerRole::SetShown(bool shown) {
-  for (auto* skeleton : {cat.Get(), clothes.Get()})
-    if (skeleton) skeleton->gameObject()->SetActive(shown);
 }

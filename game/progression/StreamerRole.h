@@ -16,5 +16,4 @@ class StreamerRole {
   void Reinitialize();
   void Play(const std::string& animation, bool loop);
   void Queue(const std::string& animation, bool loop);
-  void SetShown(bool shown);
 };

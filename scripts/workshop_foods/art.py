@@ -1,7 +1,6 @@
 """Shared drawing and writing helpers of the workshop foods (docs/art.md's style: flat
 shapes, one cocoa outline of 6 px, one white highlight, a flat shadow). Builds on the
 eating modes' modes_art helpers."""
-import json
 import math
 import os
 import random
@@ -9,19 +8,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from layout_kit import write  # noqa: E402
-from modes_art import (COCOA, SHADOW, WHITE, bite, el, ellipse_points, group, outlined, path_d, polygon_points,  # noqa: E402,F401
-                      shade, shine, star_corners, stroke, stroked, svg)
+from layout_kit import write, write_meta  # noqa: E402,F401
+from modes_art import (COCOA, WHITE, bite, el, ellipse_points, group, outlined, path_d, polygon_points,  # noqa: E402,F401
+                      shade, shine, star_corners, stroked, svg)
 
 
 def write_svg(path, w, h, comment, body):
     """A picture at its project path (".png"), drawn as the SVG beside it."""
     assert path.endswith(".png"), path
     write(path[:-4] + ".svg", svg(w, h, comment, body))
-
-
-def write_meta(path, meta):
-    write(path + ".meta", json.dumps(meta) + "\n")
 
 
 def fmt(v):

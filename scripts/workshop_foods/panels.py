@@ -20,19 +20,30 @@ LIFT = LIST_Y - (-770)
 
 
 # --- the pieces every workshop screen has ----------------------------------------------------
-def shared(tips_term=None, tips_controller=True, tips_y=655):
-    """The background, desk, progress bar, coins, task tip and prompt."""
-    tips_comps = text("", 46, TEXT_DARK, term=tips_term, fit=True)
-    if tips_controller:
-        tips_comps.append({"type": "Animator", "controller": asset(PREFABS + "FoodTips.controller")})
-    nodes = [
-        node("desk", (1080, 400), (0, -520 + LIFT), [image("Assets/Quobel/UI/Items/desk/13001.png")]),
+def desk(position):
+    return node("desk", (1080, 400), position, [image("Assets/Quobel/UI/Items/desk/13001.png")])
+
+
+def top_bar():
+    """The progress bar, the coin counter and the task button."""
+    return [
         node("progressNode", (760, 60), (0, 790), [image(GAME.format("progress_bg"))],
              [node("bar", (736, 36), None, [image(GAME.format("progress_fill"), imageType=3, fillMethod=0, fillOrigin=0, fillAmount=0)])]),
         node("moneyNode", (300, 90), (-360, 880), [image(GAME.format("money_pill"))],
              [node("coin", (64, 64), (-108, 2), [image("Assets/Quobel/UI/Main/coin.png")]),
               node("num", (190, 70), (28, 2), text("0", 44, TEXT_DARK, align=3, fit=True))]),
         node("tipsBtn", (120, 120), (440, 880), [image(GAME.format("tips_btn"), raycast=True), {"type": "Button"}]),
+    ]
+
+
+def shared(tips_term=None, tips_controller=True, tips_y=655):
+    """The background, desk, progress bar, coins, task tip and prompt."""
+    tips_comps = text("", 46, TEXT_DARK, term=tips_term, fit=True)
+    if tips_controller:
+        tips_comps.append({"type": "Animator", "controller": asset(PREFABS + "FoodTips.controller")})
+    nodes = [
+        desk((0, -520 + LIFT)),
+        *top_bar(),
         node("tipsBg", (860, 150), (0, tips_y - 5), [image(GAME.format("tips_bubble"), sliced=True), {"type": "CanvasGroup"},
                                               {"type": "TipsBubble", "tips": ref("bg/tips")}]),
         # On the middle of the bubble's body (its picture has the shadow below), two lines

@@ -56,7 +56,6 @@ class AdsMaxPlatform : public AdsPlatformBase {
 
   MaxOptimizedLoading& maxOptimizedLoading() { return *loading_; }
   MediationSdk& sdk() { return *sdk_; }
-  InGameAdSdk& inGameSdk() { return *inGameSdk_; }
 
   static const char* RevenueTypeName(int kind);
 

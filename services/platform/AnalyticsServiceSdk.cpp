@@ -29,8 +29,6 @@ void AnalyticsServiceSdk::SetAnalyticsCollectionEnabled(bool enabled) {
   LogEvent("session_start");
 }
 
-bool AnalyticsServiceSdk::CollectionEnabled() { return g_enabled; }
-
 void AnalyticsServiceSdk::LogEvent(const std::string& name, const nlohmann::ordered_json& params) {
   if (!g_enabled) return;
   Recorder().Append({{"type", "event"}, {"event", name}, {"params", params}});

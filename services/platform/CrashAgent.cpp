@@ -39,7 +39,6 @@ struct State {
   std::atomic<bool> handlerOn{false};
   std::function<CrashAgent::Extras()> extrasHandler;
   engine::Log::CaptureId capture = 0;
-  std::filesystem::path folder;
 
   char folderPath[kPathBytes] = {};
   char extras[kExtrasBytes] = "{}";
@@ -238,7 +237,6 @@ void CrashAgent::EnableExceptionHandler(const std::filesystem::path& dataDir) {
   }
   {
     std::lock_guard lock(s.mutex);
-    s.folder = folder;
     std::memcpy(s.folderPath, text.c_str(), text.size() + 1);
     if (s.handlerOn.exchange(true)) return;
   }
@@ -289,11 +287,6 @@ bool CrashAgent::IsStarted() {
   return S().initialised && S().handlerOn;
 }
 
-std::filesystem::path CrashAgent::CrashFolder() {
-  std::lock_guard lock(S().mutex);
-  return S().folder;
-}
-
 void CrashAgent::ResetForTests() {
   State& s = S();
   engine::Log::CaptureId capture = 0;
@@ -310,7 +303,6 @@ void CrashAgent::ResetForTests() {
     s.extrasLength = 2;
     std::memcpy(s.extras, "{}", 3);
     s.reporting = false;
-    s.folder.clear();
     s.folderPath[0] = '\0';
   }
   if (capture) engine::Log::RemoveCapture(capture);

@@ -36,7 +36,6 @@ class CrashAgent {
 
   // Initialised with an app id and the handler on: what the debug panel shows.
   static bool IsStarted();
-  static std::filesystem::path CrashFolder();
 
   // Back to a fresh process: handlers removed, nothing recorded. Tests only.
   static void ResetForTests();

@@ -74,11 +74,6 @@ void MediationSdk::InitializeSdk() {
   });
 }
 
-bool MediationSdk::IsInitialized() const {
-  std::lock_guard lock(mutex_);
-  return initialized_;
-}
-
 void MediationSdk::SetCallbacks(AdFormat format, Callbacks callbacks) {
   std::lock_guard lock(mutex_);
   FormatOf(format).callbacks = std::move(callbacks);

@@ -60,7 +60,6 @@ class MediationSdk : public std::enable_shared_from_this<MediationSdk> {
 
   void SetSdkInitializedCallback(std::function<void()> callback);
   void InitializeSdk();
-  bool IsInitialized() const;
   void SetCallbacks(AdFormat format, Callbacks callbacks);
 
   void LoadRewardedAd(const std::string& adUnitId);

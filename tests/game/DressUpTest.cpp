@@ -190,7 +190,7 @@ TEST_F(DressUpTest, WearingRedrawsTheMainScreenAtOnce) {
   ShowTab(0);
   TapEntry(11002);
   testing_support::TapObject(engine(), kBuy);
-  EXPECT_EQ(Main().mao->skinName(), "11002");
+  EXPECT_EQ(NodeComponent<engine::Skeleton>("bg/deskNode/role/mao").skinName(), "11002");
   EXPECT_EQ(Picture(Node("bg/topNode/headNode/headDi/iconMask/icon")), "Assets/Quobel/UI/Icon/11002.png");
 }
 
@@ -246,7 +246,7 @@ TEST_F(DressUpTest, TheCollabSetUnlocksAfterTwoAdsAndAThirdUnlocksNothingMore) {
 
   testing_support::TapObject(engine(), In("KiromaGetPanel", "bg/dessNode/12016/getBtn"));
   EXPECT_EQ(Profile().GetDressId(1), 12016);
-  EXPECT_EQ(Main().yifu->skinName(), "12016");
+  EXPECT_EQ(NodeComponent<engine::Skeleton>("bg/deskNode/role/yifu").skinName(), "12016");
   RunFor(0.5);
 
   const auto unlocks = TaskManager::Instance().DailyTaskDict().Find(5)->currentValue;

@@ -90,11 +90,11 @@ TEST_F(HubFlowTest, ADailyTaskFinishedInAStreamIsClaimedFromTheMainScreen) {
 
 TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
   LaunchReturning(3, 500);
-  const float leftAt = Main().leftNode->transform()->localPosition().x;
+  const float leftAt = Node("bg/topNode/leftNode")->transform()->localPosition().x;
   TapMain("bg/topNode/leftNode/dressBtn");
   ASSERT_TRUE(IsOpen<DressPanel>());
   RunFor(0.6);
-  EXPECT_TRUE(SideButtonsOffScreen(Main().leftNode->gameObject(), Main().rightNode->gameObject()))
+  EXPECT_TRUE(SideButtonsOffScreen(Node("bg/topNode/leftNode"), Node("bg/topNode/rightNode")))
       << "the side buttons slid off the screen, not over the streamer";
   testing_support::TapObject(engine(), In("DressPanel", "bg/togNode/tab1"));
   // The sunny raincoat, third in the first row, costs 300.
@@ -107,12 +107,12 @@ TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
   ASSERT_TRUE(Panels().IsOpenPanel("BuyPanel"));
   Tap("CanvasRoot/CanvasWindows/BuyPanel/bg/layoutNode/buyBtn");
   EXPECT_EQ(GameMainManager::Instance().PlayerMoney(), 200);
-  EXPECT_EQ(Main().yifu->skinName(), "12003") << "the streamer wears it at once";
+  EXPECT_EQ(NodeComponent<engine::Skeleton>("bg/deskNode/role/yifu").skinName(), "12003") << "the streamer wears it at once";
   RunFor(0.5);
   testing_support::TapObject(engine(), In("DressPanel", "bg/closeBtn"));
   RunFor(1.0);
   EXPECT_FALSE(IsOpen<DressPanel>());
-  EXPECT_NEAR(Main().leftNode->transform()->localPosition().x, leftAt, 0.5f) << "the side buttons are back";
+  EXPECT_NEAR(Node("bg/topNode/leftNode")->transform()->localPosition().x, leftAt, 0.5f) << "the side buttons are back";
   // The worn dress is in the save.
   auto dress = KorvoSDK::EaseUse::GetGlobleData("SaveDressList", std::vector<int>{});
   ASSERT_EQ(dress.size(), 5u);
@@ -123,8 +123,8 @@ TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
 // the columns come back to where they stood, however often.
 TEST_F(HubFlowTest, QuickDressUpCyclesLeaveTheSideColumnsInPlace) {
   LaunchReturning(3, 500);
-  const engine::Vector3 left = Main().leftNode->transform()->localPosition();
-  const engine::Vector3 right = Main().rightNode->transform()->localPosition();
+  const engine::Vector3 left = Node("bg/topNode/leftNode")->transform()->localPosition();
+  const engine::Vector3 right = Node("bg/topNode/rightNode")->transform()->localPosition();
   for (int cycle = 0; cycle < 4; ++cycle) {
     TapMain("bg/topNode/leftNode/dressBtn");
     ASSERT_TRUE(IsOpen<DressPanel>());
@@ -134,8 +134,8 @@ TEST_F(HubFlowTest, QuickDressUpCyclesLeaveTheSideColumnsInPlace) {
     ASSERT_FALSE(IsOpen<DressPanel>());
   }
   RunFor(1);
-  EXPECT_NEAR(Main().leftNode->transform()->localPosition().x, left.x, 0.5f);
-  EXPECT_NEAR(Main().rightNode->transform()->localPosition().x, right.x, 0.5f);
+  EXPECT_NEAR(Node("bg/topNode/leftNode")->transform()->localPosition().x, left.x, 0.5f);
+  EXPECT_NEAR(Node("bg/topNode/rightNode")->transform()->localPosition().x, right.x, 0.5f);
 }
 
 TEST_F(HubFlowTest, TheDressCloseButtonStandsClearOfWhatStaysOnTheMainScreen) {

@@ -28,7 +28,7 @@ class LiveChatTest : public StreamRoomTest {
     });
     Launch();
   }
-  engine::GameObject* Chat() { return Main().bubbleContent->gameObject(); }
+  engine::GameObject* Chat() { return Node("bg/bubbleView/Viewport/Content"); }
   std::vector<BubbleItem*> Bubbles() {
     std::vector<BubbleItem*> out;
     for (const auto& child : Chat()->children())
@@ -159,12 +159,12 @@ TEST_F(LiveChatTest, StreamerLinesFollowWhatHasBeenMadeBefore) {
 TEST_F(LiveChatTest, TheViewerCountClimbsThenWobbles) {
   auto& main = Main();
   main.ShowLiveLook();
-  EXPECT_EQ(main.peopleNumTxt->text, "0");
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/topNode/liveNode/Image (1)/peopleNum").text, "0");
   RunFor(10.1);
   const int climbed = main.ViewerNum();
   EXPECT_GE(climbed, 4000);
   EXPECT_LE(climbed, 4199);
-  EXPECT_EQ(main.peopleNumTxt->text, std::to_string(climbed));
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/topNode/liveNode/Image (1)/peopleNum").text, std::to_string(climbed));
   int last = climbed, moves = 0;
   for (int i = 0; i < 10; ++i) {
     RunFor(3);
@@ -179,14 +179,14 @@ TEST_F(LiveChatTest, TheViewerCountClimbsThenWobbles) {
 TEST_F(LiveChatTest, EndingTheLiveLookStopsTheCountAndTheAvatars) {
   auto& main = Main();
   main.ShowLiveLook();
-  engine::GameObject* row = main.liveHeadContent->gameObject();
+  engine::GameObject* row = Node("bg/topNode/liveHead/liveHeadView/Viewport/Content");
   // Four to begin with and the spawner's first at once, which pushes one out.
   EXPECT_EQ(row->ChildCount(), 5);
   EXPECT_TRUE(row->GetChild(4)->GetComponent<HeadItem>()->IsHiding());
   RunFor(4);
   main.EndLiveLook();
   EXPECT_FALSE(main.liveNode->activeSelf());
-  EXPECT_TRUE(main.headNode->activeSelf());
+  EXPECT_TRUE(Node("bg/topNode/headNode")->activeSelf());
   EXPECT_EQ(row->ChildCount(), 0);
   const int count = main.ViewerNum();
   RunFor(30);
@@ -212,8 +212,8 @@ TEST_F(LiveChatTest, GainedCoinsFlyToTheMainScreensCounter) {
   auto flights = engine::GameObject::FindGlobal("CanvasRoot/CanvasTips")->GetComponentsInChildren<FlyCoinPanel>(true);
   ASSERT_EQ(flights.size(), 1u);
   FlyCoinPanel* flight = flights[0];
-  ASSERT_TRUE(Main().moneyTxt);
-  engine::GameObject* counter = Main().moneyTxt->gameObject()->parent();
+  ASSERT_NE(Node("bg/topNode/moneyNode/num"), nullptr);
+  engine::GameObject* counter = Node("bg/topNode/moneyNode/num")->parent();
   auto near = [](engine::Vector3 a, engine::Vector3 b) { return engine::Distance(a, b) < 1.0f; };
   EXPECT_TRUE(near(flight->moneyNode->transform()->position(), counter->transform()->position()));
   EXPECT_TRUE(near(flight->moneyTxt->transform()->position(), counter->Find("num")->transform()->position()));

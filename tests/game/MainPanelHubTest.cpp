@@ -161,13 +161,13 @@ TEST_F(MainPanelHubTest, CanteenBelowLevelFourShowsItsTip) {
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/bottomNode/canteenBtn");
   EXPECT_EQ(Tips(), (std::vector<std::string>{"Unlocks at level 4"}));
   EXPECT_FALSE(Main().inMode);
-  EXPECT_TRUE(Main().canteenBtn->interactable);
+  EXPECT_TRUE(NodeComponent<engine::Button>("bg/bottomNode/canteenBtn").interactable);
 }
 
 // The bakery below its level answers as the locked modes do, with its lock and its tip.
 TEST_F(MainPanelHubTest, BakeryBelowLevelThreeShowsItsTip) {
   LaunchReturning(2);
-  EXPECT_FALSE(Main().bakeryBtn->ShowsDisabled()) << "it takes the tap that explains the lock";
+  EXPECT_FALSE(NodeComponent<engine::Button>("bg/topNode/rightNode/bakeryBtn").ShowsDisabled()) << "it takes the tap that explains the lock";
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/topNode/rightNode/bakeryBtn");
   EXPECT_EQ(Tips(), (std::vector<std::string>{"Unlocks at level 3"}));
   EXPECT_FALSE(Panels().IsOpenPanel("BakeryPanel"));
@@ -208,8 +208,8 @@ TEST_F(MainPanelHubTest, TheFoodFieldTakesOnlyWholeNumbers) {
 TEST_F(MainPanelHubTest, TheWheelButtonWandersOnlyToWaypointsAwayFromIt) {
   LaunchReturning(2);
   auto& main = Main();
-  engine::Transform* wheel = main.drawNode.Get();
-  engine::GameObject* waypoints = main.movePos->gameObject();
+  engine::Transform* wheel = Node("bg/drawNode")->transform();
+  engine::GameObject* waypoints = Node("bg/movePos");
   // Every waypoint but one where the button already is.
   for (int i = waypoints->ChildCount() - 1; i >= 0; --i) engine::Destroy(waypoints->GetChild(i));
   engine::Tweens::Kill(wheel);
@@ -240,10 +240,10 @@ struct Box {
 
 // Where the streamer's face is drawn right now: the head, its ears and what is worn on it,
 // as the two skeletons pose them.
-Box FaceBox(MainPanel& main, engine::Transform* space) {
+Box FaceBox(engine::Skeleton& cat, engine::Skeleton& clothes, engine::Transform* space) {
   Box box;
   std::vector<engine::SkeletonDrawItem> items;
-  for (engine::Skeleton* skeleton : {main.mao.Get(), main.yifu.Get()}) {
+  for (engine::Skeleton* skeleton : {&cat, &clothes}) {
     skeleton->CollectDrawItems(items);
     for (const auto& item : items) {
       const std::string& name = item.sprite->name();
@@ -259,7 +259,9 @@ Box FaceBox(MainPanel& main, engine::Transform* space) {
 TEST_F(MainPanelHubTest, TheWheelButtonNeverCoversTheStreamersFace) {
   LaunchReturning(2);
   auto& main = Main();
-  engine::Transform* wheel = main.drawNode.Get();
+  auto& cat = NodeComponent<engine::Skeleton>("bg/deskNode/role/mao");
+  auto& clothes = NodeComponent<engine::Skeleton>("bg/deskNode/role/yifu");
+  engine::Transform* wheel = Node("bg/drawNode")->transform();
   engine::Transform* space = wheel->parent();
   const auto* rect = wheel->gameObject()->rectTransform();
   const float half = std::max(rect->sizeDelta().x, rect->sizeDelta().y) / 2;
@@ -269,7 +271,7 @@ TEST_F(MainPanelHubTest, TheWheelButtonNeverCoversTheStreamersFace) {
   for (int step = 0; step < 6000; ++step) {
     if (step % 400 == 0) main.OnClickRole();
     RunFor(0.1);
-    const Box face = FaceBox(main, space);
+    const Box face = FaceBox(cat, clothes, space);
     ASSERT_LT(face.left, face.right) << "the face is drawn";
     const engine::Vector3 at = wheel->localPosition();
     visited.Add(at);
@@ -283,18 +285,17 @@ TEST_F(MainPanelHubTest, TheWheelButtonNeverCoversTheStreamersFace) {
 
 TEST_F(MainPanelHubTest, TheGiftCountsFiveMinutesDownAfterItsReward) {
   LaunchReturning(2);
-  auto& main = Main();
   SendGameEvent<GameEvent::OnGetGiftReward>();
   EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/red"));
   EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/timeTxt"));
   EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/label")) << "the time stands where the name was";
-  EXPECT_EQ(main.giftTimeTxt->text, "05:00");
-  EXPECT_FALSE(main.giftBtn->interactable);
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/topNode/leftNode/giftBtn/timeTxt").text, "05:00");
+  EXPECT_FALSE(NodeComponent<engine::Button>("bg/topNode/leftNode/giftBtn").interactable);
   RunFor(60.5);
-  EXPECT_EQ(main.giftTimeTxt->text, "04:00");
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/topNode/leftNode/giftBtn/timeTxt").text, "04:00");
   RunFor(240);
   EXPECT_FALSE(Shown("bg/topNode/leftNode/giftBtn/timeTxt"));
-  EXPECT_TRUE(main.giftBtn->interactable);
+  EXPECT_TRUE(NodeComponent<engine::Button>("bg/topNode/leftNode/giftBtn").interactable);
   EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/red"));
   EXPECT_TRUE(Shown("bg/topNode/leftNode/giftBtn/label"));
 }
@@ -307,7 +308,7 @@ TEST_F(MainPanelHubTest, BackToTheHubWaitsForTheStreamToEnd) {
   // A level-up notice closed after "continue" says the hub may come back: not mid-stream.
   SendGameEvent<GameEvent::OnGameEndPanelClose>();
   EXPECT_FALSE(Shown("bg/bottomNode"));
-  EXPECT_FALSE(Main().leftNode->gameObject()->activeSelf());
+  EXPECT_FALSE(Node("bg/topNode/leftNode")->activeSelf());
   EXPECT_TRUE(GameMainManager::Instance().calCreateTime);
   EXPECT_FALSE(GameMainManager::Instance().calMainTime);
 }

@@ -176,7 +176,7 @@ TEST_F(RewardPopupsTest, TheWheelStartsOnlyAfterItsAdAndCannotBeDismissedOnceTur
   WatchRewardedAd();
   EXPECT_TRUE(wheel->isRotating);
   EXPECT_GE(wheel->rewardId, 1);
-  EXPECT_FALSE(Main().drawNode->gameObject()->activeSelf()) << "the wandering entry hides";
+  EXPECT_FALSE(Node("bg/drawNode")->activeSelf()) << "the wandering entry hides";
   TapBackdrop();
   RunFor(1);
   EXPECT_TRUE(Panels().IsOpenPanel("DrawPanel"));
@@ -191,7 +191,7 @@ TEST_F(RewardPopupsTest, TheGiftPaysWhatItShowsAndStartsTheCountdown) {
   EXPECT_EQ(ads.rewardPlacements, std::vector<std::string>{"福利按钮"});
   WatchRewardedAd();
   EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot + 500);
-  EXPECT_FALSE(Main().giftBtn->interactable);
+  EXPECT_FALSE(NodeComponent<engine::Button>("bg/topNode/leftNode/giftBtn").interactable);
   auto money = Events("item_get");
   ASSERT_EQ(money.size(), 1u);
   EXPECT_EQ(money[0]["item_game"], "五分钟福利礼包");
@@ -208,7 +208,7 @@ TEST_F(RewardPopupsTest, AGiftAmountThatIsNoNumberPaysNothingAndIsReported) {
   EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "GiftPanel: the gift amount \"5OO\" is not a whole number; nothing paid."));
   EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1);
-  EXPECT_FALSE(Main().giftBtn->interactable) << "the gift was still taken";
+  EXPECT_FALSE(NodeComponent<engine::Button>("bg/topNode/leftNode/giftBtn").interactable) << "the gift was still taken";
   row.param2 = shipped;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "StreamDriver.h"
@@ -17,6 +18,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/FontMetrics.h"
 #include "framework/save/EaseUse.h"
+
+namespace engine {
+// The test's names and failures show a size as it is written.
+inline void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+}  // namespace engine
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "BootedGame.h"
 #include "FakeAdPlatform.h"
+#include "Required.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "framework/panel/PanelController.h"
@@ -69,6 +70,12 @@ class StreamRoomTest : public BootedGameTest {
   static KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
   // The main screen's object at `path` below its layout root.
   engine::GameObject* Node(const std::string& path);
+  // The component `C` of that object; the test fails and ends when there is none.
+  template <class C>
+  C& NodeComponent(const std::string& path) {
+    engine::GameObject* node = Node(path);
+    return Required(node ? node->GetComponent<C>() : nullptr, "the main screen's " + path);
+  }
   void Tap(const std::string& path);
   // A tap on a popup's backdrop near the top left, away from its window and from the banner.
   void TapBackdrop();

@@ -78,7 +78,7 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   // A show chat that turns into a tip.
   for (int i = 0; i < 60; ++i) {
     Main().AddChat(2);
-    auto* list = Main().bubbleContent.Get();
+    auto* list = Node("bg/bubbleView/Viewport/Content")->transform();
     auto* last = list ? list->gameObject()->GetChild(list->gameObject()->ChildCount() - 1) : nullptr;
     auto* bubble = last ? last->GetComponent<BubbleItem>() : nullptr;
     if (bubble && bubble->IsTip()) break;

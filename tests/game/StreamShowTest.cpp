@@ -56,13 +56,13 @@ TEST_F(StreamShowTest, IntroEndsWithTheRequestAndAnOpenCreateButton) {
   auto& main = Main();
   EXPECT_FALSE(main.startCreateBtn->interactable);
   RunFor(2.5);
-  EXPECT_GE(main.bubbleContent->gameObject()->ChildCount(), 2) << "the streamer's line, then the intro chat";
+  EXPECT_GE(Node("bg/bubbleView/Viewport/Content")->ChildCount(), 2) << "the streamer's line, then the intro chat";
   RunFor(7);
   EXPECT_EQ(GameMainManager::Instance().currentTaskId, 1) << "the first stream's request";
-  EXPECT_NEAR(main.taskNode->alpha, 1, 1e-3);
+  EXPECT_NEAR(NodeComponent<engine::CanvasGroup>("bg/taskNode").alpha, 1, 1e-3);
   EXPECT_TRUE(main.startCreateBtn->interactable);
   EXPECT_EQ(main.startCreateBtn->gameObject()->GetComponent<engine::Image>()->material.Get(), nullptr);
-  EXPECT_EQ(main.taskNameTxt->text, "Order from <color=#F264B1>Captain Whiskers</color>");
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/taskNode/Image (1)/name").text, "Order from <color=#F264B1>Captain Whiskers</color>");
   EXPECT_TRUE(Node("bg/taskNode/moneyDi")->activeSelf());
 }
 
@@ -102,8 +102,8 @@ TEST_F(StreamShowTest, FirstShowPutsTwoCupsOnTheDeskAndLoopsTheHandUntilTheStrea
   }
   auto& main = Main();
   EXPECT_TRUE(main.liveNode->activeSelf());
-  EXPECT_FALSE(main.headNode->activeSelf());
-  engine::Transform* hand = main.dragHand.Get();
+  EXPECT_FALSE(Node("bg/topNode/headNode")->activeSelf());
+  engine::Transform* hand = Node("bg/deskNode/dragHand")->transform();
   ASSERT_TRUE(hand->gameObject()->activeSelf());
   const engine::Vector3 start = hand->localPosition();
   RunFor(1.2);
@@ -128,14 +128,15 @@ TEST_F(StreamShowTest, ALaterStreamWithoutItsSecondFoodGetsTwoCupsToo) {
 TEST_F(StreamShowTest, DecliningTheSponsorEndsTheStreamFourSecondsAfterTheSecondDrink) {
   StartShow();
   auto& main = Main();
-  EXPECT_TRUE(main.roleCollider->enabled() && main.mouseCollider->enabled()) << "the show opens the mouth";
-  EXPECT_EQ(main.roleCollider->gameObject()->layer(), 7);
+  auto& role = NodeComponent<engine::CircleCollider2D>("bg/deskNode/role");
+  EXPECT_TRUE(role.enabled() && main.mouseCollider->enabled()) << "the show opens the mouth";
+  EXPECT_EQ(role.gameObject()->layer(), 7);
   EXPECT_EQ(main.mouseCollider->gameObject()->layer(), 8);
   Finish(1);
   Frame();
-  EXPECT_FALSE(main.roleCollider->enabled() || main.mouseCollider->enabled()) << "the desk waits for the answer";
+  EXPECT_FALSE(role.enabled() || main.mouseCollider->enabled()) << "the desk waits for the answer";
   Decline();
-  EXPECT_TRUE(main.roleCollider->enabled() && main.mouseCollider->enabled());
+  EXPECT_TRUE(role.enabled() && main.mouseCollider->enabled());
   Finish(2);
   RunFor(3.8);
   EXPECT_FALSE(Settling());
@@ -164,6 +165,22 @@ TEST_F(StreamShowTest, APlacedSponsoredFoodHoldsTheEndUntilItIsEatenAndPays) {
   EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot + 300) << "one food, one payment";
   RunFor(4.2);
   EXPECT_TRUE(Settling());
+}
+
+// The sponsored food lands in the slot it flew to, also when another item is finished
+// while it is on its way.
+TEST_F(StreamShowTest, TheSponsoredFoodLandsInTheSlotItFlewTo) {
+  StartShow();
+  Finish(1);
+  Frame();
+  SendGameEvent<GameEvent::OnFoodSponsorClose>(3);
+  RunFor(0.5);
+  Finish(2);
+  RunFor(0.7);
+  engine::GameObject* food = Desk()->GetChild(MainPanel::kDeskFixedChildren);
+  ASSERT_NE(food->name().find("Food3"), std::string::npos) << food->name();
+  const engine::Vector3 slot = Desk()->Find("pos1")->transform()->localPosition();
+  EXPECT_NEAR(engine::Distance(food->transform()->localPosition(), slot), 0, 1e-3) << "where the first drink stood";
 }
 
 TEST_F(StreamShowTest, OpeningTheBonusCupAfterTheLastDrinkWaitsForItToo) {
@@ -227,7 +244,7 @@ TEST_F(StreamShowTest, TheFirstRequestPaysItsCoinsOneSecondIntoTheShow) {
   ASSERT_EQ(Events("item_get").size(), 1u);
   EXPECT_EQ(Events("item_get")[0]["item_number"], 150);
   EXPECT_TRUE(Node("bg/taskCompleteNode/moneyDi")->activeSelf());
-  EXPECT_EQ(Main().taskCompleteMoneyTxt->text, "150");
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/taskCompleteNode/moneyDi/num").text, "150");
   // The title heads the card, inside its frame (the stream room's wall and streamer would
   // cover a line above it) and above the customer's pill.
   auto span = [this](const std::string& path) {
@@ -302,8 +319,9 @@ TEST_F(StreamShowTest, EveryRequestFitsItsCardsWithTheItemRewardClearOfTheText) 
 TEST_F(StreamShowTest, TheStreamerEatsDrinksAndGoesBackToIdle) {
   StartShow();
   auto& main = Main();
-  engine::Skeleton* cat = main.mao.Get();
-  engine::Skeleton* clothes = main.yifu.Get();
+  engine::Skeleton* cat = &NodeComponent<engine::Skeleton>("bg/deskNode/role/mao");
+  engine::Skeleton* clothes = &NodeComponent<engine::Skeleton>("bg/deskNode/role/yifu");
+  auto& role = NodeComponent<engine::CircleCollider2D>("bg/deskNode/role");
   ASSERT_NE(cat, nullptr);
   EXPECT_EQ(cat->skinName(), "11001");
   EXPECT_EQ(clothes->skinName(), "12001");
@@ -311,18 +329,18 @@ TEST_F(StreamShowTest, TheStreamerEatsDrinksAndGoesBackToIdle) {
   SendGameEvent<GameEvent::OnPlayerPlayAnim>(std::string("drink"), true);
   EXPECT_EQ(cat->GetCurrent(0).animationName, "drink");
   EXPECT_EQ(clothes->GetCurrent(0).animationName, "drink");
-  EXPECT_TRUE(main.liveEffect2->isPlaying());
-  EXPECT_FALSE(main.liveEffect1->isPlaying());
+  EXPECT_TRUE(NodeComponent<engine::ParticleSystem>("bg/liveEffect2").isPlaying());
+  EXPECT_FALSE(NodeComponent<engine::ParticleSystem>("bg/liveEffect1").isPlaying());
   SendGameEvent<GameEvent::OnPlayerPlayAnim>(std::string("idle"), true);
-  EXPECT_TRUE(main.liveEffect1->isPlaying()) << "the live header is up";
+  EXPECT_TRUE(NodeComponent<engine::ParticleSystem>("bg/liveEffect1").isPlaying()) << "the live header is up";
 
   // The dish's two clips one after the other: the bites, then the reaction.
   SendGameEvent<GameEvent::OnPlayerPlayEat>(1);
   EXPECT_TRUE(main.IsEating());
   EXPECT_EQ(cat->GetCurrent(0).animationName, "chew");
-  EXPECT_FALSE(main.roleCollider->enabled());
+  EXPECT_FALSE(role.enabled());
   RunFor(0.6);
-  EXPECT_TRUE(main.roleCollider->enabled()) << "back on after half a second";
+  EXPECT_TRUE(role.enabled()) << "back on after half a second";
   RunFor(0.5);
   EXPECT_EQ(cat->GetCurrent(0).animationName, "eat_happy");
   EXPECT_TRUE(main.IsEating());

@@ -35,7 +35,7 @@ class TaskScreensTest : public HubScreensTest {
     return out;
   }
   BubbleTask& Bubble() {
-    return testing_support::Required(Main().bubbleTask.Get(), "the bubble task");
+    return NodeComponent<BubbleTask>("bg/BubbleTask");
   }
   std::string BubbleIcon() { return Picture(Node("bg/BubbleTask/icon")); }
   bool BubbleDone() { return Shown(Node("bg/BubbleTask/completeNode")); }

@@ -18,7 +18,6 @@ class AudioObject : public Component {
   const std::string& category() const { return category_; }
   bool IsPlaying() const { return state_ == State::Waiting || state_ == State::Playing; }
   bool IsPaused() const { return state_ == State::Paused; }
-  bool isPlayingAsMusic() const { return music_; }
   // Seconds into the clip, and the clip's length.
   float audioTime() const { return time_; }
   float clipLength() const { return length_; }

@@ -42,7 +42,6 @@ class Component : public Object {
   // Routines run on this component: they stop when it is destroyed or its object deactivates.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
-  void StopAllRoutines();
 
  protected:
   Component() = default;

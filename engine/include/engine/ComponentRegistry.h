@@ -85,7 +85,6 @@ class ComponentRegistry {
     return Builder<T>(Add(name, std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); }, std::move(binder)));
   }
   Entry& Add(const std::string& name, std::type_index type, Factory factory, Binder binder);
-  bool Has(const std::string& name) const { return entries_.count(name) != 0; }
   const Entry* Find(const std::string& name) const;
   // The registered name of a component's type, or "" when it is not registered.
   std::string NameOf(const Component& component) const;

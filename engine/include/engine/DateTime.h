@@ -57,7 +57,6 @@ class DateTime {
   int Hour() const;
   int Minute() const;
   int Second() const;
-  int Millisecond() const;
   DateTime Date() const;  // the same day at 00:00
 
   DateTime operator+(TimeSpan span) const { return FromTicks(ticks_ + span.Ticks()); }

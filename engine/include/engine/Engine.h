@@ -263,7 +263,6 @@ class Engine {
 // Facades over the running engine, in the style the game code expects.
 void Destroy(Object* object);
 void Destroy(Object* object, float delaySeconds);
-void DontDestroyOnLoad(GameObject* object);
 template <class T>
 T* FindObjectOfType() {
   return Engine::Current() ? Engine::Current()->FindObjectOfType<T>() : nullptr;

@@ -24,7 +24,6 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 

@@ -11,7 +11,6 @@ class MainThreadQueue {
   void Post(std::function<void()> fn);
   // Runs everything posted before the call; work posted meanwhile waits for the next drain.
   void Drain();
-  std::size_t Pending() const;
 
  private:
   mutable std::mutex mutex_;
@@ -22,7 +21,6 @@ class MainThreadQueue {
 class MainThread {
  public:
   static void Post(std::function<void()> fn);
-  static bool IsMainThread();
 };
 
 }  // namespace engine

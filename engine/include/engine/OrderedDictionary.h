@@ -50,11 +50,6 @@ class OrderedDictionary {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &items_[it->second].second;
   }
-  bool TryGetValue(const K& key, V& out) const {
-    const V* v = Find(key);
-    if (v) out = *v;
-    return v != nullptr;
-  }
   bool Remove(const K& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return false;

@@ -10,16 +10,10 @@ class Time {
   static float deltaTime();
   static float unscaledDeltaTime();
   static float time();                  // game time since start-up
-  static float unscaledTime();          // sum of capped unscaled deltas
   static double realtimeSinceStartup();
-  static float timeScale();
-  static void SetTimeScale(float scale);
   static std::int64_t frameCount();
-  static float fixedDeltaTime();        // 0.02
-  static float maximumDeltaTime();      // 1/3
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
-  static bool inFixedTimeStep();
 };
 
 }  // namespace engine

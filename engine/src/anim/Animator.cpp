@@ -87,11 +87,6 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
   Log::Warning("Animator.Play: " + (gameObject() ? gameObject()->Path() : std::string()) + " has no state \"" + state + "\"");
 }
 
-bool Animator::HasState(int layer, const std::string& state) const {
-  if (!controller_ || layer < 0 || layer >= layerCount()) return false;
-  return controller_->layers()[static_cast<std::size_t>(layer)].Find(state) != nullptr;
-}
-
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   AnimatorStateInfo info;
   if (layer < 0 || layer >= layerCount()) return info;

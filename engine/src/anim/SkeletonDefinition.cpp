@@ -307,8 +307,6 @@ const SkeletonAttachment* SkeletonSkin::Find(int slot, const std::string& name) 
 
 int SkeletonDefinition::FindBone(const std::string& name) const { return IndexByName(bones_, name); }
 
-int SkeletonDefinition::FindSlot(const std::string& name) const { return IndexByName(slots_, name); }
-
 const SkeletonSkin* SkeletonDefinition::FindSkin(const std::string& name) const {
   for (const auto& s : skins_)
     if (s.name == name) return &s;

@@ -26,15 +26,6 @@ std::string_view AssetTypeName(AssetType type) {
   return "Unknown";
 }
 
-bool ParseAssetType(std::string_view text, AssetType& out) {
-  for (auto& [t, name] : kNames)
-    if (name == text) {
-      out = t;
-      return true;
-    }
-  return false;
-}
-
 AssetBundle* Asset::bundle() const { return static_cast<AssetBundle*>(Object::Resolve(bundle_)); }
 
 void UnloadAsset(Asset* asset) {

@@ -89,11 +89,6 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   return names;
 }
 
-AssetType AssetBundle::StoredType(const std::string& name) const {
-  auto it = index_.find(name);
-  return it == index_.end() ? AssetType::Any : directory_.entries[it->second].type;
-}
-
 void AssetBundle::Verify(std::size_t index) {
   if (verified_[index]) return;
   const auto& entry = directory_.entries[index];

@@ -25,12 +25,6 @@ std::unique_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
   return std::make_unique<AssetBundleManifest>(std::move(bundles));
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
-  std::vector<std::string> out;
-  for (auto& [name, deps] : bundles_) out.push_back(name);
-  return out;
-}
-
 std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::string& bundle) const {
   auto it = bundles_.find(bundle);
   return it == bundles_.end() ? std::vector<std::string>{} : it->second;

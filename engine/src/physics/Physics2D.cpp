@@ -4,7 +4,6 @@
 
 namespace engine {
 
-Vector2 Physics2D::gravity() { return PhysicsWorld::Get().gravity(); }
 void Physics2D::SetGravity(Vector2 g) { PhysicsWorld::Get().SetGravity(g); }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { PhysicsWorld::Get().SetLayerCollision(layerA, layerB, !ignore); }

@@ -57,11 +57,6 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vector2 PhysicsWorld::gravity() const {
-  b2Vec2 g = world_->GetGravity();
-  return {g.x, g.y};
-}
-
 void PhysicsWorld::SetGravity(Vector2 g) { world_->SetGravity({g.x, g.y}); }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {

@@ -47,7 +47,6 @@ class PhysicsWorld final : public EngineSystem, private b2ContactFilter {
   // After a body's mass, kind or drag changed.
   void RefreshBody(Rigidbody2D& body);
 
-  Vector2 gravity() const;
   void SetGravity(Vector2 g);
   const LayerMatrix& layers() const { return layers_; }
   void SetLayerCollision(int a, int b, bool collide);

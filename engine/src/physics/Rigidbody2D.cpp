@@ -1,14 +1,9 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <numbers>
-
 #include "PhysicsWorld.h"
 #include "engine/ComponentRegistry.h"
 
 namespace engine {
-namespace {
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-}
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddBody(this); }
 void Rigidbody2D::OnDisable() { PhysicsWorld::Get().RemoveBody(this); }
@@ -32,14 +27,6 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
 
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kDegrees : pendingAngularVelocity_; }
-
-void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  if (bodyType_ == RigidbodyType2D::Static) return;
-  pendingAngularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(degreesPerSecond / kDegrees);
-}
-
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   if (!body_ || bodyType_ != RigidbodyType2D::Dynamic) return;
   if (mode == ForceMode2D::Impulse)
@@ -53,35 +40,9 @@ void Rigidbody2D::SetMass(float kilograms) {
   massDirty_ = true;
 }
 
-void Rigidbody2D::SetUseAutoMass(bool on) {
-  useAutoMass_ = on;
-  massDirty_ = true;
-}
-
 void Rigidbody2D::SetGravityScale(float scale) {
   gravityScale_ = scale;
   if (body_) PhysicsWorld::Get().RefreshBody(*this);
-}
-
-void Rigidbody2D::SetDrag(float drag) {
-  drag_ = drag;
-  if (body_) PhysicsWorld::Get().RefreshBody(*this);
-}
-
-void Rigidbody2D::SetAngularDrag(float drag) {
-  angularDrag_ = drag;
-  if (body_) PhysicsWorld::Get().RefreshBody(*this);
-}
-
-void Rigidbody2D::SetFreezeRotation(bool on) {
-  freezeRotation_ = on;
-  if (body_) PhysicsWorld::Get().RefreshBody(*this);
-}
-
-bool Rigidbody2D::IsSleeping() const { return !body_ || !body_->IsAwake(); }
-
-void Rigidbody2D::WakeUp() {
-  if (body_) body_->SetAwake(true);
 }
 
 void Rigidbody2D::Register(ComponentRegistry& registry) {

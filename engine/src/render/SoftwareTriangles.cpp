@@ -1,10 +1,13 @@
 #include "SoftwareTriangles.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
 #include <utility>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::render {
 
@@ -27,9 +30,10 @@ bool TopLeft(Point a, Point b, bool clockwise) {
 }
 
 // floor(n / d) for d > 0 and |n| well under 2^52: through a double (far quicker than a
-// 64-bit division, which the spans need several of a row), then made exact.
+// 64-bit division, which the spans need several of a row), truncated (floor is a library
+// call), then made exact.
 std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
-  auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+  auto q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
   while (q * d > n) --q;
   while ((q + 1) * d <= n) ++q;
   return q;
@@ -223,7 +227,103 @@ void TriangleTarget::FillSpans(const Spans& s) {
     const int dqu = u.dq, dru = u.dr, dqv = v.dq, drv = v.dr, area = s.area, pitch = s.texels.width;
     int at = qv * pitch + qu;
     const int dAt = dqv * pitch + dqu;
-    for (int n = last - first + 1; n > 0; --n, ++out) {
+    // One pixel of the span from its texel.
+    auto put = [&](std::uint32_t* to, std::uint32_t texel) {
+      unsigned sr = texel & 0xFF, sg = (texel >> 8) & 0xFF, sb = (texel >> 16) & 0xFF, sa = texel >> 24;
+      if constexpr (Blend && !ModAlpha) {
+        if (sa == 0) return;  // blends to what is there
+        if (!ModColour && sa == 255 && sameLayout) {
+          *to = texel;
+          return;
+        }
+      }
+      if constexpr (ModColour) {
+        sr = Div255(sr * mr);
+        sg = Div255(sg * mg);
+        sb = Div255(sb * mb);
+      }
+      if constexpr (ModAlpha) sa = Div255(sa * ma);
+      unsigned dr = sr, dg = sg, db = sb, da = sa;
+      if constexpr (Blend) {
+        if constexpr (ModAlpha) {
+          if (sa == 0) return;
+        }
+        if (sa < 255) {
+          const std::uint32_t p = *to;
+          const unsigned keep = 255 - sa;
+          dr = Div255(sr * sa) + Div255(keep * ((p >> rs) & 0xFF));
+          dg = Div255(sg * sa) + Div255(keep * ((p >> gs) & 0xFF));
+          db = Div255(sb * sa) + Div255(keep * ((p >> bs) & 0xFF));
+          da = sa + Div255(keep * (DstAlpha ? (p >> as) & 0xFF : 255u));
+        }
+      }
+      std::uint32_t pixel = (dr << rs) | (dg << gs) | (db << bs);
+      if constexpr (DstAlpha) pixel |= da << as;
+      *to = pixel;
+    };
+    int n = last - first + 1;
+#if defined(__SSE2__)
+    if constexpr (!Clamp && Blend && !ModColour && !ModAlpha && (Target == Layout::Rgba || Target == Layout::Xrgb)) {
+      // The common kind (a picture blended untinted), four pixels at a time: each lane
+      // steps its texel four pixels on, and four clear texels leave the target as it is,
+      // four opaque ones are stored as they are.
+      if (n >= 8 && area < (1 << 28)) {
+        alignas(16) int lanes[3][4];
+        for (int k = 0; k < 4; ++k) {
+          lanes[0][k] = at, lanes[1][k] = ru, lanes[2][k] = rv;
+          ru += dru;
+          const int carryU = Carry(ru, area);
+          rv += drv;
+          const int carryV = Carry(rv, area);
+          at += dAt - carryU + (pitch & carryV);
+        }
+        // Four pixels' step: 4 dr = carries * area + dr4 (dr < area, so under four carries).
+        const int dru4 = 4 * dru % area, drv4 = 4 * drv % area;
+        const int dAt4 = 4 * dAt + 4 * dru / area + 4 * drv / area * pitch;
+        __m128i vAt = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[0]));
+        __m128i vRu = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[1]));
+        __m128i vRv = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes[2]));
+        const __m128i vDru = _mm_set1_epi32(dru4), vDrv = _mm_set1_epi32(drv4), vArea = _mm_set1_epi32(area);
+        const __m128i vLess = _mm_set1_epi32(area - 1), vDAt = _mm_set1_epi32(dAt4), vPitch = _mm_set1_epi32(pitch);
+        const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(255);
+        alignas(16) int index[4];
+        for (; n >= 4; n -= 4, out += 4) {
+          _mm_store_si128(reinterpret_cast<__m128i*>(index), vAt);
+          const std::uint32_t t0 = texels[index[0]], t1 = texels[index[1]], t2 = texels[index[2]], t3 = texels[index[3]];
+          vRu = _mm_add_epi32(vRu, vDru);
+          const __m128i carryU = _mm_srai_epi32(_mm_sub_epi32(vLess, vRu), 31);
+          vRu = _mm_sub_epi32(vRu, _mm_and_si128(vArea, carryU));
+          vRv = _mm_add_epi32(vRv, vDrv);
+          const __m128i carryV = _mm_srai_epi32(_mm_sub_epi32(vLess, vRv), 31);
+          vRv = _mm_sub_epi32(vRv, _mm_and_si128(vArea, carryV));
+          vAt = _mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(vAt, vDAt), carryU), _mm_and_si128(vPitch, carryV));
+          const __m128i four = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+          const __m128i alpha = _mm_srli_epi32(four, 24);
+          if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+          if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+            __m128i pixels = four;
+            if constexpr (Target == Layout::Xrgb) {
+              // R and B trade places; no alpha.
+              const __m128i byte = _mm_set1_epi32(0xFF);
+              pixels = _mm_or_si128(_mm_or_si128(_mm_and_si128(four, _mm_set1_epi32(0xFF00)), _mm_slli_epi32(_mm_and_si128(four, byte), 16)),
+                                    _mm_and_si128(_mm_srli_epi32(four, 16), byte));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
+            continue;
+          }
+          put(out, t0);
+          put(out + 1, t1);
+          put(out + 2, t2);
+          put(out + 3, t3);
+        }
+        // The scalar steps go on from the next pixel, lane 0's.
+        at = _mm_cvtsi128_si32(vAt);
+        ru = _mm_cvtsi128_si32(vRu);
+        rv = _mm_cvtsi128_si32(vRv);
+      }
+    }
+#endif
+    for (; n > 0; --n, ++out) {
       int index;
       if constexpr (Clamp) {
         // Only where SDL's products wrapped can a quotient be negative: C truncates it.
@@ -244,38 +344,7 @@ void TriangleTarget::FillSpans(const Spans& s) {
         const int carryV = Carry(rv, area);
         at += dAt - carryU + (pitch & carryV);
       }
-      const std::uint32_t texel = texels[index];
-      unsigned sr = texel & 0xFF, sg = (texel >> 8) & 0xFF, sb = (texel >> 16) & 0xFF, sa = texel >> 24;
-      if constexpr (Blend && !ModAlpha) {
-        if (sa == 0) continue;  // blends to what is there
-        if (!ModColour && sa == 255 && sameLayout) {
-          *out = texel;
-          continue;
-        }
-      }
-      if constexpr (ModColour) {
-        sr = Div255(sr * mr);
-        sg = Div255(sg * mg);
-        sb = Div255(sb * mb);
-      }
-      if constexpr (ModAlpha) sa = Div255(sa * ma);
-      unsigned dr = sr, dg = sg, db = sb, da = sa;
-      if constexpr (Blend) {
-        if constexpr (ModAlpha) {
-          if (sa == 0) continue;
-        }
-        if (sa < 255) {
-          const std::uint32_t p = *out;
-          const unsigned keep = 255 - sa;
-          dr = Div255(sr * sa) + Div255(keep * ((p >> rs) & 0xFF));
-          dg = Div255(sg * sa) + Div255(keep * ((p >> gs) & 0xFF));
-          db = Div255(sb * sa) + Div255(keep * ((p >> bs) & 0xFF));
-          da = sa + Div255(keep * (DstAlpha ? (p >> as) & 0xFF : 255u));
-        }
-      }
-      std::uint32_t pixel = (dr << rs) | (dg << gs) | (db << bs);
-      if constexpr (DstAlpha) pixel |= da << as;
-      *out = pixel;
+      put(out, texels[index]);
     }
   }
 }

@@ -121,7 +121,11 @@ void UiDrawer::Visit(const GameObject* object, State state) {
     state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
   auto* rect = object->rectTransform();
   if (auto* widget = object->GetComponent<Selectable>(); widget && widget->isActiveAndEnabled() && widget->ShowsDisabled())
-    if (const Graphic* target = widget->TintedGraphic()) disabled_[target] = widget->disabledColor;
+    if (const Graphic* target = widget->TintedGraphic()) {
+      auto found = std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == target; });
+      if (found != disabled_.end()) found->second = widget->disabledColor;
+      else disabled_.emplace_back(target, widget->disabledColor);
+    }
   if (auto* graphic = object->GetComponent<Graphic>(); graphic && rect) DrawGraphic(*graphic, state);
   if (auto* particles = object->GetComponent<ParticleSystem>(); particles && particles->isActiveAndEnabled()) DrawParticles(*particles, state);
   if (rect) {
@@ -161,7 +165,7 @@ int UiDrawer::AddOutlineShape(const Image& image) {
 }
 
 const Color* UiDrawer::DisabledTint(const Graphic& graphic) const {
-  auto found = disabled_.find(&graphic);
+  auto found = std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == &graphic; });
   return found == disabled_.end() ? nullptr : &found->second;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "DrawList.h"
@@ -82,8 +83,9 @@ class UiDrawer {
   std::vector<SkeletonDrawItem> skeletonItems_;
   std::vector<Canvas*> roots_;  // this frame's root canvases, kept so drawing allocates nothing
   std::vector<Vector2> shapeTriangles_;  // sprites already logged as undrawable
-  // The graphics of widgets that take no taps this frame, with their widget's tint.
-  std::unordered_map<const Graphic*, Color> disabled_;
+  // The graphics of widgets that take no taps this frame, with their widget's tint: a few,
+  // in a list that keeps its room from frame to frame (a map allocates each entry anew).
+  std::vector<std::pair<const Graphic*, Color>> disabled_;
 };
 
 }  // namespace engine::render

@@ -110,9 +110,6 @@ int DateTime::Day() const { return ToCivil().day; }
 int DateTime::Hour() const { return static_cast<int>(ticks_ % TimeSpan::kTicksPerDay / TimeSpan::kTicksPerHour); }
 int DateTime::Minute() const { return static_cast<int>(ticks_ % TimeSpan::kTicksPerHour / TimeSpan::kTicksPerMinute); }
 int DateTime::Second() const { return static_cast<int>(ticks_ % TimeSpan::kTicksPerMinute / TimeSpan::kTicksPerSecond); }
-int DateTime::Millisecond() const {
-  return static_cast<int>(ticks_ % TimeSpan::kTicksPerSecond / TimeSpan::kTicksPerMillisecond);
-}
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay, 0); }
 
 std::string DateTime::ToIsoString() const {

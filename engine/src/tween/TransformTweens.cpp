@@ -20,26 +20,6 @@ float ShortestEnd(const float& start, const float& end) {
 ValueTween<Vector3>* DOMove(Transform* t, Vector3 to, float duration) {
   return Tweens::On<Vector3>(t, [t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, to, duration);
 }
-ValueTween<float>* DOMoveX(Transform* t, float to, float duration) {
-  return Tweens::On<float>(
-      t, [t] { return t->position().x; },
-      [t](const float& x) {
-        Vector3 p = t->position();
-        p.x = x;
-        t->SetPosition(p);
-      },
-      to, duration);
-}
-ValueTween<float>* DOMoveY(Transform* t, float to, float duration) {
-  return Tweens::On<float>(
-      t, [t] { return t->position().y; },
-      [t](const float& y) {
-        Vector3 p = t->position();
-        p.y = y;
-        t->SetPosition(p);
-      },
-      to, duration);
-}
 ValueTween<Vector3>* DOLocalMove(Transform* t, Vector3 to, float duration) {
   return Tweens::On<Vector3>(t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, to,
                              duration);
@@ -67,16 +47,6 @@ ValueTween<float>* DOLocalMoveY(Transform* t, float to, float duration) {
 ValueTween<Vector2>* DOAnchorPos(RectTransform* t, Vector2 to, float duration) {
   return Tweens::On<Vector2>(t, [t] { return t->anchoredPosition(); }, [t](const Vector2& v) { t->SetAnchoredPosition(v); },
                              to, duration);
-}
-ValueTween<float>* DOAnchorPosX(RectTransform* t, float to, float duration) {
-  return Tweens::On<float>(
-      t, [t] { return t->anchoredPosition().x; },
-      [t](const float& x) { t->SetAnchoredPosition({x, t->anchoredPosition().y}); }, to, duration);
-}
-ValueTween<float>* DOAnchorPosY(RectTransform* t, float to, float duration) {
-  return Tweens::On<float>(
-      t, [t] { return t->anchoredPosition().y; },
-      [t](const float& y) { t->SetAnchoredPosition({t->anchoredPosition().x, y}); }, to, duration);
 }
 ValueTween<Vector2>* DOSizeDelta(RectTransform* t, Vector2 to, float duration) {
   return Tweens::On<Vector2>(t, [t] { return t->sizeDelta(); }, [t](const Vector2& v) { t->SetSizeDelta(v); }, to, duration);

@@ -20,12 +20,6 @@ float Tween::Duration(bool includeLoops) const {
   return static_cast<float>(duration_ * loops_);
 }
 
-float Tween::Elapsed(bool includeLoops) const {
-  double played = std::max(0.0, position_ - delay_);
-  if (includeLoops || duration_ <= 0) return static_cast<float>(played);
-  return static_cast<float>(played - completedLoops_ * duration_);
-}
-
 double Tween::TotalLength() const {
   if (loops_ < 0) return std::numeric_limits<double>::infinity();
   return delay_ + duration_ * loops_;

@@ -27,13 +27,6 @@ bool RectTransformUtility::RectangleContainsWorldPoint(const RectTransform* rect
   return rect->rect().Contains(rect->WorldToLocal().Apply(world).xy());
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen, Vector3& world) {
-  Vector2 local;
-  if (!ScreenPointToLocalPointInRectangle(rect, screen, local)) return false;
-  world = rect->TransformPoint({local.x, local.y, 0});
-  return true;
-}
-
 Vector2 RectTransformUtility::WorldToScreenPoint(Vector3 world) { return Camera::main().WorldToScreenPoint(world); }
 
 void RectTransformUtility::GetWorldCorners(const RectTransform* rect, Vector3 corners[4]) {

@@ -64,11 +64,6 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
   SetNormalized(std::clamp(value, 0.0f, 1.0f), 1);
   onValueChanged.Invoke(normalizedPosition());
 }
-void ScrollRect::SetNormalizedPosition(Vector2 value) {
-  SetNormalized(std::clamp(value.x, 0.0f, 1.0f), 0);
-  SetNormalized(std::clamp(value.y, 0.0f, 1.0f), 1);
-  onValueChanged.Invoke(normalizedPosition());
-}
 
 void ScrollRect::Clamp() {
   for (int axis = 0; axis < 2; ++axis) {

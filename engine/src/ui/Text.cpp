@@ -170,12 +170,6 @@ float Text::Width(const std::u32string& line, float size) {
   return w;
 }
 
-std::vector<std::u32string> Text::Wrap(const std::u32string& text, float size, float width, bool wrap) {
-  std::vector<std::u32string> out;
-  for (auto& l : Layout(text, size, width, wrap)) out.push_back(l.text);
-  return out;
-}
-
 std::string Text::PlainText() const { return ToUtf8(Measured().plain); }
 
 float Text::LineHeightAt(float size) const { return FontMetrics::Current().LineHeight(size) * lineSpacing; }

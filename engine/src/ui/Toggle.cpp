@@ -104,15 +104,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   return on;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-  bool old = allowSwitchOff;
-  allowSwitchOff = true;
-  auto snapshot = toggles_;
-  for (auto& t : snapshot)
-    if (Toggle* x = t.Get()) x->Set(false, notify);
-  allowSwitchOff = old;
-}
-
 void ToggleGroup::EnsureValidState() {
   if (allowSwitchOff || AnyTogglesOn()) {
     // More than one on: keep the first.

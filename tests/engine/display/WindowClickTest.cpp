@@ -65,7 +65,7 @@ TEST_F(WindowClickTest, OnTheVirtualDisplayTheWindowDrawsInSoftwareWhatTheOffscr
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; run under xvfb-run";
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 60; ++x) rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90, static_cast<std::uint8_t>(x < 3 ? 0 : 200)});
+    for (int x = 0; x < 60; ++x) rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90, static_cast<std::uint8_t>(x < 3 ? 0 : y < 20 ? 200 : 255)});
   engine::Texture2D texture("w.png", 60, 40, rgba);
   engine::Sprite sprite("w.png", &texture, {0, 0, 60, 40}, {0.5f, 0.5f}, 100);
   auto* canvas = engine::GameObject::Create("Canvas", nullptr, true);

@@ -39,7 +39,6 @@ class Animator : public Component {
   // Plays `state` on `layer` (-1: the first layer that has it) from `normalizedTime`.
   // An unknown state is logged and ignored.
   void Play(const std::string& state, int layer = -1, float normalizedTime = kKeepTime);
-  bool HasState(int layer, const std::string& state) const;
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   int layerCount() const { return static_cast<int>(layers_.size()); }
 

@@ -95,7 +95,6 @@ class SkeletonDefinition {
   float mix() const { return mix_; }
 
   int FindBone(const std::string& name) const;
-  int FindSlot(const std::string& name) const;
   const SkeletonSkin* FindSkin(const std::string& name) const;
   const SkeletonSkin* defaultSkin() const { return FindSkin("default"); }
   const SkeletonClip* FindClip(const std::string& name) const;

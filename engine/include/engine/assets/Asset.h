@@ -30,8 +30,6 @@ enum class AssetType : std::uint8_t {
 };
 
 std::string_view AssetTypeName(AssetType type);
-// Parses the names AssetTypeName gives ("Sprite"); false for anything else.
-bool ParseAssetType(std::string_view text, AssetType& out);
 
 // A missing, truncated or corrupt bundle file, or an asset that cannot be decoded.
 // The message names the file.

@@ -34,8 +34,6 @@ class AssetBundle final : public Object {
   bool isStreamedSceneAssetBundle() const { return directory_.sceneBundle; }
   bool Contains(const std::string& name) const { return index_.count(name) != 0; }
   std::vector<std::string> GetAllAssetNames() const;
-  // The stored type of an asset, or Any when the bundle has no such asset.
-  AssetType StoredType(const std::string& name) const;
 
   // The asset of that name read as `type`: null when the bundle has no such asset or it
   // cannot be read as that type; a picture reads as a texture or as a sprite. Loading

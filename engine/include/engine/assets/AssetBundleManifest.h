@@ -22,7 +22,6 @@ class AssetBundleManifest final : public Asset {
       : Asset(kAssetName), bundles_(std::move(bundles)) {}
   AssetType type() const override { return kType; }
 
-  std::vector<std::string> GetAllAssetBundles() const;
   // Direct dependencies in stored order; empty for an unknown bundle.
   std::vector<std::string> GetDirectDependencies(const std::string& bundle) const;
   // The stored form.

@@ -41,9 +41,7 @@ class Material final : public Asset {
   // Texture slots by project path of the picture.
   std::map<std::string, std::string> textures;
 
-  bool HasProperty(const std::string& property) const { return floats.count(property) || colors.count(property) || textures.count(property); }
   float GetFloat(const std::string& property, float fallback = 0) const;
-  Color GetColor(const std::string& property, Color fallback = {}) const;
 };
 
 // A reference to a sound file: its bytes and format; the sound system decodes it.
@@ -53,8 +51,6 @@ class AudioClip final : public Asset {
   AudioClip(std::string name, std::vector<std::uint8_t> bytes) : Asset(std::move(name)), bytes_(std::move(bytes)) {}
   AssetType type() const override { return kType; }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-  // The file extension without dot, lower case ("ogg", "wav").
-  std::string format() const;
 
  private:
   std::vector<std::uint8_t> bytes_;

@@ -15,7 +15,6 @@ class Physics2D {
   static constexpr float kUnitsPerMetre = 100.0f;
   static constexpr int kLayerCount = 32;
 
-  static Vector2 gravity();
   static void SetGravity(Vector2 metresPerSecondSquared);
 
   // The layer collision matrix: every pair of layers collides and triggers unless ignored.

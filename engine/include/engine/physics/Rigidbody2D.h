@@ -24,11 +24,9 @@ class Rigidbody2D : public Component {
   // Switching to kinematic or static stops the body where it is.
   void SetBodyType(RigidbodyType2D type);
 
-  // Metres per second; degrees per second.
+  // Metres per second.
   Vector2 velocity() const;
   void SetVelocity(Vector2 v);
-  float angularVelocity() const;
-  void SetAngularVelocity(float degreesPerSecond);
   // A force acts over the next fixed step; an impulse changes the velocity at once. Only
   // dynamic bodies respond.
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -37,18 +35,11 @@ class Rigidbody2D : public Component {
   void SetMass(float kilograms);
   // On: the mass comes from the colliders' density times their area (square metres).
   bool useAutoMass() const { return useAutoMass_; }
-  void SetUseAutoMass(bool on);
   float gravityScale() const { return gravityScale_; }
   void SetGravityScale(float scale);
   float drag() const { return drag_; }
-  void SetDrag(float drag);
   float angularDrag() const { return angularDrag_; }
-  void SetAngularDrag(float drag);
   bool freezeRotation() const { return freezeRotation_; }
-  void SetFreezeRotation(bool on);
-
-  bool IsSleeping() const;
-  void WakeUp();
 
   static void Register(ComponentRegistry& registry);
 

@@ -9,16 +9,12 @@ namespace engine {
 
 // World position.
 ValueTween<Vector3>* DOMove(Transform* target, Vector3 to, float duration);
-ValueTween<float>* DOMoveX(Transform* target, float to, float duration);
-ValueTween<float>* DOMoveY(Transform* target, float to, float duration);
 // Position relative to the parent.
 ValueTween<Vector3>* DOLocalMove(Transform* target, Vector3 to, float duration);
 ValueTween<float>* DOLocalMoveX(Transform* target, float to, float duration);
 ValueTween<float>* DOLocalMoveY(Transform* target, float to, float duration);
 // Anchored position and size of a UI rectangle.
 ValueTween<Vector2>* DOAnchorPos(RectTransform* target, Vector2 to, float duration);
-ValueTween<float>* DOAnchorPosX(RectTransform* target, float to, float duration);
-ValueTween<float>* DOAnchorPosY(RectTransform* target, float to, float duration);
 ValueTween<Vector2>* DOSizeDelta(RectTransform* target, Vector2 to, float duration);
 // Local scale; the float form scales all three axes alike.
 ValueTween<Vector3>* DOScale(Transform* target, Vector3 to, float duration);

@@ -52,15 +52,9 @@ class Tween : public Object {
 
   // --- state ----------------------------------------------------------------------------
   bool IsPlaying() const { return playing_ && !IsDestroyed() && !completed_; }
-  bool IsComplete() const { return completed_; }
   bool IsNested() const { return nested_; }
   // One loop's length (without delay), or all loops' (infinity when endless).
   float Duration(bool includeLoops = true) const;
-  // Time played since the delay ended, within the current loop or over all loops.
-  float Elapsed(bool includeLoops = true) const;
-  int CompletedLoops() const { return completedLoops_; }
-  int Loops() const { return loops_; }  // -1: endless
-  float Delay() const { return static_cast<float>(delay_); }
   const TweenId& id() const { return id_; }
   ObjectId TargetId() const { return target_; }
   TweenClock Clock() const { return clock_; }

@@ -38,7 +38,6 @@ class ValueTween final : public Tweener {
     SetOneLoop(duration);
   }
   void SetEndResolver(EndResolver resolver) { resolver_ = std::move(resolver); }
-  const T& startValue() const { return start_; }
   const T& endValue() const { return to_; }
 
  protected:

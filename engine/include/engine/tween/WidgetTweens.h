@@ -2,8 +2,8 @@
 // Tween shortcuts on UI widgets: colour and fade of images and texts, fade of a canvas
 // group, fill amount, scroll position. They reach a widget through WidgetAccess, which
 // finds the usual accessors (`color()` / `SetColor`, or a public `color` field; likewise
-// `alpha`, `fillAmount`, `normalizedPosition`, `horizontalNormalizedPosition`,
-// `verticalNormalizedPosition`); a widget with other names specialises WidgetAccess.
+// `alpha`, `fillAmount`, `horizontalNormalizedPosition`); a widget with other names
+// specialises WidgetAccess.
 // Every tween targets the widget: it dies silently with it.
 #include "engine/Math.h"
 #include "engine/tween/Tweens.h"
@@ -27,9 +27,7 @@ struct WidgetAccess {
   QUOBEL_WIDGET_PROPERTY(Color, color, SetColor)
   QUOBEL_WIDGET_PROPERTY(float, alpha, SetAlpha)
   QUOBEL_WIDGET_PROPERTY(float, fillAmount, SetFillAmount)
-  QUOBEL_WIDGET_PROPERTY(Vector2, normalizedPosition, SetNormalizedPosition)
   QUOBEL_WIDGET_PROPERTY(float, horizontalNormalizedPosition, SetHorizontalNormalizedPosition)
-  QUOBEL_WIDGET_PROPERTY(float, verticalNormalizedPosition, SetVerticalNormalizedPosition)
 };
 
 #undef QUOBEL_WIDGET_PROPERTY
@@ -66,24 +64,12 @@ ValueTween<float>* DOFillAmount(W* w, float to, float duration) {
                            duration);
 }
 
-// Scroll position of a scroll view, both axes or one.
-template <class W>
-ValueTween<Vector2>* DONormalizedPos(W* w, Vector2 to, float duration) {
-  using A = WidgetAccess<W>;
-  return Tweens::On<Vector2>(w, [w] { return A::Get_normalizedPosition(w); },
-                             [w](const Vector2& v) { A::Set_normalizedPosition(w, v); }, to, duration);
-}
+// Horizontal scroll position of a scroll view.
 template <class W>
 ValueTween<float>* DOHorizontalNormalizedPos(W* w, float to, float duration) {
   using A = WidgetAccess<W>;
   return Tweens::On<float>(w, [w] { return A::Get_horizontalNormalizedPosition(w); },
                            [w](const float& v) { A::Set_horizontalNormalizedPosition(w, v); }, to, duration);
-}
-template <class W>
-ValueTween<float>* DOVerticalNormalizedPos(W* w, float to, float duration) {
-  using A = WidgetAccess<W>;
-  return Tweens::On<float>(w, [w] { return A::Get_verticalNormalizedPosition(w); },
-                           [w](const float& v) { A::Set_verticalNormalizedPosition(w, v); }, to, duration);
 }
 
 }  // namespace engine

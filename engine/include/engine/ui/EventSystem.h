@@ -35,8 +35,6 @@ class EventSystem : public EngineSystem {
   std::vector<Graphic*> RaycastAll(Vector2 screen) const;
   // The topmost object under `screen` that takes the pointer, or null.
   GameObject* Raycast(Vector2 screen) const;
-  // Whether the pointer is over a UI object now.
-  bool IsPointerOverGameObject() const { return pointer_.pointerEnter.Get() != nullptr; }
   GameObject* currentSelectedGameObject() const { return selected_.Get(); }
   void SetSelectedGameObject(GameObject* go) { selected_ = go; }
 

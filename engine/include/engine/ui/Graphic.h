@@ -39,7 +39,6 @@ class Graphic : public Component {
   // Immediate layout and mesh work is not needed without a renderer; sizes are computed.
   virtual Vector2 PreferredSize() const { return {-1, -1}; }
 
-  void CrossFadeAlpha(float alpha, float /*duration*/, bool /*ignoreTimeScale*/) { color.a = alpha; }
 };
 
 }  // namespace engine

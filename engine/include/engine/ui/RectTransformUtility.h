@@ -13,8 +13,6 @@ class RectTransformUtility {
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen);
   // The same for a world point (a screen point already through the camera).
   static bool RectangleContainsWorldPoint(const RectTransform* rect, Vector3 world);
-  // The world position of a screen point on the rectangle's plane.
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen, Vector3& world);
   static Vector2 WorldToScreenPoint(Vector3 world);
   // The four corners in world space: lower left, upper left, upper right, lower right.
   static void GetWorldCorners(const RectTransform* rect, Vector3 corners[4]);

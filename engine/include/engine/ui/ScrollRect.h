@@ -23,8 +23,6 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
   void SetHorizontalNormalizedPosition(float value);
   void SetVerticalNormalizedPosition(float value);
-  void SetNormalizedPosition(Vector2 value);
-  void StopMovement() {}
 
   bool dragging() const { return dragging_; }
 

@@ -74,7 +74,6 @@ class Text : public Graphic {
   virtual void PopulateMesh(float pixelsPerUnit, Mesh& mesh);
 
   // Layout of a plain text; public for widgets that measure (input fields, NewText).
-  static std::vector<std::u32string> Wrap(const std::u32string& text, float fontSize, float width, bool wrap);
   static float Width(const std::u32string& line, float fontSize);
 
  private:

@@ -55,7 +55,6 @@ class ToggleGroup : public Component {
   void UnregisterToggle(Toggle* toggle);
   bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;
-  void SetAllTogglesOff(bool notify = true);
   // With switching off disallowed and none on, the first active toggle turns on.
   void EnsureValidState();
 
