@@ -23,8 +23,15 @@ seq "$first" $((first + seeds - 1)) | xargs -P "$jobs" -I{} sh -c '
 summary="$logs/summary.txt"
 ok=$(grep -c ": ok," "$summary")
 failed=$(grep -v ": ok," "$summary" | sed -E 's/^monkey seed ([0-9]+):.*/\1/' | sort -n | tr '\n' ' ')
-actions=$(grep -o "[0-9]* actions" "$summary" | awk '{n += $1} END {print n + 0}')
-echo "monkey soak: $seeds seeds from $first, $ok passed, $actions actions, $(( $(date +%s) - start )) s"
+figures=$(awk '/: ok,/ {
+    for (i = 1; i < NF; ++i) {
+      if ($(i + 1) == "actions") { a += $i; if (!amin || $i < amin) amin = $i; if ($i > amax) amax = $i }
+      if ($(i + 1) == "steps") n += $i
+      if ($(i + 1) == "s" && $(i + 2) == "of" && $(i + 3) == "game") g += $i
+    }
+    ++k
+  } END { if (k) printf "%d actions (%d to %d a seed, %.0f on average) and %d steps of the scripted player, %.0f s of game time a seed on average", a, amin, amax, a / k, n, g / k }' "$summary")
+echo "monkey soak: $seeds seeds from $first, $ok passed; $figures; $(( $(date +%s) - start )) s"
 if [ -n "$failed" ]; then
   echo "failed seeds: $failed(logs in $logs/)"
   exit 1

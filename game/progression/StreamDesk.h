@@ -2,8 +2,8 @@
 // The main screen's desk during the eating show. The stream's items stand at the desk's
 // fixed slots ("pos1" to "pos3") as children of the desk itself, so the stream's end takes
 // them away with it; in the first stream a hand shows the way from the desk to the mouth;
-// the sponsored food flies in to the slot of the item it follows. A part of MainPanel: it
-// works on the panel's `desk`, `dragHand` and `dragTarget`.
+// the sponsored food flies in to the slot of the item it follows. Held by the eating show
+// (EatingShow); it works on MainPanel's `desk`, `dragHand` and `dragTarget`.
 #include <string>
 
 #include "engine/GameObject.h"

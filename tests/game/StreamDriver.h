@@ -67,7 +67,8 @@ class StreamDriver {
   // main screen stands idle between streams; within `seconds` of game time.
   bool ReturnToMainScreen(double seconds = 300);
   // One step further along whatever is under way, as this player takes it; `choice` picks
-  // between the ways on (an offer taken or left, a payout, again or back).
+  // between the ways on (an offer taken or left, a payout, again or back, the wheel spun or
+  // the gift taken; from the main screen the next stream, a mode or a hub screen).
   bool Nudge(int choice);
   // The main screen idle between streams, nothing over it.
   static bool AtMainScreen();

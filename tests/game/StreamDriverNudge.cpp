@@ -2,6 +2,8 @@
 // handing it the finger now and then gets through whole games: a workshop step, a desk item
 // eaten, the settlement collected, a bakery order served, a canteen dish plated, bought or
 // eaten, a PK match started, the next stream begun.
+#include <iterator>
+
 #include "StreamDriver.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/panel/PanelController.h"
@@ -19,6 +21,10 @@ namespace {
 KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
 
 constexpr const char* kWorkshops[] = {"CreateQuobelPanel", "CreateHamburgerPanel", "CreatePizzaPanel", "CreateTangHuLuPanel"};
+// Where the main screen leads, below its layout root: the next stream (twice as likely),
+// the modes and the hub's screens.
+constexpr const char* kHubWays[] = {"bg/bottomNode/startBtn", "bg/bottomNode/startBtn", "bg/bottomNode/pkBtn",      "bg/bottomNode/canteenBtn",
+                                    "bg/topNode/rightNode/bakeryBtn", "bg/drawNode/drawBtn", "bg/topNode/leftNode/giftBtn", "bg/topNode/leftNode/dressBtn"};
 
 }  // namespace
 
@@ -71,6 +77,8 @@ bool StreamDriver::Nudge(int choice) {
     return true;
   if (Panels().IsOpenPanel("CanteenEatPanel") && choice % 2 == 0 && TapIfLive("CanteenEatPanel", "bg/endNode/oneMoreBtn")) return true;
   if (Panels().IsOpenPanel("GameEndPanel")) return Collect(choice % 3 == 0 ? Payout::FiveTimesByAd : Payout::Single);
+  if (Panels().IsOpenPanel("DrawPanel") && choice % 2 == 0 && TapIfLive("DrawPanel", "bg/startBtn")) return true;
+  if (Panels().IsOpenPanel("GiftPanel") && choice % 2 == 0 && TapIfLive("GiftPanel", "bg/startCreateBtn")) return true;
   if (CloseTopPopup()) return true;
   for (const char* workshop : kWorkshops) {
     if (!Panels().IsOpenPanel(workshop)) continue;
@@ -101,7 +109,11 @@ bool StreamDriver::Nudge(int choice) {
   // What is left plays on as on the way back: the show, a match, a result, the eating scene.
   if (LeaveMode()) return true;
   if (MainPanel* main = Main(); main && main->StreamActive()) return FinishStream();
-  if (AtMainScreen()) return StartNextStream();
+  if (AtMainScreen()) {
+    const std::size_t way = static_cast<std::size_t>(choice) % std::size(kHubWays);
+    if (way >= 2 && TapIfLive("MainPanel", kHubWays[way])) return true;
+    return StartNextStream();
+  }
   RunFor(0.5);
   return true;
 }

@@ -167,6 +167,22 @@ TEST_F(StreamShowTest, APlacedSponsoredFoodHoldsTheEndUntilItIsEatenAndPays) {
   EXPECT_TRUE(Settling());
 }
 
+// The sponsored food lands in the slot it flew to, also when another item is finished
+// while it is on its way.
+TEST_F(StreamShowTest, TheSponsoredFoodLandsInTheSlotItFlewTo) {
+  StartShow();
+  Finish(1);
+  Frame();
+  SendGameEvent<GameEvent::OnFoodSponsorClose>(3);
+  RunFor(0.5);
+  Finish(2);
+  RunFor(0.7);
+  engine::GameObject* food = Desk()->GetChild(MainPanel::kDeskFixedChildren);
+  ASSERT_NE(food->name().find("Food3"), std::string::npos) << food->name();
+  const engine::Vector3 slot = Desk()->Find("pos1")->transform()->localPosition();
+  EXPECT_NEAR(engine::Distance(food->transform()->localPosition(), slot), 0, 1e-3) << "where the first drink stood";
+}
+
 TEST_F(StreamShowTest, OpeningTheBonusCupAfterTheLastDrinkWaitsForItToo) {
   StartShow();
   Finish(1);

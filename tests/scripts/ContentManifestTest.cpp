@@ -62,10 +62,17 @@ TEST(ContentManifestTest, EveryListedFileExists) {
   EXPECT_THAT(gone, IsEmpty()) << "drop their lines from scripts/content-manifest.txt (or run scripts/make-content.py)";
 }
 
+// The content scripts are scripts/make-*.py; the shared pieces beside them write nothing of
+// their own.
+bool IsContentScript(const std::string& owner) {
+  return owner.starts_with("make-") && owner.ends_with(".py") && owner != "make-content.py" &&
+         fs::is_regular_file(kRoot / "scripts" / owner);
+}
+
 TEST(ContentManifestTest, EveryOwnerIsHandOrAContentScript) {
   std::vector<std::string> unknown;
   for (const auto& [file, owner] : ReadManifest()) {
-    if (owner != "hand" && !fs::is_regular_file(kRoot / "scripts" / owner)) unknown.push_back(file + " " + owner);
+    if (owner != "hand" && !IsContentScript(owner)) unknown.push_back(file + " " + owner);
   }
   EXPECT_THAT(unknown, IsEmpty());
 }

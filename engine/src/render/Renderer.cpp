@@ -187,8 +187,7 @@ bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece&
         const render::SdlCopy sdlCopy = render::CopyOf(a, vertices[static_cast<std::size_t>(pair[7])], picture.texels.width, picture.texels.height, width, height);
         if (clip && sdlCopy.kind == render::SdlCopy::Kind::Flipped) return false;
         const SDL_Rect& at = sdlCopy.target;
-        const bool onTarget = at.x >= 0 && at.y >= 0 && at.x + at.w <= width && at.y + at.h <= height;
-        if (sdlCopy.stretched() && onTarget) {
+        if (sdlCopy.stretched()) {
           sendCopies();
           FlushSdl();
           if (SDL_Surface* whole = stretches_.Get(PictureKey(picture.key), picture.texels, sdlCopy.source, at.w, at.h)) {

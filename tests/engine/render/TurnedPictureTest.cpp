@@ -101,9 +101,12 @@ TEST_F(TurnedPictureTest, TheSpanFillerDrawsWhatSdlsTriangleFillerDraws) {
   auto* image = Place("turned", {0, 0}, {10, 10});
   // The same picture upright beside it, in the same batch: SDL copies that one stretched.
   auto* upright = Place("upright", {-40, 30}, {90, 70});
+  // And one across the screen's corner, of which SDL stretches the whole and shows a part.
+  auto* across = Place("across the corner", {-110, 105}, {90, 70});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     upright->sprite = c.sprite;
+    across->sprite = c.sprite;
     image->sprite = c.sprite;
     image->color = c.colour;
     image->material = c.gray ? &gray : nullptr;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -51,8 +52,12 @@ constexpr int kRounds = 3;
 constexpr int kActionsPerRound = 250;
 constexpr int kReplayActions = 120;
 #endif
-// The share of the monkey's turns that the scripted player takes a step in.
-constexpr double kNudges = 0.15;
+// The share of the monkey's turns that the scripted player takes a step in: a round is
+// mostly the monkey's, or the two take turns, so that modes are played through to their
+// ends (a bakery day, a PK match) while the monkey still acts in every state of them.
+constexpr double kNudges[] = {0.15, 0.45};
+// The ways on a step of the scripted player chooses between.
+constexpr int kNudgeChoices = 8;
 // Game time the scripted player may take to get back to the main screen, and then for a
 // whole stream.
 constexpr double kReturnSeconds = 300;
@@ -71,6 +76,7 @@ class MonkeyTest : public StreamRoomTest {
     const std::string failure = Rounds(monkey, rounds, actionsPerRound);
     actions_ = monkey.actions();
     digest_ = monkey.digest();
+    gameSeconds_ = engine::Time::time();
     return failure;
   }
 
@@ -84,11 +90,12 @@ class MonkeyTest : public StreamRoomTest {
     PlayChecks checks(engine(), log_, [this] { return AnalyticsLogFrom(logRead_); }, dataDir_.path() / "GlobleData/GlobleData.sav");
     StreamDriver player(engine());
     for (int round = 0; round < rounds; ++round) {
+      const double nudges = kNudges[monkey.Uniform(static_cast<int>(std::size(kNudges)))];
       for (int i = 0; i < actionsPerRound; ++i) {
         // Now and then the scripted player takes one step, so that the monkey gets through
         // whole games and plays on in every state of them.
-        if (monkey.Chance(kNudges)) {
-          const int choice = monkey.Uniform(6);
+        if (monkey.Chance(nudges)) {
+          const int choice = monkey.Uniform(kNudgeChoices);
           monkey.Note("the scripted player takes a step (" + std::to_string(choice) + ") on " + StreamDriver::OpenScreens());
           player.Nudge(choice);
           ++nudges_;
@@ -163,6 +170,7 @@ class MonkeyTest : public StreamRoomTest {
   std::streamoff logRead_ = 0;
   int actions_ = 0, nudges_ = 0;
   long liveness_ = 0;
+  double gameSeconds_ = 0;
   std::uint64_t digest_ = 0;
   // The screens the monkey found itself on.
   std::set<std::string> screens_;
@@ -205,8 +213,8 @@ TEST_F(MonkeyTest, SoakSeed) {
   const std::string failure = Play(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
   std::string screens;
   for (const std::string& screen : screens_) screens += " " + screen;
-  std::printf("monkey seed %s: %s, %d actions and %d steps of the scripted player, %.0f s of its play after rounds; the monkey on:%s\n", seed,
-              failure.empty() ? "ok" : "FAILED", actions_, nudges_, static_cast<double>(liveness_) / 60, screens.c_str());
+  std::printf("monkey seed %s: %s, %d actions and %d steps of the scripted player, %.0f s of game time, %.0f s of it the scripted player's after rounds; the monkey on:%s\n",
+              seed, failure.empty() ? "ok" : "FAILED", actions_, nudges_, gameSeconds_, static_cast<double>(liveness_) / 60, screens.c_str());
   if (!failure.empty()) ADD_FAILURE() << failure;
 }
 
