@@ -143,7 +143,6 @@ void Engine::Step(double realDelta) {
   realtime_ += realDelta;
   unscaledDeltaTime_ = static_cast<float>(std::min(realDelta, static_cast<double>(kMaximumDeltaTime)));
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
-  unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
 
   mainThread_.Drain();

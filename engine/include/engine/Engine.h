@@ -166,14 +166,11 @@ class Engine {
   float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float time() const { return static_cast<float>(time_); }
-  float unscaledTime() const { return static_cast<float>(unscaledTime_); }
   double realtimeSinceStartup() const { return realtime_; }
-  float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   std::int64_t frameCount() const { return frameCount_; }
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  bool inFixedTimeStep() const { return inFixedStep_; }
   static constexpr float kFixedDeltaTime = 0.02f;
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
@@ -246,7 +243,7 @@ class Engine {
   MainThreadQueue mainThread_;
 
   float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
-  double time_ = 0, unscaledTime_ = 0, realtime_ = 0, fixedAccumulator_ = 0;
+  double time_ = 0, realtime_ = 0, fixedAccumulator_ = 0;
   std::int64_t frameCount_ = 0;
   int targetFrameRate_ = 60;
   bool inFixedStep_ = false;
