@@ -61,6 +61,86 @@ SpriteUv UvOf(const Sprite& sprite) {
   return {sr.x / tw, (sr.x + sr.width) / tw, 1 - (sr.y + sr.height) / th, 1 - sr.y / th};
 }
 
+// The pieces of one picture, in one texture and colour, placed in the window.
+class PictureMesh {
+ public:
+  PictureMesh(DrawList& list, const UiDrawer::Placement& at, const Clip& clip, TextureKey key, SDL_Color colour)
+      : list_(list), at_(at), clip_(clip), key_(key), colour_(colour) {}
+  // `a` lower left, `b` upper right.
+  void Quad(Corner a, Corner b) const {
+    SDL_Vertex v[4] = {Vertex(a), Vertex({a.x, b.y, a.u, b.v}), Vertex(b), Vertex({b.x, a.y, b.u, a.v})};
+    list_.AddQuad(key_, v, clip_);
+  }
+  void Triangle(const Corner& a, const Corner& b, const Corner& c) const {
+    SDL_Vertex v[3] = {Vertex(a), Vertex(b), Vertex(c)};
+    list_.AddPolygon(key_, v, 3, clip_);
+  }
+
+ private:
+  SDL_Vertex Vertex(const Corner& c) const { return SDL_Vertex{at_.Map(c.x, c.y), colour_, {c.u, c.v}}; }
+
+  DrawList& list_;
+  const UiDrawer::Placement& at_;
+  const Clip& clip_;
+  TextureKey key_;
+  SDL_Color colour_;
+};
+
+Corner Lerp(const Corner& a, const Corner& b, float tu, float tv) {
+  return Corner{a.x + (b.x - a.x) * tu, a.y + (b.y - a.y) * tv, a.u + (b.u - a.u) * tu, a.v + (b.v - a.v) * tv};
+}
+
+// Nine parts: the border keeps its size (in units at the reference pixels per unit),
+// shrunk evenly when the rectangle `r` is smaller than both borders.
+void DrawSliced(const PictureMesh& mesh, const Sprite& sprite, const RectTransform::Rect& r, const Corner& lo, const Corner& hi) {
+  const Sprite::Border border = sprite.border();
+  const Texture2D* texture = sprite.texture();
+  float k = kReferencePixelsPerUnit / sprite.pixelsPerUnit();
+  float bl = border.left * k, br = border.right * k, bb = border.bottom * k, bt = border.top * k;
+  if (bl + br > r.width) {
+    float s = r.width / (bl + br);
+    bl *= s;
+    br *= s;
+  }
+  if (bb + bt > r.height) {
+    float s = r.height / (bb + bt);
+    bb *= s;
+    bt *= s;
+  }
+  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  float xs[4] = {lo.x, lo.x + bl, hi.x - br, hi.x};
+  float ys[4] = {lo.y, lo.y + bb, hi.y - bt, hi.y};
+  float us[4] = {lo.u, lo.u + border.left / tw, hi.u - border.right / tw, hi.u};
+  float vs[4] = {lo.v, lo.v - border.bottom / th, hi.v + border.top / th, hi.v};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      if (xs[col + 1] > xs[col] && ys[row + 1] > ys[row])
+        mesh.Quad({xs[col], ys[row], us[col], vs[row]}, {xs[col + 1], ys[row + 1], us[col + 1], vs[row + 1]});
+}
+
+// The sector the hit test uses: about the centre, from the bottom, through the right
+// (mirrored unless clockwise), a fan over the rectangle's edge.
+void DrawRadial(const PictureMesh& mesh, const Image& image, float amount, const Corner& lo, const Corner& hi) {
+  float full = image.fillMethod == Image::FillMethod::Radial90 ? 90.0f : image.fillMethod == Image::FillMethod::Radial180 ? 180.0f : 360.0f;
+  float end = full * amount;
+  float mirror = image.fillClockwise ? 1.0f : -1.0f;
+  auto edgePoint = [&](float degrees) {
+    float a = degrees * std::numbers::pi_v<float> / 180.0f;
+    float du = mirror * std::sin(a), dv = -std::cos(a);
+    float t = 0.5f / std::max(std::fabs(du), std::fabs(dv));
+    return Lerp(lo, hi, 0.5f + du * t, 0.5f + dv * t);
+  };
+  Corner centre = Lerp(lo, hi, 0.5f, 0.5f);
+  float from = 0;
+  while (from < end) {
+    // Up to the next corner of the square (45, 135, ...) so each piece is a triangle.
+    float next = std::min(end, std::floor((from + 45) / 90) * 90 + 45);
+    if (next <= from) next = std::min(end, from + 90);
+    mesh.Triangle(centre, edgePoint(from), edgePoint(next));
+    from = next;
+  }
+}
+
 }  // namespace
 
 SDL_FPoint UiDrawer::Placement::Map(float x, float y) const {
@@ -228,82 +308,32 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
     border = sprite->border();
     r = image.DrawnRect();
   }
-  auto vertex = [&](const Corner& c) { return SDL_Vertex{at.Map(c.x, c.y), colour, {c.u, c.v}}; };
-  auto quad = [&](Corner a, Corner b) {  // a lower-left, b upper-right
-    SDL_Vertex v[4] = {vertex(a), vertex({a.x, b.y, a.u, b.v}), vertex(b), vertex({b.x, a.y, b.u, a.v})};
-    list_->AddQuad(key, v, clip);
-  };
+  const PictureMesh mesh(*list_, at, clip, key, colour);
   const Corner lo{r.x, r.y, uv.u0, uv.vBottom}, hi{r.x + r.width, r.y + r.height, uv.u1, uv.vTop};
 
   bool sliced = (image.type == Image::Type::Sliced || image.type == Image::Type::Tiled) && sprite && !border.empty();
   if (sliced) {
-    // Nine parts: the border keeps its size (in units at the reference pixels per unit),
-    // shrunk evenly when the rectangle is smaller than both borders.
-    const Texture2D* texture = sprite->texture();
-    float k = kReferencePixelsPerUnit / sprite->pixelsPerUnit();
-    float bl = border.left * k, br = border.right * k, bb = border.bottom * k, bt = border.top * k;
-    if (bl + br > r.width) {
-      float s = r.width / (bl + br);
-      bl *= s;
-      br *= s;
-    }
-    if (bb + bt > r.height) {
-      float s = r.height / (bb + bt);
-      bb *= s;
-      bt *= s;
-    }
-    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-    float xs[4] = {lo.x, lo.x + bl, hi.x - br, hi.x};
-    float ys[4] = {lo.y, lo.y + bb, hi.y - bt, hi.y};
-    float us[4] = {lo.u, lo.u + border.left / tw, hi.u - border.right / tw, hi.u};
-    float vs[4] = {lo.v, lo.v - border.bottom / th, hi.v + border.top / th, hi.v};
-    for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 3; ++col)
-        if (xs[col + 1] > xs[col] && ys[row + 1] > ys[row]) quad({xs[col], ys[row], us[col], vs[row]}, {xs[col + 1], ys[row + 1], us[col + 1], vs[row + 1]});
+    DrawSliced(mesh, *sprite, r, lo, hi);
     return;
   }
   float amount = image.fillAmount();
   if (image.type != Image::Type::Filled || amount >= 1) {
-    quad(lo, hi);
+    mesh.Quad(lo, hi);
     return;
   }
   if (amount <= 0) return;
-  auto lerp = [](const Corner& a, const Corner& b, float tu, float tv) {
-    return Corner{a.x + (b.x - a.x) * tu, a.y + (b.y - a.y) * tv, a.u + (b.u - a.u) * tu, a.v + (b.v - a.v) * tv};
-  };
   switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
-      if (image.fillOrigin == 0) quad(lo, lerp(lo, hi, amount, 1));
-      else quad(lerp(lo, hi, 1 - amount, 0), hi);
+      if (image.fillOrigin == 0) mesh.Quad(lo, Lerp(lo, hi, amount, 1));
+      else mesh.Quad(Lerp(lo, hi, 1 - amount, 0), hi);
       return;
     case Image::FillMethod::Vertical:
-      if (image.fillOrigin == 0) quad(lo, lerp(lo, hi, 1, amount));
-      else quad(lerp(lo, hi, 0, 1 - amount), hi);
+      if (image.fillOrigin == 0) mesh.Quad(lo, Lerp(lo, hi, 1, amount));
+      else mesh.Quad(Lerp(lo, hi, 0, 1 - amount), hi);
       return;
-    default: {
-      // The sector the hit test uses: about the centre, from the bottom, through the right
-      // (mirrored unless clockwise), a fan over the rectangle's edge.
-      float full = image.fillMethod == Image::FillMethod::Radial90 ? 90.0f : image.fillMethod == Image::FillMethod::Radial180 ? 180.0f : 360.0f;
-      float end = full * amount;
-      float mirror = image.fillClockwise ? 1.0f : -1.0f;
-      auto edgePoint = [&](float degrees) {
-        float a = degrees * std::numbers::pi_v<float> / 180.0f;
-        float du = mirror * std::sin(a), dv = -std::cos(a);
-        float t = 0.5f / std::max(std::fabs(du), std::fabs(dv));
-        return lerp(lo, hi, 0.5f + du * t, 0.5f + dv * t);
-      };
-      Corner centre = lerp(lo, hi, 0.5f, 0.5f);
-      float from = 0;
-      while (from < end) {
-        // Up to the next corner of the square (45, 135, ...) so each piece is a triangle.
-        float next = std::min(end, std::floor((from + 45) / 90) * 90 + 45);
-        if (next <= from) next = std::min(end, from + 90);
-        SDL_Vertex v[3] = {vertex(centre), vertex(edgePoint(from)), vertex(edgePoint(next))};
-        list_->AddPolygon(key, v, 3, clip);
-        from = next;
-      }
+    default:
+      DrawRadial(mesh, image, amount, lo, hi);
       return;
-    }
   }
 }
 

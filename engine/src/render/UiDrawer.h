@@ -34,18 +34,19 @@ class UiDrawer {
   // The frame for a target of width x height pixels.
   void Build(DrawList& list, int width, int height);
 
- private:
-  struct State {
-    Clip clip;             // for graphics drawn inside their masks
-    PixelRect rectMasks;   // the RectMask2D part only, for draw-outside graphics
-    float alpha = 1;       // canvas groups above
-  };
   // Local rectangle units to window pixels.
   struct Placement {
     Affine2D toWorld;
     float scale = 1, offsetX = 0, offsetY = 0, height = 0;  // world to window
     SDL_FPoint Map(float x, float y) const;
     SDL_FPoint MapWorld(float x, float y) const;
+  };
+
+ private:
+  struct State {
+    Clip clip;             // for graphics drawn inside their masks
+    PixelRect rectMasks;   // the RectMask2D part only, for draw-outside graphics
+    float alpha = 1;       // canvas groups above
   };
 
   void Visit(const GameObject* object, State state);
