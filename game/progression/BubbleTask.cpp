@@ -71,10 +71,8 @@ void BubbleTask::UpdateBubble() {
 }
 
 void BubbleTask::StopIdle() {
-  if (auto* loop = idleLoop.Get()) loop->Kill();
-  idleLoop = nullptr;
-  if (auto* tween = scaleTween.Get()) tween->Kill();
-  scaleTween = nullptr;
+  engine::Tweens::KillKept(idleLoop);
+  engine::Tweens::KillKept(scaleTween);
   transform()->SetLocalScale({1, 1, 1});
   transform()->SetLocalEulerZ(0);
 }

@@ -29,11 +29,6 @@ constexpr int kTipChatsPerItem = 3;
 
 KorvoSDK::Tools& Toolbox() { return KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance(); }
 
-void Kill(engine::Handle<engine::Tween>& handle) {
-  if (auto* tween = handle.Get()) tween->Kill();
-  handle = nullptr;
-}
-
 }  // namespace
 
 void EatingShow::Reset() {
@@ -58,7 +53,7 @@ void EatingShow::Start() {
   deskItemCount = MainPanel::kDeskItemCount;
   items.PlaceItems();
   items.PlaceBonusCup();
-  Kill(chatTween);
+  engine::Tweens::KillKept(chatTween);
   chatTween = Toolbox().RepeatInterval(false, -1, kChatInterval, engine::Action::Lambda(&panel, [this] { panel.ChatTick(); }), {});
   if (profile.CreateTeaNum() == 1) items.LoopDragHand();
 }
@@ -136,14 +131,14 @@ void EatingShow::OnSponsorFoodEaten() {
 }
 
 void EatingShow::OnAdDrinkTaken() {
-  Kill(endTween);
+  engine::Tweens::KillKept(endTween);
   adDrinkTaken = true;
 }
 
 void EatingShow::End() {
-  Kill(endTween);
+  engine::Tweens::KillKept(endTween);
   items.Clear();
   finishedCount = 0;
-  Kill(chatTween);
+  engine::Tweens::KillKept(chatTween);
   items.StopDragHand();
 }

@@ -35,11 +35,6 @@ void Rebuild(const engine::Handle<engine::Transform>& list) {
     if (auto* rect = node->gameObject()->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
-void Kill(engine::Handle<engine::Tween>& handle) {
-  if (auto* tween = handle.Get()) tween->Kill();
-  handle = nullptr;
-}
-
 }  // namespace
 
 // --- the show's start and end -----------------------------------------------------------
@@ -58,15 +53,15 @@ void LiveAudience::Arrive() {
 void LiveAudience::Leave() {
   if (spawnRoutine) panel.StopRoutine(spawnRoutine);
   spawnRoutine = {};
-  Kill(climb);
+  engine::Tweens::KillKept(climb);
   ClearHeads();
 }
 
 void LiveAudience::EndStream() {
   tipChatCount = 0;
   HideAllBubbles();
-  Kill(viewerTween);
-  Kill(hongdianBlink);
+  engine::Tweens::KillKept(viewerTween);
+  engine::Tweens::KillKept(hongdianBlink);
   if (auto* dot = panel.hongdian.Get()) engine::Tweens::Kill(dot);
 }
 
@@ -77,7 +72,7 @@ void LiveAudience::ShowViewers() {
 }
 
 void LiveAudience::ClimbViewers() {
-  Kill(climb);
+  engine::Tweens::KillKept(climb);
   climb = engine::Tweens::To<int>(
               &panel, [this] { return viewerNum; },
               [this](const int& viewers) {
@@ -93,7 +88,7 @@ void LiveAudience::ClimbViewers() {
 }
 
 void LiveAudience::StartViewerJitter() {
-  Kill(viewerTween);
+  engine::Tweens::KillKept(viewerTween);
   viewerTween = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
       false, -1, kJitterInterval, engine::Action::Lambda(&panel, [this] {
         viewerNum += engine::Random::Range(kJitterLow, kJitterHigh);
@@ -105,7 +100,7 @@ void LiveAudience::StartViewerJitter() {
 void LiveAudience::BlinkDot() {
   engine::Image* dot = panel.hongdian.Get();
   if (!dot) return;
-  Kill(hongdianBlink);
+  engine::Tweens::KillKept(hongdianBlink);
   auto* blink = engine::Tweens::NewSequence()->SetLink(&panel);
   blink->Append(engine::DOFade(dot, 0.0f, kBlinkTime));
   blink->Append(engine::DOFade(dot, 1.0f, kBlinkTime));

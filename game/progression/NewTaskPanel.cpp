@@ -1,5 +1,6 @@
 #include "game/progression/NewTaskPanel.h"
 
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "framework/SingleTon.h"
 #include "framework/ui/Tools.h"
@@ -38,8 +39,7 @@ void NewTaskPanel::Inited() {
 }
 
 void NewTaskPanel::KillDelays() {
-  if (auto* tween = lightUp.Get()) tween->Kill();
-  lightUp = nullptr;
+  engine::Tweens::KillKept(lightUp);
 }
 
 void NewTaskPanel::OnDestroy() { KillDelays(); }

@@ -139,7 +139,6 @@ void StreamDesk::LoopDragHand() {
 }
 
 void StreamDesk::StopDragHand() {
-  if (auto* running = dragHandLoop.Get()) running->Kill();
-  dragHandLoop = nullptr;
+  engine::Tweens::KillKept(dragHandLoop);
   SceneLookup::Show(panel.dragHand, false);
 }

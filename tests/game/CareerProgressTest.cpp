@@ -289,3 +289,25 @@ TEST_F(CareerProgressTest, FiveCountingStreamsClimbTheLadderAndEachPrizeIsPaidOn
 }
 
 }  // namespace
+
+// The player's own look at the ladder closes as the settlement is paid: the settlement's
+// ladder opens anew over the closing one, plays and leads back to the hub.
+TEST_F(CareerProgressTest, ASettlementPaidAsThePlayersOwnLadderClosesStillPlaysItsLadderAndGoesOn) {
+  LaunchAtStep(4);
+  auto& profile = GameMainManager::Instance();
+  profile.RefreshPlayerChooseList();
+  for (int id : {31001, 32001}) profile.AddPlayerChoose(id);
+  Panels().Open<GameEndPanel>(0);
+  RunFor(0.6);
+  Panels().Open<CareeTaskPanel>();
+  RunFor(0.6);
+  Tap("CanvasRoot/CanvasWindows/CareeTaskPanel/bg/closeBtn");
+  ASSERT_TRUE(dynamic_cast<CareeTaskPanel*>(Panels().GetPanel("CareeTaskPanel"))->IsClosing());
+  // Its payout button, which the closing ladder still covers from the finger.
+  dynamic_cast<GameEndPanel*>(Panels().GetPanel("GameEndPanel"))->CollectSingle();
+
+  ASSERT_TRUE(StreamDriver(engine()).WaitForCareerLadder());
+  RunFor(1);
+  EXPECT_EQ(Heard(GameEvent::OnGameEndPanelClose), 1) << "the settlement's ladder went on to the hub";
+  EXPECT_EQ(CareerPrizesLogged(), 1) << "and paid the step's prize";
+}

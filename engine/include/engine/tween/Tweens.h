@@ -44,6 +44,11 @@ class Tweens {
   // Kills the tweens with this id, or whose target is this object; answers how many.
   static int Kill(const TweenId& idOrTarget, bool complete = false);
   static int KillAll(bool complete = false);
+  // Kills the tween a handle keeps, if it still runs, and empties the handle.
+  static void KillKept(Handle<Tween>& kept) {
+    if (auto* tween = kept.Get()) tween->Kill();
+    kept = nullptr;
+  }
   static bool IsTweening(const TweenId& idOrTarget);
   // Live tweens and sequences at the top level (not counting those inside sequences).
   static int ActiveCount();
