@@ -7,6 +7,4 @@ struct MediationAdInfo {
   std::string NetworkName;  // the ad network that filled it
   std::string Placement;
   double Revenue = 0;       // what one impression of it pays, in US dollars
-
-  std::string ToString() const;
 };
