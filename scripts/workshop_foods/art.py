@@ -43,16 +43,6 @@ def shadow(cx, cy, rx, ry):
 
 
 # --- outlines ------------------------------------------------------------------------------
-def rounded_rect(x, y, w, h, r, n=8):
-    """Corners of a rounded rectangle, clockwise in SVG space."""
-    pts = []
-    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
-        for k in range(n + 1):
-            a = math.radians(a0 + 90 * k / n)
-            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
 def wavy(x0, x1, y, amp, waves, n=None, phase=0.0):
     """Points along a wavy horizontal line from x0 to x1."""
     n = n or max(8, waves * 8)

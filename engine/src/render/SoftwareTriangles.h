@@ -32,7 +32,6 @@ class TriangleTarget {
   // `colour`; `blend`: the picture blends over what is there, else it replaces it.
   void Draw(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Color colour, bool blend) const;
 
- private:
   // One triangle's spans: where its rows start, how its edge functions and texel
   // coordinates step.
   struct Spans {
@@ -46,10 +45,13 @@ class TriangleTarget {
   // How the target's channels lie: the off-screen pictures' and the X window's, known to
   // the compiler, or any other.
   enum class Layout { Rgba, Xrgb, AnyWithAlpha, AnyOpaque };
+
+ private:
   template <bool Blend, bool ModColour, bool ModAlpha, Layout Target, bool Clamp>
   static void FillSpans(const Spans& spans);
   using Fill = void (*)(const Spans&);
   static constexpr std::size_t kFillKinds = 64;
+  Layout TargetLayout() const;
   static constexpr std::size_t FillIndex(bool blend, bool modColour, bool modAlpha, Layout layout, bool clamp);
   template <std::size_t... I>
   static constexpr std::array<Fill, sizeof...(I)> FillTable(std::index_sequence<I...>);
