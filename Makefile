@@ -1,6 +1,7 @@
 # make run   - install what is missing, build, run the game (headless where no display is)
 # make test  - install what is missing, build, run every test
 # make content-check - re-run every content script on a copy; fail where the committed content differs
+# make format-check  - fail where a C++ file differs from what .clang-format makes of it
 # make asan  - the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make tsan  - the tests of code that runs on more than one thread, under ThreadSanitizer
 # make soak  - long runs beyond the test suite: the monkey on many seeds, and long play
@@ -11,7 +12,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?= --seconds 10
 
-.PHONY: deps build run test content-check asan tsan fuzz bench soak soak-monkey soak-streams clean
+.PHONY: deps build run test content-check format-check asan tsan fuzz bench soak soak-monkey soak-streams clean
 
 deps:
 	@scripts/install-deps.sh
@@ -30,6 +31,11 @@ test: build
 CONTENT_PYTHON ?= /usr/bin/python3
 content-check: deps
 	$(CONTENT_PYTHON) scripts/check-content.py
+
+# clang-format 14 is what .clang-format was written for; another version may lay out differently.
+CLANG_FORMAT ?= $(shell command -v clang-format-14 || command -v clang-format)
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 $(CLANG_FORMAT) --dry-run --Werror
 
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOBEL_SANITIZE=ON -DQUOBEL_BENCH=OFF > /dev/null
