@@ -32,8 +32,8 @@ long long ParseFrames(const std::string& flag, const std::string& text) {
   long long value = -1;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0)
-    throw std::invalid_argument(flag + " needs a whole number from 0 to " + std::to_string(std::numeric_limits<long long>::max()) +
-                                ", got \"" + text + "\"");
+    throw std::invalid_argument(flag + " needs a whole number from 0 to " +
+                                std::to_string(std::numeric_limits<long long>::max()) + ", got \"" + text + "\"");
   return value;
 }
 
@@ -77,15 +77,18 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (o.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder");
     } else if (a == "--log-level") {
       const std::string& level = value();
-      if (!engine::Log::ParseLevel(level, o.logLevel)) throw std::invalid_argument("--log-level must be info, warning, error or exception, got \"" + level + "\"");
+      if (!engine::Log::ParseLevel(level, o.logLevel))
+        throw std::invalid_argument("--log-level must be info, warning, error or exception, got \"" + level + "\"");
       o.logLevelGiven = true;
     } else if (a == "--run-mode") {
       const std::string& mode = value();
-      if (mode != "debug" && mode != "release") throw std::invalid_argument("--run-mode must be debug or release, got \"" + mode + "\"");
+      if (mode != "debug" && mode != "release")
+        throw std::invalid_argument("--run-mode must be debug or release, got \"" + mode + "\"");
       o.debugRun = mode == "debug";
     } else if (a == "--screenshot") {
       o.screenshot = value();
-      if (o.screenshot.empty() || !o.screenshot.has_filename()) throw std::invalid_argument("--screenshot needs a file name");
+      if (o.screenshot.empty() || !o.screenshot.has_filename())
+        throw std::invalid_argument("--screenshot needs a file name");
       if (auto problem = engine::Renderer::FolderProblem(o.screenshot.parent_path()); !problem.empty())
         throw std::invalid_argument("--screenshot " + o.screenshot.string() + ": " + problem);
     } else if (a == "--screenshot-every") {
@@ -93,7 +96,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       double every = ParseSeconds(a, text);
       // Shots are taken after frames: a shorter interval cannot be kept.
       if (every < kFrameSeconds)
-        throw std::invalid_argument("--screenshot-every needs at least one frame (1/60 s) between pictures, got \"" + text + "\"");
+        throw std::invalid_argument("--screenshot-every needs at least one frame (1/60 s) between pictures, got \"" +
+                                    text + "\"");
       o.screenshotEvery = every;
       o.screenshotDir = value();
       if (auto problem = engine::Renderer::FolderProblem(o.screenshotDir); !problem.empty())

@@ -1,6 +1,6 @@
 // quobel: boots the engine, loads the first scene and runs frames until told to stop.
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -9,8 +9,8 @@
 #include "Presenter.h"
 #include "TreeDump.h"
 #include "engine/Engine.h"
-#include "engine/ui/FontMetrics.h"
 #include "engine/Log.h"
+#include "engine/ui/FontMetrics.h"
 #include "game/GameComponents.h"
 #include "services/config/GameConfig.h"
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/SDKTimer.h"
@@ -15,6 +14,7 @@
 #include "services/ids/SDKID.h"
 #include "services/platform/SdkCallbackThread.h"
 #include "services/platform/StandInAdScreen.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <random>
 
-#include <nlohmann/json.hpp>
 #include <stb_image_write.h>
+#include <nlohmann/json.hpp>
 
 #include "BundlePacker.h"
 #include "engine/ComponentRegistry.h"
@@ -54,14 +54,19 @@ nlohmann::json MakeNode(int index, const std::string& path) {
     children.push_back(MakeNode(c, childPath));
   }
   node["position"] = {index, index * 2};
-  node["components"] = {{{"type", "BenchItem"}, {"id", index}, {"label", "item " + std::to_string(index)}, {"offset", {1.5, 2.5}},
-                         {"target", {{"ref", firstChild}}}, {"icon", {{"asset", kPicture}}}}};
+  node["components"] = {{{"type", "BenchItem"},
+                         {"id", index},
+                         {"label", "item " + std::to_string(index)},
+                         {"offset", {1.5, 2.5}},
+                         {"target", {{"ref", firstChild}}},
+                         {"icon", {{"asset", kPicture}}}}};
   if (!children.empty()) node["children"] = children;
   return node;
 }
 
 struct BenchWorld {
-  BenchWorld() : dir(std::filesystem::temp_directory_path() / ("quobel-bench-" + std::to_string(std::random_device{}()))) {
+  BenchWorld()
+      : dir(std::filesystem::temp_directory_path() / ("quobel-bench-" + std::to_string(std::random_device{}()))) {
     engine::ComponentRegistry::Instance()
         .Register<BenchItem>("BenchItem")
         .Field("id", &BenchItem::id)
@@ -86,7 +91,8 @@ struct BenchWorld {
   }
   void Init() {
     auto d = dir;
-    ResourceFramework::ResourceManager::instance.Initialize("Android", [d](const std::string& n) { return (d / n).string(); }, false, 8);
+    ResourceFramework::ResourceManager::instance.Initialize(
+        "Android", [d](const std::string& n) { return (d / n).string(); }, false, 8);
   }
   std::filesystem::path dir;
   std::unique_ptr<engine::Engine> engine;

@@ -1,13 +1,13 @@
 // Frame tick over a busy scene, an event broadcast, and the service timer's steady tick.
 #include <benchmark/benchmark.h>
 
-#include "support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "framework/EventCenter.h"
 #include "framework/SDKTimer.h"
 #include "game/progression/GameEvent.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void BM_FrameTick2000Objects(benchmark::State& state) {
   for (int g = 0; g < 40; ++g) {
     auto* group = engine::GameObject::Create("group" + std::to_string(g), nullptr, true);
     group->AddComponent<Spinner>();
-    for (int i = 0; i < 49; ++i) engine::GameObject::Create("item" + std::to_string(i), group, true)->AddComponent<Spinner>();
+    for (int i = 0; i < 49; ++i)
+      engine::GameObject::Create("item" + std::to_string(i), group, true)->AddComponent<Spinner>();
   }
   engine.Step(1.0 / 60);
   for (auto _ : state) engine.Step(1.0 / 60);
@@ -72,7 +73,8 @@ void BM_TimerTick100Tasks(benchmark::State& state) {
   int fired = 0;
   for (int i = 0; i < 100; ++i)
     KorvoSDK::SDKTimer::SetInterval(0.01f * static_cast<float>(i % 10 + 1),
-                                    engine::Action::Lambda<engine::Component>(nullptr, [&fired] { ++fired; }), false, 0);
+                                    engine::Action::Lambda<engine::Component>(nullptr, [&fired] { ++fired; }), false,
+                                    0);
   engine.Step(1.0 / 60);
   long long before = AllocationCount();
   // The scene holds only the timer's runner, so a frame is the timer tick plus the loop.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "support/CountingAllocator.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -19,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerHandler2D.h"
 #include "engine/ui/Canvas.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ void BM_FixedStep200BuoyantCircles20Triggers(benchmark::State& state) {
   liquid->linearDrag = 4;
   for (int i = 0; i < 200; ++i) {
     GameObject* pearl = GameObject::Create("pearl", tank);
-    pearl->transform()->SetLocalPosition({-460.0f + 37.0f * static_cast<float>(i % 25), -260.0f + 34.0f * static_cast<float>(i / 25), 0});
+    pearl->transform()->SetLocalPosition(
+        {-460.0f + 37.0f * static_cast<float>(i % 25), -260.0f + 34.0f * static_cast<float>(i / 25), 0});
     pearl->AddComponent<CircleCollider2D>()->radius = 15;
     pearl->AddComponent<Rigidbody2D>();
   }
@@ -98,17 +99,21 @@ void BM_FrameWith10Skeletons(benchmark::State& state) {
   engine::Log::SetConsole(false);
   engine::Engine engine(Options());
   using namespace engine;
-  auto bundle = AssetBundle::LoadFromFile(Paths::streamingAssetsPath() / "AssetBundle/Android/quobel_skeletons_cat.ab", 8);
+  auto bundle =
+      AssetBundle::LoadFromFile(Paths::streamingAssetsPath() / "AssetBundle/Android/quobel_skeletons_cat.ab", 8);
   GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<CanvasScaler>();
   const char* clips[] = {"idle", "drink", "eat_happy", "open_mouth", "happy"};
   std::vector<Skeleton*> skeletons;
   for (int i = 0; i < 5; ++i) {
-    for (auto [name, skin] : {std::pair<const char*, std::string>{"mao", std::to_string(11001 + i)}, {"yifu", std::to_string(12001 + i)}}) {
-      auto layout = ObjectTemplate::Parse("Assets/Bench/Role.prefab", std::string(R"({"name": ")") + name +
-          R"(", "ui": true, "components": [{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Cat/Cat.skel"}, "initialSkinName": ")" +
-          skin + R"("}]})");
+    for (auto [name, skin] :
+         {std::pair<const char*, std::string>{"mao", std::to_string(11001 + i)}, {"yifu", std::to_string(12001 + i)}}) {
+      auto layout = ObjectTemplate::Parse(
+          "Assets/Bench/Role.prefab",
+          std::string(R"({"name": ")") + name +
+              R"(", "ui": true, "components": [{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Skeletons/Cat/Cat.skel"}, "initialSkinName": ")" +
+              skin + R"("}]})");
       auto* s = Instantiate(*layout, canvas)->GetComponent<Skeleton>();
       s->SetAnimation(0, clips[i], true);
       skeletons.push_back(s);

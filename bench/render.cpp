@@ -36,7 +36,9 @@ engine::ScreenSize ScreenOf(const benchmark::State& state) {
   return {width, width * 16 / 9};
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count(); }
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
 
 void Report(benchmark::State& state, engine::Renderer& renderer, double drawingSeconds, long long allocations) {
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -73,12 +75,14 @@ void DrawSteppedFrames(benchmark::State& state, engine::Renderer& renderer, Step
     drawing += Seconds(start);
     allocations += ThreadAllocationCount() - before;
     state.PauseTiming();
-    for (const engine::PixelArea& area : renderer.ChangedAreas()) redrawn += static_cast<double>(area.width) * area.height;
+    for (const engine::PixelArea& area : renderer.ChangedAreas())
+      redrawn += static_cast<double>(area.width) * area.height;
     state.ResumeTiming();
   }
   Report(state, renderer, drawing, allocations);
   const engine::Picture p = renderer.Capture();
-  state.counters["redrawn_percent"] = redrawn / (static_cast<double>(p.width) * p.height) / static_cast<double>(state.iterations()) * 100;
+  state.counters["redrawn_percent"] =
+      redrawn / (static_cast<double>(p.width) * p.height) / static_cast<double>(state.iterations()) * 100;
 }
 
 std::unique_ptr<engine::Engine> BootMainScreen(const benchmark::State& state, const char* folder) {

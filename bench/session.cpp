@@ -102,7 +102,8 @@ void InChild(benchmark::State& state, F&& measure) {
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the game's process failed");
+    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      return state.SkipWithError("the game's process failed");
     for (int i = 0; i < figures.count; ++i) state.counters[figures.names[i]] = figures.values[i];
   }
 }
@@ -124,7 +125,8 @@ void BM_QuietFrameAllocations(benchmark::State& state) {
       worstQuiet = std::max(worstQuiet, allocated);
     }
     figures.Add("quiet_frames", static_cast<double>(quietFrames));
-    figures.Add("allocs_per_quiet_frame", quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0);
+    figures.Add("allocs_per_quiet_frame",
+                quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0);
     figures.Add("worst_quiet_frame_allocs", static_cast<double>(worstQuiet));
     figures.Add("allocs_per_frame", static_cast<double>(allAllocations) / kFrames);
   });

@@ -120,7 +120,8 @@ void FoodStreams(benchmark::State& state, int liveType) {
   for (auto _ : state) {
     const double start = CpuSeconds();
     const long before = play.frames();
-    if (!play.StartNextStream() || GameMainManager::Instance().GetLiveType() != liveType || !play.PlayFoodStream(StreamDriver::Payout::Single)) {
+    if (!play.StartNextStream() || GameMainManager::Instance().GetLiveType() != liveType ||
+        !play.PlayFoodStream(StreamDriver::Payout::Single)) {
       state.SkipWithError(play.failure().empty() ? "not the stream of that food" : play.failure().c_str());
       break;
     }
@@ -131,12 +132,15 @@ void FoodStreams(benchmark::State& state, int liveType) {
     GameMainManager::Instance().LiveNum(0);
   }
   if (cpu > 0) state.counters["frames_per_cpu_s"] = static_cast<double>(frames) / cpu;
-  if (state.iterations() > 0) state.counters["game_s_per_stream"] = static_cast<double>(frames) / 60.0 / static_cast<double>(state.iterations());
+  if (state.iterations() > 0)
+    state.counters["game_s_per_stream"] = static_cast<double>(frames) / 60.0 / static_cast<double>(state.iterations());
   if (heldFrames > 0) {
     state.counters["eating_frame_ms"] = heldCpu * 1000.0 / static_cast<double>(heldFrames);
     // A bite builds its effects and the streamer's reaction; the frames between allocate nothing.
-    state.counters["allocations_per_eating_frame"] = static_cast<double>(heldAllocations) / static_cast<double>(heldFrames);
-    state.counters["eating_frames_without_allocation"] = static_cast<double>(quietFrames) / static_cast<double>(heldFrames);
+    state.counters["allocations_per_eating_frame"] =
+        static_cast<double>(heldAllocations) / static_cast<double>(heldFrames);
+    state.counters["eating_frames_without_allocation"] =
+        static_cast<double>(quietFrames) / static_cast<double>(heldFrames);
   }
   engine->Quit();
 }

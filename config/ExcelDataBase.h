@@ -19,7 +19,8 @@ class ExcelDataBase {
 
  protected:
   template <class Key>
-  static void AddItem(std::unordered_map<Key, std::shared_ptr<T>>& dic, const Key& key, const std::shared_ptr<T>& item) {
+  static void AddItem(std::unordered_map<Key, std::shared_ptr<T>>& dic, const Key& key,
+                      const std::shared_ptr<T>& item) {
     if (!dic.emplace(key, item).second)
       throw TableKeyError("An item with the same key has already been added. Key: " + KeyText(key));
   }

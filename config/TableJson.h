@@ -33,8 +33,7 @@ inline json ToJson(const engine::Vector3Int& v) { return json::array({v.x, v.y, 
 inline json ToJson(const engine::Color& v) { return json::array({v.r, v.g, v.b, v.a}); }
 inline json ToJson(const engine::Color32& v) { return json::array({v.r, v.g, v.b, v.a}); }
 template <class E>
-  requires std::is_enum_v<E>
-json ToJson(E v);
+requires std::is_enum_v<E> json ToJson(E v);
 template <class T>
 json ToJson(const std::vector<T>& v);
 template <class T>
@@ -53,7 +52,7 @@ void FromJson(const json& j, engine::Vector3Int& v);
 void FromJson(const json& j, engine::Color& v);
 void FromJson(const json& j, engine::Color32& v);
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void FromJson(const json& j, E& v);
 template <class T>
 void FromJson(const json& j, std::vector<T>& v);
@@ -71,10 +70,7 @@ void ReadField(const json& row, const char* name, T& field) {
 
 // ---- definitions ----
 template <class E>
-  requires std::is_enum_v<E>
-json ToJson(E v) {
-  return static_cast<long long>(v);
-}
+requires std::is_enum_v<E> json ToJson(E v) { return static_cast<long long>(v); }
 template <class T>
 json ToJson(const std::vector<T>& v) {
   json out = json::array();
@@ -121,10 +117,8 @@ inline void FromJson(const json& j, engine::Color32& v) {
        Number<std::uint8_t>(j.at(3))};
 }
 template <class E>
-  requires std::is_enum_v<E>
-void FromJson(const json& j, E& v) {
-  v = static_cast<E>(Number<std::underlying_type_t<E>>(j));
-}
+requires std::is_enum_v<E>
+void FromJson(const json& j, E& v) { v = static_cast<E>(Number<std::underlying_type_t<E>>(j)); }
 template <class T>
 void FromJson(const json& j, std::vector<T>& v) {
   v.clear();

@@ -33,8 +33,8 @@ std::map<detail::EventKey, detail::Chain>& EventCenter::Table() {
   return table;
 }
 
-void EventCenter::Add(const detail::EventKey& key, const std::string& name, std::type_index sig, const std::string& sigText,
-                      std::shared_ptr<detail::ListenerBase> listener) {
+void EventCenter::Add(const detail::EventKey& key, const std::string& name, std::type_index sig,
+                      const std::string& sigText, std::shared_ptr<detail::ListenerBase> listener) {
   auto& table = Table();
   DropDead(table, key);
   auto it = table.find(key);
@@ -43,8 +43,8 @@ void EventCenter::Add(const detail::EventKey& key, const std::string& name, std:
     it->second.signature = sig;
     it->second.signatureText = sigText;
   } else if (!it->second.entries.empty() && it->second.signature != sig) {
-    throw EventCenterError(Format("尝试为事件{0}添加不同类型的委托，当前事件所对应委托是{1}，要添加的委托类型为{2}", name,
-                                  it->second.signatureText, sigText));
+    throw EventCenterError(Format("尝试为事件{0}添加不同类型的委托，当前事件所对应委托是{1}，要添加的委托类型为{2}",
+                                  name, it->second.signatureText, sigText));
   }
   if (it->second.entries.empty()) {
     it->second.signature = sig;
@@ -53,8 +53,8 @@ void EventCenter::Add(const detail::EventKey& key, const std::string& name, std:
   it->second.entries.push_back(std::move(listener));
 }
 
-void EventCenter::Remove(const detail::EventKey& key, const std::string& name, std::type_index sig, const std::string& sigText,
-                         const detail::ListenerBase& probe) {
+void EventCenter::Remove(const detail::EventKey& key, const std::string& name, std::type_index sig,
+                         const std::string& sigText, const detail::ListenerBase& probe) {
   auto& table = Table();
   auto it = table.find(key);
   if (it == table.end()) {
@@ -65,8 +65,9 @@ void EventCenter::Remove(const detail::EventKey& key, const std::string& name, s
   if (chain.entries.empty()) {
     engine::Log::Info(Format("移除监听错误：事件{0}没有对应的委托", name));
   } else if (chain.signature != sig) {
-    throw EventCenterError(Format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}", name,
-                                  chain.signatureText, sigText));
+    throw EventCenterError(
+        Format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}", name,
+               chain.signatureText, sigText));
   }
   // The last matching entry goes. Matching ignores liveness: owners remove their
   // listeners from OnDestroy, after they were marked destroyed.
@@ -78,8 +79,8 @@ void EventCenter::Remove(const detail::EventKey& key, const std::string& name, s
   DropDead(table, key);  // also takes out the key when its chain is now empty
 }
 
-std::vector<std::shared_ptr<detail::ListenerBase>> EventCenter::Snapshot(const detail::EventKey& key, const std::string& name,
-                                                                         std::type_index sig) {
+std::vector<std::shared_ptr<detail::ListenerBase>> EventCenter::Snapshot(const detail::EventKey& key,
+                                                                         const std::string& name, std::type_index sig) {
   auto& table = Table();
   DropDead(table, key);
   auto it = table.find(key);

@@ -58,8 +58,9 @@ struct Signature {
 
 // String literals travel as strings, like the handlers that receive them.
 template <class A>
-using EventArg = std::conditional_t<std::is_convertible_v<A, const char*> && !std::is_same_v<std::decay_t<A>, std::nullptr_t>,
-                                    std::string, std::decay_t<A>>;
+using EventArg =
+    std::conditional_t<std::is_convertible_v<A, const char*> && !std::is_same_v<std::decay_t<A>, std::nullptr_t>,
+                       std::string, std::decay_t<A>>;
 
 struct ListenerBase {
   virtual ~ListenerBase() = default;
@@ -102,7 +103,8 @@ class EventCenter {
   template <class E, class... Args>
   static void AddListener(E key, engine::Delegate<Args...> listener) {
     using Sig = detail::Signature<Args...>;
-    Add(MakeKey(key), KeyName(key), Sig::Id(), Sig::Text(), std::make_shared<detail::Listener<Args...>>(std::move(listener)));
+    Add(MakeKey(key), KeyName(key), Sig::Id(), Sig::Text(),
+        std::make_shared<detail::Listener<Args...>>(std::move(listener)));
   }
 
   // --- remove ---------------------------------------------------------------------------
@@ -160,11 +162,11 @@ class EventCenter {
   static std::map<detail::EventKey, detail::Chain>& Table();
   static void Add(const detail::EventKey& key, const std::string& name, std::type_index sig, const std::string& sigText,
                   std::shared_ptr<detail::ListenerBase> listener);
-  static void Remove(const detail::EventKey& key, const std::string& name, std::type_index sig, const std::string& sigText,
-                     const detail::ListenerBase& probe);
+  static void Remove(const detail::EventKey& key, const std::string& name, std::type_index sig,
+                     const std::string& sigText, const detail::ListenerBase& probe);
   // The chain as it stands, checked against the broadcast's signature; empty when absent.
-  static std::vector<std::shared_ptr<detail::ListenerBase>> Snapshot(const detail::EventKey& key, const std::string& name,
-                                                                     std::type_index sig);
+  static std::vector<std::shared_ptr<detail::ListenerBase>> Snapshot(const detail::EventKey& key,
+                                                                     const std::string& name, std::type_index sig);
 };
 
 }  // namespace KorvoSDK

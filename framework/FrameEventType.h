@@ -24,10 +24,14 @@ template <>
 struct EnumNames<FrameEventType> {
   static constexpr std::string_view typeName = "FrameEventType";
   static constexpr std::pair<std::string_view, FrameEventType> members[] = {
-      {"OnMouseClickDown", FrameEventType::OnMouseClickDown}, {"FrameWorkInit", FrameEventType::FrameWorkInit},
-      {"FrameWorkLanuch", FrameEventType::FrameWorkLanuch},   {"CustomInit", FrameEventType::CustomInit},
-      {"Update", FrameEventType::Update},                     {"OnAppHome", FrameEventType::OnAppHome},
-      {"OnAppBack", FrameEventType::OnAppBack},               {"Restore", FrameEventType::Restore}};
+      {"OnMouseClickDown", FrameEventType::OnMouseClickDown},
+      {"FrameWorkInit", FrameEventType::FrameWorkInit},
+      {"FrameWorkLanuch", FrameEventType::FrameWorkLanuch},
+      {"CustomInit", FrameEventType::CustomInit},
+      {"Update", FrameEventType::Update},
+      {"OnAppHome", FrameEventType::OnAppHome},
+      {"OnAppBack", FrameEventType::OnAppBack},
+      {"Restore", FrameEventType::Restore}};
 };
 
 template <>

@@ -25,12 +25,12 @@ class SDKTimer : public engine::Component {
     engine::Action func;
 
     std::unique_ptr<TimerTask> Clone() const;
-    void Reset();     // deadline = now + life
-    void Destory();   // back to the free pool
+    void Reset();    // deadline = now + life
+    void Destory();  // back to the free pool
 
    private:
     friend class SDKTimer;
-    double scheduledAt = 0;   // real time when scheduled
+    double scheduledAt = 0;  // real time when scheduled
     std::uint64_t seenInTick = 0;
   };
 

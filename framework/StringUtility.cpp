@@ -259,12 +259,10 @@ StringUtility::Array<engine::Vector2> StringUtility::StringToVector2Array(std::s
 StringUtility::Array<engine::Vector3> StringUtility::StringToVector3Array(std::string_view text, char separator) {
   return ParseArray<engine::Vector3>(text, separator, [](std::string_view p) { return StringToVector3(p); });
 }
-StringUtility::Array<engine::Vector2Int> StringUtility::StringToVector2IntArray(std::string_view text,
-                                                                               char separator) {
+StringUtility::Array<engine::Vector2Int> StringUtility::StringToVector2IntArray(std::string_view text, char separator) {
   return ParseArray<engine::Vector2Int>(text, separator, [](std::string_view p) { return StringToVector2Int(p); });
 }
-StringUtility::Array<engine::Vector3Int> StringUtility::StringToVector3IntArray(std::string_view text,
-                                                                               char separator) {
+StringUtility::Array<engine::Vector3Int> StringUtility::StringToVector3IntArray(std::string_view text, char separator) {
   return ParseArray<engine::Vector3Int>(text, separator, [](std::string_view p) { return StringToVector3Int(p); });
 }
 StringUtility::Array<engine::Color> StringUtility::StringToColorArray(std::string_view text, char separator) {
@@ -277,53 +275,54 @@ StringUtility::Array<engine::Color32> StringUtility::StringToColor32Array(std::s
 // ---- two-dimensional arrays ----
 
 StringUtility::Array<StringArr> StringUtility::StringToStringArray2D(std::string_view text, char separator1,
-                                                                    char separator2) {
+                                                                     char separator2) {
   // An empty inner part is one empty text here, not none.
   return ParseArray2D<StringArr>(text, separator1, separator2, [](std::string_view p, char s) {
     return p.empty() ? Array<std::string>(std::vector<std::string>{std::string()}) : StringToStringArray(p, s);
   });
 }
 StringUtility::Array<IntArr> StringUtility::StringToIntArray2D(std::string_view text, char separator1,
-                                                              char separator2) {
-  return ParseArray2D<IntArr>(text, separator1, separator2, [](std::string_view p, char s) { return StringToIntArray(p, s); });
+                                                               char separator2) {
+  return ParseArray2D<IntArr>(text, separator1, separator2,
+                              [](std::string_view p, char s) { return StringToIntArray(p, s); });
 }
 StringUtility::Array<FloatArr> StringUtility::StringToFloatArray2D(std::string_view text, char separator1,
-                                                                  char separator2) {
+                                                                   char separator2) {
   return ParseArray2D<FloatArr>(text, separator1, separator2,
                                 [](std::string_view p, char s) { return StringToFloatArray(p, s); });
 }
 StringUtility::Array<BoolArr> StringUtility::StringToBoolArray2D(std::string_view text, char separator1,
-                                                                char separator2) {
+                                                                 char separator2) {
   return ParseArray2D<BoolArr>(text, separator1, separator2,
                                [](std::string_view p, char s) { return StringToBoolArray(p, s); });
 }
 StringUtility::Array<Vector2Arr> StringUtility::StringToVector2Array2D(std::string_view text, char separator1,
-                                                                      char separator2) {
+                                                                       char separator2) {
   return ParseArray2D<Vector2Arr>(text, separator1, separator2,
                                   [](std::string_view p, char s) { return StringToVector2Array(p, s); });
 }
 StringUtility::Array<Vector3Arr> StringUtility::StringToVector3Array2D(std::string_view text, char separator1,
-                                                                      char separator2) {
+                                                                       char separator2) {
   return ParseArray2D<Vector3Arr>(text, separator1, separator2,
                                   [](std::string_view p, char s) { return StringToVector3Array(p, s); });
 }
 StringUtility::Array<Vector2IntArr> StringUtility::StringToVector2IntArray2D(std::string_view text, char separator1,
-                                                                            char separator2) {
+                                                                             char separator2) {
   return ParseArray2D<Vector2IntArr>(text, separator1, separator2,
                                      [](std::string_view p, char s) { return StringToVector2IntArray(p, s); });
 }
 StringUtility::Array<Vector3IntArr> StringUtility::StringToVector3IntArray2D(std::string_view text, char separator1,
-                                                                            char separator2) {
+                                                                             char separator2) {
   return ParseArray2D<Vector3IntArr>(text, separator1, separator2,
                                      [](std::string_view p, char s) { return StringToVector3IntArray(p, s); });
 }
 StringUtility::Array<ColorArr> StringUtility::StringToColorArray2D(std::string_view text, char separator1,
-                                                                  char separator2) {
+                                                                   char separator2) {
   return ParseArray2D<ColorArr>(text, separator1, separator2,
                                 [](std::string_view p, char s) { return StringToColorArray(p, s); });
 }
 StringUtility::Array<Color32Arr> StringUtility::StringToColor32Array2D(std::string_view text, char separator1,
-                                                                      char separator2) {
+                                                                       char separator2) {
   return ParseArray2D<Color32Arr>(text, separator1, separator2,
                                   [](std::string_view p, char s) { return StringToColor32Array(p, s); });
 }
@@ -388,12 +387,9 @@ std::string StringUtility::ToDBC(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   ForEachCodePoint(text, [&](const CodePoint& c) {
-    if (c.cp == 0x3000)
-      out += ' ';
-    else if (c.cp >= 0xFF01 && c.cp <= 0xFF5E)
-      out += static_cast<char>(c.cp - 0xFEE0);
-    else
-      out += c.bytes;
+    if (c.cp == 0x3000) out += ' ';
+    else if (c.cp >= 0xFF01 && c.cp <= 0xFF5E) out += static_cast<char>(c.cp - 0xFEE0);
+    else out += c.bytes;
     return true;
   });
   return out;

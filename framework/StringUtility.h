@@ -80,8 +80,7 @@ class StringUtility {
   static std::string AddColor(std::string_view a, std::string_view b, std::string_view c, const engine::Color& color);
   // A value that is not text comes back unchanged.
   template <class T>
-    requires(!std::is_convertible_v<const T&, std::string_view>)
-  static T AddColor(const T& value, const engine::Color&) {
+  requires(!std::is_convertible_v<const T&, std::string_view>) static T AddColor(const T& value, const engine::Color&) {
     return value;
   }
 

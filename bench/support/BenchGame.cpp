@@ -18,7 +18,8 @@ std::unique_ptr<engine::Engine> BootReturningPlayer(const BenchGameOptions& o) {
   std::filesystem::remove_all(options.dataDir);
   auto engine = std::make_unique<engine::Engine>(options);
   if (o.realFonts)
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles())) engine::FontMetrics::SetCurrent(metrics);
+    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
+      engine::FontMetrics::SetCurrent(metrics);
   auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
   store.init();
   KorvoSDK::EaseUse::SetGlobleData("SaveLiveNum", o.streams);

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   constexpr double kStep = 1.0 / 60.0;
   auto last = Clock::now();
   while (!g_stop) {
-    std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStep)));
+    std::this_thread::sleep_until(last +
+                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStep)));
     const auto now = Clock::now();
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;

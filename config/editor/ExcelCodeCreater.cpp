@@ -13,16 +13,20 @@ namespace {
 
 const std::set<std::string>& CppKeywords() {
   static const std::set<std::string> words = {
-      "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-      "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-      "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-      "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-      "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-      "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-      "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-      "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-      "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "final",
-      "override", "import", "module"};
+      "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+      "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+      "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+      "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+      "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+      "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+      "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+      "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+      "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+      "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+      "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+      "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+      "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+      "xor_eq",      "final",     "override",   "import",    "module"};
   return words;
 }
 
@@ -48,7 +52,8 @@ const std::map<std::string, BaseType>& BaseTypes() {
       {"float", {"float", "0.0f", "StringToFloat", "StringToFloatArray", "StringToFloatArray2D", "KorvoSDK::FloatArr"}},
       {"bool", {"bool", "false", "StringToBool", "StringToBoolArray", "StringToBoolArray2D", "KorvoSDK::BoolArr"}},
       {"string",
-       {"std::string", "std::string()", "", "StringToStringArray", "StringToStringArray2D", "KorvoSDK::StringArr", true}},
+       {"std::string", "std::string()", "", "StringToStringArray", "StringToStringArray2D", "KorvoSDK::StringArr",
+        true}},
       {"vector2",
        {"engine::Vector2", "engine::Vector2{}", "StringToVector2", "StringToVector2Array", "StringToVector2Array2D",
         "KorvoSDK::Vector2Arr"}},

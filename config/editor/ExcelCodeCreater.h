@@ -22,12 +22,12 @@ class ExcelCodeCreater {
 
   // How one sheet type becomes C++.
   struct ColumnType {
-    int dimensions = 0;           // 0 value, 1 array, 2 array of wrappers
-    std::string elementType;      // the value type ("int", "std::string", "Kind")
-    std::string elementDefault;   // its default value expression
-    std::string wrapperType;      // the inner-array wrapper of a 2-D column
-    std::string parseFunction;    // StringUtility call for the whole cell; empty: the text itself
-    bool isString = false;        // element type is text: getters answer none instead of ""
+    int dimensions = 0;          // 0 value, 1 array, 2 array of wrappers
+    std::string elementType;     // the value type ("int", "std::string", "Kind")
+    std::string elementDefault;  // its default value expression
+    std::string wrapperType;     // the inner-array wrapper of a 2-D column
+    std::string parseFunction;   // StringUtility call for the whole cell; empty: the text itself
+    bool isString = false;       // element type is text: getters answer none instead of ""
     bool isEnum = false;
 
     std::string FieldType() const;

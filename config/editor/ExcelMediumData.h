@@ -14,7 +14,7 @@ class ExcelMediumData {
   std::string className;  // Name of <Name>ExcelItem
   std::string path;       // where the sheet came from
   bool isValid = true;
-  bool isCreateCSharp = true;  // write the row and table types
+  bool isCreateCSharp = true;      // write the row and table types
   bool isCreateAssignment = true;  // write the importer
   bool isCreateAsset = true;
   std::vector<std::string> propertyNodeArray;  // one note per column

@@ -25,8 +25,8 @@ bool WriteTableAsset(const ExcelMediumData& data, const std::string& folder, con
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) throw SheetError(target.string() + ": cannot be written");
     // One row per line: compact to load, still readable in a diff.
-    out << "{\"excelName\":" << nlohmann::json(data.excelName).dump() << ",\"className\":" << nlohmann::json(className).dump()
-        << ",\"items\":[";
+    out << "{\"excelName\":" << nlohmann::json(data.excelName).dump()
+        << ",\"className\":" << nlohmann::json(className).dump() << ",\"items\":[";
     for (std::size_t i = 0; i < items.size(); ++i) out << (i ? ",\n" : "\n") << items[i].dump();
     out << "\n]}\n";
     if (!out) throw SheetError(target.string() + ": cannot be written");

@@ -29,7 +29,8 @@ struct Collection {
 };
 
 std::optional<int> WholeNumber(const std::string& cell) {
-  if (cell.empty() || cell.size() > 9 || !std::all_of(cell.begin(), cell.end(), [](unsigned char c) { return std::isdigit(c); }))
+  if (cell.empty() || cell.size() > 9 ||
+      !std::all_of(cell.begin(), cell.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;
   return std::stoi(cell);
 }
@@ -64,10 +65,8 @@ class RegistryReader {
     e.collection = TableCell(row, "collection");
     std::string where = "row " + std::to_string(number) + " \"" + e.field + "\"";
     if (!ExcelCodeCreater::IsIdentifier(e.field)) faults_.push_back(where + ": the field is not an identifier");
-    if (auto it = classOf_.find(e.asset); it != classOf_.end())
-      e.className = it->second;
-    else
-      faults_.push_back(where + ": no sheet holds the asset \"" + e.asset + "\"");
+    if (auto it = classOf_.find(e.asset); it != classOf_.end()) e.className = it->second;
+    else faults_.push_back(where + ": no sheet holds the asset \"" + e.asset + "\"");
     if (!e.collection.empty() && !ExcelCodeCreater::IsIdentifier(e.collection))
       faults_.push_back(where + ": the collection \"" + e.collection + "\" is not an identifier");
     const std::string& key = TableCell(row, "key");
@@ -76,10 +75,8 @@ class RegistryReader {
       if (!e.key) faults_.push_back(where + ": the key \"" + key + "\" is not a whole number");
       if (e.collection.empty()) faults_.push_back(where + ": a key needs a collection");
     }
-    if (auto load = WholeNumber(TableCell(row, "load")))
-      e.load = *load;
-    else
-      faults_.push_back(where + ": the load step \"" + TableCell(row, "load") + "\" is not a whole number");
+    if (auto load = WholeNumber(TableCell(row, "load"))) e.load = *load;
+    else faults_.push_back(where + ": the load step \"" + TableCell(row, "load") + "\" is not a whole number");
     return e;
   }
 
@@ -138,7 +135,8 @@ std::vector<Collection> CollectionsOf(const std::vector<Entry>& entries) {
   std::vector<Collection> collections;
   for (const auto& e : entries) {
     if (e.collection.empty()) continue;
-    auto it = std::find_if(collections.begin(), collections.end(), [&](const Collection& c) { return c.name == e.collection; });
+    auto it = std::find_if(collections.begin(), collections.end(),
+                           [&](const Collection& c) { return c.name == e.collection; });
     if (it == collections.end()) it = collections.insert(collections.end(), Collection{e.collection, {}});
     it->members.push_back(&e);
   }
@@ -171,10 +169,8 @@ void WriteLoads(std::ostream& out, const std::vector<Entry>& entries, const std:
   for (const Entry* e : ByLoad(all)) {
     out << "    load(" << e->field << ", \"" << e->asset << "\", \"" << e->className << "\");\n";
     if (e->collection.empty()) continue;
-    if (e->key)
-      out << "    " << e->collection << "[" << *e->key << "] = " << e->field << ";\n";
-    else
-      out << "    " << e->collection << ".push_back(" << e->field << ");\n";
+    if (e->key) out << "    " << e->collection << "[" << *e->key << "] = " << e->field << ";\n";
+    else out << "    " << e->collection << ".push_back(" << e->field << ");\n";
   }
   out << "  }\n";
 }

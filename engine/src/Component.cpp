@@ -17,15 +17,14 @@ bool Component::isActiveAndEnabled() const { return ComponentLifecycle::ShouldBe
 void Component::SetEnabled(bool value) {
   if (enabled_ == value || IsDestroyed()) return;
   enabled_ = value;
-  if (value)
-    ComponentLifecycle::Enable(this);
-  else
-    ComponentLifecycle::Disable(this);
+  if (value) ComponentLifecycle::Enable(this);
+  else ComponentLifecycle::Disable(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroyed() || !owner_ || !owner_->activeInHierarchy()) {
-    Log::Error("Routine couldn't be started because the game object '" + (owner_ ? owner_->name() : std::string("?")) + "' is inactive");
+    Log::Error("Routine couldn't be started because the game object '" + (owner_ ? owner_->name() : std::string("?")) +
+               "' is inactive");
     return {};
   }
   return Engine::Get().routines().Start(this, std::move(routine));

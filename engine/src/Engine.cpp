@@ -16,7 +16,8 @@
 
 namespace engine {
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()), routines_(std::make_unique<RoutineRunner>()) {
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), scene_(std::make_unique<Scene>()), routines_(std::make_unique<RoutineRunner>()) {
   if (current_) throw std::logic_error("Engine: only one engine runs at a time");
   if (options_.dataDir.empty()) options_.dataDir = Paths::DefaultDataDir();
   if (options_.resourcesDir.empty()) options_.resourcesDir = Paths::ExecutableDir() / "resources";
@@ -33,7 +34,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scene_(std
   if (dataFolderWritable_ && options_.exclusiveDataFolder) dataFolderLock_ = DataFolderLock(options_.dataDir);
   if (dataFolderWritable_)
     if (int removed = AtomicFile::RemoveStaleTemps(options_.dataDir))
-      Log::Info("data folder: removed " + std::to_string(removed) + " temporary file(s) an interrupted save left behind");
+      Log::Info("data folder: removed " + std::to_string(removed) +
+                " temporary file(s) an interrupted save left behind");
   device_ = NativeDevice::Load(options_.dataDir);
   native_ = std::make_unique<NativeSide>(device_, options_.dataDir, dataFolderWritable_);
   current_ = this;
@@ -87,10 +89,8 @@ void Engine::Boot(const std::string& firstScene) {
 }
 
 void Engine::RecordSaveWrite(const std::filesystem::path& file, bool written) {
-  if (written)
-    unsavedFiles_.erase(file);
-  else
-    unsavedFiles_.insert(file);
+  if (written) unsavedFiles_.erase(file);
+  else unsavedFiles_.insert(file);
 }
 
 void Engine::ReportFatalError(const std::string& message) {
@@ -156,7 +156,8 @@ void Engine::Step(double realDelta) {
     RunStart();
     inFixedStep_ = true;
     ForEachLive([](Component* c) { ComponentLifecycle::FixedUpdate(c); });
-    for (std::size_t i = 0; i < systems_.size(); ++i) Guard("fixed step", [&] { systems_[i]->OnFixedStep(kFixedDeltaTime); });
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+      Guard("fixed step", [&] { systems_[i]->OnFixedStep(kFixedDeltaTime); });
     inFixedStep_ = false;
   }
 
@@ -234,10 +235,8 @@ void Engine::Quit() {
 
 void Engine::Destroy(Object* object) {
   if (!object || object->IsDestroyed()) return;
-  if (auto* go = dynamic_cast<GameObject*>(object))
-    DestroyGameObject(go);
-  else if (auto* c = dynamic_cast<Component*>(object))
-    DestroyComponent(c);
+  if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObject(go);
+  else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponent(c);
 }
 
 void Engine::Destroy(Object* object, float delaySeconds) {

@@ -22,10 +22,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool ui) {
   Engine& engine = Engine::Get();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* go = owned.get();
-  if (ui)
-    go->AddComponent<RectTransform>();
-  else
-    go->AddComponent<Transform>();
+  if (ui) go->AddComponent<RectTransform>();
+  else go->AddComponent<Transform>();
   go->transform_ = go->GetComponent<Transform>();
   go->rectTransform_ = go->GetComponent<RectTransform>();
   if (parent) {
@@ -104,7 +102,8 @@ void GameObject::ActivateBuilt() {
 }
 
 GameObject* GameObject::GetChild(int index) const {
-  if (index < 0 || index >= ChildCount()) throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range under \"" + name_ + "\"");
+  if (index < 0 || index >= ChildCount())
+    throw std::out_of_range("GetChild: index " + std::to_string(index) + " out of range under \"" + name_ + "\"");
   return children_[static_cast<std::size_t>(index)].get();
 }
 
@@ -144,8 +143,10 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || IsDestroyed()) return;
-  if (parent && parent->IsChildOf(this)) throw std::logic_error("SetParent: \"" + name_ + "\" cannot become a child of its own descendant");
-  if (parent && parent->IsDestroyed()) throw std::logic_error("SetParent: the new parent of \"" + name_ + "\" is destroyed");
+  if (parent && parent->IsChildOf(this))
+    throw std::logic_error("SetParent: \"" + name_ + "\" cannot become a child of its own descendant");
+  if (parent && parent->IsDestroyed())
+    throw std::logic_error("SetParent: the new parent of \"" + name_ + "\" is destroyed");
   Engine& engine = Engine::Get();
   Vector3 worldPos = transform_->position();
   float worldZ = transform_->eulerZ();
@@ -161,10 +162,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     owned = engine.DetachRoot(this);
   }
   parent_ = parent;
-  if (parent)
-    parent->children_.push_back(std::move(owned));
-  else
-    engine.AdoptRoot(std::move(owned));
+  if (parent) parent->children_.push_back(std::move(owned));
+  else engine.AdoptRoot(std::move(owned));
   Transform::Changed();
 
   if (worldPositionStays) {

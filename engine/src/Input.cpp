@@ -34,7 +34,7 @@ void InputState::Apply(const Event& e) {
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointer; });
   switch (e.kind) {
     case Event::Kind::Down:
-      if (it != touches_.end()) return;  // already down
+      if (it != touches_.end()) return;            // already down
       if (!multiTouch_ && primary_ != -1) return;  // only the first touch counts
       touches_.push_back({e.pointer, e.position, Touch::Phase::Began});
       if (primary_ == -1) {

@@ -29,7 +29,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   {
     std::lock_guard lock(s.mutex);
     if (level < s.filter) return;
-    if (s.console) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(text.size()), text.data());
+    if (s.console)
+      std::fprintf(stderr, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(text.size()), text.data());
     for (auto& [id, hook] : s.captures) hooks.push_back(hook);
   }
   // Hooks run outside the lock so that a hook may itself log or remove itself.
@@ -72,10 +73,14 @@ std::size_t Log::CaptureCount() {
 
 std::string_view Log::LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Exception: return "exception";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Exception:
+      return "exception";
   }
   return "info";
 }

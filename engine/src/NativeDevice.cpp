@@ -131,7 +131,8 @@ void NativeDevice::Overlay(DeviceFacts& facts, std::string_view settings) {
   text("model", out.model);
   text("manufacturer", out.manufacturer);
   if (auto it = j.find("memoryMB"); it != j.end()) {
-    if (const char* problem = JsonNumberProblem<std::int64_t>(*it)) throw std::runtime_error(std::string("\"memoryMB\" ") + problem);
+    if (const char* problem = JsonNumberProblem<std::int64_t>(*it))
+      throw std::runtime_error(std::string("\"memoryMB\" ") + problem);
     out.memoryMB = *JsonNumberAs<std::int64_t>(*it);
   }
   text("language", out.language);

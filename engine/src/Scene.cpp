@@ -51,7 +51,8 @@ void Scene::LoadFromText(const std::string& name, std::string_view text) {
     if (!root->survivesSceneLoad()) doomed.push_back(root.get());
   for (GameObject* go : doomed) engine.Destroy(go);
   name_ = name;
-  if (!data.contains("roots") || !data["roots"].is_array()) throw LayoutError("scene \"" + name + "\" has no \"roots\" list");
+  if (!data.contains("roots") || !data["roots"].is_array())
+    throw LayoutError("scene \"" + name + "\" has no \"roots\" list");
   std::vector<GameObject*> built;
   for (const auto& node : data["roots"]) built.push_back(Build(node, nullptr, "scene " + name));
   for (GameObject* go : built) Activate(go);

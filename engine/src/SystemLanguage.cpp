@@ -19,8 +19,8 @@ SystemLanguage SystemLanguageOf(const std::string& bcp47Tag) {
     return traditional && !simplified ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
   }
   static const std::map<std::string, SystemLanguage> byPrimary = {
-      {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-      {"fr", SystemLanguage::French},  {"de", SystemLanguage::German},     {"es", SystemLanguage::Spanish},
+      {"en", SystemLanguage::English},    {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
+      {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},   {"es", SystemLanguage::Spanish},
       {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
   };
   auto it = byPrimary.find(primary);

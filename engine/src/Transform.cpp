@@ -184,10 +184,8 @@ void RectTransform::CopyPlacementFrom(const Transform& original) {
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
   Vector2 ps = ParentSize();
   Vector2 size = sizeDelta_;
-  if (horizontal)
-    size.x = value - (anchorMax_.x - anchorMin_.x) * ps.x;
-  else
-    size.y = value - (anchorMax_.y - anchorMin_.y) * ps.y;
+  if (horizontal) size.x = value - (anchorMax_.x - anchorMin_.x) * ps.x;
+  else size.y = value - (anchorMax_.y - anchorMin_.y) * ps.y;
   SetSizeDelta(size);
 }
 

@@ -24,10 +24,14 @@ engine::Component* HostFor(PanelController& controller, engine::Component* fallb
 
 const char* PanelOrderName(PanelOrder order) {
   switch (order) {
-    case PanelOrder::CanvasUI: return "CanvasUI";
-    case PanelOrder::CanvasWindows: return "CanvasWindows";
-    case PanelOrder::CanvasTips: return "CanvasTips";
-    case PanelOrder::CanvasEffect: return "CanvasEffect";
+    case PanelOrder::CanvasUI:
+      return "CanvasUI";
+    case PanelOrder::CanvasWindows:
+      return "CanvasWindows";
+    case PanelOrder::CanvasTips:
+      return "CanvasTips";
+    case PanelOrder::CanvasEffect:
+      return "CanvasEffect";
   }
   return "";
 }
@@ -107,7 +111,9 @@ void PanelController::Close(const std::string& name) {
   panel->CloseAnimation();
 }
 
-void PanelController::AddPanelStack(const PanelClass& panel, PanelArgs args) { panelStack.push({panel, std::move(args)}); }
+void PanelController::AddPanelStack(const PanelClass& panel, PanelArgs args) {
+  panelStack.push({panel, std::move(args)});
+}
 
 void PanelController::OrderOpenPanels() {
   if (panelStack.empty()) return;

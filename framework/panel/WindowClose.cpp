@@ -19,11 +19,12 @@ void WindowClose::Play(PanelBase* panel, const std::string& state, float seconds
   panel->isWindowClosing = true;
   std::string name = panel->PanelName();
   engine::Handle<PanelBase> closing = panel;
-  SingleTon<Tools>::Instance().RepeatInterval(false, 1, seconds, {}, engine::Action::Lambda(panel, [name, closing] {
-    // Only the panel this close began on; one opened anew in the meantime stays.
-    auto& panels = PanelController::Instance();
-    if (closing && panels.GetPanel(name) == closing.Get() && closing->isWindowClosing) panels.Close(name);
-  }));
+  SingleTon<Tools>::Instance().RepeatInterval(
+      false, 1, seconds, {}, engine::Action::Lambda(panel, [name, closing] {
+        // Only the panel this close began on; one opened anew in the meantime stays.
+        auto& panels = PanelController::Instance();
+        if (closing && panels.GetPanel(name) == closing.Get() && closing->isWindowClosing) panels.Close(name);
+      }));
 }
 
 }  // namespace KorvoSDK

@@ -7,7 +7,8 @@ namespace ResourceFramework {
 
 void BundleAsync::Load() {
   if (m_AssetBundleCreateRequest)
-    throw ResourceError(FormatMessage("{0}.{1}() {2} not null, {3}.", {"BundleAsync", "Load", "m_AssetBundleCreateRequest", ToString()}));
+    throw ResourceError(FormatMessage("{0}.{1}() {2} not null, {3}.",
+                                      {"BundleAsync", "Load", "m_AssetBundleCreateRequest", ToString()}));
   BundleManager& manager = BundleManager::instance;
   closedWhenDone = false;
   m_AssetBundleCreateRequest = engine::AssetBundle::LoadFromFileAsync(manager.GetFileUrl(url), manager.Offset);
@@ -29,7 +30,9 @@ engine::AssetBundle& BundleAsync::OpenBundle() {
   return *assetBundle;
 }
 
-bool BundleAsync::Opened() const { return done || (m_AssetBundleCreateRequest && m_AssetBundleCreateRequest->isDone()); }
+bool BundleAsync::Opened() const {
+  return done || (m_AssetBundleCreateRequest && m_AssetBundleCreateRequest->isDone());
+}
 
 bool BundleAsync::CheckDone() {
   if (done) return true;
@@ -54,15 +57,18 @@ void BundleAsync::UnLoad() {
   isStreamedSceneAssetBundle = false;
 }
 
-std::unique_ptr<engine::AssetBundleRequest> BundleAsync::LoadAssetAsync(const std::string& name, engine::AssetType type) {
+std::unique_ptr<engine::AssetBundleRequest> BundleAsync::LoadAssetAsync(const std::string& name,
+                                                                        engine::AssetType type) {
   if (name.empty()) throw ArgumentError("BundleAsync.LoadAssetAsync() name is null.");
-  if (!m_AssetBundleCreateRequest) throw NullReferenceError("BundleAsync.LoadAssetAsync() m_AssetBundleCreateRequest is null.");
+  if (!m_AssetBundleCreateRequest)
+    throw NullReferenceError("BundleAsync.LoadAssetAsync() m_AssetBundleCreateRequest is null.");
   return OpenBundle().LoadAssetAsync(name, type);
 }
 
 engine::Asset* BundleAsync::LoadAsset(const std::string& name, engine::AssetType type) {
   if (name.empty()) throw ArgumentError("BundleAsync.LoadAsset() name is null.");
-  if (!m_AssetBundleCreateRequest) throw NullReferenceError("BundleAsync.LoadAsset() m_AssetBundleCreateRequest is null.");
+  if (!m_AssetBundleCreateRequest)
+    throw NullReferenceError("BundleAsync.LoadAsset() m_AssetBundleCreateRequest is null.");
   return OpenBundle().LoadAsset(name, type);
 }
 

@@ -23,7 +23,8 @@ class BundleBase : public engine::Object {
 
   virtual void Load() = 0;
   virtual void UnLoad() = 0;
-  virtual std::unique_ptr<engine::AssetBundleRequest> LoadAssetAsync(const std::string& name, engine::AssetType type) = 0;
+  virtual std::unique_ptr<engine::AssetBundleRequest> LoadAssetAsync(const std::string& name,
+                                                                     engine::AssetType type) = 0;
   virtual engine::Asset* LoadAsset(const std::string& name, engine::AssetType type) = 0;
 
   void AddReference() { ++reference; }

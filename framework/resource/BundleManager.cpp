@@ -98,10 +98,8 @@ void BundleManager::UnLoad(BundleBase* bundle) {
 void BundleManager::Update() {
   for (std::size_t i = 0; i < m_AsyncList.size();) {
     AsyncBundleBase* holder = m_AsyncList[i].Get();
-    if (!holder || holder->CheckDone())
-      m_AsyncList.erase(m_AsyncList.begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      ++i;
+    if (!holder || holder->CheckDone()) m_AsyncList.erase(m_AsyncList.begin() + static_cast<std::ptrdiff_t>(i));
+    else ++i;
   }
 }
 
@@ -116,7 +114,8 @@ void BundleManager::LateUpdate() {
       m_Bundles.erase(it);
     }
     if (!holder->done)
-      if (auto* pending = dynamic_cast<AsyncBundleBase*>(holder)) std::erase(m_AsyncList, engine::Handle<AsyncBundleBase>(pending));
+      if (auto* pending = dynamic_cast<AsyncBundleBase*>(holder))
+        std::erase(m_AsyncList, engine::Handle<AsyncBundleBase>(pending));
     holder->UnLoad();
     for (auto& dependency : holder->dependencies)
       if (BundleBase* d = dependency.Get()) UnLoad(d);

@@ -7,7 +7,8 @@ std::string FormatMessage(const std::string& format, std::initializer_list<std::
   std::size_t i = 0;
   for (const auto& arg : args) {
     std::string slot = "{" + std::to_string(i++) + "}";
-    for (std::size_t at = out.find(slot); at != std::string::npos; at = out.find(slot, at + arg.size())) out.replace(at, slot.size(), arg);
+    for (std::size_t at = out.find(slot); at != std::string::npos; at = out.find(slot, at + arg.size()))
+      out.replace(at, slot.size(), arg);
   }
   return out;
 }

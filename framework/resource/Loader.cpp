@@ -23,7 +23,8 @@ void Loader::InitResources() {
 }
 
 std::string Loader::GetBundlePath(const std::string& name) {
-  if (bundlePathBuilder.size() > static_cast<std::size_t>(bundleRootLength)) bundlePathBuilder.resize(static_cast<std::size_t>(bundleRootLength));
+  if (bundlePathBuilder.size() > static_cast<std::size_t>(bundleRootLength))
+    bundlePathBuilder.resize(static_cast<std::size_t>(bundleRootLength));
   bundlePathBuilder += name;
   return bundlePathBuilder;
 }
@@ -39,7 +40,8 @@ IResource* Loader::LoadResource(const std::string& path) {
     return manager.Load(path, false);
   } catch (const std::exception& e) {
     // The installed game data is missing or damaged: the screens it holds cannot show.
-    if (auto* engine = engine::Engine::Current()) engine->ReportFatalError("required game data cannot be loaded (" + path + "): " + e.what());
+    if (auto* engine = engine::Engine::Current())
+      engine->ReportFatalError("required game data cannot be loaded (" + path + "): " + e.what());
     throw;
   }
 }

@@ -34,7 +34,8 @@ class TableReader {
 
   const std::string& Path(const std::vector<std::string>& paths, const char* what) {
     std::uint16_t id = U16(what);
-    if (id >= paths.size()) Fail("asset id " + std::to_string(id) + " out of range (" + std::to_string(paths.size()) + " assets) in " + what);
+    if (id >= paths.size())
+      Fail("asset id " + std::to_string(id) + " out of range (" + std::to_string(paths.size()) + " assets) in " + what);
     return paths[id];
   }
 
@@ -72,7 +73,8 @@ void LookupTables::ReadBundles(std::span<const std::uint8_t> data, const std::ve
 }
 
 void LookupTables::ReadDependencies(std::span<const std::uint8_t> data, const std::vector<std::string>& paths,
-                                    std::map<std::string, std::vector<std::string>>& dependencies, const std::string& source) {
+                                    std::map<std::string, std::vector<std::string>>& dependencies,
+                                    const std::string& source) {
   TableReader in(data, source);
   std::uint16_t count = in.U16("the count");
   for (std::uint16_t i = 0; i < count; ++i) {

@@ -24,7 +24,8 @@ struct LookupTables {
                           std::map<std::string, std::string>& assetToBundle, const std::string& source);
   // Fills `dependencies`; an asset listed twice, or a record with no asset, is an error.
   static void ReadDependencies(std::span<const std::uint8_t> data, const std::vector<std::string>& paths,
-                               std::map<std::string, std::vector<std::string>>& dependencies, const std::string& source);
+                               std::map<std::string, std::vector<std::string>>& dependencies,
+                               const std::string& source);
 };
 
 }  // namespace ResourceFramework

@@ -10,7 +10,8 @@ namespace ResourceFramework {
 
 void ResourceBase::ReduceReference() {
   --reference;
-  if (reference < 0) throw ResourceError(FormatMessage("{0}.{1}() less than 0,{2}:{3}.", {TypeName(), "ReduceReference", "url", url_}));
+  if (reference < 0)
+    throw ResourceError(FormatMessage("{0}.{1}() less than 0,{2}:{3}.", {TypeName(), "ReduceReference", "url", url_}));
 }
 
 void ResourceBase::ForceComplete() {
@@ -57,7 +58,9 @@ engine::GameObject* ResourceBase::Instantiate(bool autoUnload) {
   return t ? Attach(engine::Instantiate(*t), autoUnload) : nullptr;
 }
 
-engine::GameObject* ResourceBase::Instantiate(engine::Vector3 position, float rotationZ) { return Instantiate(position, rotationZ, false); }
+engine::GameObject* ResourceBase::Instantiate(engine::Vector3 position, float rotationZ) {
+  return Instantiate(position, rotationZ, false);
+}
 
 engine::GameObject* ResourceBase::Instantiate(engine::Vector3 position, float rotationZ, bool autoUnload) {
   auto* t = TemplateOf(asset());
@@ -68,7 +71,8 @@ engine::GameObject* ResourceBase::Instantiate(engine::Transform* parent, bool in
   return Instantiate(parent, instantiateInWorldSpace, false);
 }
 
-engine::GameObject* ResourceBase::Instantiate(engine::Transform* parent, bool instantiateInWorldSpace, bool autoUnload) {
+engine::GameObject* ResourceBase::Instantiate(engine::Transform* parent, bool instantiateInWorldSpace,
+                                              bool autoUnload) {
   auto* t = TemplateOf(asset());
   if (!t) return nullptr;
   return Attach(engine::Instantiate(*t, parent ? parent->gameObject() : nullptr, instantiateInWorldSpace), autoUnload);

@@ -20,7 +20,8 @@ std::vector<std::uint8_t> TableBytes(engine::AssetBundle& bundle, const char* na
 }
 }  // namespace
 
-void ResourceManager::Initialize(const std::string& platform, BundleManager::FileCallback getFileCallback, bool editorMode, std::uint64_t offset) {
+void ResourceManager::Initialize(const std::string& platform, BundleManager::FileCallback getFileCallback,
+                                 bool editorMode, std::uint64_t offset) {
   m_EditorMode = editorMode;
   if (m_EditorMode) return;
   BundleManager::instance.Initialize(platform, std::move(getFileCallback), offset);
@@ -38,7 +39,8 @@ void ResourceManager::Initialize(const std::string& platform, BundleManager::Fil
   m_AssetToBundle.clear();
   LookupTables::ReadBundles(bundles, paths, m_AssetToBundle, file + ": " + LookupTables::kBundleTable);
   m_AssetDependencies.clear();
-  LookupTables::ReadDependencies(dependencies, paths, m_AssetDependencies, file + ": " + LookupTables::kDependencyTable);
+  LookupTables::ReadDependencies(dependencies, paths, m_AssetDependencies,
+                                 file + ": " + LookupTables::kDependencyTable);
 }
 
 const std::string* ResourceManager::BundleOf(const std::string& url) const {
@@ -111,10 +113,8 @@ IResource* ResourceManager::Load(const std::string& url, bool async) { return Lo
 
 void ResourceManager::LoadWithCallback(const std::string& url, bool async, ResourceCallback callback) {
   ResourceBase* resource = LoadResource(url, async);
-  if (!resource->done)
-    resource->finishedCallback.push_back(std::move(callback));
-  else if (callback.IsSet())
-    callback(resource);
+  if (!resource->done) resource->finishedCallback.push_back(std::move(callback));
+  else if (callback.IsSet()) callback(resource);
 }
 
 ResourceAwaiter* ResourceManager::LoadWithAwaiter(const std::string& url) {
@@ -172,7 +172,8 @@ void ResourceManager::LateUpdate() {
       m_Resources.erase(it);
     }
     if (!resource->done)
-      if (auto* pending = dynamic_cast<AsyncResourceBase*>(resource)) std::erase(m_AsyncList, engine::Handle<AsyncResourceBase>(pending));
+      if (auto* pending = dynamic_cast<AsyncResourceBase*>(resource))
+        std::erase(m_AsyncList, engine::Handle<AsyncResourceBase>(pending));
     resource->UnLoad();
     for (auto& dependency : resource->dependencies)
       if (ResourceBase* d = dependency.Get()) Unload(d);

@@ -23,7 +23,8 @@ class ResourceManager {
 
   // Sets up the bundle manager and reads the three lookup tables from "manifest.ab"
   // (nothing of that in editor mode).
-  void Initialize(const std::string& platform, BundleManager::FileCallback getFileCallback, bool editorMode, std::uint64_t offset);
+  void Initialize(const std::string& platform, BundleManager::FileCallback getFileCallback, bool editorMode,
+                  std::uint64_t offset);
 
   IResource* Load(const std::string& url, bool async);
   void LoadWithCallback(const std::string& url, bool async, ResourceCallback callback);

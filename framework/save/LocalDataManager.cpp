@@ -84,7 +84,8 @@ bool LocalDataManager::FileExists(const std::string& name) const {
   return engine::SaveSystem::FileExists(path, cacheSettings) || engine::SaveSystem::FileExists(path, fileSettings);
 }
 
-bool LocalDataManager::WriteObjectFile(const std::string& fileName, const char* className, const engine::SaveJson& fields) {
+bool LocalDataManager::WriteObjectFile(const std::string& fileName, const char* className,
+                                       const engine::SaveJson& fields) {
   try {
     engine::SaveJson object = {{"class", className}, {"fields", fields}};
     std::string bytes(kMagic, sizeof kMagic);
@@ -101,8 +102,7 @@ std::optional<std::string> LocalDataManager::ReadObjectFile(const std::string& f
   try {
     auto stored = engine::OutsideFile::Read(engine::Paths::persistentDataPath() / fileName, engine::kSaveFileMaxBytes);
     if (stored.read()) return std::move(stored.text);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return std::nullopt;
 }
 

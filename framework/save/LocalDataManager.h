@@ -85,22 +85,22 @@ class LocalDataManager {
   // Writes the data object, as its own class, to "<persistent data>/<name><SaveNameID>.data";
   // false (logged "Write:...") on failure.
   template <class T>
-    requires std::derived_from<T, LocalData>
+  requires std::derived_from<T, LocalData>
   bool SaveData111(const T& data, const std::string& name) {
     CheckDataClass<T>();
-    return WriteObjectFile(name + std::to_string(data.SaveNameID) + ".data", T::kSaveName, engine::SaveType<T>::Write(data));
+    return WriteObjectFile(name + std::to_string(data.SaveNameID) + ".data", T::kSaveName,
+                           engine::SaveType<T>::Write(data));
   }
   // Reads "<persistent data>/<fileName>" as T: nothing when it is missing, unreadable or
   // holds another class. Every data file reads as the base LocalData.
   template <class T>
-    requires std::derived_from<T, LocalData>
-  std::optional<T> ReadData11(const std::string& fileName) {
+  requires std::derived_from<T, LocalData> std::optional<T> ReadData11(const std::string& fileName) {
     auto bytes = ReadObjectFile(fileName);
     return bytes ? ReadObject<T>(*bytes) : std::nullopt;
   }
   // The same over a data file's bytes.
   template <class T>
-    requires std::derived_from<T, LocalData>
+  requires std::derived_from<T, LocalData>
   static std::optional<T> ReadObject(std::string_view bytes) {
     CheckDataClass<T>();
     auto object = ReadObjectFields(bytes, std::is_same_v<T, LocalData> ? nullptr : T::kSaveName);
@@ -116,8 +116,9 @@ class LocalDataManager {
   // A derived class that does not name itself would be stored as its base part only.
   template <class T>
   static constexpr void CheckDataClass() {
-    static_assert(std::is_same_v<T, LocalData> || std::string_view(T::kSaveName) != std::string_view(LocalData::kSaveName),
-                  "a data class names itself (kSaveName) and its fields (SaveFields)");
+    static_assert(
+        std::is_same_v<T, LocalData> || std::string_view(T::kSaveName) != std::string_view(LocalData::kSaveName),
+        "a data class names itself (kSaveName) and its fields (SaveFields)");
   }
   bool WriteObjectFile(const std::string& fileName, const char* className, const engine::SaveJson& fields);
   // The file's bytes; nothing when it is missing, no regular file or too large.

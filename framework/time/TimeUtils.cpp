@@ -22,7 +22,8 @@ bool Digits(const std::string& s, std::size_t count, int& out) {
 
 std::string TimeUtils::GetLocalTimeString(const engine::DateTime& t) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%d-%02d-%02d-%02d-%02d-%02d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second());
+  std::snprintf(buf, sizeof buf, "%d-%02d-%02d-%02d-%02d-%02d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(),
+                t.Second());
   return buf;
 }
 
@@ -32,10 +33,8 @@ engine::DateTime TimeUtils::LocalTimeStringToDateTime(const std::string& text) {
   // The first six "-"-separated pieces, read as yyyy-MM-dd-HH:mm:ss.
   std::vector<std::string> pieces(1);
   for (char c : text) {
-    if (c == '-')
-      pieces.emplace_back();
-    else
-      pieces.back() += c;
+    if (c == '-') pieces.emplace_back();
+    else pieces.back() += c;
   }
   int y, mo, d, h, mi, s;
   if (pieces.size() < 6 || !Digits(pieces[0], 4, y) || !Digits(pieces[1], 2, mo) || !Digits(pieces[2], 2, d) ||
@@ -69,7 +68,9 @@ std::int64_t TimeUtils::GetTimeStamp() { return GetTimeStamp(engine::DateTime::N
 
 std::int64_t TimeUtils::GetTimeStamp(const engine::DateTime& time) { return RoundToSeconds(time - ReferenceInstant()); }
 
-std::string TimeUtils::GetUTCTime() { return std::to_string(RoundToSeconds(engine::DateTime::UtcNow() - ReferenceInstant())); }
+std::string TimeUtils::GetUTCTime() {
+  return std::to_string(RoundToSeconds(engine::DateTime::UtcNow() - ReferenceInstant()));
+}
 
 std::string TimeUtils::GetDateToday() {
   auto now = engine::DateTime::Now();

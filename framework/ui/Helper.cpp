@@ -20,6 +20,8 @@ int Helper::IsNewDay(const std::string& key) {
   return static_cast<int>(days < 0 ? -days : days);
 }
 
-void Helper::SetNewDay(const std::string& key) { EaseUse::SetGlobleData<engine::DateTime>(key, engine::DateTime::Now().Date()); }
+void Helper::SetNewDay(const std::string& key) {
+  EaseUse::SetGlobleData<engine::DateTime>(key, engine::DateTime::Now().Date());
+}
 
 }  // namespace KorvoSDK

@@ -76,7 +76,8 @@ void Tools::ShowGameTips(int key, int number) {
 
 void Tools::ShowFlyCoin(int amount, std::optional<engine::Vector3> start, int coins) {
   engine::GameObject* layer = engine::GameObject::FindGlobal(kTipsLayerPath);
-  engine::GameObject* panel = ResourceFramework::Loader::Instantiate(kFlyCoinPath, layer ? layer->transform() : nullptr);
+  engine::GameObject* panel =
+      ResourceFramework::Loader::Instantiate(kFlyCoinPath, layer ? layer->transform() : nullptr);
   if (auto* fly = panel->GetComponent<FlyCoinReceiver>()) fly->StartFlyCoin(amount, coins, start);
 }
 
@@ -112,7 +113,8 @@ std::string Tools::ToDayTime(int seconds) {
   if (seconds >= 86400)
     return std::to_string(seconds / 86400) + "d" + std::to_string(seconds % 86400 / 3600) + "h" +
            std::to_string(seconds % 3600 / 60) + "m";
-  return std::to_string(seconds / 3600) + "h" + std::to_string(seconds % 3600 / 60) + "m" + std::to_string(seconds % 60) + "s";
+  return std::to_string(seconds / 3600) + "h" + std::to_string(seconds % 3600 / 60) + "m" +
+         std::to_string(seconds % 60) + "s";
 }
 
 std::string Tools::GetUTCTime() { return TimeUtils::GetUTCTime(); }

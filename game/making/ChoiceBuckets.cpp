@@ -20,12 +20,9 @@ ChoiceBuckets ChoiceBuckets::Sort(const TeaStepExcelData& table) {
     if (profile.IsTaskNeedItem(row->id)) {
       buckets.taskRow = row;
     } else if (row->obtain != kObtainFree) {
-      if (profile.IsItemUnlock(row->id))
-        buckets.owned.push_back(row);
-      else if (row->obtain == kObtainAd)
-        buckets.ad.push_back(row);
-      else if (row->obtain == kObtainCoins)
-        buckets.coin.push_back(row);
+      if (profile.IsItemUnlock(row->id)) buckets.owned.push_back(row);
+      else if (row->obtain == kObtainAd) buckets.ad.push_back(row);
+      else if (row->obtain == kObtainCoins) buckets.coin.push_back(row);
     } else {
       buckets.free.push_back(row);
     }
@@ -74,7 +71,9 @@ std::vector<StepRow> ChoiceBuckets::DrawFree(int count) {
   return drawn;
 }
 
-void AppendRows(std::vector<StepRow>& to, const std::vector<StepRow>& from) { to.insert(to.end(), from.begin(), from.end()); }
+void AppendRows(std::vector<StepRow>& to, const std::vector<StepRow>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
 
 std::vector<StepRow> BuildStandardChoiceList(const TeaStepExcelData& table, bool lifeTaskFirst) {
   ChoiceBuckets buckets = ChoiceBuckets::Sort(table);

@@ -19,4 +19,6 @@ void ChooseBobaItem::Choose() {
   SendGameEvent<GameEvent::OnBobaStartDrag>(row->id, engine::Vector3{pressPosition_.x, pressPosition_.y, 0});
 }
 
-void ChooseBobaItem::RegisterComponent() { Fields(engine::ComponentRegistry::Instance().Register<ChooseBobaItem>("ChooseBobaItem")); }
+void ChooseBobaItem::RegisterComponent() {
+  Fields(engine::ComponentRegistry::Instance().Register<ChooseBobaItem>("ChooseBobaItem"));
+}

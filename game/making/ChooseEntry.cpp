@@ -32,7 +32,8 @@ void SetPicture(const engine::Handle<engine::Image>& target, engine::Sprite* spr
 void ChooseEntry::ShowRow(StepRow shown, const std::string& unlockText) {
   row = std::move(shown);
   const GameMainManager& profile = GameMainManager::Instance();
-  auto* sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(KorvoSDK::StringUtility::Format(kIconPath, row->img));
+  auto* sprite =
+      ResourceFramework::Loader::LoadAsset<engine::Sprite>(KorvoSDK::StringUtility::Format(kIconPath, row->img));
   SetPicture(icon, sprite);
   SetPicture(iconMask, sprite);
 
@@ -57,27 +58,27 @@ void ChooseEntry::ShowRow(StepRow shown, const std::string& unlockText) {
   }
   // The order's texts speak of "the marked" item: its entry carries the mark while the order
   // still waits for it (a match has no order).
-  SceneLookup::Show(gameObject()->Find(kTaskMark), !profile.isStartPk && profile.IsTaskNeedItem(row->id) && !profile.IsTaskComplete());
+  SceneLookup::Show(gameObject()->Find(kTaskMark),
+                    !profile.isStartPk && profile.IsTaskNeedItem(row->id) && !profile.IsTaskComplete());
   if (profile.isStartPk && row->PKLevel == profile.GetPkSceneId()) {
-    if (auto* mark = gameObject()->Find(KorvoSDK::StringUtility::Format("fen{0}", row->PointSign))) mark->SetActive(true);
+    if (auto* mark = gameObject()->Find(KorvoSDK::StringUtility::Format("fen{0}", row->PointSign)))
+      mark->SetActive(true);
   }
 }
 
 void ChooseEntry::Press() {
   if (!row || SceneLookup::IsShown(lockNode)) return;
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::xuanze);
-  if (SceneLookup::IsShown(getNode))
-    OpenBuyPanel();
-  else if (SceneLookup::IsShown(adsNode))
-    PlayUnlockAd();
-  else
-    Choose();
+  if (SceneLookup::IsShown(getNode)) OpenBuyPanel();
+  else if (SceneLookup::IsShown(adsNode)) PlayUnlockAd();
+  else Choose();
 }
 
 // What an unlock was paid for belongs to the profile, not to the entry: the list may have
 // left (and its entries gone) by the time the ad or the purchase ends, and the item stays
 // unlocked all the same. A living entry then drops its badge and takes the item.
-void ChooseEntry::Grant(engine::Handle<ChooseEntry> entry, engine::Handle<engine::GameObject> ChooseEntry::*badge, int id) {
+void ChooseEntry::Grant(engine::Handle<ChooseEntry> entry, engine::Handle<engine::GameObject> ChooseEntry::*badge,
+                        int id) {
   GameMainManager::Instance().UnlockItem(id);
   if (ChooseEntry* shown = entry.Get()) {
     SceneLookup::Show(shown->*badge, false);
@@ -95,16 +96,15 @@ void ChooseEntry::OpenBuyPanel() {
     AnalyticsController::CostMoneyEvent(bought->id, bought->price, bought->SlotID);
   });
   auto onAd = engine::Action::Lambda(profile, [entry, bought] { Grant(entry, &ChooseEntry::getNode, bought->id); });
-  KorvoSDK::PanelController::Instance().OpenByName(
-      "BuyPanel", {std::any(bought->img), std::any(bought->price), std::any(onBuy), std::any(bought->id), std::any(onAd)});
+  KorvoSDK::PanelController::Instance().OpenByName("BuyPanel", {std::any(bought->img), std::any(bought->price),
+                                                                std::any(onBuy), std::any(bought->id), std::any(onAd)});
 }
 
 void ChooseEntry::PlayUnlockAd() {
   StepRow unlocked = row;
   engine::Handle<ChooseEntry> entry = this;
   bool forTask = GameMainManager::Instance().IsTaskNeedItem(unlocked->id);
-  auto onRewarded = engine::Action::Lambda(&GameMainManager::Instance(), [entry, unlocked] {
-    Grant(entry, &ChooseEntry::adsNode, unlocked->id);
-  });
+  auto onRewarded = engine::Action::Lambda(&GameMainManager::Instance(),
+                                           [entry, unlocked] { Grant(entry, &ChooseEntry::adsNode, unlocked->id); });
   AdsController::PlayRewardAd(onRewarded, forTask ? kTaskAdPlacement : kUnlockAdPlacement, forTask ? 0 : unlocked->id);
 }

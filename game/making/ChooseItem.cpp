@@ -4,7 +4,8 @@
 #include "game/progression/GameEvent.h"
 
 void ChooseItem::Awake() {
-  if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener(engine::Action::Bind(this, &ChooseItem::OnMonoClick));
+  if (auto* button = GetComponent<engine::Button>())
+    button->onClick.AddListener(engine::Action::Bind(this, &ChooseItem::OnMonoClick));
 }
 
 void ChooseItem::Init(StepRow shown, int position) {

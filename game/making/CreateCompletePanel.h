@@ -6,9 +6,9 @@
 //
 // Open arguments: none after the tea drink; one int after the other foods (1 hamburger,
 // 2 pizza, 3 candied-fruit skewer).
+#include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/anim/Animator.h"
 #include "framework/panel/PanelBase.h"
 
 class CreateCompletePanel : public KorvoSDK::PanelBase {

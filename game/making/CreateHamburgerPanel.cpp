@@ -45,7 +45,8 @@ void CreateHamburgerPanel::InitView() {
   ShowDress();
   step = static_cast<int>(CreateHamStep::ChooseBottom);
   if (auto* parent = capNode.Get())
-    if (engine::GameObject* made = ResourceFramework::Loader::Instantiate(kBurgerPath, parent)) hamburger = made->GetComponent<Hamburger>();
+    if (engine::GameObject* made = ResourceFramework::Loader::Instantiate(kBurgerPath, parent))
+      hamburger = made->GetComponent<Hamburger>();
   NextStep();
   // The first bottom bun is taken at once, so the first step can be left straight away.
   auto entries = Entries();
@@ -66,7 +67,8 @@ void CreateHamburgerPanel::NextStep() {
   auto it = tables.find(step);
   if (it != tables.end() && it->second) {
     GameLanuch* launch = GameLanuch::_instance.Get();
-    RefreshChooseList(launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second), false);
+    RefreshChooseList(launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second),
+                      false);
   }
   UpdatePageStep();
   RefreshPageArrows();
@@ -91,14 +93,29 @@ void CreateHamburgerPanel::OnChooseItem(int id, int index) {
   HighlightEntry(index);
   if (Hamburger* ham = hamburger.Get()) {
     switch (static_cast<CreateHamStep>(step)) {
-      case CreateHamStep::ChooseBottom: ham->ChooseBottom(id); break;
-      case CreateHamStep::ChooseMeat: ham->ChooseMeat(id); break;
-      case CreateHamStep::ChooseCheese: ham->ChooseCheese(id); break;
-      case CreateHamStep::ChooseDishes: ham->ChooseDishes(id); break;
-      case CreateHamStep::ChooseSauce: ham->ChooseSauce(id, index + 1); break;
-      case CreateHamStep::ChooseBread: ham->ChooseBread(id); break;
-      case CreateHamStep::ChooseFlag: ham->ChooseFlag(id); break;
-      default: break;
+      case CreateHamStep::ChooseBottom:
+        ham->ChooseBottom(id);
+        break;
+      case CreateHamStep::ChooseMeat:
+        ham->ChooseMeat(id);
+        break;
+      case CreateHamStep::ChooseCheese:
+        ham->ChooseCheese(id);
+        break;
+      case CreateHamStep::ChooseDishes:
+        ham->ChooseDishes(id);
+        break;
+      case CreateHamStep::ChooseSauce:
+        ham->ChooseSauce(id, index + 1);
+        break;
+      case CreateHamStep::ChooseBread:
+        ham->ChooseBread(id);
+        break;
+      case CreateHamStep::ChooseFlag:
+        ham->ChooseFlag(id);
+        break;
+      default:
+        break;
     }
   }
   OfferNext();

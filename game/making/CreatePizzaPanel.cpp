@@ -28,7 +28,9 @@ constexpr float kOvenSeconds = 0.5f;
 constexpr float kBakeSeconds = 2;
 constexpr float kCoolSeconds = 1.4f;
 
-bool HasList(int step) { return step >= static_cast<int>(CreatePizzaStep::Jiangliao) && step <= static_cast<int>(CreatePizzaStep::Tiaoliao); }
+bool HasList(int step) {
+  return step >= static_cast<int>(CreatePizzaStep::Jiangliao) && step <= static_cast<int>(CreatePizzaStep::Tiaoliao);
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ void CreatePizzaPanel::InitView() {
   ShowDress();
   step = static_cast<int>(CreatePizzaStep::Mianbing);
   if (auto* parent = capNode.Get())
-    if (engine::GameObject* made = ResourceFramework::Loader::Instantiate(kPizzaPath, parent)) pizza = made->GetComponent<CreatePizzaItem>();
+    if (engine::GameObject* made = ResourceFramework::Loader::Instantiate(kPizzaPath, parent))
+      pizza = made->GetComponent<CreatePizzaItem>();
   AnalyticsController::PizzaProgressEvent(31, 0);
   NextStep();
   RefreshMoney();
@@ -83,7 +86,8 @@ void CreatePizzaPanel::NextStep() {
     auto it = tables.find(step);
     if (it != tables.end() && it->second) {
       GameLanuch* launch = GameLanuch::_instance.Get();
-      RefreshChooseList(launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second, true), false);
+      RefreshChooseList(
+          launch && launch->isAllShow ? AllChoiceRows(*it->second) : BuildStandardChoiceList(*it->second, true), false);
     }
   } else if (auto* view = chooseView.Get()) {
     // No list on this step: no empty tray either.
@@ -94,7 +98,9 @@ void CreatePizzaPanel::NextStep() {
   RecordStepLeft();
   if (HasList(step)) ShowTips(kFirstListTips + step - static_cast<int>(CreatePizzaStep::Jiangliao));
   switch (static_cast<CreatePizzaStep>(step)) {
-    case CreatePizzaStep::Mianbing: ShowTips(kDoughTips); break;
+    case CreatePizzaStep::Mianbing:
+      ShowTips(kDoughTips);
+      break;
     case CreatePizzaStep::Kao:
       // Its prompt comes once the oven has closed.
       PlayTipsState(kAttentionCloseState);
@@ -105,13 +111,15 @@ void CreatePizzaPanel::NextStep() {
       AnalyticsController::PizzaProgressEvent(38, 0);
       if (auto* item = pizza.Get()) item->OnQiege(engine::Action::Lambda(this, [this] { OfferNext(); }));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void CreatePizzaPanel::RecordStepLeft() {
   CreatePizzaItem* item = pizza.Get();
-  if (!item || step < static_cast<int>(CreatePizzaStep::Zhishi) || step > static_cast<int>(CreatePizzaStep::Kao)) return;
+  if (!item || step < static_cast<int>(CreatePizzaStep::Zhishi) || step > static_cast<int>(CreatePizzaStep::Kao))
+    return;
   // Entering the cheese records the sauce (33), then the cheese (34), the topping (35), the seasoning (36).
   const int ids[] = {item->jiangliaoId, item->zhishiId, item->zhuliaoId, item->tiaoliaoId};
   const int left = ids[step - 2];
@@ -134,11 +142,20 @@ void CreatePizzaPanel::OnChooseItem(int id, int index) {
   CreatePizzaItem* item = pizza.Get();
   if (!item) return;
   switch (static_cast<CreatePizzaStep>(step)) {
-    case CreatePizzaStep::Jiangliao: item->OnJiangliaoChoose(id); break;
-    case CreatePizzaStep::Zhishi: item->OnZhishiChoose(id); break;
-    case CreatePizzaStep::Zhuliao: item->OnZhuliaoChoose(id); break;
-    case CreatePizzaStep::Tiaoliao: item->OnTiaoliaoChoose(id); break;
-    default: break;
+    case CreatePizzaStep::Jiangliao:
+      item->OnJiangliaoChoose(id);
+      break;
+    case CreatePizzaStep::Zhishi:
+      item->OnZhishiChoose(id);
+      break;
+    case CreatePizzaStep::Zhuliao:
+      item->OnZhuliaoChoose(id);
+      break;
+    case CreatePizzaStep::Tiaoliao:
+      item->OnTiaoliaoChoose(id);
+      break;
+    default:
+      break;
   }
 }
 
@@ -236,7 +253,8 @@ void CreatePizzaPanel::OvenDone() {
     engine::DOLocalMove(item->transform(), {0, 0, 0}, kOvenSeconds)->SetLink(this);
     engine::DOScale(item->transform(), 1.0f, kOvenSeconds)->SetLink(this);
   }
-  if (auto* oven = kaoNode.Get()) engine::DOLocalMoveX(oven->transform(), kOvenLeave, kOvenSeconds)->SetRelative()->SetLink(this);
+  if (auto* oven = kaoNode.Get())
+    engine::DOLocalMoveX(oven->transform(), kOvenLeave, kOvenSeconds)->SetRelative()->SetLink(this);
 }
 
 void CreatePizzaPanel::FinishMaking() {

@@ -3,10 +3,10 @@
 #include "config/GameTableManager.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Instantiate.h"
 #include "engine/Random.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/Instantiate.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -45,15 +45,24 @@ void SetPicture(engine::GameObject* go, const std::string& path) {
 // Tips shown on entering each step.
 int TipsOf(int step) {
   switch (static_cast<CreateStep>(step)) {
-    case CreateStep::ChooseCup: return 655;
-    case CreateStep::ChooseBoba: return 656;
-    case CreateStep::ChooseFruit: return 657;
-    case CreateStep::ChooseTea: return 658;
-    case CreateStep::ChooseLib: return 660;
-    case CreateStep::ChooseTags: return 661;
-    case CreateStep::Shake: return 662;
-    case CreateStep::ChooseStraw: return 663;
-    default: return 0;
+    case CreateStep::ChooseCup:
+      return 655;
+    case CreateStep::ChooseBoba:
+      return 656;
+    case CreateStep::ChooseFruit:
+      return 657;
+    case CreateStep::ChooseTea:
+      return 658;
+    case CreateStep::ChooseLib:
+      return 660;
+    case CreateStep::ChooseTags:
+      return 661;
+    case CreateStep::Shake:
+      return 662;
+    case CreateStep::ChooseStraw:
+      return 663;
+    default:
+      return 0;
   }
 }
 
@@ -279,11 +288,12 @@ void CreateQuobelPanel::CreateCup(int id, bool replacement) {
   cup = go->GetComponent<Cup>();
   if (Cup* made = cup.Get()) made->Init(id);
   go->transform()->SetLocalPosition({kCupEntryX, 0, 0});
-  engine::DOLocalMove(go->transform(), {0, 0, 0}, kCupSeconds)->OnComplete(engine::Action::Lambda(this, [this, replacement] {
-    canChooseCup = true;
-    if (!replacement) OfferNext();
-    DeskEating::Vibrate();
-  }));
+  engine::DOLocalMove(go->transform(), {0, 0, 0}, kCupSeconds)
+      ->OnComplete(engine::Action::Lambda(this, [this, replacement] {
+        canChooseCup = true;
+        if (!replacement) OfferNext();
+        DeskEating::Vibrate();
+      }));
 }
 
 // --- teas -------------------------------------------------------------------------------
@@ -335,7 +345,8 @@ void CreateQuobelPanel::OnStartDrag(int id, engine::Vector3 screen) {
   engine::GameObject* picture = ResourceFramework::Loader::Instantiate(kDragItemPath, root);
   dragItem = picture->transform();
   engine::Vector2 local;
-  if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root->gameObject()->rectTransform(), {screen.x, screen.y}, local))
+  if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root->gameObject()->rectTransform(),
+                                                                       {screen.x, screen.y}, local))
     picture->transform()->SetLocalPosition({local.x, local.y, 0});
   bool pearls = step == static_cast<int>(CreateStep::ChooseBoba);
   SetPicture(picture, StringUtility::Format(pearls ? kIconPath : kItemPath, row->img));
@@ -351,7 +362,7 @@ void CreateQuobelPanel::Update() {
     engine::Vector2 local;
     if (auto* root = panelTransform.Get();
         root && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root->gameObject()->rectTransform(),
-                                                                               engine::Input::mousePosition(), local))
+                                                                                 engine::Input::mousePosition(), local))
       picture->SetLocalPosition({local.x, local.y, 0});
   } else if (engine::Input::GetMouseButtonUp(0)) {
     DropDragItem();
@@ -361,12 +372,11 @@ void CreateQuobelPanel::Update() {
 void CreateQuobelPanel::DropDragItem() {
   StepRow row = StepRowOf(dragItemId);
   auto* zone = addPos.Get();
-  bool inside = zone && engine::RectTransformUtility::RectangleContainsScreenPoint(zone, engine::Input::mousePosition());
+  bool inside =
+      zone && engine::RectTransformUtility::RectangleContainsScreenPoint(zone, engine::Input::mousePosition());
   if (row && inside && cup) {
-    if (step == static_cast<int>(CreateStep::ChooseBoba))
-      DropPearls(row);
-    else
-      DropFruit(row);
+    if (step == static_cast<int>(CreateStep::ChooseBoba)) DropPearls(row);
+    else DropFruit(row);
   }
   if (zone) zone->gameObject()->SetActive(false);
   if (auto* picture = dragItem.Get()) engine::Destroy(picture->gameObject());
@@ -385,7 +395,8 @@ engine::Vector3 CreateQuobelPanel::DropPoint(engine::Vector3 offset, engine::Tra
 void CreateQuobelPanel::DropPearls(const StepRow& row) {
   Cup* made = cup.Get();
   engine::Transform* pearlsNode = made ? made->bobaNode.Get() : nullptr;
-  auto* pearl = ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(StringUtility::Format(kPearlPath, row->img));
+  auto* pearl =
+      ResourceFramework::Loader::LoadAsset<engine::ObjectTemplate>(StringUtility::Format(kPearlPath, row->img));
   if (pearlsNode && pearl) {
     int count = engine::Random::Range(8, 10);
     for (int i = 0; i < count; ++i) {

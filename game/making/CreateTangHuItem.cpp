@@ -12,15 +12,20 @@
 #include "game/making/TangHuLuItem.h"
 #include "game/progression/GameEvent.h"
 
-void CreateTangHuItem::Awake() { KorvoSDK::EventCenter::AddListener(GameEvent::OnCheckTHLFull, this, &CreateTangHuItem::CheckFull); }
+void CreateTangHuItem::Awake() {
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnCheckTHLFull, this, &CreateTangHuItem::CheckFull);
+}
 
-void CreateTangHuItem::OnDestroy() { KorvoSDK::EventCenter::RemoveListener(GameEvent::OnCheckTHLFull, this, &CreateTangHuItem::CheckFull); }
+void CreateTangHuItem::OnDestroy() {
+  KorvoSDK::EventCenter::RemoveListener(GameEvent::OnCheckTHLFull, this, &CreateTangHuItem::CheckFull);
+}
 
 std::vector<TangHuLuItem*> CreateTangHuItem::Fruits() const {
   std::vector<TangHuLuItem*> fruits;
   const auto& children = gameObject()->children();
   for (std::size_t i = 1; i < children.size(); ++i)
-    if (auto* fruit = children[i]->GetComponent<TangHuLuItem>(); fruit && !children[i]->IsDestroyed()) fruits.push_back(fruit);
+    if (auto* fruit = children[i]->GetComponent<TangHuLuItem>(); fruit && !children[i]->IsDestroyed())
+      fruits.push_back(fruit);
   return fruits;
 }
 
@@ -45,7 +50,8 @@ void CreateTangHuItem::CheckFull() {
 
 void CreateTangHuItem::AddSuger() {
   if (uncoatedCount <= 0) return;
-  engine::GameObject* fruit = uncoatedCount < gameObject()->ChildCount() ? gameObject()->GetChild(uncoatedCount) : nullptr;
+  engine::GameObject* fruit =
+      uncoatedCount < gameObject()->ChildCount() ? gameObject()->GetChild(uncoatedCount) : nullptr;
   if (auto* item = fruit ? fruit->GetComponent<TangHuLuItem>() : nullptr) item->ShowSuger();
   --uncoatedCount;
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::putong);

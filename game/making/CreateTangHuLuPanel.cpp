@@ -123,11 +123,13 @@ void CreateTangHuLuPanel::OnStartDrag(int id, engine::Vector3 screen) {
   auto* root = panelTransform.Get();
   if (skewerFull || !root || !TakesChoice(id)) return;
   if (auto* old = dragFruit.Get()) engine::Destroy(old->gameObject());
-  engine::GameObject* fruit = ResourceFramework::Loader::Instantiate(KorvoSDK::StringUtility::Format(kFruitPath, id), root);
+  engine::GameObject* fruit =
+      ResourceFramework::Loader::Instantiate(KorvoSDK::StringUtility::Format(kFruitPath, id), root);
   if (!fruit) return;
   dragFruit = fruit->transform();
   engine::Vector2 local;
-  if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root->gameObject()->rectTransform(), {screen.x, screen.y}, local))
+  if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root->gameObject()->rectTransform(),
+                                                                       {screen.x, screen.y}, local))
     fruit->transform()->SetLocalPosition({local.x, local.y, 0});
   // The finger carries the fruit, not the list under it.
   if (auto* view = scrollRect.Get()) view->SetEnabled(false);
@@ -147,7 +149,8 @@ void CreateTangHuLuPanel::DragFruit() {
   }
   engine::Vector2 local;
   if (auto* root = panelTransform.Get();
-      root && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root->gameObject()->rectTransform(), engine::Input::mousePosition(), local))
+      root && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root->gameObject()->rectTransform(),
+                                                                               engine::Input::mousePosition(), local))
     dragFruit->SetLocalPosition({local.x, local.y, 0});
 }
 

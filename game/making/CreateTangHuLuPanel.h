@@ -68,7 +68,8 @@ class CreateTangHuLuPanel : public MakingPanel {
   void DragFruit();
   void DropFruit();
   void Stir();
-  void Fill(engine::Handle<engine::Image>& image, bool& filling, float perSecond, const char* closeClip, engine::Handle<engine::Skeleton>& anim);
+  void Fill(engine::Handle<engine::Image>& image, bool& filling, float perSecond, const char* closeClip,
+            engine::Handle<engine::Skeleton>& anim);
   void ShowPrompt(int term, int progressEvent, engine::Handle<engine::GameObject>& hint);
   void Hide(engine::Handle<engine::GameObject>& node);
   void SugarPrompt();

@@ -70,13 +70,15 @@ void CreateTangHuLuPanel::OnClickSugar() {
   engine::Button* bag = sugarBtn.Get();
   Offer(bag, false);
   if (!bag) return;
-  engine::DOLocalRotate(bag->transform(), -60, kTurnSeconds)->SetLink(this)->OnComplete(engine::Action::Lambda(this, [this] {
-    if (auto* b = sugarBtn.Get()) {
-      if (auto* open = b->gameObject()->Find("img2")) open->SetActive(true);
-      if (auto* closed = b->gameObject()->Find("img1")) closed->SetActive(false);
-    }
-    Play(sugarAnim.Get(), "suger_open", false);
-  }));
+  engine::DOLocalRotate(bag->transform(), -60, kTurnSeconds)
+      ->SetLink(this)
+      ->OnComplete(engine::Action::Lambda(this, [this] {
+        if (auto* b = sugarBtn.Get()) {
+          if (auto* open = b->gameObject()->Find("img2")) open->SetActive(true);
+          if (auto* closed = b->gameObject()->Find("img1")) closed->SetActive(false);
+        }
+        Play(sugarAnim.Get(), "suger_open", false);
+      }));
 }
 
 void CreateTangHuLuPanel::OnClickWater() {
@@ -86,10 +88,12 @@ void CreateTangHuLuPanel::OnClickWater() {
   if (jug) jug->transition = engine::Selectable::Transition::None;
   Offer(jug, false);
   if (!jug) return;
-  engine::DOLocalRotate(jug->transform(), 60, kTurnSeconds)->SetLink(this)->OnComplete(engine::Action::Lambda(this, [this] {
-    Play(waterAnim.Get(), "water_open", false);
-    AudioManager::Instance().Play(AudioName::daoshui3);
-  }));
+  engine::DOLocalRotate(jug->transform(), 60, kTurnSeconds)
+      ->SetLink(this)
+      ->OnComplete(engine::Action::Lambda(this, [this] {
+        Play(waterAnim.Get(), "water_open", false);
+        AudioManager::Instance().Play(AudioName::daoshui3);
+      }));
 }
 
 void CreateTangHuLuPanel::OnClickFire() {
@@ -124,8 +128,8 @@ void CreateTangHuLuPanel::OnPotAnimEnd(engine::SkeletonTrackEntry entry) {
   }
 }
 
-void CreateTangHuLuPanel::Fill(engine::Handle<engine::Image>& image, bool& filling, float perSecond, const char* closeClip,
-                               engine::Handle<engine::Skeleton>& anim) {
+void CreateTangHuLuPanel::Fill(engine::Handle<engine::Image>& image, bool& filling, float perSecond,
+                               const char* closeClip, engine::Handle<engine::Skeleton>& anim) {
   if (!filling) return;
   engine::Image* fill = image.Get();
   if (!fill) {
@@ -161,7 +165,9 @@ void CreateTangHuLuPanel::FireLit() {
     SyrupReady();
     return;
   }
-  engine::DOFade(syrup, 1.0f, kSyrupSeconds)->SetLink(this)->OnComplete(engine::Action::Bind(this, &CreateTangHuLuPanel::SyrupReady));
+  engine::DOFade(syrup, 1.0f, kSyrupSeconds)
+      ->SetLink(this)
+      ->OnComplete(engine::Action::Bind(this, &CreateTangHuLuPanel::SyrupReady));
 }
 
 void CreateTangHuLuPanel::SyrupReady() {
@@ -186,10 +192,8 @@ void CreateTangHuLuPanel::SkewerIntoPot() {
     stirring = true;
     ShowPrompt(765, 56, shakeTips);
   });
-  if (group)
-    engine::DOFade(group, 1.0f, 1)->SetLink(this)->OnComplete(std::move(prompt));
-  else
-    prompt();
+  if (group) engine::DOFade(group, 1.0f, 1)->SetLink(this)->OnComplete(std::move(prompt));
+  else prompt();
 }
 
 // --- stirring -------------------------------------------------------------------------

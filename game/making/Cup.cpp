@@ -5,8 +5,8 @@
 
 #include "config/GameTableManager.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/anim/AnimationEventHandlers.h"
 #include "engine/Engine.h"
+#include "engine/anim/AnimationEventHandlers.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -99,16 +99,14 @@ void Cup::FillLayer(int layer) {
   float surface = layer == 1 ? kSurfaceFirst : kSurfaceSecond;
   if (auto* liquid = cupBuoyancy.Get())
     engine::Tweens::On<float>(
-        liquid, [liquid] { return liquid->surfaceLevel; }, [liquid](const float& v) { liquid->surfaceLevel = v; }, surface,
-        kFillSeconds);
+        liquid, [liquid] { return liquid->surfaceLevel; }, [liquid](const float& v) { liquid->surfaceLevel = v; },
+        surface, kFillSeconds);
   auto finished = engine::Action::Lambda(this, [this] {
     PlayWater("stop", false);
     PlayFaucet("off", false);
   });
-  if (auto* mask = waterMaskB.Get())
-    engine::DOSizeDelta(mask, size, kFillSeconds)->OnComplete(finished);
-  else
-    finished();
+  if (auto* mask = waterMaskB.Get()) engine::DOSizeDelta(mask, size, kFillSeconds)->OnComplete(finished);
+  else finished();
 }
 
 void Cup::DeleteWater() {
@@ -127,7 +125,8 @@ float Cup::SurfaceLevel() const {
 void Cup::ShowItemPicture(const engine::Handle<engine::Image>& target, const std::string& img) {
   auto* image = target.Get();
   if (!image) return;
-  image->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(KorvoSDK::StringUtility::Format(kItemPicture, img));
+  image->sprite =
+      ResourceFramework::Loader::LoadAsset<engine::Sprite>(KorvoSDK::StringUtility::Format(kItemPicture, img));
   image->SetNativeSize();
   image->gameObject()->SetActive(true);
 }
@@ -186,15 +185,16 @@ void Cup::StartMix() {
   // Three short buzzes while the teas swirl: at 0.8 s, 1.2 s and 1.6 s.
   auto* sequence = engine::Tweens::NewSequence();
   sequence->SetLink(this);
-  for (float at : {0.8f, 1.2f, 1.6f}) sequence->InsertCallback(at, engine::Action::Lambda(this, [] { DeskEating::Vibrate(); }));
+  for (float at : {0.8f, 1.2f, 1.6f})
+    sequence->InsertCallback(at, engine::Action::Lambda(this, [] { DeskEating::Vibrate(); }));
   sequence->InsertCallback(kMixSeconds, engine::Action::Lambda(this, [this] {
-    isShakeMode = false;
-    transform()->SetLocalEulerZ(0);
-    for (auto* bar : {&waterMaskB2Bar, &waterMaskA2Bar})
-      if (auto* image = bar->Get()) image->gameObject()->SetActive(false);
-    SendGameEvent<GameEvent::OnTeaShakeEnd>();
-    KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::yaohuang2);
-  }));
+                             isShakeMode = false;
+                             transform()->SetLocalEulerZ(0);
+                             for (auto* bar : {&waterMaskB2Bar, &waterMaskA2Bar})
+                               if (auto* image = bar->Get()) image->gameObject()->SetActive(false);
+                             SendGameEvent<GameEvent::OnTeaShakeEnd>();
+                             KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::yaohuang2);
+                           }));
 }
 
 void Cup::PlayZendong() { DeskEating::Vibrate(); }

@@ -22,7 +22,9 @@ namespace {
 
 constexpr float kPkDrinkSeconds = 10;
 
-void PlayStreamer(const std::string& animation, bool loop) { SendGameEvent<GameEvent::OnPlayerPlayAnim>(animation, loop); }
+void PlayStreamer(const std::string& animation, bool loop) {
+  SendGameEvent<GameEvent::OnPlayerPlayAnim>(animation, loop);
+}
 
 std::vector<engine::GameObject*> LivePearls(const engine::Handle<engine::Transform>& node) {
   std::vector<engine::GameObject*> pearls;
@@ -68,10 +70,11 @@ void Cup::AdInit(int deskIndex) {
   if (!adBtn) return;
   if (auto* button = adBtn->GetComponent<engine::Button>()) {
     button->onClick.AddLambda(this, [this] {
-      AdsController::PlayRewardAd(engine::Action::Lambda(this, [this] {
-                                    if (auto* ad = AdButton(*this)) ad->SetActive(false);
-                                    SendGameEvent<GameEvent::OnGetAdDrink>();
-                                  }),
+      AdsController::PlayRewardAd(engine::Action::Lambda(this,
+                                                         [this] {
+                                                           if (auto* ad = AdButton(*this)) ad->SetActive(false);
+                                                           SendGameEvent<GameEvent::OnGetAdDrink>();
+                                                         }),
                                   kAdPlacement, 0);
     });
   }
@@ -86,10 +89,11 @@ void Cup::OnBeginDrag(engine::PointerEventData& e) {
   if (!canDrink) return;
   if (engine::GameObject* adBtn = AdButton(*this); adBtn && adBtn->activeSelf()) {
     // A bonus cup is served only after its ad.
-    AdsController::PlayRewardAd(engine::Action::Lambda(this, [this] {
-                                  if (auto* ad = AdButton(*this)) ad->SetActive(false);
-                                  SendGameEvent<GameEvent::OnGetAdDrink>();
-                                }),
+    AdsController::PlayRewardAd(engine::Action::Lambda(this,
+                                                       [this] {
+                                                         if (auto* ad = AdButton(*this)) ad->SetActive(false);
+                                                         SendGameEvent<GameEvent::OnGetAdDrink>();
+                                                       }),
                                 kAdPlacement, 0);
     return;
   }
@@ -134,7 +138,8 @@ void Cup::OnEndDrag(engine::PointerEventData& /*e*/) {
 void Cup::AimAtStrawTip() {
   auto* circle = GetComponent<engine::CircleCollider2D>();
   engine::Image* shown = straw.Get();
-  engine::RectTransform* rect = shown && shown->gameObject()->activeInHierarchy() ? shown->gameObject()->rectTransform() : nullptr;
+  engine::RectTransform* rect =
+      shown && shown->gameObject()->activeInHierarchy() ? shown->gameObject()->rectTransform() : nullptr;
   if (!circle || !rect) return;
   const auto r = rect->rect();
   const engine::Vector3 tip = rect->TransformPoint({r.x + r.width / 2, r.y + r.height, 0});

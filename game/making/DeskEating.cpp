@@ -8,9 +8,13 @@
 #include "game/progression/GameEvent.h"
 #include "services/analytics/AnalyticsController.h"
 
-bool DeskEating::IsNearMouth(const engine::Collider2D& other) { return other.gameObject() && other.gameObject()->layer() == kNearMouthLayer; }
+bool DeskEating::IsNearMouth(const engine::Collider2D& other) {
+  return other.gameObject() && other.gameObject()->layer() == kNearMouthLayer;
+}
 
-bool DeskEating::IsMouth(const engine::Collider2D& other) { return other.gameObject() && other.gameObject()->layer() == kMouthLayer; }
+bool DeskEating::IsMouth(const engine::Collider2D& other) {
+  return other.gameObject() && other.gameObject()->layer() == kMouthLayer;
+}
 
 void DeskEating::Vibrate() { KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().DoVibrator(kVibrateMs); }
 

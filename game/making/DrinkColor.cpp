@@ -25,7 +25,8 @@ std::optional<DrinkColor> DrinkColor::Of(int id) {
     engine::Log::Error("DrinkColor: no usable colour for drink " + std::to_string(id) + ".");
     return std::nullopt;
   }
-  return DrinkColor{*rgb, static_cast<float>(row->transparency1) / 100.0f, static_cast<float>(row->transparency2) / 100.0f};
+  return DrinkColor{*rgb, static_cast<float>(row->transparency1) / 100.0f,
+                    static_cast<float>(row->transparency2) / 100.0f};
 }
 
 int DrinkColor::MixId(int first, int second) {

@@ -7,9 +7,9 @@
 #include "engine/Math.h"
 
 struct DrinkColor {
-  engine::Color rgb;   // alpha 1
-  float front = 1;     // transparency1 / 100
-  float back = 1;      // transparency2 / 100
+  engine::Color rgb;  // alpha 1
+  float front = 1;    // transparency1 / 100
+  float back = 1;     // transparency2 / 100
 
   engine::Color Front() const { return {rgb.r, rgb.g, rgb.b, front}; }
   engine::Color Back() const { return {rgb.r, rgb.g, rgb.b, back}; }

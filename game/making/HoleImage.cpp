@@ -2,4 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 
-void HoleImage::RegisterComponent() { engine::Image::RegisterKind<HoleImage>(engine::ComponentRegistry::Instance(), "HoleImage"); }
+void HoleImage::RegisterComponent() {
+  engine::Image::RegisterKind<HoleImage>(engine::ComponentRegistry::Instance(), "HoleImage");
+}

@@ -44,9 +44,11 @@ void ShowDressPicture(const engine::Handle<engine::Image>& target, int dressType
   auto* image = target.Get();
   const auto& tables = GameTableManager::Instance().skinConfig;
   if (!image || dressType >= static_cast<int>(tables.size()) || !tables[static_cast<std::size_t>(dressType)]) return;
-  auto row = tables[static_cast<std::size_t>(dressType)]->GetSkinChangeExcelItem(GameMainManager::Instance().GetDressId(dressType));
+  auto row = tables[static_cast<std::size_t>(dressType)]->GetSkinChangeExcelItem(
+      GameMainManager::Instance().GetDressId(dressType));
   if (!row) return;
-  image->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(KorvoSDK::StringUtility::Format(pathFormat, row->img));
+  image->sprite =
+      ResourceFramework::Loader::LoadAsset<engine::Sprite>(KorvoSDK::StringUtility::Format(pathFormat, row->img));
 }
 
 }  // namespace
@@ -100,12 +102,17 @@ void MakingPanel::BindSharedButtons() {
   }
   if (auto* b = tipsBtn.Get()) b->onClick.AddListener(this, &MakingPanel::OnClickTaskTips);
   // A swipe moves the list as paging does; the arrows follow it.
-  if (auto* view = scrollRect.Get()) view->onValueChanged.AddLambda(this, [this](engine::Vector2) { RefreshPageArrows(); });
+  if (auto* view = scrollRect.Get())
+    view->onValueChanged.AddLambda(this, [this](engine::Vector2) { RefreshPageArrows(); });
 }
 
-void MakingPanel::Awake() { KorvoSDK::EventCenter::AddListener(GameEvent::OnMoneyChange, this, &MakingPanel::RefreshMoney); }
+void MakingPanel::Awake() {
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnMoneyChange, this, &MakingPanel::RefreshMoney);
+}
 
-void MakingPanel::OnDestroy() { KorvoSDK::EventCenter::RemoveListener(GameEvent::OnMoneyChange, this, &MakingPanel::RefreshMoney); }
+void MakingPanel::OnDestroy() {
+  KorvoSDK::EventCenter::RemoveListener(GameEvent::OnMoneyChange, this, &MakingPanel::RefreshMoney);
+}
 
 void MakingPanel::ShowDress() {
   ShowDressPicture(deskImage, kDeskDress, kDeskPath);
@@ -125,7 +132,8 @@ void MakingPanel::RefreshChooseList(const std::vector<StepRow>& rows, bool dragE
   auto* parent = content.Get();
   if (!parent) return;
   listStep_ = step;
-  const char* templatePath = dragEntries ? KorvoSDK::GameAssetPath::ChooseBobaItem : KorvoSDK::GameAssetPath::ChooseItem;
+  const char* templatePath =
+      dragEntries ? KorvoSDK::GameAssetPath::ChooseBobaItem : KorvoSDK::GameAssetPath::ChooseItem;
   for (const StepRow& row : rows) {
     if (!row) continue;
     engine::GameObject* entry = ResourceFramework::Loader::Instantiate(templatePath, parent);
@@ -257,7 +265,8 @@ void MakingPanel::SlideList(float dx, engine::Action then) {
 void MakingPanel::OnClickNext() {
   // Not while the list is on its way: the step it brings has not been offered yet.
   if (!CanLeaveStep() || ListMoving()) return;
-  if (InsertOnNext() && CommonManager::Instance().GetNextBtnNeedInsert()) AdsController::PlayInsertAd(kNextInsertPlacement);
+  if (InsertOnNext() && CommonManager::Instance().GetNextBtnNeedInsert())
+    AdsController::PlayInsertAd(kNextInsertPlacement);
   HideGuideHand();
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::putong);
   if (auto* anim = nextAnim.Get()) anim->Play(kAttentionCloseState);
@@ -314,7 +323,8 @@ void MakingPanel::HideGuideHand() {
 
 // --- hand-over ------------------------------------------------------------------------
 
-void MakingPanel::HandOver(engine::GameObject* made, engine::Handle<engine::GameObject>& field, KorvoSDK::PanelArgs completeArgs) {
+void MakingPanel::HandOver(engine::GameObject* made, engine::Handle<engine::GameObject>& field,
+                           KorvoSDK::PanelArgs completeArgs) {
   if (made) {
     engine::GameObject* effects = engine::GameObject::FindGlobal("CanvasRoot/CanvasEffect");
     made->SetParent(effects, true);

@@ -25,7 +25,10 @@ void PizzaDragItem::Init(int n) {
 }
 
 void PizzaDragItem::RegisterComponent() {
-  engine::ComponentRegistry::Instance().Register<PizzaDragItem>("PizzaDragItem").Field("hengArr", &PizzaDragItem::hengArr).Field("mask", &PizzaDragItem::mask);
+  engine::ComponentRegistry::Instance()
+      .Register<PizzaDragItem>("PizzaDragItem")
+      .Field("hengArr", &PizzaDragItem::hengArr)
+      .Field("mask", &PizzaDragItem::mask);
 }
 
 void PizzaDragEat::OnTriggerEnter2D(engine::Collider2D& other) {

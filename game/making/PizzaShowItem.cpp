@@ -35,7 +35,8 @@ void PizzaShowItem::OnPointerDown(engine::PointerEventData& /*e*/) {
 void PizzaShowItem::Update() {
   if (!isDragging) return;
   if (engine::Input::GetMouseButton(0)) {
-    if (auto* slice = dragSlice.Get()) DeskEating::FollowPointer(slice->transform(), engine::Input::mousePosition(), kDragLift);
+    if (auto* slice = dragSlice.Get())
+      DeskEating::FollowPointer(slice->transform(), engine::Input::mousePosition(), kDragLift);
   }
   if (!engine::Input::GetMouseButtonUp(0)) return;
   isDragging = false;

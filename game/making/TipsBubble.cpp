@@ -16,4 +16,6 @@ void TipsBubble::LateUpdate() {
   if (auto* group = GetComponent<engine::CanvasGroup>()) group->alpha = text->color.a;
 }
 
-void TipsBubble::RegisterComponent() { engine::ComponentRegistry::Instance().Register<TipsBubble>("TipsBubble").Field("tips", &TipsBubble::tips); }
+void TipsBubble::RegisterComponent() {
+  engine::ComponentRegistry::Instance().Register<TipsBubble>("TipsBubble").Field("tips", &TipsBubble::tips);
+}

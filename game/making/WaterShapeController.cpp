@@ -105,9 +105,11 @@ void WaterShapeController::UpdateSpread() {
     WaterSpring* here = springs[static_cast<std::size_t>(i)].Get();
     if (!here) continue;
     if (i > 0)
-      if (auto* left = springs[static_cast<std::size_t>(i - 1)].Get()) left->velocity += spread * (here->height - left->height);
+      if (auto* left = springs[static_cast<std::size_t>(i - 1)].Get())
+        left->velocity += spread * (here->height - left->height);
     if (i < count - 1)
-      if (auto* right = springs[static_cast<std::size_t>(i + 1)].Get()) right->velocity += spread * (here->height - right->height);
+      if (auto* right = springs[static_cast<std::size_t>(i + 1)].Get())
+        right->velocity += spread * (here->height - right->height);
   }
 }
 

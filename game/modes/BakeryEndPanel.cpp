@@ -51,15 +51,16 @@ void BakeryEndPanel::OnClickCollect() {
   profile.ChangeMoney(totalMoney, std::nullopt, GameMainManager::kDefaultFlyCoins);
   AnalyticsController::GetMoneyEvent("打工获得", totalMoney);
   engine::GameObject* root = panelTransform->gameObject();
-  if (auto* button = SceneLookup::Get<engine::Button>(root, std::string(kSlip) + "getBtn")) button->interactable = false;
+  if (auto* button = SceneLookup::Get<engine::Button>(root, std::string(kSlip) + "getBtn"))
+    button->interactable = false;
   if (auto* anim = SceneLookup::Get<engine::Animator>(root, "")) anim->Play(kCloseState);
   ModeScreens::After(this, kCloseDelay, engine::Action::Lambda(this, [] {
-    KorvoSDK::PanelController::Instance().Close("BakeryEndPanel");
-    auto& player = GameMainManager::Instance();
-    player.calWorkTime = false;
-    player.calMainTime = true;
-    SendGameEvent<GameEvent::OnCanteenClose>();
-    KorvoSDK::AudioManager::Instance().PlayMusic(KorvoSDK::AudioName::BGM);
-  }));
+                       KorvoSDK::PanelController::Instance().Close("BakeryEndPanel");
+                       auto& player = GameMainManager::Instance();
+                       player.calWorkTime = false;
+                       player.calMainTime = true;
+                       SendGameEvent<GameEvent::OnCanteenClose>();
+                       KorvoSDK::AudioManager::Instance().PlayMusic(KorvoSDK::AudioName::BGM);
+                     }));
   AdsController::PlayInsertAd("打工普通领取插屏");
 }

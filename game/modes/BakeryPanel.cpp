@@ -53,7 +53,9 @@ void SetScale(engine::GameObject* object, float scale) {
 
 }  // namespace
 
-std::string BakeryPanel::BreadPicture(int kind) { return std::string(kBanner) + "mianbao" + std::to_string(kind) + "A.png"; }
+std::string BakeryPanel::BreadPicture(int kind) {
+  return std::string(kBanner) + "mianbao" + std::to_string(kind) + "A.png";
+}
 
 std::string BakeryPanel::WaitingBreadPicture(int kind) {
   return std::string(kBanner) + "mianbao" + std::to_string(kind) + "B.png";
@@ -65,7 +67,9 @@ void BakeryPanel::OnInit() {
   cacheType = KorvoSDK::CacheType::RealTime;
 }
 
-void BakeryPanel::Awake() { KorvoSDK::EventCenter::AddListener(GameEvent::OnMoneyChange, this, &BakeryPanel::RefreshMoney); }
+void BakeryPanel::Awake() {
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnMoneyChange, this, &BakeryPanel::RefreshMoney);
+}
 
 void BakeryPanel::OnDestroy() {
   engine::Tweens::Kill(engine::TweenId(this));
@@ -126,9 +130,9 @@ void BakeryPanel::OnStartBtnClick() {
   if (auto* anim = panelAnim.Get()) anim->Play(kCloseState);
   GameMainManager::Instance().BakeryWorkNum(0);
   ModeScreens::After(this, kStartDelay, engine::Action::Lambda(this, [this] {
-    StartWork();
-    AnalyticsController::GameStartEvent(kGameStartBakery);
-  }));
+                       StartWork();
+                       AnalyticsController::GameStartEvent(kGameStartBakery);
+                     }));
 }
 
 void BakeryPanel::StartWork() {
@@ -180,7 +184,8 @@ void BakeryPanel::NextCustomer() {
   orderList.clear();
   orderLength = servedNum < 3 ? 3 : (servedNum < 5 ? 4 : 5);
   for (int i = 0; i < orderLength && !breadKinds.empty(); ++i)
-    orderList.push_back(breadKinds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(breadKinds.size())))]);
+    orderList.push_back(
+        breadKinds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(breadKinds.size())))]);
 
   if (auto* fill = waitFill.Get()) fill->SetFillAmount(1);
   if (engine::GameObject* items = needNode.Get()) {
@@ -198,7 +203,8 @@ void BakeryPanel::NextCustomer() {
     }
   }
 
-  const std::string look = "Assets/Quobel/Prefabs/Bakery/Role" + std::to_string(engine::Random::Range(1, kCustomerLooks + 1)) + ".prefab";
+  const std::string look =
+      "Assets/Quobel/Prefabs/Bakery/Role" + std::to_string(engine::Random::Range(1, kCustomerLooks + 1)) + ".prefab";
   engine::GameObject* customer = SceneLookup::TryInstantiate(look, createNode ? createNode->transform() : nullptr);
   if (!customer) {
     StartWaiting();
@@ -265,8 +271,7 @@ void BakeryPanel::OnBreadTap(int index) {
   if (orderStep < static_cast<int>(orderList.size()) &&
       breadKinds[static_cast<std::size_t>(index)] == orderList[static_cast<std::size_t>(orderStep)])
     ServeRight();
-  else
-    Fail();
+  else Fail();
 }
 
 void BakeryPanel::ServeRight() {
@@ -281,10 +286,8 @@ void BakeryPanel::ServeRight() {
   }
   orderStep += 1;
   Sound(AudioName::click);
-  if (orderStep == orderLength)
-    CompleteOrder();
-  else
-    PointArrow();
+  if (orderStep == orderLength) CompleteOrder();
+  else PointArrow();
 }
 
 void BakeryPanel::HideOrder() {
@@ -352,7 +355,10 @@ void BakeryPanel::OnCustomerLeft() {
     // Six served without a miss: the VIP comes.
     Sound(AudioName::VIPchuxian);
     ShowBanner("bread_txt3.png", kVipTerm);
-    if (banner) sequence->Append(engine::DOScale(banner->transform(), 1.0f, 1))->AppendInterval(1)->Append(engine::DOScale(banner->transform(), 0.0f, 0.5f));
+    if (banner)
+      sequence->Append(engine::DOScale(banner->transform(), 1.0f, 1))
+          ->AppendInterval(1)
+          ->Append(engine::DOScale(banner->transform(), 0.0f, 0.5f));
     sequence->OnComplete(engine::Action::Lambda(this, [this] {
       HideBanner();
       NextCustomer();
@@ -366,10 +372,8 @@ void BakeryPanel::OnCustomerLeft() {
     HideBanner();
     auto& panels = KorvoSDK::PanelController::Instance();
     panels.Close("BakeryPanel");
-    if (vipServed)
-      panels.Open<BakeryEndPanel>(1);
-    else
-      panels.Open<BakeryEndPanel>();
+    if (vipServed) panels.Open<BakeryEndPanel>(1);
+    else panels.Open<BakeryEndPanel>();
   }));
 }
 
@@ -382,9 +386,9 @@ void BakeryPanel::OnCloseBtnClick() {
   if (auto* button = closeBtn.Get()) button->interactable = false;
   if (auto* anim = panelAnim.Get()) anim->Play(kCloseState);
   ModeScreens::After(this, kCloseDelay, engine::Action::Lambda(this, [] {
-    SendGameEvent<GameEvent::OnCanteenClose>();
-    KorvoSDK::PanelController::Instance().Close("BakeryPanel");
-  }));
+                       SendGameEvent<GameEvent::OnCanteenClose>();
+                       KorvoSDK::PanelController::Instance().Close("BakeryPanel");
+                     }));
   KorvoSDK::AudioManager::Instance().PlayMusic(AudioName::BGM);
   if (started) AdsController::PlayInsertAd("打工退出");
   AnalyticsController::WorkQuitEvent();

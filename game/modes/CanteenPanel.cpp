@@ -166,7 +166,8 @@ void CanteenPanel::AddToPlate(CanteenFoodItem* item) {
   chosenItems.push_back(item);
   chosenIds.push_back(item->id);
 
-  if (engine::GameObject* copy = SceneLookup::TryInstantiate(CanteenFoodItem::DishTemplate(item->id), place->transform())) {
+  if (engine::GameObject* copy =
+          SceneLookup::TryInstantiate(CanteenFoodItem::DishTemplate(item->id), place->transform())) {
     copy->transform()->SetPosition(from);
     if (auto* eat = copy->GetComponent<FoodType>()) eat->SetEnabled(false);
     auto* button = copy->AddComponent<engine::Button>();
@@ -204,7 +205,8 @@ int CanteenPanel::PlateTotal() const {
 void CanteenPanel::RefreshPlate() {
   if (auto* text = countText.Get()) text->SetText(std::to_string(chosenIds.size()) + "/3");
   if (auto* text = priceText.Get()) text->SetText(std::to_string(PlateTotal()));
-  ModeScreens::SetButtonLive(buyBtn.Get(), !bought && (ModeScreens::AllShow() || static_cast<int>(chosenIds.size()) >= kPlateSize));
+  ModeScreens::SetButtonLive(buyBtn.Get(),
+                             !bought && (ModeScreens::AllShow() || static_cast<int>(chosenIds.size()) >= kPlateSize));
 }
 
 void CanteenPanel::RefreshMoney() {

@@ -28,9 +28,10 @@ void ChooseSceneItem::OnUnlcok(engine::Action done) {
       ->SetId(engine::TweenId(this))
       ->SetLink(this)
       ->Append(engine::Tweens::To<float>(this, width, setWidth, 0.0f, kFlipTime))
-      ->AppendCallback(engine::Action::Lambda(this, [this] {
-        if (auto* lock = lockNode.Get()) lock->SetActive(false);
-      }))
+      ->AppendCallback(engine::Action::Lambda(this,
+                                              [this] {
+                                                if (auto* lock = lockNode.Get()) lock->SetActive(false);
+                                              }))
       ->Append(engine::Tweens::To<float>(this, width, setWidth, 1.0f, kFlipTime))
       ->OnComplete(engine::Action::Lambda(this, [this, done] {
         OnChoose(true);

@@ -16,5 +16,7 @@ void FoodDragType1::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void FoodDragType1::RegisterComponent() {
-  engine::ComponentRegistry::Instance().Register<FoodDragType1>("FoodDragType1").Field("foodId", &FoodDragType1::foodId);
+  engine::ComponentRegistry::Instance()
+      .Register<FoodDragType1>("FoodDragType1")
+      .Field("foodId", &FoodDragType1::foodId);
 }

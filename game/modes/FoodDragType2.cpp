@@ -14,8 +14,8 @@
 #include "game/progression/SceneLookup.h"
 
 std::string FoodDragType2::StagePicture(int dishId, int piece, int stage) {
-  return "Assets/Quobel/UI/Food/food" + std::to_string(dishId) + "_" + std::to_string(piece) + "_" + std::to_string(stage) +
-         ".png";
+  return "Assets/Quobel/UI/Food/food" + std::to_string(dishId) + "_" + std::to_string(piece) + "_" +
+         std::to_string(stage) + ".png";
 }
 
 void FoodDragType2::Start() { startPos = transform()->localPosition(); }

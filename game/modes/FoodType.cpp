@@ -18,7 +18,8 @@ bool FoodType::HasRow() const {
   if (!checked_) {
     checked_ = true;
     hasRow_ = Row() != nullptr;
-    if (!hasRow_) engine::Log::Error("FoodType: dish " + std::to_string(id) + " has no Foodrestaurant row; it cannot be eaten");
+    if (!hasRow_)
+      engine::Log::Error("FoodType: dish " + std::to_string(id) + " has no Foodrestaurant row; it cannot be eaten");
   }
   return hasRow_;
 }

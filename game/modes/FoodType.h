@@ -39,7 +39,6 @@ class FoodType : public engine::Component, public DeskFood {
   // The Foodrestaurant row of a dish, or null.
   static std::shared_ptr<const FoodrestaurantExcelItem> RowOf(int dishId);
 
-
  protected:
   // False, logged once, when the table has no row for the dish: it then stays as it is
   // and cannot be eaten, rather than ending at a bite count of 0.

@@ -7,8 +7,8 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/resource/Loader.h"
-#include "game/modes/FoodDragType1.h"
 #include "game/making/DeskEating.h"
+#include "game/modes/FoodDragType1.h"
 #include "game/modes/FoodEating.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/SceneLookup.h"
@@ -30,7 +30,8 @@ void FoodType1::OnPointerDown(engine::PointerEventData& /*e*/) {
 void FoodType1::Update() {
   if (!isDragging) return;
   if (engine::Input::GetMouseButton(0)) {
-    if (auto* piece = dragPiece.Get()) DeskEating::FollowPointer(piece->transform(), engine::Input::mousePosition(), FoodEating::kDragLift);
+    if (auto* piece = dragPiece.Get())
+      DeskEating::FollowPointer(piece->transform(), engine::Input::mousePosition(), FoodEating::kDragLift);
   }
   if (engine::Input::GetMouseButtonUp(0)) Release();
 }

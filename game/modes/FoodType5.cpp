@@ -16,7 +16,9 @@ void FoodType5::Start() {
 // back to where it was picked up.
 void FoodType5::OnBeginDrag(engine::PointerEventData& /*e*/) { startPos = transform()->localPosition(); }
 
-void FoodType5::OnDrag(engine::PointerEventData& e) { DeskEating::FollowPointer(transform(), e.position, FoodEating::kDragLift); }
+void FoodType5::OnDrag(engine::PointerEventData& e) {
+  DeskEating::FollowPointer(transform(), e.position, FoodEating::kDragLift);
+}
 
 void FoodType5::OnEndDrag(engine::PointerEventData& /*e*/) { transform()->SetLocalPosition(startPos); }
 
@@ -46,7 +48,9 @@ void FoodType5::OnPkEat(engine::Vector3 target) {
   if (isEatEnd || pkFlying_ || !HasRow()) return;
   pkFlying_ = true;
   startPos = transform()->localPosition();
-  engine::DOMove(transform(), target, kPkFlight)->SetLink(this)->OnComplete(engine::Action::Bind(this, &FoodType5::FinishPkBite));
+  engine::DOMove(transform(), target, kPkFlight)
+      ->SetLink(this)
+      ->OnComplete(engine::Action::Bind(this, &FoodType5::FinishPkBite));
 }
 
 void FoodType5::FinishPkBite() {

@@ -1,9 +1,9 @@
 #pragma once
 // A dish eaten whole: the player drags the dish itself to the streamer's mouth and holds
 // it there; it takes a bite every 0.2 s and goes back to its place when let go.
+#include "engine/physics/TriggerHandler2D.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "engine/physics/TriggerHandler2D.h"
 #include "game/modes/FoodType.h"
 
 class FoodType5 : public FoodType,

@@ -20,7 +20,8 @@ KorvoSDK::Tools& ModeScreens::Toolbox() { return KorvoSDK::SingleTon<KorvoSDK::T
 void ModeScreens::SetButtonLive(engine::Button* button, bool live) {
   if (!button) return;
   button->interactable = live;
-  if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->material = live ? nullptr : Toolbox().GetUIGray();
+  if (auto* image = button->gameObject()->GetComponent<engine::Image>())
+    image->material = live ? nullptr : Toolbox().GetUIGray();
 }
 
 void ModeScreens::OpenBakery() {

@@ -10,7 +10,8 @@
 bool PKChooseFoodItem::Init(int foodId) {
   id = foodId;
   engine::GameObject* holder = foodNode.Get();
-  engine::GameObject* dish = holder ? SceneLookup::TryInstantiate(CanteenFoodItem::DishTemplate(foodId), holder->transform()) : nullptr;
+  engine::GameObject* dish =
+      holder ? SceneLookup::TryInstantiate(CanteenFoodItem::DishTemplate(foodId), holder->transform()) : nullptr;
   if (!dish) return false;
   dish->transform()->SetLocalPosition({0, 0, 0});
   // A picture of the dish: it is eaten in the match, not here.

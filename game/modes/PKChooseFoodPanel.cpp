@@ -46,7 +46,8 @@ void PKChooseFoodPanel::ShowFoods() {
       }
       items.push_back(item);
       const int id = row->id;
-      if (auto* button = card->GetComponent<engine::Button>()) button->onClick.AddLambda(this, [this, id] { OnClickFood(id); });
+      if (auto* button = card->GetComponent<engine::Button>())
+        button->onClick.AddLambda(this, [this, id] { OnClickFood(id); });
     }
     if (auto* rect = grid->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   }

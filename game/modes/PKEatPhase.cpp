@@ -92,8 +92,8 @@ void PKEatPhase::ScheduleBite(bool isMine, float seconds) {
   // Only the latest call bites: a side never has two bites on their way.
   const int ticket = ++(isMine ? myTicket_ : otherTicket_);
   ModeScreens::After(owner_, seconds, engine::Action::Lambda(owner_, [this, isMine, ticket] {
-    if (ticket == (isMine ? myTicket_ : otherTicket_)) Bite(isMine);
-  }));
+                       if (ticket == (isMine ? myTicket_ : otherTicket_)) Bite(isMine);
+                     }));
 }
 
 void PKEatPhase::Bite(bool isMine) {

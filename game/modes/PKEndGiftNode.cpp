@@ -39,18 +39,21 @@ void PKEndGiftNode::Inited() {
     label->SetText(std::to_string(std::min(matches, kMatchesPerGift)) + "/" + std::to_string(kMatchesPerGift));
   if (auto* fill = bar.Get())
     engine::DOFillAmount(fill, std::min(1.0f, static_cast<float>(matches) / kMatchesPerGift), 0.5f)->SetLink(this);
-  SceneLookup::SetPicture(sceneIcon.Get(), "Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(profile.PkGiftTimes()) + ".png");
+  SceneLookup::SetPicture(sceneIcon.Get(),
+                          "Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(profile.PkGiftTimes()) + ".png");
   engine::GameObject* window = L::Object(root, "bg");
   if (!window) return;
   window->transform()->SetLocalScale({0, 0, 0});
   const bool full = matches >= kMatchesPerGift;
-  engine::DOScale(window->transform(), 1.0f, 0.5f)->SetLink(this)->OnComplete(engine::Action::Lambda(this, [this, full] {
-    if (full) {
-      if (auto* box = boxAnim.Get()) box->SetAnimation(0, "open", false);
-    } else if (auto* button = startBtn.Get()) {
-      button->interactable = true;
-    }
-  }));
+  engine::DOScale(window->transform(), 1.0f, 0.5f)
+      ->SetLink(this)
+      ->OnComplete(engine::Action::Lambda(this, [this, full] {
+        if (full) {
+          if (auto* box = boxAnim.Get()) box->SetAnimation(0, "open", false);
+        } else if (auto* button = startBtn.Get()) {
+          button->interactable = true;
+        }
+      }));
 }
 
 void PKEndGiftNode::OnBoxComplete(engine::SkeletonTrackEntry entry) {

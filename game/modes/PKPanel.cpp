@@ -133,12 +133,15 @@ void PKPanel::ShowSides() {
   auto level = profile.GetPkConfig();
   if (level) SceneLookup::SetPicture(myBg.Get(), "Assets/Quobel/UI/Items/bg/" + std::to_string(level->Img) + ".png");
 
-  if (auto opponent = tables.pkgameConfig ? tables.pkgameConfig->GetPKgameExcelItem(profile.OtherConfigId()) : nullptr) {
+  if (auto opponent =
+          tables.pkgameConfig ? tables.pkgameConfig->GetPKgameExcelItem(profile.OtherConfigId()) : nullptr) {
     const std::string cat = SkinImage(tables.skin1CatConfig, opponent->Catskin);
     otherSide.Dress(cat, SkinImage(tables.skin2ClothConfig, opponent->Clothing));
     SceneLookup::SetPicture(otherHeadIcon.Get(), DressLook::ItemIconPath(cat));
-    SceneLookup::SetPicture(otherDesk.Get(), "Assets/Quobel/UI/Items/desk/" + SkinImage(tables.skin3DeskConfig, opponent->Desk) + ".png");
-    SceneLookup::SetPicture(otherBg.Get(), "Assets/Quobel/UI/Items/bg/" + SkinImage(tables.skin4WallpaperConfig, opponent->Wallpaper) + ".png");
+    SceneLookup::SetPicture(
+        otherDesk.Get(), "Assets/Quobel/UI/Items/desk/" + SkinImage(tables.skin3DeskConfig, opponent->Desk) + ".png");
+    SceneLookup::SetPicture(otherBg.Get(), "Assets/Quobel/UI/Items/bg/" +
+                                               SkinImage(tables.skin4WallpaperConfig, opponent->Wallpaper) + ".png");
   }
 
   auto place = [](engine::GameObject* cup, engine::Image* desk) {
@@ -156,7 +159,8 @@ void PKPanel::ShowSides() {
       myCup = cup;
     }
   }
-  const std::string bonus = "Assets/Quobel/Prefabs/CupPrefabs/AdQuobel" + std::to_string(engine::Random::Range(1, kOpponentCups + 1)) + ".prefab";
+  const std::string bonus = "Assets/Quobel/Prefabs/CupPrefabs/AdQuobel" +
+                            std::to_string(engine::Random::Range(1, kOpponentCups + 1)) + ".prefab";
   if (engine::GameObject* copy = otherDesk ? SceneLookup::TryInstantiate(bonus, otherDesk->transform()) : nullptr) {
     place(copy, otherDesk.Get());
     if (auto* cup = copy->GetComponent<Cup>()) {
@@ -166,7 +170,9 @@ void PKPanel::ShowSides() {
   }
   SetTheTable();
   RollScores();
-  ModeScreens::After(this, kEntranceSound, engine::Action::Lambda(this, [] { KorvoSDK::AudioManager::Instance().Play(AudioName::PKruchang); }));
+  ModeScreens::After(this, kEntranceSound, engine::Action::Lambda(this, [] {
+                       KorvoSDK::AudioManager::Instance().Play(AudioName::PKruchang);
+                     }));
   ModeScreens::After(this, kDrinkStart, engine::Action::Bind(this, &PKPanel::StartDrinking));
 }
 
@@ -174,7 +180,8 @@ void PKPanel::SetTheTable() {
   auto side = [this](StreamerRole& role, const char* half) {
     engine::GameObject* root = panelTransform->gameObject();
     const std::string deskNode = std::string(half) + "/bg/deskNode/";
-    return PKEatPhase::Side{&role, SceneLookup::Object(root, deskNode + "role/mouth"), SceneLookup::Object(root, deskNode + "desk/foods")};
+    return PKEatPhase::Side{&role, SceneLookup::Object(root, deskNode + "role/mouth"),
+                            SceneLookup::Object(root, deskNode + "desk/foods")};
   };
   eatPhase.Init(this, side(mySide, "myNode"), side(otherSide, "otherNode"));
   auto& profile = GameMainManager::Instance();
@@ -219,7 +226,8 @@ void PKPanel::PlayIntro() {
   theirs->SetSizeDelta({canvas.x / 2, canvas.y});
   engine::Sequence* intro = engine::Tweens::NewSequence()->SetId(engine::TweenId(this))->SetLink(this);
   intro->Insert(2.0f, engine::DOLocalMoveX(theirs, -canvas.x / 2, 0.5f)->SetRelative());
-  intro->InsertCallback(3.0f, engine::Action::Lambda(this, [this] { SceneLookup::SetActive(myNode->gameObject(), "xian", true); }));
+  intro->InsertCallback(
+      3.0f, engine::Action::Lambda(this, [this] { SceneLookup::SetActive(myNode->gameObject(), "xian", true); }));
   intro->Insert(3.0f, engine::DOSizeDelta(mine, {canvas.x / 2, canvas.y}, 0.5f));
   intro->Append(engine::DOLocalMoveY(progress->transform(), -kProgressLift, 0.5f)->SetRelative());
   if (auto* like = likeBtn.Get()) intro->Append(engine::DOScale(like->transform(), 1.0f, 0.3f));
@@ -243,7 +251,8 @@ void PKPanel::StartDrinking() {
   drink(otherCup.Get(), otherRole.Get());
   otherSide.Play("drink", true);
   if (Cup* cup = myCup.Get()) {
-    cup->OnPKDrink(true, engine::Action::Bind(this, &PKPanel::RevealRound), engine::Action::Bind(this, &PKPanel::OnMyCupFinished));
+    cup->OnPKDrink(true, engine::Action::Bind(this, &PKPanel::RevealRound),
+                   engine::Action::Bind(this, &PKPanel::OnMyCupFinished));
   } else {
     // Nothing to drink: the reveals and the end come at once.
     for (int r = 0; r < 3; ++r) RevealRound();
@@ -282,9 +291,9 @@ void PKPanel::RevealRound() {
   if (auto* text = myTotalText.Get()) text->SetText(std::to_string(myShown));
   if (auto* text = otherTotalText.Get()) text->SetText(std::to_string(otherShown));
   ModeScreens::After(this, 1, engine::Action::Lambda(this, [this] {
-    SceneLookup::SetActive(panelTransform->gameObject(), "scoreNode1", false);
-    SceneLookup::SetActive(panelTransform->gameObject(), "scoreNode2", false);
-  }));
+                       SceneLookup::SetActive(panelTransform->gameObject(), "scoreNode1", false);
+                       SceneLookup::SetActive(panelTransform->gameObject(), "scoreNode2", false);
+                     }));
 
   const int d = myShown - otherShown;
   myBarValue = d + 50;
@@ -292,7 +301,8 @@ void PKPanel::RevealRound() {
   // A lead above 50 takes the values out of 0..100: the fills stay within the bar.
   const float mine = std::clamp(static_cast<float>(d + 50) / 100, 0.0f, 1.0f);
   const int sum = myBarValue + otherBarValue;
-  const float theirs = std::clamp(sum != 0 ? static_cast<float>(otherBarValue) / static_cast<float>(sum) : 0.5f, 0.0f, 1.0f);
+  const float theirs =
+      std::clamp(sum != 0 ? static_cast<float>(otherBarValue) / static_cast<float>(sum) : 0.5f, 0.0f, 1.0f);
   if (auto* bar = myBar.Get()) engine::DOFillAmount(bar, mine, 1)->SetId(engine::TweenId(this))->SetLink(this);
   if (auto* bar = otherBar.Get())
     engine::DOFillAmount(bar, theirs, 1)
@@ -302,7 +312,8 @@ void PKPanel::RevealRound() {
           engine::Image* fill = myBar.Get();
           engine::GameObject* marker = strip.Get();
           if (!fill || !marker) return;
-          marker->transform()->SetLocalPosition({std::clamp(fill->fillAmount(), 0.0f, 1.0f) * 2 * kStripReach - kStripReach, 0, 0});
+          marker->transform()->SetLocalPosition(
+              {std::clamp(fill->fillAmount(), 0.0f, 1.0f) * 2 * kStripReach - kStripReach, 0, 0});
         }));
 }
 
@@ -361,15 +372,16 @@ void PKPanel::FinishMatch() {
   if (mine && theirs) {
     if (isWin == 1) {
       end->Insert(1.5f, engine::DOSizeDelta(mine, canvas, 0.5f));
-      end->InsertCallback(2.0f, engine::Action::Lambda(this, [this] { SceneLookup::SetActive(myNode->gameObject(), "xian", false); }));
+      end->InsertCallback(
+          2.0f, engine::Action::Lambda(this, [this] { SceneLookup::SetActive(myNode->gameObject(), "xian", false); }));
     } else {
       end->Insert(1.5f, engine::DOLocalMoveX(theirs, -canvas.x / 2, 0.5f)->SetRelative());
       end->Insert(1.5f, engine::DOSizeDelta(theirs, canvas, 0.5f));
       end->Insert(1.5f, engine::DOLocalMoveX(mine, -canvas.x / 2, 0.5f)->SetRelative());
       end->InsertCallback(2.0f, engine::Action::Lambda(this, [this] {
-        SceneLookup::SetActive(myNode->gameObject(), "xian", false);
-        SceneLookup::SetActive(otherNode->gameObject(), "xian", false);
-      }));
+                            SceneLookup::SetActive(myNode->gameObject(), "xian", false);
+                            SceneLookup::SetActive(otherNode->gameObject(), "xian", false);
+                          }));
     }
   }
   end->InsertCallback(kResultDelay, engine::Action::Bind(this, &PKPanel::OpenResult));
@@ -390,8 +402,8 @@ void PKPanel::OnClickLike() {
   AnalyticsController::OpenUIEvent("PK点赞");
   like->interactable = false;
   ModeScreens::After(this, kLikeRest, engine::Action::Lambda(this, [this] {
-    if (auto* button = likeBtn.Get()) button->interactable = true;
-  }));
+                       if (auto* button = likeBtn.Get()) button->interactable = true;
+                     }));
   KorvoSDK::AudioManager::Instance().Play(AudioName::putong);
   engine::GameObject* original = likeTemplate.Get();
   if (!original) return;

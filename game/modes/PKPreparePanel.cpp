@@ -95,9 +95,9 @@ void PKPreparePanel::ShowPlayers() {
 void PKPreparePanel::StartOpponentRoll() {
   if (auto* mark = questionMark.Get()) mark->SetActive(false);
   if (auto* icon = otherIcon.Get()) icon->gameObject()->SetActive(true);
-  ModeScreens::TieToOwner(ModeScreens::Toolbox().RepeatInterval(true, kRolls, kRollInterval,
-                                                                engine::Action::Bind(this, &PKPreparePanel::RollOpponent),
-                                                                engine::Action::Bind(this, &PKPreparePanel::OnOpponentReady)),
+  ModeScreens::TieToOwner(ModeScreens::Toolbox().RepeatInterval(
+                              true, kRolls, kRollInterval, engine::Action::Bind(this, &PKPreparePanel::RollOpponent),
+                              engine::Action::Bind(this, &PKPreparePanel::OnOpponentReady)),
                           this);
   targetIndex = 0;
   auto level = GameMainManager::Instance().GetPkConfig();
@@ -112,7 +112,8 @@ void PKPreparePanel::StartOpponentRoll() {
 
 void PKPreparePanel::RollOpponent() {
   Sound(AudioName::choose_bg);
-  SceneLookup::SetPicture(otherIcon.Get(), DressLook::ItemIconPath("p" + std::to_string(engine::Random::Range(1, kAvatars + 1))));
+  SceneLookup::SetPicture(otherIcon.Get(),
+                          DressLook::ItemIconPath("p" + std::to_string(engine::Random::Range(1, kAvatars + 1))));
   auto& names = GameTableManager::Instance().randomNameConfig;
   if (!names || names->items.empty()) return;
   auto& row = names->items[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names->items.size())))];
@@ -123,8 +124,11 @@ void PKPreparePanel::RollOpponent() {
 
 void PKPreparePanel::OnOpponentReady() {
   auto& tables = GameTableManager::Instance();
-  auto opponent = tables.pkgameConfig ? tables.pkgameConfig->GetPKgameExcelItem(GameMainManager::Instance().OtherConfigId()) : nullptr;
-  auto cat = opponent && tables.skin1CatConfig ? tables.skin1CatConfig->GetSkinChangeExcelItem(opponent->Catskin) : nullptr;
+  auto opponent = tables.pkgameConfig
+                      ? tables.pkgameConfig->GetPKgameExcelItem(GameMainManager::Instance().OtherConfigId())
+                      : nullptr;
+  auto cat =
+      opponent && tables.skin1CatConfig ? tables.skin1CatConfig->GetSkinChangeExcelItem(opponent->Catskin) : nullptr;
   if (cat) SceneLookup::SetPicture(otherIcon.Get(), DressLook::ItemIconPath(cat->img));
   isRolling = true;
 }
@@ -160,7 +164,10 @@ void PKPreparePanel::StepRoulette() {
     if (auto* button = startBtn.Get())
       if (auto* pulse = button->gameObject()->GetComponent<engine::Animator>()) pulse->SetEnabled(true);
     if (ChooseSceneItem* target = Tile(targetIndex))
-      engine::DOScale(target->transform(), 1.1f, 0.3f)->SetLoops(-1, engine::LoopType::Yoyo)->SetId(engine::TweenId(this))->SetLink(this);
+      engine::DOScale(target->transform(), 1.1f, 0.3f)
+          ->SetLoops(-1, engine::LoopType::Yoyo)
+          ->SetId(engine::TweenId(this))
+          ->SetLink(this);
   }
   if (ChooseSceneItem* tile = Tile(currentIndex)) tile->OnChoose(true);
   stepCount += 1;
@@ -188,18 +195,19 @@ void PKPreparePanel::OnVsAnimComplete(engine::SkeletonTrackEntry entry) {
   } else if (entry.animationName == "end" && !isEnding) {
     if (auto* anim = panelAnimator.Get()) anim->Play("PKPreparePanelStart");
     After(kCrashDelay, engine::Action::Lambda(this, [this] {
-      Sound(AudioName::PKpengzhuang);
-      if (auto* banner = vsAnim.Get()) banner->SetAnimation(0, "start", false);
-    }));
+            Sound(AudioName::PKpengzhuang);
+            if (auto* banner = vsAnim.Get()) banner->SetAnimation(0, "start", false);
+          }));
     isEnding = true;
     After(kVersusHold, engine::Action::Lambda(this, [this] {
-      if (auto* banner = vsAnim.Get()) banner->SetAnimation(0, "end", false);
-    }));
+            if (auto* banner = vsAnim.Get()) banner->SetAnimation(0, "end", false);
+          }));
   } else if (entry.animationName == "end") {
     if (auto* anim = panelAnimator.Get()) anim->Play("PKPreparePanelEnd");
     GameMainManager::Instance().isStartPk = true;
     KorvoSDK::PanelController::Instance().OpenByName("CreateQuobelPanel");
-    After(kCloseDelay, engine::Action::Lambda(this, [] { KorvoSDK::PanelController::Instance().Close("PKPreparePanel"); }));
+    After(kCloseDelay,
+          engine::Action::Lambda(this, [] { KorvoSDK::PanelController::Instance().Close("PKPreparePanel"); }));
   }
 }
 

@@ -13,7 +13,9 @@ void PKUnlockScenePanel::Inited() {
   PanelBase::Inited();
   engine::GameObject* root = panelTransform->gameObject();
   auto& profile = GameMainManager::Instance();
-  SceneLookup::SetPicture(root, "bg/cupNode/icon", "Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(profile.PkGiftTimes()) + "_big.png");
+  SceneLookup::SetPicture(root, "bg/cupNode/icon",
+                          "Assets/Quobel/UI/PK/jiesuan_img" + std::to_string(profile.PkGiftTimes()) + "_big.png");
   profile.GetPkGift();
-  SceneLookup::OnClick(root, "bg/startBtn", this, [] { KorvoSDK::PanelController::Instance().Close("PKUnlockScenePanel"); });
+  SceneLookup::OnClick(root, "bg/startBtn", this,
+                       [] { KorvoSDK::PanelController::Instance().Close("PKUnlockScenePanel"); });
 }

@@ -27,7 +27,9 @@ std::shared_ptr<const TasksBubbleExcelItem> BubbleAward::Row(int taskId) {
 
 bool BubbleAward::IsCoins(const TasksBubbleExcelItem& row) { return row.award == kCoinAward; }
 
-int BubbleAward::Coins(const TasksBubbleExcelItem& row) { return GlobalValues::ParseWholeNumber(row.awardnum).value_or(0); }
+int BubbleAward::Coins(const TasksBubbleExcelItem& row) {
+  return GlobalValues::ParseWholeNumber(row.awardnum).value_or(0);
+}
 
 std::vector<int> BubbleAward::ItemIds(const TasksBubbleExcelItem& row) { return Numbers(row.awardnum); }
 

@@ -32,7 +32,8 @@ void BubbleItem::Init(const std::string& text, int kind) {
   if (auto* face = icon.Get()) face->sprite = ViewerFaces::Random();
 
   const float draw = engine::Random::Value();
-  if (kind == kKindShow && draw < kTipChance && !KorvoSDK::PanelController::Instance().IsOpenPanel("FoodSponsorPanel")) {
+  if (kind == kKindShow && draw < kTipChance &&
+      !KorvoSDK::PanelController::Instance().IsOpenPanel("FoodSponsorPanel")) {
     ShowTip();
   } else {
     ShowSpeech(text);
@@ -71,7 +72,8 @@ void BubbleItem::ShowSpeech(const std::string& text) {
     }
   }
   if (engine::Random::Range(0, 100) <= kAltSpeechChance) {
-    if (auto* speech = di.Get()) speech->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(kAltSpeechPicture);
+    if (auto* speech = di.Get())
+      speech->sprite = ResourceFramework::Loader::LoadAsset<engine::Sprite>(kAltSpeechPicture);
   }
 }
 
@@ -84,7 +86,9 @@ void BubbleItem::HideBubble() {
     return;
   }
   engine::Tweens::Kill(group);
-  engine::DOFade(group, 0.0f, kFadeTime)->OnComplete(engine::Action::Lambda(this, [this] { engine::Destroy(gameObject()); }));
+  engine::DOFade(group, 0.0f, kFadeTime)->OnComplete(engine::Action::Lambda(this, [this] {
+    engine::Destroy(gameObject());
+  }));
 }
 
 void BubbleItem::RegisterComponent() {

@@ -1,12 +1,12 @@
 #include "game/progression/BubbleTask.h"
 
 #include "config/GameTableManager.h"
-#include "game/progression/BubbleAward.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/EventCenter.h"
 #include "framework/panel/PanelController.h"
+#include "game/progression/BubbleAward.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/LocalText.h"

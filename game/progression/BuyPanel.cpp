@@ -39,7 +39,9 @@ bool IsDressItem(int id) {
 
 void BuyPanel::Awake() { KorvoSDK::EventCenter::AddListener(GameEvent::OnMoneyChange, this, &BuyPanel::OnMoneyChange); }
 
-void BuyPanel::OnDestroy() { KorvoSDK::EventCenter::RemoveListener(GameEvent::OnMoneyChange, this, &BuyPanel::OnMoneyChange); }
+void BuyPanel::OnDestroy() {
+  KorvoSDK::EventCenter::RemoveListener(GameEvent::OnMoneyChange, this, &BuyPanel::OnMoneyChange);
+}
 
 void BuyPanel::Inited() {
   PopupPanel::Inited();
@@ -73,7 +75,8 @@ void BuyPanel::OnShow(const KorvoSDK::PanelArgs& args) {
     onAd = ad ? *ad : engine::Action();
     SceneLookup::SetActive(root, "bg/layoutNode/getBtn", true);
   }
-  if (auto* row = SceneLookup::Get<engine::RectTransform>(root, "bg/layoutNode")) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+  if (auto* row = SceneLookup::Get<engine::RectTransform>(root, "bg/layoutNode"))
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
 }
 
 void BuyPanel::OnMoneyChange() {

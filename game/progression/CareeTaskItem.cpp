@@ -35,11 +35,14 @@ void CareeTaskItem::Init(const TasksLifeExcelItem& row) {
   SceneLookup::Show(progressDi2, row.id != 1);
 
   const bool left = row.id % 2 != 0;
-  const Variant locked = left ? Variant{leftLockNode.Get(), leftLockIcon.Get(), leftLockName.Get(), leftLockLv.Get()}
-                              : Variant{rightLockNode.Get(), rightLockIcon.Get(), rightLockName.Get(), rightLockLv.Get()};
-  const Variant unlocked = left ? Variant{leftUnlockNode.Get(), leftUnlockIcon.Get(), leftUnlockName.Get(), leftUnlockLv.Get()}
-                                : Variant{rightUnlockNode.Get(), rightUnlockIcon.Get(), rightUnlockName.Get(), rightUnlockLv.Get()};
-  for (auto* node : {leftLockNode.Get(), leftUnlockNode.Get(), rightLockNode.Get(), rightUnlockNode.Get()}) SceneLookup::Show(node, false);
+  const Variant locked =
+      left ? Variant{leftLockNode.Get(), leftLockIcon.Get(), leftLockName.Get(), leftLockLv.Get()}
+           : Variant{rightLockNode.Get(), rightLockIcon.Get(), rightLockName.Get(), rightLockLv.Get()};
+  const Variant unlocked =
+      left ? Variant{leftUnlockNode.Get(), leftUnlockIcon.Get(), leftUnlockName.Get(), leftUnlockLv.Get()}
+           : Variant{rightUnlockNode.Get(), rightUnlockIcon.Get(), rightUnlockName.Get(), rightUnlockLv.Get()};
+  for (auto* node : {leftLockNode.Get(), leftUnlockNode.Get(), rightLockNode.Get(), rightUnlockNode.Get()})
+    SceneLookup::Show(node, false);
 
   const bool done = row.id < current;
   const Variant& shown = done ? unlocked : locked;

@@ -112,10 +112,11 @@ void CareeTaskPanel::OnShow(const KorvoSDK::PanelArgs& args) {
 void CareeTaskPanel::OnProgressPlayed() {
   RefreshLadder();
   FitListToNode();  // the last step done: its node has gone
-  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(false, 1, kHoldSeconds, {}, engine::Action::Lambda(this, [this] {
-    CloseWindow();
-    GoOn();
-  }));
+  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(false, 1, kHoldSeconds, {},
+                                                                  engine::Action::Lambda(this, [this] {
+                                                                    CloseWindow();
+                                                                    GoOn();
+                                                                  }));
 }
 
 void CareeTaskPanel::CloseEarly() {

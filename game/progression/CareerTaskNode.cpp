@@ -68,7 +68,8 @@ void CareerTaskNode::Refresh() {
 
 CareerTaskNode::GoalView CareerTaskNode::Goal(std::size_t goal) const {
   if (!TwoGoals()) return {task1TargetIcon.Get(), task1Txt.Get(), task1Bar.Get(), task1Rect.Get(), nullptr};
-  if (goal == 0) return {task2_1TargetIcon.Get(), task2_1Txt.Get(), task2_1Bar.Get(), task2Rect.Get(), task2_1Complete.Get()};
+  if (goal == 0)
+    return {task2_1TargetIcon.Get(), task2_1Txt.Get(), task2_1Bar.Get(), task2Rect.Get(), task2_1Complete.Get()};
   return {task2_2TargetIcon.Get(), task2_2Txt.Get(), task2_2Bar.Get(), task2Rect.Get(), task2_2Complete.Get()};
 }
 
@@ -85,7 +86,8 @@ void CareerTaskNode::ShowGoal(std::size_t goal) {
   if (!taskData || goal >= taskData->needId.size()) return;
   const GoalView view = Goal(goal);
   SceneLookup::SetPicture(view.target, StepItemIcon(taskData->needId[goal]));
-  if (view.text) view.text->SetText(std::to_string(taskData->getNum[goal]) + "/" + std::to_string(taskData->needNum[goal]));
+  if (view.text)
+    view.text->SetText(std::to_string(taskData->getNum[goal]) + "/" + std::to_string(taskData->needNum[goal]));
   if (view.bar) view.bar->SetSizeDelta({BarWidth(goal, view), view.bar->sizeDelta().y});
 }
 
@@ -129,7 +131,8 @@ void CareerTaskNode::FlyToGoal(std::size_t goal) {
   engine::Handle<engine::GameObject> flying = item;
   engine::Sequence* flight = engine::Tweens::NewSequence()->SetLink(this);
   flight->Append(engine::DOScale(t, 1.0f, kGrowTime));
-  flight->Append(engine::DOMove(t, view.target->transform()->position(), goal == 0 ? kFirstGoalFlyTime : kSecondGoalFlyTime));
+  flight->Append(
+      engine::DOMove(t, view.target->transform()->position(), goal == 0 ? kFirstGoalFlyTime : kSecondGoalFlyTime));
   flight->OnComplete(engine::Action::Lambda(this, [this, goal, flying] {
     if (auto* gone = flying.Get()) engine::Destroy(gone);
     OnItemArrived(goal);

@@ -47,7 +47,8 @@ void CommonManager::InitLanguage() {
   auto& table = GameTableManager::Instance().defaultLanguageConfig;
   if (table) {
     for (const auto& row : table->items) {
-      if (std::find(languageJsonList.begin(), languageJsonList.end(), row->jsonName) != languageJsonList.end()) continue;
+      if (std::find(languageJsonList.begin(), languageJsonList.end(), row->jsonName) != languageJsonList.end())
+        continue;
       languageJsonList.push_back(row->jsonName);
       languageNameList.push_back(row->showName);
     }

@@ -28,7 +28,8 @@ void DailyTaskItem::Init(int id) {
     if (auto* text = rewardTxt.Get()) text->SetText(std::to_string(row->award));
   }
   if (auto* text = progresTxt.Get()) text->SetText(std::to_string(current) + "/" + std::to_string(target));
-  if (auto* bar = progressBar.Get()) bar->SetFillAmount(target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f);
+  if (auto* bar = progressBar.Get())
+    bar->SetFillAmount(target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f);
   const bool done = current == target;
   if (auto* node = unCompleteNode.Get()) node->SetActive(!done);
   if (auto* button = getBtn.Get()) button->gameObject()->SetActive(done);

@@ -20,7 +20,8 @@ void DeskStreamer::Restart() {
   if (auto* cat = role.cat.Get()) {
     cat->onAnimationStart.AddLambda(&panel, [this](const engine::SkeletonTrackEntry& entry) { OnClipStart(entry); });
     cat->onAnimationEnd.AddLambda(&panel, [this](const engine::SkeletonTrackEntry& entry) { OnClipEnd(entry); });
-    cat->onAnimationComplete.AddLambda(&panel, [this](const engine::SkeletonTrackEntry& entry) { OnClipComplete(entry); });
+    cat->onAnimationComplete.AddLambda(&panel,
+                                       [this](const engine::SkeletonTrackEntry& entry) { OnClipComplete(entry); });
   }
 }
 
@@ -88,8 +89,8 @@ void DeskStreamer::Eat(const FoodrestaurantExcelItem& row) {
   Play(row.eatAn1, false);
   Queue(row.eatAn2, false);
   SetColliders(false);
-  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(false, 1, kEatColliderPause, {},
-                                                                   engine::Action::Lambda(&panel, [this] { SetColliders(true); }));
+  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
+      false, 1, kEatColliderPause, {}, engine::Action::Lambda(&panel, [this] { SetColliders(true); }));
   KorvoSDK::AudioManager::Instance().Play(row.eatVideo);
   isEating = true;
   PlayEffect(true);

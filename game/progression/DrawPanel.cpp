@@ -20,7 +20,8 @@ void DrawPanel::Inited() {
   engine::GameObject* root = Root();
   wheelNode = SceneLookup::Get<engine::Transform>(root, "bg/drawNode");
   SceneLookup::OnClick(root, "bg/startBtn", this, [this] {
-    if (!isRotating && !paid && !IsClosing()) AdsController::PlayRewardAd(engine::Action::Bind(this, &DrawPanel::StartWheel), "每日转盘", 0);
+    if (!isRotating && !paid && !IsClosing())
+      AdsController::PlayRewardAd(engine::Action::Bind(this, &DrawPanel::StartWheel), "每日转盘", 0);
   });
   BindBackdrop();
   auto& tables = GameTableManager::Instance();
@@ -30,7 +31,8 @@ void DrawPanel::Inited() {
   for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) < wheel->gameObject()->ChildCount(); ++i) {
     engine::GameObject* sector = wheel->gameObject()->GetChild(static_cast<int>(i));
     if (sector->ChildCount() == 0) continue;
-    if (auto* text = sector->GetChild(0)->GetComponent<engine::Text>()) text->SetText(std::to_string(rows[i]->rewardMoney));
+    if (auto* text = sector->GetChild(0)->GetComponent<engine::Text>())
+      text->SetText(std::to_string(rows[i]->rewardMoney));
   }
 }
 
@@ -77,6 +79,6 @@ void DrawPanel::TryStopWheel() {
   const int coins = row ? row->rewardMoney : 0;
   GameMainManager::Instance().ChangeMoney(coins);
   AnalyticsController::GetMoneyEvent("每日转盘", coins);
-  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(false, 1, kCloseDelay, {},
-                                                                   engine::Action::Lambda(this, [this] { CloseWindow(); }));
+  KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
+      false, 1, kCloseDelay, {}, engine::Action::Lambda(this, [this] { CloseWindow(); }));
 }

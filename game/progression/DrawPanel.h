@@ -8,9 +8,9 @@
 class DrawPanel : public PopupPanel {
  public:
   static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/Windows/DrawPanel.prefab";
-  static constexpr float kFullSpeed = 500;    // degrees per second
-  static constexpr float kCreepSpeed = 50;    // never slower than this while turning
-  static constexpr float kDeceleration = 180; // degrees per second squared
+  static constexpr float kFullSpeed = 500;     // degrees per second
+  static constexpr float kCreepSpeed = 50;     // never slower than this while turning
+  static constexpr float kDeceleration = 180;  // degrees per second squared
   static constexpr float kFullSpeedTime = 2;
   static constexpr float kCloseDelay = 2;
   static constexpr int kSectors = 6;

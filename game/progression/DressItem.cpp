@@ -13,7 +13,8 @@
 #include "services/analytics/AnalyticsController.h"
 
 void DressItem::Awake() {
-  if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.AddListener(this, &DressItem::OnClickItem);
+  if (auto* button = gameObject()->GetComponent<engine::Button>())
+    button->onClick.AddListener(this, &DressItem::OnClickItem);
 }
 
 void DressItem::Init(std::shared_ptr<const SkinChangeExcelItem> row) {

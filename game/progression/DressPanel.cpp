@@ -45,7 +45,8 @@ void DressPanel::ShowType(int dressType) {
   engine::GameObject* content = SceneLookup::Object(Root(), kContentPath);
   if (!content) return;
   for (int i = 0; i < content->ChildCount(); ++i) content->GetChild(i)->SetActive(false);
-  if (dressType >= 0 && dressType < static_cast<int>(tables.skinConfig.size()) && tables.skinConfig[static_cast<std::size_t>(dressType)]) {
+  if (dressType >= 0 && dressType < static_cast<int>(tables.skinConfig.size()) &&
+      tables.skinConfig[static_cast<std::size_t>(dressType)]) {
     const auto& rows = tables.skinConfig[static_cast<std::size_t>(dressType)]->items;
     for (std::size_t k = 0; k < rows.size(); ++k) {
       engine::GameObject* entry = nullptr;
@@ -58,14 +59,17 @@ void DressPanel::ShowType(int dressType) {
       if (auto* item = entry ? entry->GetComponent<DressItem>() : nullptr) item->Init(rows[k]);
     }
   }
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(content->transform())) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-  if (auto* view = SceneLookup::Get<engine::ScrollRect>(Root(), "bg/dressView")) view->SetHorizontalNormalizedPosition(0);
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(content->transform()))
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (auto* view = SceneLookup::Get<engine::ScrollRect>(Root(), "bg/dressView"))
+    view->SetHorizontalNormalizedPosition(0);
 }
 
 void DressPanel::RefreshTabMarks() {
   auto& profile = GameMainManager::Instance();
   for (std::size_t i = 0; i < tabs.size(); ++i)
-    if (auto* tab = tabs[i].Get()) SceneLookup::SetActive(tab->gameObject(), "red", profile.IsDressCanBuy(static_cast<int>(i)));
+    if (auto* tab = tabs[i].Get())
+      SceneLookup::SetActive(tab->gameObject(), "red", profile.IsDressCanBuy(static_cast<int>(i)));
   UpdateItems();
 }
 
@@ -83,5 +87,6 @@ void DressPanel::OnClickClose() {
   CloseWindow(kCloseState, kCloseSeconds);
   SendGameEvent<GameEvent::OnShowMainBtns>();
   auto& profile = GameMainManager::Instance();
-  for (int k = 0; k < GameMainManager::kDressTypeCount; ++k) AnalyticsController::DressEvent(k + 1, profile.GetDressId(k));
+  for (int k = 0; k < GameMainManager::kDressTypeCount; ++k)
+    AnalyticsController::DressEvent(k + 1, profile.GetDressId(k));
 }

@@ -42,7 +42,8 @@ void EatingShow::Start() {
   auto& profile = GameMainManager::Instance();
   profile.calCreateTime = false;
   profile.calDrinkTime = true;
-  Toolbox().RepeatInterval(false, 1, kTaskCheckDelay, {}, engine::Action::Lambda(&panel, [this] { CheckTaskComplete(); }));
+  Toolbox().RepeatInterval(false, 1, kTaskCheckDelay, {},
+                           engine::Action::Lambda(&panel, [this] { CheckTaskComplete(); }));
   if (auto* view = panel.bubbleView.Get()) {
     engine::Vector3 p = view->localPosition();
     view->SetLocalPosition({p.x, p.y - MainPanel::kBubbleViewLift, p.z});
@@ -54,7 +55,8 @@ void EatingShow::Start() {
   items.PlaceItems();
   items.PlaceBonusCup();
   engine::Tweens::KillKept(chatTween);
-  chatTween = Toolbox().RepeatInterval(false, -1, kChatInterval, engine::Action::Lambda(&panel, [this] { panel.ChatTick(); }), {});
+  chatTween = Toolbox().RepeatInterval(false, -1, kChatInterval,
+                                       engine::Action::Lambda(&panel, [this] { panel.ChatTick(); }), {});
   if (profile.CreateTeaNum() == 1) items.LoopDragHand();
 }
 
@@ -105,8 +107,8 @@ void EatingShow::OnDeskItemFinished() {
 }
 
 void EatingShow::ScheduleEnd(bool keep) {
-  engine::Tween* timer =
-      Toolbox().RepeatInterval(false, 1, kEndDelay, {}, engine::Action::Lambda(&panel, [this] { panel.EndLiveStream(); }));
+  engine::Tween* timer = Toolbox().RepeatInterval(false, 1, kEndDelay, {},
+                                                  engine::Action::Lambda(&panel, [this] { panel.EndLiveStream(); }));
   if (keep) endTween = timer;
 }
 

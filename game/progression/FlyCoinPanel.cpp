@@ -48,7 +48,8 @@ void FlyCoinPanel::LaunchCoin(int i) {
   t->SetLocalScale(engine::Vector3{0, 0, 0});
   if (flyFromPos) t->SetPosition(*flyFromPos);
 
-  const engine::Vector3 burst{engine::Random::Range(-kBurstReach, kBurstReach), engine::Random::Range(-kBurstReach, kBurstReach), 0};
+  const engine::Vector3 burst{engine::Random::Range(-kBurstReach, kBurstReach),
+                              engine::Random::Range(-kBurstReach, kBurstReach), 0};
   const engine::Vector3 target = end->localPosition();
   // The flight time is taken from where the coin starts, before the burst moves it.
   const float flightTime = engine::Distance(t->localPosition(), target) / flySpeed;

@@ -19,7 +19,6 @@ class FlyCoinPanel : public engine::Component, public KorvoSDK::FlyCoinReceiver 
   static constexpr const char* kLayoutPath = "Assets/Quobel/Prefabs/Main/FlyCoinPanel.prefab";
   static constexpr int kMaxCoins = 10;
 
-
   void StartFlyCoin(int amount, int coinCount, std::optional<engine::Vector3> from = std::nullopt) override;
 
   // Set in the template.

@@ -38,7 +38,8 @@ void FoodSponsorPanel::Inited() {
     const auto& asker = rows[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
     SceneLookup::SetText(root, "bg/title/des", LocalText::Format(kOfferTextKey, LocalText::Get(asker->name)));
   }
-  SceneLookup::SetPicture(SceneLookup::Get<engine::Image>(root, "bg/title/headIcon"), ViewerFaces::Path(engine::Random::Range(1, ViewerFaces::kSponsorCount + 1)));
+  SceneLookup::SetPicture(SceneLookup::Get<engine::Image>(root, "bg/title/headIcon"),
+                          ViewerFaces::Path(engine::Random::Range(1, ViewerFaces::kSponsorCount + 1)));
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::shiwuhuode);
 
   SceneLookup::OnClick(root, "bg/startCreateBtn", this, [this] {

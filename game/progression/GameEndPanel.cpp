@@ -108,7 +108,8 @@ void GameEndPanel::OnShow(const KorvoSDK::PanelArgs& args) {
   } else if (!ids.empty() && ids[0] != 0) {
     PlacePhotoFood("eatNode3", ids[0]);
   }
-  for (auto [skeleton, skin] : {std::pair{roleSkeleton.Get(), DressLook::CatSkin()}, std::pair{yifuSkeleton.Get(), DressLook::ClothingSkin()}}) {
+  for (auto [skeleton, skin] : {std::pair{roleSkeleton.Get(), DressLook::CatSkin()},
+                                std::pair{yifuSkeleton.Get(), DressLook::ClothingSkin()}}) {
     auto* pose = skeleton ? skeleton->GetComponent<engine::Skeleton>() : nullptr;
     if (!pose) continue;
     pose->initialSkinName = skin;
@@ -155,7 +156,8 @@ void GameEndPanel::PlaceMadeFoods() {
   copyInto(profile.createCupNode.Get(), "teaNode1");
   if (profile.createHamNode) templateInto(KorvoSDK::GameAssetPath::HamShowItem, "hamNode2");
   if (profile.createPizzaNode) templateInto(KorvoSDK::GameAssetPath::PizzaShowItem, "pizzaNode2");
-  if (auto* skewer = copyInto(profile.createTHLNode.Get(), "hamNode2")) skewer->transform()->SetLocalEulerZ(kSkewerTilt);
+  if (auto* skewer = copyInto(profile.createTHLNode.Get(), "hamNode2"))
+    skewer->transform()->SetLocalEulerZ(kSkewerTilt);
 }
 
 // --- payout -----------------------------------------------------------------------------
@@ -195,7 +197,8 @@ bool GameEndPanel::CloseSettlement(bool continueAfter) {
     if (tween) tween->Kill();
   auto& profile = GameMainManager::Instance();
   profile.createHam = false;
-  for (auto* made : {&profile.createCupNode, &profile.createHamNode, &profile.createPizzaNode, &profile.createTHLNode}) {
+  for (auto* made :
+       {&profile.createCupNode, &profile.createHamNode, &profile.createPizzaNode, &profile.createTHLNode}) {
     if (auto* food = made->Get()) engine::Destroy(food);
     *made = nullptr;
   }
@@ -203,10 +206,11 @@ bool GameEndPanel::CloseSettlement(bool continueAfter) {
   CloseWindow(kCloseState, kCloseSeconds);
   // The experience is kept at once, so a close of the app during the ladder loses nothing.
   const bool levelRose = profile.GrantExp();
-  const bool careerFirst = CareeTaskPanel::PlayStreamProgress(engine::Action::Lambda(&profile, [levelRose, continueAfter] {
-    GameMainManager::Instance().AnnounceExp(levelRose, false);
-    if (continueAfter) SendGameEvent<GameEvent::OnContinueBtnClick>();
-  }));
+  const bool careerFirst =
+      CareeTaskPanel::PlayStreamProgress(engine::Action::Lambda(&profile, [levelRose, continueAfter] {
+        GameMainManager::Instance().AnnounceExp(levelRose, false);
+        if (continueAfter) SendGameEvent<GameEvent::OnContinueBtnClick>();
+      }));
   if (!careerFirst) profile.AnnounceExp(levelRose, false);
   return careerFirst;
 }

@@ -84,18 +84,19 @@ void GameLanuch::OnDestroy() {
 }
 
 void GameLanuch::RegisterComponent() {
-  engine::ComponentRegistry::Instance().Register<GameLanuch>("GameLanuch", [](engine::Component& c, const nlohmann::json& fields) {
-    auto& launch = static_cast<GameLanuch&>(c);
-    for (auto& [key, value] : fields.items()) {
-      if (key == "matchMode") {
-        auto mode = value.get<std::string>();
-        if (mode == "Horizontal") launch.matchMode = MatchMode::Horizontal;
-        else if (mode == "Vertical") launch.matchMode = MatchMode::Vertical;
-        else throw engine::LayoutError("GameLanuch.matchMode must be \"Horizontal\" or \"Vertical\"");
-      } else if (key == "isAllShow") launch.isAllShow = value.get<bool>();
-      else if (key == "openGuide") launch.openGuide = value.get<bool>();
-      else if (key == "setABC") launch.setABC = value.get<int>();
-      else throw engine::LayoutError("component \"GameLanuch\" has no field \"" + key + "\"");
-    }
-  });
+  engine::ComponentRegistry::Instance().Register<GameLanuch>(
+      "GameLanuch", [](engine::Component& c, const nlohmann::json& fields) {
+        auto& launch = static_cast<GameLanuch&>(c);
+        for (auto& [key, value] : fields.items()) {
+          if (key == "matchMode") {
+            auto mode = value.get<std::string>();
+            if (mode == "Horizontal") launch.matchMode = MatchMode::Horizontal;
+            else if (mode == "Vertical") launch.matchMode = MatchMode::Vertical;
+            else throw engine::LayoutError("GameLanuch.matchMode must be \"Horizontal\" or \"Vertical\"");
+          } else if (key == "isAllShow") launch.isAllShow = value.get<bool>();
+          else if (key == "openGuide") launch.openGuide = value.get<bool>();
+          else if (key == "setABC") launch.setABC = value.get<int>();
+          else throw engine::LayoutError("component \"GameLanuch\" has no field \"" + key + "\"");
+        }
+      });
 }

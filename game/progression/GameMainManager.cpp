@@ -35,7 +35,8 @@ int DayOfMonth(std::int64_t ticks) {
 }  // namespace
 
 void GameMainManager::Init() {
-  playerName = EaseUse::GetGlobleData<std::string>(GameSaveClass::SavePlayerName, engine::LocalizationManager::Instance().GetTranslation(604));
+  playerName = EaseUse::GetGlobleData<std::string>(GameSaveClass::SavePlayerName,
+                                                   engine::LocalizationManager::Instance().GetTranslation(604));
   liveLevel = EaseUse::GetGlobleData(GameSaveClass::SaveLiveLevel, 1);
   currentExp = EaseUse::GetGlobleData(GameSaveClass::SaveExp, 0);
   completeGameNum = EaseUse::GetGlobleData(GameSaveClass::SaveCompleteGameNum, 0);
@@ -90,7 +91,9 @@ void GameMainManager::ApplyDressDefaults() {
   for (auto type = dressList.size(); type < static_cast<std::size_t>(kDressTypeCount); ++type)
     dressList.push_back(kDefaultDress[type]);
   if (dressList[0] >= kFirstRetiredCatSkin) dressList[0] = kDefaultDress[0];
-  std::erase_if(unlockList, [](int id) { return std::find(std::begin(kRetiredCatSkins), std::end(kRetiredCatSkins), id) != std::end(kRetiredCatSkins); });
+  std::erase_if(unlockList, [](int id) {
+    return std::find(std::begin(kRetiredCatSkins), std::end(kRetiredCatSkins), id) != std::end(kRetiredCatSkins);
+  });
 }
 
 void GameMainManager::DailyReset() {
@@ -215,10 +218,18 @@ void GameMainManager::ChangeDress(int id) {
   dressList[type] = id;
   switch (type) {
     case 0:
-    case 1: SendGameEvent<GameEvent::OnChangeRole>(); break;
-    case 2: SendGameEvent<GameEvent::OnChangeDesk>(); break;
-    case 3: SendGameEvent<GameEvent::OnChangeBg>(); break;
-    default: SendGameEvent<GameEvent::OnChangeDeskIcon>(); break;
+    case 1:
+      SendGameEvent<GameEvent::OnChangeRole>();
+      break;
+    case 2:
+      SendGameEvent<GameEvent::OnChangeDesk>();
+      break;
+    case 3:
+      SendGameEvent<GameEvent::OnChangeBg>();
+      break;
+    default:
+      SendGameEvent<GameEvent::OnChangeDeskIcon>();
+      break;
   }
   SendGameEvent<GameEvent::OnUpdateDressItem>();
   SaveDressList();
@@ -244,9 +255,13 @@ void GameMainManager::PlayerName(const std::string& name) {
 }
 
 void GameMainManager::CreateTeaNum(int) { EaseUse::SetGlobleData(GameSaveClass::SaveCreateTeaNum, ++createTeaNum); }
-void GameMainManager::PlayCreateTimes(int) { EaseUse::SetGlobleData(GameSaveClass::SavePlayBakeryNum, ++playCreateTimes); }
+void GameMainManager::PlayCreateTimes(int) {
+  EaseUse::SetGlobleData(GameSaveClass::SavePlayBakeryNum, ++playCreateTimes);
+}
 void GameMainManager::LiveNum(int) { EaseUse::SetGlobleData(GameSaveClass::SaveLiveNum, ++liveNum); }
 void GameMainManager::BakeryWorkNum(int) { EaseUse::SetGlobleData(GameSaveClass::SaveBakeryWorkNum, ++bakeryWorkNum); }
 void GameMainManager::PKNum(int) { EaseUse::SetGlobleData(GameSaveClass::SavePkNum, ++pkNum); }
 void GameMainManager::PkGiftNum(int) { EaseUse::SetGlobleData(GameSaveClass::SavePkGiftNum, ++pkGiftNum); }
-void GameMainManager::KiromaSeeAdsNum(int) { EaseUse::SetGlobleData(GameSaveClass::SaveKiromaSeeAdsNum, ++kiromaSeeAdsNum); }
+void GameMainManager::KiromaSeeAdsNum(int) {
+  EaseUse::SetGlobleData(GameSaveClass::SaveKiromaSeeAdsNum, ++kiromaSeeAdsNum);
+}

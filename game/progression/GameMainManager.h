@@ -129,7 +129,6 @@ class GameMainManager : public KorvoSDK::SingleTon<GameMainManager>,
   void AddPlayerChoose(int id) { playerChooseList.push_back(id); }
   void RefreshPlayerChooseList() { playerChooseList.clear(); }
 
-
   // --- runtime state (not saved) --------------------------------------------------------
   int maxPkNum = 3;
   // The foods made in the current stream; read as none once destroyed.

@@ -5,6 +5,7 @@
 
 void GameMainManager::ShowJumpPanel(engine::Action onOpened) {
   engine::GameObject* layer = engine::GameObject::FindGlobal("CanvasRoot/CanvasTips");
-  engine::GameObject* overlay = ResourceFramework::Loader::Instantiate(JumpPanel::kLayoutPath, layer ? layer->transform() : nullptr);
+  engine::GameObject* overlay =
+      ResourceFramework::Loader::Instantiate(JumpPanel::kLayoutPath, layer ? layer->transform() : nullptr);
   if (auto* jump = overlay->GetComponent<JumpPanel>()) jump->Init(std::move(onOpened));
 }

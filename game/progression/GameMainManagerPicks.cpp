@@ -29,16 +29,21 @@ constexpr int kPkSceneItem5 = 1200800;
 constexpr int kPkGiftTimesEnd = 3;
 
 bool IsAlwaysDone(int request) {
-  return std::find(std::begin(kRequestsAlwaysDone), std::end(kRequestsAlwaysDone), request) != std::end(kRequestsAlwaysDone);
+  return std::find(std::begin(kRequestsAlwaysDone), std::end(kRequestsAlwaysDone), request) !=
+         std::end(kRequestsAlwaysDone);
 }
 
 // Whether a food-kind code suits a stream of this live type (its second food).
 bool SuitsLiveType(int makefood, int liveType) {
   switch (liveType) {
-    case 0: return makefood != kFoodBurger && makefood != kFoodSkewer;
-    case 1: return makefood != kFoodBurger && makefood != kFoodPizza;
-    case 2: return makefood != kFoodPizza && makefood != kFoodSkewer;
-    default: return true;
+    case 0:
+      return makefood != kFoodBurger && makefood != kFoodSkewer;
+    case 1:
+      return makefood != kFoodBurger && makefood != kFoodPizza;
+    case 2:
+      return makefood != kFoodPizza && makefood != kFoodSkewer;
+    default:
+      return true;
   }
 }
 
@@ -133,7 +138,8 @@ std::string GameMainManager::GetRandomChat(int occasion) const {
       continue;
     }
     const int pass = row->Daypass, less = row->Dayless;
-    const bool levelOk = less == 0 ? (pass == 0 || liveLevel >= pass) : ((pass != 0 && liveLevel >= pass) || liveLevel <= less);
+    const bool levelOk =
+        less == 0 ? (pass == 0 || liveLevel >= pass) : ((pass != 0 && liveLevel >= pass) || liveLevel <= less);
     if (!levelOk) continue;
     eligible.push_back(row.get());
   }
@@ -190,7 +196,9 @@ int GameMainManager::GetPkSceneId() const {
   return row ? row->PKLevel : 0;
 }
 
-void GameMainManager::UpdateMaxPkNum() { maxPkNum = IsItemUnlock(kPkSceneItem5) ? 5 : IsItemUnlock(kPkSceneItem4) ? 4 : 3; }
+void GameMainManager::UpdateMaxPkNum() {
+  maxPkNum = IsItemUnlock(kPkSceneItem5) ? 5 : IsItemUnlock(kPkSceneItem4) ? 4 : 3;
+}
 
 void GameMainManager::GetPkGift() {
   pkGiftNum = 0;
@@ -206,10 +214,8 @@ void GameMainManager::GetPkGift() {
 }
 
 void GameMainManager::ShowPKGiftPanel() {
-  if (pkGiftTimes < kPkGiftTimesEnd)
-    ScreenBridge::Get().OpenPKGiftBox();
-  else
-    AddExp(true);
+  if (pkGiftTimes < kPkGiftTimesEnd) ScreenBridge::Get().OpenPKGiftBox();
+  else AddExp(true);
 }
 
 void GameMainManager::OtherConfigId(int) {

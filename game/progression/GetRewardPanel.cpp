@@ -8,5 +8,6 @@
 void GetRewardPanel::Inited() {
   PopupPanel::Inited();
   SceneLookup::SetPicture(Root(), "bg/icon", DressLook::ItemIconPath(GameMainManager::kPraiseRewardItem));
-  SceneLookup::OnClick(Root(), "bg/startCreateBtn", this, [this] { KorvoSDK::PanelController::Instance().Close(PanelName()); });
+  SceneLookup::OnClick(Root(), "bg/startCreateBtn", this,
+                       [this] { KorvoSDK::PanelController::Instance().Close(PanelName()); });
 }

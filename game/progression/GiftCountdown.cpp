@@ -14,7 +14,8 @@ void GiftCountdown::Start(int seconds) {
   if (auto* button = panel.giftBtn.Get()) button->interactable = false;
   if (auto* running = timer.Get()) running->Kill();
   timer = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
-      false, seconds, 1, engine::Action::Lambda(&panel, [this] { Tick(); }), engine::Action::Lambda(&panel, [this] { End(); }));
+      false, seconds, 1, engine::Action::Lambda(&panel, [this] { Tick(); }),
+      engine::Action::Lambda(&panel, [this] { End(); }));
 }
 
 void GiftCountdown::Tick() {

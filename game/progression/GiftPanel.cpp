@@ -15,7 +15,8 @@ void GiftPanel::Inited() {
   SceneLookup::SetText(root, "bg/moneyDi/num", GlobalValues::Text("AdsGift", 2));
   BindBackdrop();
   SceneLookup::OnClick(root, "bg/startCreateBtn", this, [this] {
-    if (!paid && !IsClosing()) AdsController::PlayRewardAd(engine::Action::Bind(this, &GiftPanel::OnAdWatched), "福利按钮", 0);
+    if (!paid && !IsClosing())
+      AdsController::PlayRewardAd(engine::Action::Bind(this, &GiftPanel::OnAdWatched), "福利按钮", 0);
   });
 }
 

@@ -25,7 +25,9 @@ void HeadItem::OnHide() {
     engine::Destroy(gameObject());
     return;
   }
-  engine::DOFade(fading, 0.0f, kFadeTime)->OnComplete(engine::Action::Lambda(this, [this] { engine::Destroy(gameObject()); }));
+  engine::DOFade(fading, 0.0f, kFadeTime)->OnComplete(engine::Action::Lambda(this, [this] {
+    engine::Destroy(gameObject());
+  }));
 }
 
 void HeadItem::RegisterComponent() {

@@ -12,7 +12,8 @@ void KiromaGetPanel::Inited() {
   if (!node) return;
   for (int i = 0; i < node->ChildCount(); ++i) {
     engine::GameObject* card = node->GetChild(i);
-    if (auto id = GlobalValues::ParseWholeNumber(card->name())) SceneLookup::SetPicture(card, "icon", DressLook::ItemIconPath(*id));
+    if (auto id = GlobalValues::ParseWholeNumber(card->name()))
+      SceneLookup::SetPicture(card, "icon", DressLook::ItemIconPath(*id));
     SceneLookup::OnClick(card, "getBtn", this, [this, i] { OnChoose(i); });
   }
 }
@@ -22,6 +23,7 @@ void KiromaGetPanel::OnChoose(int child) {
   engine::GameObject* node = SceneLookup::Object(Root(), "bg/dessNode");
   engine::GameObject* card = node && child >= 0 && child < node->ChildCount() ? node->GetChild(child) : nullptr;
   if (!card) return;
-  if (auto id = GlobalValues::ParseWholeNumber(card->name())) GameMainManager::Instance().OtherChangeDress(kClothing, *id);
+  if (auto id = GlobalValues::ParseWholeNumber(card->name()))
+    GameMainManager::Instance().OtherChangeDress(kClothing, *id);
   CloseWindow();
 }

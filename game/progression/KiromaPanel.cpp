@@ -19,8 +19,9 @@ void KiromaPanel::Inited() {
 }
 
 void KiromaPanel::RefreshCount() {
-  SceneLookup::SetText(Root(), "bg/getBtn/adNum", std::to_string(GameMainManager::Instance().KiromaSeeAdsNum()) + "/" +
-                                                      std::to_string(kAdsNeeded));
+  SceneLookup::SetText(
+      Root(), "bg/getBtn/adNum",
+      std::to_string(GameMainManager::Instance().KiromaSeeAdsNum()) + "/" + std::to_string(kAdsNeeded));
 }
 
 void KiromaPanel::OnClickAd() {

@@ -27,13 +27,15 @@ engine::Routine LevelUpPanel::Present() {
   engine::GameObject* root = Root();
   auto& profile = GameMainManager::Instance();
   SceneLookup::SetText(root, "bg/headDi/Image (1)/lv", LocalText::Format(601, profile.LiveLevel()));
-  if (auto* bar = SceneLookup::Get<engine::Image>(root, "bg/progress/bar")) bar->SetFillAmount(profile.GetExpProgress());
+  if (auto* bar = SceneLookup::Get<engine::Image>(root, "bg/progress/bar"))
+    bar->SetFillAmount(profile.GetExpProgress());
   SceneLookup::SetPicture(root, "bg/headDi/icon", DressLook::CatIconPath());
   KorvoSDK::AudioManager::Instance().Play(KorvoSDK::AudioName::levelup);
 
   SceneLookup::SetActive(root, "bg/upAnim", true);
   if (auto* burst = SceneLookup::Get<engine::Skeleton>(root, "bg/upAnim")) burst->SetAnimation(0, "animation", false);
-  if (auto* head = SceneLookup::Get<engine::Transform>(root, "bg/headDi")) engine::DOScale(head, kHeadGrowth, kHeadTime);
+  if (auto* head = SceneLookup::Get<engine::Transform>(root, "bg/headDi"))
+    engine::DOScale(head, kHeadGrowth, kHeadTime);
   co_await engine::WaitForSeconds(kHeadTime);
   root = Root();
   SceneLookup::SetActive(root, "bg/upAnim", false);

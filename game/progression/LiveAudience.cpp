@@ -90,10 +90,12 @@ void LiveAudience::ClimbViewers() {
 void LiveAudience::StartViewerJitter() {
   engine::Tweens::KillKept(viewerTween);
   viewerTween = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
-      false, -1, kJitterInterval, engine::Action::Lambda(&panel, [this] {
-        viewerNum += engine::Random::Range(kJitterLow, kJitterHigh);
-        ShowViewers();
-      }),
+      false, -1, kJitterInterval,
+      engine::Action::Lambda(&panel,
+                             [this] {
+                               viewerNum += engine::Random::Range(kJitterLow, kJitterHigh);
+                               ShowViewers();
+                             }),
       {});
 }
 

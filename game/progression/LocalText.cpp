@@ -5,6 +5,10 @@
 
 std::string LocalText::Get(int key) { return engine::LocalizationManager::Instance().GetTranslation(key); }
 
-std::string LocalText::Get(const std::string& key) { return engine::LocalizationManager::Instance().GetTranslation(key); }
+std::string LocalText::Get(const std::string& key) {
+  return engine::LocalizationManager::Instance().GetTranslation(key);
+}
 
-std::string LocalText::Format(std::string pattern, const std::string& value) { return KorvoSDK::StringUtility::Format(pattern, value); }
+std::string LocalText::Format(std::string pattern, const std::string& value) {
+  return KorvoSDK::StringUtility::Format(pattern, value);
+}

@@ -294,7 +294,9 @@ void MainPanel::RefreshMoney() {
   RefreshDailyTaskRed();
 }
 
-void MainPanel::RefreshDailyTaskRed() { SceneLookup::Show(dailyTaskRed.Get(), TaskManager::Instance().IsTaskComplete()); }
+void MainPanel::RefreshDailyTaskRed() {
+  SceneLookup::Show(dailyTaskRed.Get(), TaskManager::Instance().IsTaskComplete());
+}
 
 void MainPanel::RefreshLevel() {
   auto& profile = GameMainManager::Instance();
@@ -302,9 +304,7 @@ void MainPanel::RefreshLevel() {
   if (auto* bar = expBar.Get()) bar->SetFillAmount(profile.GetExpProgress());
 }
 
-void MainPanel::RefreshName() {
-  SceneLookup::SetTypedText(nameTxt.Get(), GameMainManager::Instance().PlayerName());
-}
+void MainPanel::RefreshName() { SceneLookup::SetTypedText(nameTxt.Get(), GameMainManager::Instance().PlayerName()); }
 
 void MainPanel::RefreshTexts() {
   RefreshLevel();
@@ -328,7 +328,7 @@ void MainPanel::RefreshStartButton() {
   if (auto* button = startBtn.Get()) {
     const int picture = liveNum == 0 ? 10 : liveNum % 3;
     SceneLookup::ReplacePicture(button->gameObject()->GetComponent<engine::Image>(),
-               "Assets/Quobel/UI/Main/hp_bottom_btnLv" + std::to_string(picture) + ".png");
+                                "Assets/Quobel/UI/Main/hp_bottom_btnLv" + std::to_string(picture) + ".png");
   }
 }
 
@@ -495,13 +495,15 @@ void MainPanel::WanderDrawNode() {
   }
   // Without a place to go the button stays put rather than spinning on the spot.
   if (targets.empty()) return;
-  const engine::Vector3 target = targets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
+  const engine::Vector3 target =
+      targets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
   engine::Vector3 d = target - from;
   const float length = d.Magnitude();
   d = length < 0.00001f ? engine::Vector3{} : d * (1.0f / length);
   const float angle = std::acos(std::clamp(d.y, -1.0f, 1.0f)) * 180.0f / 3.14159265f;
   const bool right = d.x > 0;
-  if (auto* picture = wheel->gameObject()->Find("node")) picture->transform()->SetLocalScale({1, right ? -1.0f : 1.0f, 1});
+  if (auto* picture = wheel->gameObject()->Find("node"))
+    picture->transform()->SetLocalScale({1, right ? -1.0f : 1.0f, 1});
   wheel->SetLocalEulerZ(right ? -angle : angle);
   engine::DOLocalMove(wheel, target, length / kWanderSpeed)
       ->SetEase(engine::Ease::Linear)
@@ -510,7 +512,8 @@ void MainPanel::WanderDrawNode() {
 
 void MainPanel::OnFoodGmChanged(std::string text) {
   // A testing aid: anything but a whole number is ignored.
-  if (auto index = GlobalValues::ParseWholeNumber(text); index && *index >= 0) GameMainManager::Instance().SetFoodIndex(*index);
+  if (auto index = GlobalValues::ParseWholeNumber(text); index && *index >= 0)
+    GameMainManager::Instance().SetFoodIndex(*index);
 }
 
 // --- per frame --------------------------------------------------------------------------

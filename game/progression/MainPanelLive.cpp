@@ -42,7 +42,8 @@ void MainPanel::ShowLiveLook() {
   SceneLookup::Show(liveHead, true);
   streamer.PlayEffect(false);
   SceneLookup::SetPicture(liveHeadIcon.Get(), DressLook::CatIconPath());
-  if (auto* level = liveLvTxt.Get()) level->SetText(LocalText::Format(kLevelTextKey, GameMainManager::Instance().LiveLevel()));
+  if (auto* level = liveLvTxt.Get())
+    level->SetText(LocalText::Format(kLevelTextKey, GameMainManager::Instance().LiveLevel()));
   audience.Arrive();
 }
 
@@ -61,7 +62,8 @@ void MainPanel::AddChat(int occasion) {
 }
 
 void MainPanel::AddPlayerChat() {
-  audience.AddBubble(LocalText::Format(PickPlayerChat(), GameMainManager::Instance().PlayerName()), BubbleItem::kKindQuiet, false);
+  audience.AddBubble(LocalText::Format(PickPlayerChat(), GameMainManager::Instance().PlayerName()),
+                     BubbleItem::kKindQuiet, false);
 }
 
 std::string MainPanel::PickPlayerChat() const {
@@ -75,7 +77,8 @@ std::string MainPanel::PickPlayerChat() const {
     eligible.push_back(row.get());
   }
   if (eligible.empty()) return "";
-  return LocalText::Get(eligible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))]->text);
+  return LocalText::Get(
+      eligible[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))]->text);
 }
 
 void MainPanel::ChatTick() { audience.ChatTick(); }

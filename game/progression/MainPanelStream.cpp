@@ -113,5 +113,6 @@ void MainPanel::PlayRoleAnim(std::string name, bool loop) {
 void MainPanel::PlayRoleEat(int foodId) {
   if (inMode) return;
   auto& tables = GameTableManager::Instance();
-  if (auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(foodId) : nullptr) streamer.Eat(*row);
+  if (auto row = tables.foodRestConfig ? tables.foodRestConfig->GetFoodrestaurantExcelItem(foodId) : nullptr)
+    streamer.Eat(*row);
 }

@@ -30,17 +30,16 @@ void NewTaskPanel::Inited() {
   if (auto* rect = node ? dynamic_cast<engine::RectTransform*>(node->transform()) : nullptr)
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   tasks.UpdateBubbleTask();
-  lightUp = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(
-      false, 1, kLightUpDelay, {}, engine::Action::Lambda(this, [this] {
-        for (auto& handle : items)
-          if (auto* item = handle.Get()) item->UpdateNew();
-      }));
+  lightUp = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().RepeatInterval(false, 1, kLightUpDelay, {},
+                                                                            engine::Action::Lambda(this, [this] {
+                                                                              for (auto& handle : items)
+                                                                                if (auto* item = handle.Get())
+                                                                                  item->UpdateNew();
+                                                                            }));
   SendGameEvent<GameEvent::InitBubble>();
 }
 
-void NewTaskPanel::KillDelays() {
-  engine::Tweens::KillKept(lightUp);
-}
+void NewTaskPanel::KillDelays() { engine::Tweens::KillKept(lightUp); }
 
 void NewTaskPanel::OnDestroy() { KillDelays(); }
 

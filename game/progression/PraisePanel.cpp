@@ -12,7 +12,8 @@ void PraisePanel::Inited() {
   PopupPanel::Inited();
   engine::GameObject* root = Root();
   if (engine::GameObject* stars = SceneLookup::Object(root, "bg/starNode"))
-    for (int i = 0; i < stars->ChildCount(); ++i) SceneLookup::OnClick(stars->GetChild(i), "", this, [this, i] { OnClickStar(i); });
+    for (int i = 0; i < stars->ChildCount(); ++i)
+      SceneLookup::OnClick(stars->GetChild(i), "", this, [this, i] { OnClickStar(i); });
   SceneLookup::OnClick(root, "bg/okBtn", this, [this] { Submit(); });
   SceneLookup::OnClick(root, "bg/closeBtn", this, [this] { CloseWindow(); });
   BindBackdrop();

@@ -21,7 +21,8 @@ void RequestCard::Show(const engine::GameObject* card, const TaskExcelItem& row)
   if (!card) return;
   SceneLookup::SetText(card, "des", LocalText::Get(row.text));
   SceneLookup::SetText(card, "moneyDi/num", std::to_string(row.award));
-  SceneLookup::SetText(card, "Image (1)/name", LocalText::Format(kNameKey, kNameColour + LocalText::Get(row.name) + "</color>"));
+  SceneLookup::SetText(card, "Image (1)/name",
+                       LocalText::Format(kNameKey, kNameColour + LocalText::Get(row.name) + "</color>"));
   const bool coins = row.awardtype == kAwardCoins;
   SceneLookup::SetActive(card, "moneyDi", coins);
   SceneLookup::SetActive(card, "newTask", !coins);

@@ -47,7 +47,8 @@ class SceneLookup {
   }
   // The Image shows the sprite at `picture`; it is switched off while no bundle holds one.
   static void SetPicture(engine::Image* image, const std::string& picture, bool nativeSize = false);
-  static void SetPicture(const engine::GameObject* root, std::string_view path, const std::string& picture, bool nativeSize = false) {
+  static void SetPicture(const engine::GameObject* root, std::string_view path, const std::string& picture,
+                         bool nativeSize = false) {
     SetPicture(Get<engine::Image>(root, path), picture, nativeSize);
   }
   // The Image shows the sprite at `picture`; it keeps what it showed while no bundle holds

@@ -19,10 +19,12 @@ void SponsorNode::Inited() {
   engine::GameObject* root = Root();
   if (row) {
     amount = row->award;
-    SceneLookup::SetTypedText(root, "sponsorNode/node/des", LocalText::Format(LocalText::Get(row->text), profile.PlayerName()));
+    SceneLookup::SetTypedText(root, "sponsorNode/node/des",
+                              LocalText::Format(LocalText::Get(row->text), profile.PlayerName()));
     SceneLookup::SetText(root, "sponsorNode/node/moneyDi/num", std::to_string(amount));
   }
-  SceneLookup::SetPicture(root, "sponsorNode/node/progressDi/icon", ViewerFaces::Path(engine::Random::Range(1, ViewerFaces::kSponsorCount + 1)));
+  SceneLookup::SetPicture(root, "sponsorNode/node/progressDi/icon",
+                          ViewerFaces::Path(engine::Random::Range(1, ViewerFaces::kSponsorCount + 1)));
   SceneLookup::OnClick(root, "sponsorNode/node/getBtn", this, [this] {
     if (!paid) AdsController::PlayRewardAd(engine::Action::Bind(this, &SponsorNode::Collect), "直播赞助", 0);
   });

@@ -70,13 +70,15 @@ void StreamDesk::PlaceItems() {
         second = Place(SceneLookup::TryInstantiate(KorvoSDK::GameAssetPath::PizzaShowItem, table), "pos2", kPizzaScale);
       break;
     case 1:
-      if (auto* skewer = profile.createTHLNode.Get()) second = Place(engine::Instantiate(*skewer, table->gameObject()), "pos2", 0);
+      if (auto* skewer = profile.createTHLNode.Get())
+        second = Place(engine::Instantiate(*skewer, table->gameObject()), "pos2", 0);
       break;
     case 2:
       if (profile.createHam)
         second = Place(SceneLookup::TryInstantiate(KorvoSDK::GameAssetPath::HamShowItem, table), "pos2", kDeskScale);
       break;
-    default: break;
+    default:
+      break;
   }
   if (!second) {
     PlaceCupCopy("pos2", 2);
@@ -88,7 +90,8 @@ void StreamDesk::PlaceItems() {
 void StreamDesk::PlaceBonusCup() {
   engine::Transform* table = panel.desk.Get();
   if (!table) return;
-  const std::string path = "Assets/Quobel/Prefabs/CupPrefabs/AdQuobel" + std::to_string(engine::Random::Range(1, kAdCupCount + 1)) + ".prefab";
+  const std::string path = "Assets/Quobel/Prefabs/CupPrefabs/AdQuobel" +
+                           std::to_string(engine::Random::Range(1, kAdCupCount + 1)) + ".prefab";
   engine::GameObject* cup = Place(SceneLookup::TryInstantiate(path, table), "pos3", kDeskScale);
   if (!cup) return;
   if (auto* bonus = cup->GetComponent<DeskCup>()) bonus->AdInit(MainPanel::kBonusCupIndex);
@@ -96,7 +99,8 @@ void StreamDesk::PlaceBonusCup() {
 
 bool StreamDesk::BringSponsorFood(int id, int index) {
   engine::Transform* slot = IndexSlot(index);
-  engine::GameObject* food = SceneLookup::TryInstantiate("Assets/Quobel/Prefabs/Food/Food" + std::to_string(id) + ".prefab", panel.panelTransform.Get());
+  engine::GameObject* food = SceneLookup::TryInstantiate(
+      "Assets/Quobel/Prefabs/Food/Food" + std::to_string(id) + ".prefab", panel.panelTransform.Get());
   if (!food || !slot) {
     if (food) engine::Destroy(food);
     return false;

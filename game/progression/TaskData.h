@@ -22,10 +22,10 @@ struct DailyTaskData {
 };
 
 struct LifeTaskData {
-  int id = 0;                 // TasksLife row
-  std::vector<int> needId;    // needed ingredient ids
-  std::vector<int> needNum;   // needed counts, one per needId
-  std::vector<int> getNum;    // counts reached, one per needId
+  int id = 0;                // TasksLife row
+  std::vector<int> needId;   // needed ingredient ids
+  std::vector<int> needNum;  // needed counts, one per needId
+  std::vector<int> getNum;   // counts reached, one per needId
   bool isComplete = false;
   // Completed and its prize not yet paid: set with isComplete, cleared by the payment, so a
   // prize cut short by a close of the app is paid at the next launch, and never twice.

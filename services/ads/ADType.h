@@ -9,8 +9,8 @@ enum class RewardLoadType { FirstLoad = 0, UpwardPricing = 1, DownwardPricing = 
 using InterstitialLoadType = RewardLoadType;
 
 struct AdsItem {
-  std::string ID;      // the ad unit that loaded it
-  float Revenue = 0;   // one impression, rounded to 7 decimals
+  std::string ID;     // the ad unit that loaded it
+  float Revenue = 0;  // one impression, rounded to 7 decimals
 };
 
 // "Reward" or "Interstitial"; "" for anything else.

@@ -157,10 +157,8 @@ void AdsController::ShowNoAdTip() {
 
 void AdsController::ShowBanner() {
   if (!HaveAd()) return;
-  if (Platform().IsBannerReady())
-    Platform().ShowBanner();
-  else
-    isAutoShowBanner = true;
+  if (Platform().IsBannerReady()) Platform().ShowBanner();
+  else isAutoShowBanner = true;
 }
 
 void AdsController::HideBanner() {

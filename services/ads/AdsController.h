@@ -33,8 +33,8 @@ class AdsController {
   static inline float lastRewardClickTime = 0;   // last rewarded request that reached the platform; 0: none
   static inline bool isPlayingInsert = false;
   static inline bool isPlayingReward = false;
-  static inline bool isAutoShowBanner = false;   // the game wants the banner shown
-  static inline std::string videoName;           // placement of the last rewarded request
+  static inline bool isAutoShowBanner = false;  // the game wants the banner shown
+  static inline std::string videoName;          // placement of the last rewarded request
   static inline int videoParam = 0;
 
   // Once per process: the mediation platform with the service ids' ad units, the spacing.

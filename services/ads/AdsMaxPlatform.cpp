@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Transform.h"
 #include "framework/EventCenter.h"
 #include "services/SDKInitType.h"
 #include "services/ads/AdsController.h"
@@ -61,11 +61,16 @@ AdsMaxPlatform::~AdsMaxPlatform() {
 
 const char* AdsMaxPlatform::RevenueTypeName(int kind) {
   switch (kind) {
-    case kRewardVideo: return "RewardVideo";
-    case kInterstitial: return "Interstitial";
-    case kBanner: return "Banner";
-    case kSplash: return "Splash";
-    default: return "Null";
+    case kRewardVideo:
+      return "RewardVideo";
+    case kInterstitial:
+      return "Interstitial";
+    case kBanner:
+      return "Banner";
+    case kSplash:
+      return "Splash";
+    default:
+      return "Null";
   }
 }
 
@@ -110,7 +115,8 @@ void AdsMaxPlatform::OnSdkInitialized() {
 
 MediationCallbacks AdsMaxPlatform::LoadingCallbacks(ADType type) {
   auto main = Poster();
-  const auto kind = type == ADType::Reward ? SDKInitSuccessType::RewardInitSuccess : SDKInitSuccessType::InsertInitSuccess;
+  const auto kind =
+      type == ADType::Reward ? SDKInitSuccessType::RewardInitSuccess : SDKInitSuccessType::InsertInitSuccess;
   MediationCallbacks c;
   c.OnAdLoaded = [this, main, type, kind](const std::string&, const MediationAdInfo& info) {
     main([this, type, kind, info] {
@@ -122,10 +128,14 @@ MediationCallbacks AdsMaxPlatform::LoadingCallbacks(ADType type) {
     main([this, type, unit] { loading_->OnLoadFailed(type, unit); });
   };
   c.OnAdDisplayed = [this, main, type](const std::string& unit, const MediationAdInfo&) {
-    main([this, type, unit] { (type == ADType::Reward ? loading_->RewardBackstopId : loading_->InterstitialBackstopId) = unit; });
+    main([this, type, unit] {
+      (type == ADType::Reward ? loading_->RewardBackstopId : loading_->InterstitialBackstopId) = unit;
+    });
   };
   const int revenueKind = type == ADType::Reward ? kRewardVideo : kInterstitial;
-  c.OnAdRevenuePaid = [revenueKind](const std::string&, const MediationAdInfo& info) { OnRevenuePaid(revenueKind, info); };
+  c.OnAdRevenuePaid = [revenueKind](const std::string&, const MediationAdInfo& info) {
+    OnRevenuePaid(revenueKind, info);
+  };
   return c;
 }
 
@@ -151,7 +161,9 @@ void AdsMaxPlatform::InitRewardAd() {
       EndRewardAd(false);
     });
   };
-  c.OnAdReceivedReward = [this, main](const std::string&, const MediationAdInfo&) { main([this] { haveReward = true; }); };
+  c.OnAdReceivedReward = [this, main](const std::string&, const MediationAdInfo&) {
+    main([this] { haveReward = true; });
+  };
   sdk_->SetCallbacks(MediationSdk::AdFormat::Rewarded, c);
 }
 
@@ -261,7 +273,8 @@ void AdsMaxPlatform::OnRevenuePaid(int kind, const MediationAdInfo& adInfo) {
   // out in the "en-US" form the services expect without switching any culture.
   const std::string type = RevenueTypeName(kind);
   const float price = RoundRevenue(adInfo.Revenue);
-  AnalyticsController::Event("ads_revenue", AnalyticsController::Params{{"revenue", Dollars(price)}, {"adzcode", type}});
+  AnalyticsController::Event("ads_revenue",
+                             AnalyticsController::Params{{"revenue", Dollars(price)}, {"adzcode", type}});
   AdsController::PostToMainThread([type, price, adInfo] {
     LogImpressionRevenue(type, price, adInfo);
     TrackNetworkRevenue(adInfo);
@@ -280,8 +293,8 @@ void AdsMaxPlatform::LogImpressionRevenue(const std::string& type, float price, 
   AnalyticsServiceSdk::LogEvent("Ad_Impression_Revenue", parameters);
   float total = engine::PlayerPrefs::GetFloat(kRevenueTotalKey, 0) + price;
   if (total >= kRevenueReportStep) {
-    AnalyticsServiceSdk::LogEvent("Total_Ads_Revenue_001",
-                               {{AnalyticsServiceSdk::kCurrency, "USD"}, {AnalyticsServiceSdk::kValue, Dollars(total)}});
+    AnalyticsServiceSdk::LogEvent("Total_Ads_Revenue_001", {{AnalyticsServiceSdk::kCurrency, "USD"},
+                                                            {AnalyticsServiceSdk::kValue, Dollars(total)}});
     total = 0;
   }
   engine::PlayerPrefs::SetFloat(kRevenueTotalKey, total);

@@ -24,18 +24,47 @@ MaxOptimizedLoading::MaxOptimizedLoading(Sdk& sdk) : sdk_(sdk) {}
 std::optional<MaxOptimizedLoading::Kind> MaxOptimizedLoading::KindOf(ADType type, const char* errorText) {
   switch (type) {
     case ADType::Reward:
-      return Kind{type, RewardIDs, RewardRevenuesRange, RewardAdsReadyItems, RewardAdsNoReadyItems, RewardPrice,
-                  RewardBottomDelay, RewardLoadState, RewardBackstopId, RewardHighestId, IsRewardAutoBackstop,
-                  RewardAutoBackstopId, IsRewardFloorlessPending, LastRewardUpFloor, rewardBackstopCheckTag_,
-                  rewardBottomRetryTag_, "RewardEcpm", "CachRewardIds", "RewardHighestValueId",
+      return Kind{type,
+                  RewardIDs,
+                  RewardRevenuesRange,
+                  RewardAdsReadyItems,
+                  RewardAdsNoReadyItems,
+                  RewardPrice,
+                  RewardBottomDelay,
+                  RewardLoadState,
+                  RewardBackstopId,
+                  RewardHighestId,
+                  IsRewardAutoBackstop,
+                  RewardAutoBackstopId,
+                  IsRewardFloorlessPending,
+                  LastRewardUpFloor,
+                  rewardBackstopCheckTag_,
+                  rewardBottomRetryTag_,
+                  "RewardEcpm",
+                  "CachRewardIds",
+                  "RewardHighestValueId",
                   "MaxOptimizedLoading  兜底激励广告7秒未加载成功，直接向下探价   ADType:"};
     case ADType::Interstitial:
-      return Kind{type, InterstitialIDs, InterstitialRevenuesRange, InterstitialAdsReadyItems,
-                  InterstitialAdsNoReadyItems, InterstitialPrice, InterstitialBottomDelay, InterstitialLoadState,
-                  InterstitialBackstopId, InterstitialHighestId, IsInterstitialAutoBackstop,
-                  InterstitialAutoBackstopId, IsInterstitialFloorlessPending, LastInterstitialUpFloor,
-                  interstitialBackstopCheckTag_, interstitialBottomRetryTag_, "InterstitialEcpm", "CachInterIds",
-                  "InterstitialHighestValueId", "MaxOptimizedLoading  兜底插屏广告7秒未加载成功，直接向下探价   ADType:"};
+      return Kind{type,
+                  InterstitialIDs,
+                  InterstitialRevenuesRange,
+                  InterstitialAdsReadyItems,
+                  InterstitialAdsNoReadyItems,
+                  InterstitialPrice,
+                  InterstitialBottomDelay,
+                  InterstitialLoadState,
+                  InterstitialBackstopId,
+                  InterstitialHighestId,
+                  IsInterstitialAutoBackstop,
+                  InterstitialAutoBackstopId,
+                  IsInterstitialFloorlessPending,
+                  LastInterstitialUpFloor,
+                  interstitialBackstopCheckTag_,
+                  interstitialBottomRetryTag_,
+                  "InterstitialEcpm",
+                  "CachInterIds",
+                  "InterstitialHighestValueId",
+                  "MaxOptimizedLoading  兜底插屏广告7秒未加载成功，直接向下探价   ADType:"};
   }
   Log::Error(errorText);
   return std::nullopt;
@@ -146,10 +175,8 @@ bool MaxOptimizedLoading::LoadId(Kind& k, const std::string& id) {
   DropExpiredNotReady(k, id);
   if (!IsIdCached(k, id)) {
     Log::Info(std::string(kTag) + "请求加载广告 " + Step(k, id) + Kinds(k.type));
-    if (k.type == ADType::Reward)
-      sdk_.LoadRewardedAd(id);
-    else
-      sdk_.LoadInterstitial(id);
+    if (k.type == ADType::Reward) sdk_.LoadRewardedAd(id);
+    else sdk_.LoadInterstitial(id);
     return true;
   }
   const int index = IndexOf(k, id);
@@ -180,7 +207,8 @@ void MaxOptimizedLoading::StartCycle(ADType type) {
   k->price = PlayerPrefs::GetFloat(k->ecpmKey, 0);
   const std::string target = GetTargetAdsID(type, GetTargetRange(type));
   const std::string& compared = type == ADType::Reward ? k->autoBackstopId : k->backstopId;
-  Log::Info(std::string(kTag) + "开始加载 price:" + std::to_string(k->price) + " target:" + Step(*k, target) + Kinds(type));
+  Log::Info(std::string(kTag) + "开始加载 price:" + std::to_string(k->price) + " target:" + Step(*k, target) +
+            Kinds(type));
   if (k->autoBackstop && target == compared) {
     Log::Info(std::string(kTag) + "兜底广告正在加载，直接向上探价" + Kinds(type));
     UpwardPricing(type);
@@ -206,8 +234,11 @@ void MaxOptimizedLoading::OnLoadSuccess(Kind& k, std::optional<int> cachedIndex)
       k.state = RewardLoadType::UpwardPricing;
       UpwardPricing(k.type, cachedIndex);
       break;
-    case RewardLoadType::DownwardPricing: k.state = RewardLoadType::StopLoad; break;
-    case RewardLoadType::StopLoad: break;
+    case RewardLoadType::DownwardPricing:
+      k.state = RewardLoadType::StopLoad;
+      break;
+    case RewardLoadType::StopLoad:
+      break;
   }
 }
 
@@ -218,8 +249,11 @@ void MaxOptimizedLoading::OnLoadFail(Kind& k) {
       k.state = RewardLoadType::DownwardPricing;
       DownwardPricing(k.type);
       break;
-    case RewardLoadType::UpwardPricing: k.state = RewardLoadType::StopLoad; break;
-    case RewardLoadType::StopLoad: break;
+    case RewardLoadType::UpwardPricing:
+      k.state = RewardLoadType::StopLoad;
+      break;
+    case RewardLoadType::StopLoad:
+      break;
   }
 }
 
@@ -273,7 +307,8 @@ void MaxOptimizedLoading::OnLoaded(ADType type, const MediationAdInfo& adInfo) {
   auto k = KindOf(type, "获取广告时没有传入广告类型");
   if (!k) return;
   const std::string& id = adInfo.AdUnitIdentifier;
-  Log::Info(std::string(kTag) + "广告加载成功 " + Step(*k, id) + " revenue:" + std::to_string(adInfo.Revenue) + Kinds(type));
+  Log::Info(std::string(kTag) + "广告加载成功 " + Step(*k, id) + " revenue:" + std::to_string(adInfo.Revenue) +
+            Kinds(type));
   UpdateHighestValueId(*k, id);
   if (!k->ids.empty() && id == k->ids.front()) k->floorlessPending = false;
   // A fill starts the bottom retries over at 0 s: a retry still waiting out a long delay
@@ -281,10 +316,8 @@ void MaxOptimizedLoading::OnLoaded(ADType type, const MediationAdInfo& adInfo) {
   k->bottomDelay = 0;
   if (k->bottomRetryTag != 0) KorvoSDK::SDKTimer::ClearTimer(k->bottomRetryTag);
   k->bottomRetryTag = 0;
-  if (sdk_.IsAdReady(type, id))
-    AddReadyAdsItem(type, adInfo);
-  else
-    AddNoReadyAdsItem(type, adInfo);
+  if (sdk_.IsAdReady(type, id)) AddReadyAdsItem(type, adInfo);
+  else AddNoReadyAdsItem(type, adInfo);
   SaveCachedIds();
   if (k->autoBackstop && id == k->autoBackstopId) {
     Log::Info(std::string(kTag) + "兜底广告加载成功，停止加载" + Kinds(type));
@@ -351,9 +384,8 @@ std::optional<AdsItem> MaxOptimizedLoading::GetReadyAdsId(ADType type) {
   if (k->ready.empty()) {
     AutoBackstopPlan(type);
     LoadFloorlessUnit(type);
-    Log::Error(std::string("广告缓存池中没有广告 ADType：") + ADTypeName(type) +
-               " RewardLoadState:" + LoadTypeName(RewardLoadState) +
-               " InterstitialLoadState:" + LoadTypeName(InterstitialLoadState));
+    Log::Error(std::string("广告缓存池中没有广告 ADType：") + ADTypeName(type) + " RewardLoadState:" +
+               LoadTypeName(RewardLoadState) + " InterstitialLoadState:" + LoadTypeName(InterstitialLoadState));
     return std::nullopt;
   }
   // The first of the best: max_element keeps the earliest of equals.
@@ -457,7 +489,8 @@ void MaxOptimizedLoading::SaveCachedIds() {
       for (const auto& item : *pool)
         if (k->ids.empty() || item.ID != k->ids.front()) items.push_back(item);
     if (items.empty()) continue;
-    std::stable_sort(items.begin(), items.end(), [](const AdsItem& a, const AdsItem& b) { return a.Revenue > b.Revenue; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const AdsItem& a, const AdsItem& b) { return a.Revenue > b.Revenue; });
     std::string joined = items[0].ID;
     if (items.size() > 1) joined += "," + items[1].ID;
     PlayerPrefs::SetString(k->cachedIdsKey, joined);

@@ -28,12 +28,12 @@ class MaxOptimizedLoading : public std::enable_shared_from_this<MaxOptimizedLoad
     virtual bool IsAdReady(ADType type, const std::string& unitId) = 0;
   };
 
-  static constexpr float kHighestRetryDelay = 3;    // the best unit ever, after a cycle start
-  static constexpr float kFirstUpwardDelay = 3;     // the start-up's extra upward probe
-  static constexpr float kBottomDelayStep = 30;     // added per retry at the bottom of the ladder
-  static constexpr float kBackstopWait = 7;         // then the backstop gives way to the ladder
+  static constexpr float kHighestRetryDelay = 3;  // the best unit ever, after a cycle start
+  static constexpr float kFirstUpwardDelay = 3;   // the start-up's extra upward probe
+  static constexpr float kBottomDelayStep = 30;   // added per retry at the bottom of the ladder
+  static constexpr float kBackstopWait = 7;       // then the backstop gives way to the ladder
   static constexpr float kFloorlessDelay = 1;
-  static constexpr float kCachedIdsSpacing = 1;     // between the saved units' reloads at start-up
+  static constexpr float kCachedIdsSpacing = 1;  // between the saved units' reloads at start-up
 
   // `sdk` belongs to the owner of this loader and outlives it.
   explicit MaxOptimizedLoading(Sdk& sdk);

@@ -57,7 +57,9 @@ void AnalyticsController::Event(const std::string& eventId, const EventArgs& arg
   HalcyController::OnNewEvent(eventId, std::move(params));
 }
 
-void AnalyticsController::Event(const std::string& eventId, const Params& params) { HalcyController::OnNewEvent(eventId, params); }
+void AnalyticsController::Event(const std::string& eventId, const Params& params) {
+  HalcyController::OnNewEvent(eventId, params);
+}
 
 void AnalyticsController::Event(const std::string& eventId, const std::string& key, const Params& value) {
   HalcyController::OnNewEvent(eventId, key, value);
@@ -273,7 +275,7 @@ void AnalyticsController::PlayTimeEvent() {
     PlayClock clock;
   };
   static constexpr Clock kClocks[] = {
-      {"主页", PlayClock::Main}, {"打工", PlayClock::Work}, {"Quobel制作", PlayClock::Create},
+      {"主页", PlayClock::Main},      {"打工", PlayClock::Work}, {"Quobel制作", PlayClock::Create},
       {"喝Quobel", PlayClock::Drink}, {"pk", PlayClock::PK},
   };
   auto profile = Profile();
@@ -317,16 +319,20 @@ void AnalyticsController::UploadInsertAdEvent(InsertAdEventType kind, const std:
 }
 
 void AnalyticsController::UploadAdLoadedEvent(ADEventType adType, float seconds) {
-  Event("ad_loadsuccess", EventArgs{"adzcode", std::string(KorvoSDK::EnumMemberName(adType)), "_active_duration", seconds});
+  Event("ad_loadsuccess",
+        EventArgs{"adzcode", std::string(KorvoSDK::EnumMemberName(adType)), "_active_duration", seconds});
 }
 
 void AnalyticsController::UploadAdLoadfailEvent(ADEventType adType, float seconds) {
-  Event("ad_loadfail", EventArgs{"adzcode", std::string(KorvoSDK::EnumMemberName(adType)), "_active_duration", seconds});
+  Event("ad_loadfail",
+        EventArgs{"adzcode", std::string(KorvoSDK::EnumMemberName(adType)), "_active_duration", seconds});
 }
 
 // ---- user properties ---------------------------------------------------------------------
 
-void AnalyticsController::SetDeviceIsPadProperty(int isPad) { HalcyController::FlushCurrentUserInfo("is_system_rooted", isPad); }
+void AnalyticsController::SetDeviceIsPadProperty(int isPad) {
+  HalcyController::FlushCurrentUserInfo("is_system_rooted", isPad);
+}
 void AnalyticsController::SetDeviceMemorySizeProperty(int gigabytes) {
   HalcyController::FlushCurrentUserInfo("_memory_size", gigabytes);
 }
@@ -339,11 +345,15 @@ void AnalyticsController::SetFirstInstallVersionProperty(const std::string& vers
 void AnalyticsController::SetTotalGameTimeProperty(int seconds) {
   HalcyController::FlushCurrentUserInfo("_active_duration", seconds);
 }
-void AnalyticsController::SetCurrentLevelProperty(int level) { HalcyController::FlushCurrentUserInfo("_current_level", level); }
+void AnalyticsController::SetCurrentLevelProperty(int level) {
+  HalcyController::FlushCurrentUserInfo("_current_level", level);
+}
 void AnalyticsController::SetABTest1GroupProperty(const std::string& group) {
   HalcyController::FlushCurrentUserInfo("_chnl_ab", group);
 }
 void AnalyticsController::SetABTest2GroupProperty(const std::string& group) {
   HalcyController::FlushCurrentUserInfo("afcampaign", group);
 }
-void AnalyticsController::SetAfSourceProperty(const std::string& source) { HalcyController::FlushCurrentUserInfo("afsource", source); }
+void AnalyticsController::SetAfSourceProperty(const std::string& source) {
+  HalcyController::FlushCurrentUserInfo("afsource", source);
+}

@@ -42,7 +42,8 @@ void AFManager::StartAttribution() {
     receiver.onConversionDataSuccess = engine::Delegate<std::string>::Bind(this, &AFManager::onConversionDataSuccess);
     receiver.onConversionDataFail = engine::Delegate<std::string>::Bind(this, &AFManager::onConversionDataFail);
     receiver.onAppOpenAttribution = engine::Delegate<std::string>::Bind(this, &AFManager::onAppOpenAttribution);
-    receiver.onAppOpenAttributionFailure = engine::Delegate<std::string>::Bind(this, &AFManager::onAppOpenAttributionFailure);
+    receiver.onAppOpenAttributionFailure =
+        engine::Delegate<std::string>::Bind(this, &AFManager::onAppOpenAttributionFailure);
   }
   AttributionSdk::InitSDK(devKey, appId, receiver);
   AttributionSdk::SetCustomerUserId(DeviceUtils::GetDeviceId() + "|" + SDKID::HalcyId);

@@ -37,10 +37,8 @@ void GameConfig::Awake() {
     return;
   }
   engine::Log::SetFilter(engine::LogLevel::Info);
-  if (isClipPackage)
-    haveAd = false;
-  else
-    CreateDebugConsole();
+  if (isClipPackage) haveAd = false;
+  else CreateDebugConsole();
 }
 
 void GameConfig::CreateDebugConsole() {

@@ -26,7 +26,9 @@ void SDKLocalData::SetIsNewUser(bool value) { SetBool("IsNewUser", value); }
 int SDKLocalData::CurrentVersionLaunchCount() { return PlayerPrefs::GetInt("CurrentVersionLaunchCount", 1); }
 void SDKLocalData::SetCurrentVersionLaunchCount(int count) { PlayerPrefs::SetInt("CurrentVersionLaunchCount", count); }
 std::string SDKLocalData::FirstInstallVersion() { return PlayerPrefs::GetString("FirstInstallVersion", ""); }
-void SDKLocalData::SetFirstInstallVersion(const std::string& version) { PlayerPrefs::SetString("FirstInstallVersion", version); }
+void SDKLocalData::SetFirstInstallVersion(const std::string& version) {
+  PlayerPrefs::SetString("FirstInstallVersion", version);
+}
 bool SDKLocalData::IsPraised() { return GetBool("IsPraised", false); }
 void SDKLocalData::SetIsPraised(bool value) { SetBool("IsPraised", value); }
 bool SDKLocalData::IsNatureUser() { return GetBool("IsNatureUser", false); }

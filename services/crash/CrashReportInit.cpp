@@ -44,5 +44,7 @@ std::map<std::string, std::string> CrashReportInit::CrashExtras() {
 }
 
 void CrashReportInit::RegisterComponent() {
-  engine::ComponentRegistry::Instance().Register<CrashReportInit>("CrashReportInit").Field("appId", &CrashReportInit::appId);
+  engine::ComponentRegistry::Instance()
+      .Register<CrashReportInit>("CrashReportInit")
+      .Field("appId", &CrashReportInit::appId);
 }

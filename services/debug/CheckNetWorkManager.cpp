@@ -19,10 +19,8 @@ engine::Routine CheckNetWorkManager::CheckLoop() {
 
 void CheckNetWorkManager::CheckNetWork() {
   auto& panels = KorvoSDK::PanelController::Instance();
-  if (DeviceUtils::GetIsNetworkConnected())
-    panels.Close("NetWorkPanel");
-  else
-    panels.Open<KorvoSDK::NetWorkPanel>();
+  if (DeviceUtils::GetIsNetworkConnected()) panels.Close("NetWorkPanel");
+  else panels.Open<KorvoSDK::NetWorkPanel>();
 }
 
 void CheckNetWorkManager::RegisterComponent() {

@@ -64,10 +64,18 @@ void SDKDebugManager::Start() {
 
 void SDKDebugManager::SetSDKState(SDKInitSuccessType kind) {
   switch (kind) {
-    case SDKInitSuccessType::AfInitSuccess: afInited = true; break;
-    case SDKInitSuccessType::RewardInitSuccess: tpInited = rewardAdInited = true; break;
-    case SDKInitSuccessType::InsertInitSuccess: tpInited = insertAdInited = true; break;
-    case SDKInitSuccessType::BannerInitSuccess: tpInited = bannerInited = true; break;
+    case SDKInitSuccessType::AfInitSuccess:
+      afInited = true;
+      break;
+    case SDKInitSuccessType::RewardInitSuccess:
+      tpInited = rewardAdInited = true;
+      break;
+    case SDKInitSuccessType::InsertInitSuccess:
+      tpInited = insertAdInited = true;
+      break;
+    case SDKInitSuccessType::BannerInitSuccess:
+      tpInited = bannerInited = true;
+      break;
   }
 }
 
@@ -107,10 +115,14 @@ void SDKDebugManager::OnClickPlayShortVibrateButton() { NativeController::PlayVi
 void SDKDebugManager::OnClickPlayMidVibrateButton() { NativeController::PlayVibrate(VibrateType::Medium); }
 void SDKDebugManager::OnClickPlayLongVibrateButton() { NativeController::PlayVibrate(VibrateType::Long); }
 void SDKDebugManager::OnClickPlayInsertAdButton() { AdsController::PlayInsertAd(""); }
-void SDKDebugManager::OnClickPlayRewardAdButton() { AdsController::PlayRewardAd(engine::Action::Bind(&NoReward), "", 0); }
+void SDKDebugManager::OnClickPlayRewardAdButton() {
+  AdsController::PlayRewardAd(engine::Action::Bind(&NoReward), "", 0);
+}
 void SDKDebugManager::onClickSendErr() { OnLineConfig::SendClientResolutionFailed(); }
 
-void SDKDebugManager::OnDestroy() { EventCenter::RemoveListener(SDKInitType::InitSuccess, this, &SDKDebugManager::SetSDKState); }
+void SDKDebugManager::OnDestroy() {
+  EventCenter::RemoveListener(SDKInitType::InitSuccess, this, &SDKDebugManager::SetSDKState);
+}
 
 void SDKDebugManager::RegisterComponent() {
   engine::ComponentRegistry::Instance()

@@ -19,7 +19,8 @@ constexpr int kContactHintTerms[] = {9309, 9310, 9311};
 constexpr int kSubmitTerm = 9312;
 
 constexpr const char* kToggles[] = {"ImproveToggle", "ComplainToggle", "OtherToggle", "BugToggle"};
-constexpr const char* kContacts[] = {"InfoRoot/FaceBook/InputField", "InfoRoot/Email/InputField", "InfoRoot/Phone/InputField"};
+constexpr const char* kContacts[] = {"InfoRoot/FaceBook/InputField", "InfoRoot/Email/InputField",
+                                     "InfoRoot/Phone/InputField"};
 
 template <class T>
 engine::Handle<T> Widget(engine::GameObject* from, const std::string& path) {
@@ -57,7 +58,8 @@ void FeedBackPanel::ChooseLayoutRoot() {
   float width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
   bool landscape = width > height;
   engine::GameObject* chosen = gameObject()->Find(landscape ? "HorizontalRoot" : "VerticalRoot");
-  if (engine::GameObject* other = gameObject()->Find(landscape ? "VerticalRoot" : "HorizontalRoot")) other->SetActive(false);
+  if (engine::GameObject* other = gameObject()->Find(landscape ? "VerticalRoot" : "HorizontalRoot"))
+    other->SetActive(false);
   layoutRoot = chosen;
   if (!chosen) return;
   float r = landscape ? width / height : height / width;
@@ -99,7 +101,8 @@ void FeedBackPanel::Localize() {
   engine::GameObject* root = layoutRoot.Get();
   SetTerm(gameObject(), "Title/Text", kTitleTerm);
   SetTerm(root, "AdviceRoot/Heading", kHeadingTerm);
-  for (int i = 0; i < 4; ++i) SetTerm(root, std::string("AdviceRoot/AdviceBan/") + kToggles[i] + "/Label", kKindTerms[i]);
+  for (int i = 0; i < 4; ++i)
+    SetTerm(root, std::string("AdviceRoot/AdviceBan/") + kToggles[i] + "/Label", kKindTerms[i]);
   SetTerm(root, "AdviceRoot/AdviceInput/Placeholder", kMessageHintTerm);
   SetTerm(root, "InfoRoot/Heading", kContactHeadingTerm);
   for (int i = 0; i < 3; ++i) SetTerm(root, std::string(kContacts[i]) + "/Placeholder", kContactHintTerms[i]);
@@ -109,7 +112,8 @@ void FeedBackPanel::Localize() {
 void FeedBackPanel::OnReturn() { engine::Destroy(gameObject()); }
 
 void FeedBackPanel::OnAdviceChanged(std::string text) {
-  if (auto* count = countText.Get()) count->SetText(std::to_string(CharacterCount(text)) + "/" + std::to_string(kMaxCharacters));
+  if (auto* count = countText.Get())
+    count->SetText(std::to_string(CharacterCount(text)) + "/" + std::to_string(kMaxCharacters));
 }
 
 void FeedBackPanel::OnKindChanged(int kind, bool on) {
@@ -121,7 +125,8 @@ void FeedBackPanel::OnKindChanged(int kind, bool on) {
 void FeedBackPanel::PaintLabels() {
   engine::Handle<engine::Text> labels[] = {improveLabel, complainLabel, otherLabel, bugLabel};
   for (int kind = 1; kind <= 4; ++kind)
-    if (auto* label = labels[kind - 1].Get()) label->color = ToColor(kind == feedbackType ? selectedLabelColor : normalLabelColor);
+    if (auto* label = labels[kind - 1].Get())
+      label->color = ToColor(kind == feedbackType ? selectedLabelColor : normalLabelColor);
 }
 
 void FeedBackPanel::Submit() {
@@ -129,7 +134,9 @@ void FeedBackPanel::Submit() {
   if (uploading_) return;
   const std::string message = adviceInput.Get() ? adviceInput.Get()->text() : "";
   if (IsBlank(message)) return;
-  auto textOf = [](const engine::Handle<engine::InputField>& field) { return field.Get() ? field.Get()->text() : std::string(); };
+  auto textOf = [](const engine::Handle<engine::InputField>& field) {
+    return field.Get() ? field.Get()->text() : std::string();
+  };
   std::string contacts = ContactText(textOf(facebookInput), textOf(emailInput), textOf(phoneInput));
   uploading_ = true;
   if (auto* b = submitBtn.Get()) b->interactable = false;
@@ -149,7 +156,8 @@ void FeedBackPanel::OnUploadComplete(bool success, std::string) {
   KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().ShowGameTips(kUploadFailedTip);
 }
 
-std::string FeedBackPanel::ContactText(const std::string& facebook, const std::string& email, const std::string& phone) {
+std::string FeedBackPanel::ContactText(const std::string& facebook, const std::string& email,
+                                       const std::string& phone) {
   std::string text;
   if (!facebook.empty()) text += facebook + "(Facebook)";
   if (!email.empty()) text += email + "(Email)";
@@ -165,4 +173,6 @@ int FeedBackPanel::CharacterCount(const std::string& text) {
   return count;
 }
 
-void FeedBackPanel::RegisterComponent() { engine::ComponentRegistry::Instance().Register<FeedBackPanel>("FeedBackPanel"); }
+void FeedBackPanel::RegisterComponent() {
+  engine::ComponentRegistry::Instance().Register<FeedBackPanel>("FeedBackPanel");
+}

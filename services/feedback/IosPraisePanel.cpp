@@ -31,7 +31,8 @@ void IosPraisePanel::Awake() {
   if (engine::GameObject* stars = gameObject()->Find("Bg/StarNode")) {
     for (int i = 0; i < stars->ChildCount(); ++i) {
       engine::GameObject* star = stars->GetChild(i);
-      if (auto* button = star->GetComponent<engine::Button>()) button->onClick.AddLambda(this, [this, i] { OnStarBtnClick(i); });
+      if (auto* button = star->GetComponent<engine::Button>())
+        button->onClick.AddLambda(this, [this, i] { OnStarBtnClick(i); });
     }
   }
   if (engine::GameObject* notNow = gameObject()->Find("Bg/NotNow"))
@@ -49,4 +50,6 @@ void IosPraisePanel::OnStarBtnClick(int index) {
   engine::Destroy(gameObject());
 }
 
-void IosPraisePanel::RegisterComponent() { engine::ComponentRegistry::Instance().Register<IosPraisePanel>("IosPraisePanel"); }
+void IosPraisePanel::RegisterComponent() {
+  engine::ComponentRegistry::Instance().Register<IosPraisePanel>("IosPraisePanel");
+}

@@ -25,5 +25,7 @@ void HalcyAndroidSDK::OnNewEvent(const std::string& eventId, const std::string& 
 void HalcyAndroidSDK::SetUserProperty(const std::string& key, const std::string& value) {
   Plugin().CallStatic("setUserProperty", key, value);
 }
-void HalcyAndroidSDK::FlushCurrentUserInfo(const std::string& json) { Plugin().CallStatic("flushCurrentUserInfo", json); }
+void HalcyAndroidSDK::FlushCurrentUserInfo(const std::string& json) {
+  Plugin().CallStatic("flushCurrentUserInfo", json);
+}
 std::string HalcyAndroidSDK::GetDeviceId() { return Plugin().CallStatic<std::string>("getDeviceId"); }

@@ -38,7 +38,9 @@ std::optional<DateTime> ReadTime(const char* key) {
   }
 }
 
-void SaveTime(const char* key, const DateTime& time) { PlayerPrefs::SetString(key, TimeUtils::GetLocalTimeString(time)); }
+void SaveTime(const char* key, const DateTime& time) {
+  PlayerPrefs::SetString(key, TimeUtils::GetLocalTimeString(time));
+}
 
 int MillisecondsSinceStartup() { return static_cast<int>(std::ceil(engine::Time::realtimeSinceStartup() * 1000.0)); }
 

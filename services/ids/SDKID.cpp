@@ -24,8 +24,8 @@ void SDKID::InitIDs() {
 }
 
 void SDKID::ResetForTests() {
-  for (std::string* id : {&ProjectId, &CrashReportId, &AfDevKey, &AfAppId, &HalcyId, &TpAppId, &TpRewardVideoId, &TpInsertId,
-                          &TpBannerId, &TpSpId, &AdNetworkAppId, &AdNetworkAppKey, &EventReleaseServer, &EventTestServer,
-                          &ConfigServer, &NotificationServer})
+  for (std::string* id : {&ProjectId, &CrashReportId, &AfDevKey, &AfAppId, &HalcyId, &TpAppId, &TpRewardVideoId,
+                          &TpInsertId, &TpBannerId, &TpSpId, &AdNetworkAppId, &AdNetworkAppKey, &EventReleaseServer,
+                          &EventTestServer, &ConfigServer, &NotificationServer})
     id->clear();
 }

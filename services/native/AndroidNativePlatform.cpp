@@ -21,7 +21,9 @@ int AndroidNativePlatform::VibrateMilliseconds(VibrateType type) {
 
 std::string AndroidNativePlatform::Network() { return Bridge().CallStatic<std::string>("GetNetwork"); }
 
-void AndroidNativePlatform::PlayVibrate(VibrateType type) { Bridge().CallStatic("DoVibrator", VibrateMilliseconds(type)); }
+void AndroidNativePlatform::PlayVibrate(VibrateType type) {
+  Bridge().CallStatic("DoVibrator", VibrateMilliseconds(type));
+}
 
 void AndroidNativePlatform::SetIsPlayingRewardAdOrInsertAd(bool playing) {
   ActivityClass().GetStatic(engine::PhoneNative::kCurrentActivityField).Call("IsPlayingRewardAdOrInsertAd", playing);

@@ -12,7 +12,9 @@ std::string NativeController::GetNetwork() { return platform().Network(); }
 void NativeController::PlayVibrate(VibrateType type) {
   if (engine::PlayerPrefs::GetInt(kVibratorEnableKey, 1) == 1) platform().PlayVibrate(type);
 }
-void NativeController::SetIsPlayingRewardAdOrInsertAd(bool playing) { platform().SetIsPlayingRewardAdOrInsertAd(playing); }
+void NativeController::SetIsPlayingRewardAdOrInsertAd(bool playing) {
+  platform().SetIsPlayingRewardAdOrInsertAd(playing);
+}
 int NativeController::GetAuthorizationState() { return platform().GetAuthorizationState(); }
 std::string NativeController::GetLanguage() { return platform().GetLanguage(); }
 void NativeController::OpenReview() { platform().OpenReview(); }

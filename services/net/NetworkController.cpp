@@ -36,7 +36,8 @@ void NetworkController::GetAttempt(std::string url, int triesLeft, PendingPtr<st
     pending->Complete("");
     return;
   }
-  auto op = engine::WebRequest::Get(url).SetTimeout(requestTimeout).SetRequestHeader("Content-Type", kContentType).Send();
+  auto op =
+      engine::WebRequest::Get(url).SetTimeout(requestTimeout).SetRequestHeader("Content-Type", kContentType).Send();
   std::weak_ptr<engine::WebRequestOperation> weak = op;
   op->OnCompleted(engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [weak, url, triesLeft, pending] {
     auto done = weak.lock();
@@ -47,8 +48,7 @@ void NetworkController::GetAttempt(std::string url, int triesLeft, PendingPtr<st
     }
     if (done->responseCode() != 0)
       engine::Log::Error("请求配置失败，responseCode:" + std::to_string(done->responseCode()));
-    else
-      engine::Log::Error("请求配置失败，请检查网络！");
+    else engine::Log::Error("请求配置失败，请检查网络！");
     GetAttempt(url, triesLeft - 1, pending);
   }));
 }
@@ -69,16 +69,17 @@ void NetworkController::PostAttempt(std::string url, std::string postData, Heade
   for (const auto& [name, value] : headers) request.SetRequestHeader(name, value);
   auto op = request.Send();
   std::weak_ptr<engine::WebRequestOperation> weak = op;
-  op->OnCompleted(engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [weak, url, postData, headers, triesLeft, callback] {
-    auto done = weak.lock();
-    if (!done) return;
-    if (done->result() != engine::WebRequestOperation::Result::ConnectionError && done->responseCode() == 200) {
-      FinishPost(url, true, done->text(), callback);
-      return;
-    }
-    engine::Log::Error("post request error,result:" + std::to_string(done->responseCode()));
-    PostAttempt(url, postData, headers, triesLeft - 1, callback);
-  }));
+  op->OnCompleted(engine::Action::Lambda(
+      static_cast<engine::Object*>(nullptr), [weak, url, postData, headers, triesLeft, callback] {
+        auto done = weak.lock();
+        if (!done) return;
+        if (done->result() != engine::WebRequestOperation::Result::ConnectionError && done->responseCode() == 200) {
+          FinishPost(url, true, done->text(), callback);
+          return;
+        }
+        engine::Log::Error("post request error,result:" + std::to_string(done->responseCode()));
+        PostAttempt(url, postData, headers, triesLeft - 1, callback);
+      }));
 }
 
 void NetworkController::FinishPost(const std::string& url, bool transported, const std::string& text,

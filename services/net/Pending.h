@@ -18,10 +18,8 @@ class Pending : public engine::YieldInstruction {
 
   // Runs at once when the result is already there.
   void OnCompleted(engine::Action continuation) {
-    if (completed_)
-      engine::Engine::Guard("pending result", [&] { continuation(); });
-    else
-      continuations_.push_back(std::move(continuation));
+    if (completed_) engine::Engine::Guard("pending result", [&] { continuation(); });
+    else continuations_.push_back(std::move(continuation));
   }
 
   void Complete(T result) {

@@ -61,7 +61,8 @@ void OnLineConfig::Start() { InitCommonConfig(); }
 
 void OnLineConfig::BuildConfigUrl() {
   if (releaseUrlFormat.empty()) releaseUrlFormat = SDKID::ConfigServer + kConfigPath;
-  configUrl = ReplaceAll(releaseUrlFormat, "{0}", SDKID::ProjectId + "/" + std::to_string(CurrentBundleVersion::bunldeVersionCode()));
+  configUrl = ReplaceAll(releaseUrlFormat, "{0}",
+                         SDKID::ProjectId + "/" + std::to_string(CurrentBundleVersion::bunldeVersionCode()));
 }
 
 std::string OnLineConfig::notificationUrlFormat() { return SDKID::NotificationServer + kNotificationPath; }
@@ -85,7 +86,8 @@ PendingPtr<bool> OnLineConfig::InitCommonConfig() {
   return result;
 }
 
-std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& text, std::vector<CommonConfigData>& list) {
+std::optional<NotificationType> OnLineConfig::ParseConfig(const std::string& text,
+                                                          std::vector<CommonConfigData>& list) {
   if (text.empty()) return NotificationType::RequestFailed;
   auto reply = engine::ParseJsonOrDiscarded(text);
   // Text that is no JSON object could not be read here: the client's failure.
@@ -122,8 +124,8 @@ void OnLineConfig::ApplyConfig() {
     bool cut = false;
     (*configDict)[entry.configKey] = SplitKeepingEmpty(entry.configValue, ',', kMaxValuePieces, cut);
     if (cut)
-      engine::Log::Warning("在线配置 " + engine::Log::Excerpt(entry.configKey) + " 超过" + std::to_string(kMaxValuePieces) +
-                           "项，只保留前" + std::to_string(kMaxValuePieces) + "项");
+      engine::Log::Warning("在线配置 " + engine::Log::Excerpt(entry.configKey) + " 超过" +
+                           std::to_string(kMaxValuePieces) + "项，只保留前" + std::to_string(kMaxValuePieces) + "项");
   }
   GameStart();
 }

@@ -17,18 +17,18 @@ struct AdScript {
     double delay = 0.5;      // seconds until the answer
     double revenue = 0.005;  // US dollars per impression
     std::string network = "StandInNetwork";
-    bool ready = true;                    // the SDK calls the loaded ad ready to show
-    std::optional<double> expiresAfter;   // seconds after the fill when it stops being ready
-    int errorCode = 204;                  // of a failure ("no fill")
+    bool ready = true;                   // the SDK calls the loaded ad ready to show
+    std::optional<double> expiresAfter;  // seconds after the fill when it stops being ready
+    int errorCode = 204;                 // of a failure ("no fill")
   };
   // One answer to a show.
   struct Show {
     std::string unit;
     int times = 0;
-    bool display = true;                  // false: the display fails
-    bool reward = true;                   // rewarded ads: the reward comes while it plays
-    double rewardAfter = 2;               // seconds on screen until the reward
-    std::optional<double> closeAfter = 4; // closes by itself; none: only the close button
+    bool display = true;                   // false: the display fails
+    bool reward = true;                    // rewarded ads: the reward comes while it plays
+    double rewardAfter = 2;                // seconds on screen until the reward
+    std::optional<double> closeAfter = 4;  // closes by itself; none: only the close button
   };
   struct Kind {
     std::vector<Load> loads;

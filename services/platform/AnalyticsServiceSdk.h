@@ -21,7 +21,8 @@ class AnalyticsServiceSdk {
   static constexpr const char* kValue = "value";
 
   static void SetAnalyticsCollectionEnabled(bool enabled);
-  static void LogEvent(const std::string& name, const nlohmann::ordered_json& params = nlohmann::ordered_json::object());
+  static void LogEvent(const std::string& name,
+                       const nlohmann::ordered_json& params = nlohmann::ordered_json::object());
 
   static std::vector<nlohmann::ordered_json> Records();
   static void ResetForTests();

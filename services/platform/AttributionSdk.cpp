@@ -57,9 +57,10 @@ void AttributionSdk::StartSDK() {
   }
   Record("start");
   // The service's answer comes a while later, on the main thread, like the network's.
-  KorvoSDK::SDKTimer::SetTimeout(kConversionDelay, engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [receiver] {
-    receiver.onConversionDataSuccess(R"({"af_status":"Organic","is_first_launch":false})");
-  }));
+  KorvoSDK::SDKTimer::SetTimeout(
+      kConversionDelay, engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [receiver] {
+        receiver.onConversionDataSuccess(R"({"af_status":"Organic","is_first_launch":false})");
+      }));
 }
 
 void AttributionSdk::StartAdRevenue() { Record("ad_revenue_start"); }

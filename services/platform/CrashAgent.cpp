@@ -73,7 +73,8 @@ struct Out {
     char buf[24];
     int i = sizeof buf;
     bool negative = value < 0;
-    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long v =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
       buf[--i] = static_cast<char>('0' + v % 10);
       v /= 10;
@@ -107,12 +108,18 @@ bool AppendNumber(char* buffer, std::size_t capacity, std::size_t& used, long lo
 
 const char* SignalName(int signal) {
   switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    default: return "terminate";
+    case SIGSEGV:
+      return "SIGSEGV";
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGFPE:
+      return "SIGFPE";
+    case SIGILL:
+      return "SIGILL";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return "terminate";
   }
 }
 
@@ -124,9 +131,11 @@ void WriteReport(int signal, const char* message) {
   clock_gettime(CLOCK_REALTIME, &now);
   char finalPath[kPathBytes + 64], tempPath[kPathBytes + 72];
   std::size_t used = 0;
-  if (!Append(finalPath, sizeof finalPath, used, s.folderPath) || !Append(finalPath, sizeof finalPath, used, "/crash-") ||
+  if (!Append(finalPath, sizeof finalPath, used, s.folderPath) ||
+      !Append(finalPath, sizeof finalPath, used, "/crash-") ||
       !AppendNumber(finalPath, sizeof finalPath, used, now.tv_sec) || !Append(finalPath, sizeof finalPath, used, "-") ||
-      !AppendNumber(finalPath, sizeof finalPath, used, ::getpid()) || !Append(finalPath, sizeof finalPath, used, ".json"))
+      !AppendNumber(finalPath, sizeof finalPath, used, ::getpid()) ||
+      !Append(finalPath, sizeof finalPath, used, ".json"))
     return;
   std::size_t tempUsed = 0;
   Append(tempPath, sizeof tempPath, tempUsed, finalPath);
@@ -179,8 +188,7 @@ void OnTerminate() {
       std::rethrow_exception(error);
     } catch (const std::exception& e) {
       message = nlohmann::json(std::string(e.what())).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   WriteReport(0, message.c_str());
   std::abort();

@@ -24,7 +24,8 @@ class CrashAgent {
 
   // The service's configuration calls; they only record what they were given.
   static void ConfigDebugMode(bool debug);
-  static void ConfigDefault(const std::string& channel, const std::string& version, const std::string& user, long delayMs);
+  static void ConfigDefault(const std::string& channel, const std::string& version, const std::string& user,
+                            long delayMs);
   static void ConfigAutoReportLogLevel(int level);
   static void ConfigAutoQuitApplication(bool quit);
   static void InitWithAppId(const std::string& appId);

@@ -56,7 +56,8 @@ InAppReviewStub::Script InAppReviewStub::ParseScript(std::string_view text) {
   auto read = [&j](const char* key) {
     auto it = j.find(key);
     if (it == j.end()) return 0;
-    if (const char* problem = engine::JsonNumberProblem<int>(*it)) throw std::runtime_error(std::string("\"") + key + "\" " + problem);
+    if (const char* problem = engine::JsonNumberProblem<int>(*it))
+      throw std::runtime_error(std::string("\"") + key + "\" " + problem);
     return *engine::JsonNumberAs<int>(*it);
   };
   Script script;

@@ -8,7 +8,8 @@
 engine::GameObject* InGameDisplayAd::View() {
   if (auto* live = view_.Get()) return live;
   engine::GameObject* view = nullptr;
-  engine::Engine::Guard("in-game ad stand-in", [&] { view = ResourceFramework::Loader::Instantiate(kLayout, nullptr); });
+  engine::Engine::Guard("in-game ad stand-in",
+                        [&] { view = ResourceFramework::Loader::Instantiate(kLayout, nullptr); });
   if (!view) return nullptr;
   if (auto* screen = view->GetComponent<StandInAdScreen>()) screen->Init("AdStandIn/InGameHint");
   view_ = view;

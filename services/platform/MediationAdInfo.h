@@ -6,5 +6,5 @@ struct MediationAdInfo {
   std::string AdUnitIdentifier;
   std::string NetworkName;  // the ad network that filled it
   std::string Placement;
-  double Revenue = 0;       // what one impression of it pays, in US dollars
+  double Revenue = 0;  // what one impression of it pays, in US dollars
 };

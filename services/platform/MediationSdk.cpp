@@ -14,9 +14,12 @@ constexpr int kDisplayFailed = -4205;
 
 const char* FormatName(MediationSdk::AdFormat format) {
   switch (format) {
-    case MediationSdk::AdFormat::Rewarded: return "rewarded";
-    case MediationSdk::AdFormat::Interstitial: return "interstitial";
-    case MediationSdk::AdFormat::AppOpen: return "appOpen";
+    case MediationSdk::AdFormat::Rewarded:
+      return "rewarded";
+    case MediationSdk::AdFormat::Interstitial:
+      return "interstitial";
+    case MediationSdk::AdFormat::AppOpen:
+      return "appOpen";
   }
   return "";
 }
@@ -44,9 +47,12 @@ MediationSdk::~MediationSdk() {
 
 MediationSdk::Format& MediationSdk::FormatOf(AdFormat format) {
   switch (format) {
-    case AdFormat::Rewarded: return rewarded_;
-    case AdFormat::Interstitial: return interstitial_;
-    case AdFormat::AppOpen: break;
+    case AdFormat::Rewarded:
+      return rewarded_;
+    case AdFormat::Interstitial:
+      return interstitial_;
+    case AdFormat::AppOpen:
+      break;
   }
   return appOpen_;
 }
@@ -195,7 +201,8 @@ void MediationSdk::Show(AdFormat format, const std::string& unit, const std::str
 engine::GameObject* MediationSdk::MakeScreen(AdFormat format) {
   engine::GameObject* screen = nullptr;
   // The ad plays without its picture when the layout cannot be had.
-  engine::Engine::Guard("ad SDK stand-in screen", [&] { screen = ResourceFramework::Loader::Instantiate(kFullscreenLayout, nullptr); });
+  engine::Engine::Guard("ad SDK stand-in screen",
+                        [&] { screen = ResourceFramework::Loader::Instantiate(kFullscreenLayout, nullptr); });
   if (!screen) return nullptr;
   screen->DontDestroyOnLoad();
   if (auto* view = screen->GetComponent<StandInAdScreen>())

@@ -94,9 +94,9 @@ class MediationSdk : public std::enable_shared_from_this<MediationSdk> {
   };
   struct Format {
     explicit Format(AdScript::Kind kind) : script(std::move(kind)) {}
-    Callbacks callbacks;           // guarded by mutex_
+    Callbacks callbacks;                     // guarded by mutex_
     std::map<std::string, LoadedAd> loaded;  // guarded by mutex_
-    AdScriptPlayer script;         // main thread
+    AdScriptPlayer script;                   // main thread
   };
   struct Showing {
     AdFormat format;
@@ -123,8 +123,8 @@ class MediationSdk : public std::enable_shared_from_this<MediationSdk> {
   std::string name_;
   double initDelay_;
   mutable std::mutex mutex_;
-  std::function<void()> onInitialized_;  // guarded by mutex_
-  bool initialized_ = false;             // guarded by mutex_
+  std::function<void()> onInitialized_;    // guarded by mutex_
+  bool initialized_ = false;               // guarded by mutex_
   std::vector<std::string> loadRequests_;  // guarded by mutex_
   Format rewarded_, interstitial_, appOpen_;
   std::optional<Showing> showing_;

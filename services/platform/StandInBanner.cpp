@@ -24,7 +24,8 @@ void StandInBanner::Show() {
   shown_ = true;
   engine::GameObject* strip = strip_.Get();
   if (!strip) {
-    engine::Engine::Guard("ad SDK stand-in banner", [&] { strip = ResourceFramework::Loader::Instantiate(kLayout, nullptr); });
+    engine::Engine::Guard("ad SDK stand-in banner",
+                          [&] { strip = ResourceFramework::Loader::Instantiate(kLayout, nullptr); });
     if (!strip) return;
     strip->DontDestroyOnLoad();
     if (auto* view = strip->GetComponent<StandInAdScreen>()) view->Init("AdStandIn/BannerHint");
@@ -55,5 +56,6 @@ void StandInBanner::Place(engine::GameObject* strip) const {
   if (auto* canvas = strip->GetComponent<engine::Canvas>()) canvas->Fit();
   // The banner's body is its layout's first child, sized to the width asked.
   if (strip->ChildCount() > 0)
-    if (auto* body = strip->GetChild(0)->rectTransform()) body->SetSizeDelta({std::min(width_ * kPointScale, canvasWidth), kHeight});
+    if (auto* body = strip->GetChild(0)->rectTransform())
+      body->SetSizeDelta({std::min(width_ * kPointScale, canvasWidth), kHeight});
 }

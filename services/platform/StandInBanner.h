@@ -13,8 +13,8 @@ class GameObject;
 class StandInBanner {
  public:
   static constexpr const char* kLayout = "Assets/Quobel/Prefabs/AdStandIn/StandInBanner.prefab";
-  static constexpr float kHeight = 150;       // reference pixels
-  static constexpr float kPointScale = 3;     // density points to reference pixels
+  static constexpr float kHeight = 150;    // reference pixels
+  static constexpr float kPointScale = 3;  // density points to reference pixels
 
   StandInBanner() = default;
   StandInBanner(const StandInBanner&) = delete;

@@ -21,10 +21,13 @@ TEST(AppOptionsTest, FramesAreWholeNumbersAndSecondsFiniteNumbersOfZeroOrMore) {
   EXPECT_EQ(seconds("1e3"), 1000.0);
 
   const std::pair<const char*, const char*> refused[] = {
-      {"--frames", "1e20"}, {"--frames", "99999999999999999999"}, {"--frames", "-1"}, {"--frames", "2.5"},
-      {"--frames", ""},     {"--frames", "12 "},                  {"--frames", "+3"}, {"--seconds", "inf"},
-      {"--seconds", "-inf"}, {"--seconds", "nan"},                {"--seconds", "1e400"}, {"--seconds", "-1"},
-      {"--seconds", "3x"},  {"--seconds", ""},
+      {"--frames", "1e20"},   {"--frames", "99999999999999999999"},
+      {"--frames", "-1"},     {"--frames", "2.5"},
+      {"--frames", ""},       {"--frames", "12 "},
+      {"--frames", "+3"},     {"--seconds", "inf"},
+      {"--seconds", "-inf"},  {"--seconds", "nan"},
+      {"--seconds", "1e400"}, {"--seconds", "-1"},
+      {"--seconds", "3x"},    {"--seconds", ""},
   };
   for (auto [flag, text] : refused) {
     try {
@@ -58,7 +61,8 @@ TEST(AppOptionsTest, TheRunModeIsReleaseUnlessDebugIsAsked) {
   EXPECT_FALSE(ParseAppOptions({}).debugRun);
   EXPECT_FALSE(ParseAppOptions({"--run-mode", "release"}).debugRun);
   EXPECT_TRUE(ParseAppOptions({"--run-mode", "debug"}).debugRun);
-  for (const char* bad : {"Debug", "test", ""}) EXPECT_THROW(ParseAppOptions({"--run-mode", bad}), std::invalid_argument) << bad;
+  for (const char* bad : {"Debug", "test", ""})
+    EXPECT_THROW(ParseAppOptions({"--run-mode", bad}), std::invalid_argument) << bad;
   EXPECT_THROW(ParseAppOptions({"--run-mode"}), std::invalid_argument);
 }
 

@@ -23,7 +23,8 @@ std::vector<std::string> AppExit::Lines(const std::string& level) const {
 
 AppProcess::AppProcess(std::vector<std::string> args, std::filesystem::path binary) {
   static int counter = 0;
-  outputFile_ = std::filesystem::temp_directory_path() / ("quobel-app-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".log");
+  outputFile_ = std::filesystem::temp_directory_path() /
+                ("quobel-app-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".log");
   std::vector<std::string> argv = {binary.string()};
   argv.insert(argv.end(), args.begin(), args.end());
   pid_ = fork();
@@ -89,7 +90,8 @@ AppExit AppProcess::Wait(std::chrono::milliseconds limit) {
   return result;
 }
 
-AppExit RunApp(const std::vector<std::string>& args, std::chrono::milliseconds limit, const std::filesystem::path& binary) {
+AppExit RunApp(const std::vector<std::string>& args, std::chrono::milliseconds limit,
+               const std::filesystem::path& binary) {
   AppProcess app(args, binary);
   return app.Wait(limit);
 }

@@ -11,8 +11,8 @@
 namespace testing_support {
 
 struct AppExit {
-  int code = -1;    // the exit status, or -1 when a signal ended it
-  int signal = 0;   // the signal that ended it
+  int code = -1;   // the exit status, or -1 when a signal ended it
+  int signal = 0;  // the signal that ended it
   bool timedOut = false;
   std::string output;
   // The lines of the output at that level ("error", "info", ...).

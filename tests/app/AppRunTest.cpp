@@ -41,7 +41,8 @@ TEST(AppRunTest, AHeadlessRunReportsTheStartUpFocusAndQuitsThroughFocusLoss) {
   ASSERT_EQ(foreground.size(), 1u) << "the first focus report, right after start";
   EXPECT_LT(foreground[0]["background_duration"].get<int>(), 1000);
   EXPECT_EQ(Events(data.path(), "app_background").size(), 1u);
-  EXPECT_NE(ReadFileText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos) << "saved on the way out";
+  EXPECT_NE(ReadFileText(data.path() / "GlobleData/GlobleData.sav").find("SaveDressList"), std::string::npos)
+      << "saved on the way out";
 }
 
 TEST(AppRunTest, APlayersRunIsAReleaseRunAndDebugIsAsked) {
@@ -56,7 +57,8 @@ TEST(AppRunTest, APlayersRunIsAReleaseRunAndDebugIsAsked) {
   };
   for (const auto& c : cases) {
     TempDir data;
-    std::vector<std::string> args = {"--headless", "--fast", "--seconds", "2", "--dump-tree", "--data-dir", data.path().string()};
+    std::vector<std::string> args = {"--headless",  "--fast",     "--seconds",         "2",
+                                     "--dump-tree", "--data-dir", data.path().string()};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     SCOPED_TRACE(args.back());
     AppExit run = RunApp(args);
@@ -70,7 +72,8 @@ TEST(AppRunTest, APlayersRunIsAReleaseRunAndDebugIsAsked) {
 }
 
 TEST(AppRunTest, BadFrameAndSecondCountsAreUsageErrors) {
-  const std::pair<const char*, const char*> cases[] = {{"--frames", "1e20"}, {"--seconds", "inf"}, {"--seconds", "nan"}, {"--frames", "-3"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"--frames", "1e20"}, {"--seconds", "inf"}, {"--seconds", "nan"}, {"--frames", "-3"}};
   for (auto [flag, value] : cases) {
     AppExit run = RunApp({"--headless", flag, value}, 10s);
     EXPECT_EQ(run.code, 2) << flag << " " << value << "\n" << run.output;
@@ -81,7 +84,8 @@ TEST(AppRunTest, BadFrameAndSecondCountsAreUsageErrors) {
 
 TEST(AppRunTest, AScreenshotIntervalShorterThanAFrameIsAUsageError) {
   TempDir shots;
-  AppExit run = RunApp({"--headless", "--fast", "--seconds", "2", "--screenshot-every", "1e-20", shots.path().string()}, 20s);
+  AppExit run =
+      RunApp({"--headless", "--fast", "--seconds", "2", "--screenshot-every", "1e-20", shots.path().string()}, 20s);
   EXPECT_FALSE(run.timedOut) << "it looped for ever";
   EXPECT_EQ(run.code, 2) << run.output;
   EXPECT_NE(run.output.find("usage: quobel"), std::string::npos) << run.output;
@@ -119,20 +123,24 @@ void FlipInEntry(const std::filesystem::path& bundle, const std::string& entry) 
   auto dir = engine::bundle_format::ReadDirectory({bytes.data() + 8, bytes.size() - 8}, bundle.string());
   for (auto& e : dir.entries)
     if (e.name == entry) bytes[8 + e.offset + e.size / 2] ^= 0x01;
-  std::ofstream(bundle, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(bundle, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(AppRunTest, ADamagedRequiredBundleIsAClearErrorAndANonZeroExit) {
   const Damage cases[] = {
       {"missing", [](const auto& b) { std::filesystem::remove(b); }, "bundle file not found"},
-      {"truncated", [](const auto& b) { std::filesystem::resize_file(b, std::filesystem::file_size(b) / 2); }, "corrupt bundle"},
+      {"truncated", [](const auto& b) { std::filesystem::resize_file(b, std::filesystem::file_size(b) / 2); },
+       "corrupt bundle"},
       {"a bit flipped", [](const auto& b) { FlipInEntry(b, "Assets/Quobel/Prefabs/Main/LoadingPanel.prefab"); },
        "entry \"Assets/Quobel/Prefabs/Main/LoadingPanel.prefab\" fails its checksum"},
-      {"the old format", [](const auto& b) {
+      {"the old format",
+       [](const auto& b) {
          std::fstream io(b, std::ios::binary | std::ios::in | std::ios::out);
          io.seekp(8 + 4);
          io.put('\x01');
-       }, "format version 1 has no checksums"},
+       },
+       "format version 1 has no checksums"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,11 +163,14 @@ TEST(AppRunTest, TheScreenShowsTheFatalError) {
   auto exe = testing_support::InstallCopy(install.path());
   std::filesystem::remove(install.path() / "StreamingAssets/AssetBundle/Android/quobel_ui_main.ab");
   const auto shot = data.path() / "shot.png";
-  AppExit run = RunApp({"--headless", "--fast", "--seconds", "5", "--data-dir", data.path().string(), "--screenshot", shot.string()}, 60s, exe);
+  AppExit run = RunApp(
+      {"--headless", "--fast", "--seconds", "5", "--data-dir", data.path().string(), "--screenshot", shot.string()},
+      60s, exe);
   EXPECT_EQ(run.code, 1) << run.output;
   std::string bytes = ReadFileText(shot);
   ASSERT_FALSE(bytes.empty()) << run.output;
-  auto picture = engine::Texture2D::Decode("shot.png", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  auto picture =
+      engine::Texture2D::Decode("shot.png", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   const auto& rgba = picture->pixels();
   std::size_t backdrop = 0, pixels = rgba.size() / 4;
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) backdrop += rgba[i] < 50 && rgba[i + 1] < 35 && rgba[i + 2] < 30;

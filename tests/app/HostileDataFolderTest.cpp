@@ -40,29 +40,36 @@ struct Case {
 };
 
 TEST(HostileDataFolderTest, TheGameStartsPlaysAndSavesWhateverLiesInItsDataFolder) {
-  const std::string deepSave = R"({"format":"quobel-save","version":1,"entries":{"SaveLiveLevel":{"type":"int","value":3},)"
-                               R"("deep":{"type":"List<int>","value":)" + Nested(60000) + "}}}";
+  const std::string deepSave =
+      R"({"format":"quobel-save","version":1,"entries":{"SaveLiveLevel":{"type":"int","value":3},)"
+      R"("deep":{"type":"List<int>","value":)" +
+      Nested(60000) + "}}}";
   const Case cases[] = {
       // Once parsed, it overflowed the stack at every exit save: nothing was saved again.
-      {"a save nested 60,000 deep", "GlobleData/GlobleData.sav", [&](const fs::path& p) { std::ofstream(p) << deepSave; },
-       "nested deeper than 256 levels"},
+      {"a save nested 60,000 deep", "GlobleData/GlobleData.sav",
+       [&](const fs::path& p) { std::ofstream(p) << deepSave; }, "nested deeper than 256 levels"},
       {"a save that is a named pipe", "GlobleData/GlobleData.sav", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
        "is a named pipe, not a file"},
       // It read until memory ran out.
-      {"a save pointed at an endless file", "GlobleData/GlobleData.sav", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-       "is a device, not a file"},
-      {"a save larger than any save", "GlobleData/GlobleData.sav", [](const fs::path& p) {
+      {"a save pointed at an endless file", "GlobleData/GlobleData.sav",
+       [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a device, not a file"},
+      {"a save larger than any save", "GlobleData/GlobleData.sav",
+       [](const fs::path& p) {
          std::ofstream(p) << "{";
          fs::resize_file(p, (std::size_t{16} << 20) + 1);
-       }, "is larger than 16 MiB"},
+       },
+       "is larger than 16 MiB"},
       // The value was dumped recursively at start-up.
       {"online parameters nested 100,000 deep", "online_params.json",
        [](const fs::path& p) { std::ofstream(p) << R"({"Insert_time": )" << Nested(100000) << "}"; }, nullptr},
       // "fatal: ... Is a directory", exit 1.
-      {"online parameters that are a folder", "online_params.json", [](const fs::path& p) { fs::create_directory(p); }, nullptr},
+      {"online parameters that are a folder", "online_params.json", [](const fs::path& p) { fs::create_directory(p); },
+       nullptr},
       // Start-up waited for ever on each of these.
-      {"online parameters that are a named pipe", "online_params.json", [](const fs::path& p) { mkfifo(p.c_str(), 0644); }, nullptr},
-      {"device settings that are a named pipe", "device.json", [](const fs::path& p) { mkfifo(p.c_str(), 0644); }, nullptr},
+      {"online parameters that are a named pipe", "online_params.json",
+       [](const fs::path& p) { mkfifo(p.c_str(), 0644); }, nullptr},
+      {"device settings that are a named pipe", "device.json", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
+       nullptr},
       {"device settings that are a folder", "device.json", [](const fs::path& p) { fs::create_directory(p); }, nullptr},
       {"an ad script that is a named pipe", "ad_script.json", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
        "is a named pipe, not a file"},
@@ -75,8 +82,8 @@ TEST(HostileDataFolderTest, TheGameStartsPlaysAndSavesWhateverLiesInItsDataFolde
     const fs::path file = folders.back()->path() / c.file;
     fs::create_directories(file.parent_path());
     c.make(file);
-    games.push_back(std::make_unique<AppProcess>(
-        std::vector<std::string>{"--headless", "--fast", "--seconds", "4", "--data-dir", folders.back()->path().string()}));
+    games.push_back(std::make_unique<AppProcess>(std::vector<std::string>{
+        "--headless", "--fast", "--seconds", "4", "--data-dir", folders.back()->path().string()}));
   }
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
@@ -114,7 +121,9 @@ TEST(HostileDataFolderTest, OneGamePerDataFolderAndAKilledGameNeverBlocksTheNext
   EXPECT_EQ(second.code, 1) << second.output;
   auto errors = second.Lines("error");
   ASSERT_EQ(errors.size(), 1u) << JoinLines(errors);
-  EXPECT_EQ(errors[0].rfind("quobel: data folder " + data.path().string() + " is in use by another running game (process ", 0), 0u)
+  EXPECT_EQ(errors[0].rfind(
+                "quobel: data folder " + data.path().string() + " is in use by another running game (process ", 0),
+            0u)
       << errors[0];
 
   first.Signal(SIGKILL);

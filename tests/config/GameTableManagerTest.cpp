@@ -27,12 +27,13 @@ TEST_F(GameTableManagerTest, LoadsEveryAssetInTheFixedOrder) {
     return builtin(name);
   });
   const std::vector<std::string> order = {
-      "Step1Cups",   "Step2Boba",    "Step3Fruit",   "Step4Drink",  "Step5Cuplid",   "Step6Label",     "Step7Straw",
-      "Ham1Bottom",  "Ham2Meat",     "Ham3Cheese",   "Ham4Dishes",  "Ham5Sauce",     "Ham6Bread",      "Ham7Flag",
-      "Pizza1Sauce", "Pizza2Cheese", "Pizza3Meat",   "Pizza4Seasoning", "Tanghulu",  "PlayerChat",     "BulletChat",
-      "DrinkColor",  "Invest",       "Lottery",      "default_language", "Globals",  "StepTask",       "Foodeat",
-      "TasksDaily",  "TasksLife",    "Foodrestaurant", "PKgame",     "RandomName",    "ExperienceB",    "Task",
-      "TasksBubble", "PK_level",     "Skin1Cat",     "Skin2Clothing", "Skin3Desk",   "Skin4Wallpaper", "Skin5Props"};
+      "Step1Cups",        "Step2Boba",  "Step3Fruit",    "Step4Drink",   "Step5Cuplid",    "Step6Label",
+      "Step7Straw",       "Ham1Bottom", "Ham2Meat",      "Ham3Cheese",   "Ham4Dishes",     "Ham5Sauce",
+      "Ham6Bread",        "Ham7Flag",   "Pizza1Sauce",   "Pizza2Cheese", "Pizza3Meat",     "Pizza4Seasoning",
+      "Tanghulu",         "PlayerChat", "BulletChat",    "DrinkColor",   "Invest",         "Lottery",
+      "default_language", "Globals",    "StepTask",      "Foodeat",      "TasksDaily",     "TasksLife",
+      "Foodrestaurant",   "PKgame",     "RandomName",    "ExperienceB",  "Task",           "TasksBubble",
+      "PK_level",         "Skin1Cat",   "Skin2Clothing", "Skin3Desk",    "Skin4Wallpaper", "Skin5Props"};
   EXPECT_EQ(loaded, order);
   for (auto* table : {tables_.step1CupsConfig.get(), tables_.tanghuluConfig.get(), tables_.ham7FlagConfig.get()})
     ASSERT_TRUE(table && !table->items.empty());
@@ -66,9 +67,7 @@ TEST_F(GameTableManagerTest, StepDictionariesAndDressListUseTheWorkshopNumbers) 
 TEST_F(GameTableManagerTest, MissingAssetStopsNamingIt) {
   auto builtin = tables::BuiltinTableSource();
   try {
-    tables_.Init([&](const std::string& name) {
-      return name == "Tables/Invest" ? std::nullopt : builtin(name);
-    });
+    tables_.Init([&](const std::string& name) { return name == "Tables/Invest" ? std::nullopt : builtin(name); });
     ADD_FAILURE() << "a missing asset was accepted";
   } catch (const TableLoadError& e) {
     EXPECT_STREQ(e.what(), "GameTableManager.Init() table asset \"Invest\" is missing");
@@ -90,8 +89,9 @@ TEST_F(GameTableManagerTest, RepeatedKeyStopsNamingAssetAndKey) {
     tables_.Init(source);
     ADD_FAILURE() << "a repeated key was accepted";
   } catch (const TableLoadError& e) {
-    EXPECT_STREQ(e.what(),
-                 "GameTableManager.Init() table asset \"Lottery\": An item with the same key has already been added. Key: 3");
+    EXPECT_STREQ(
+        e.what(),
+        "GameTableManager.Init() table asset \"Lottery\": An item with the same key has already been added. Key: 3");
   }
 }
 

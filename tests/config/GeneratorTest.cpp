@@ -90,7 +90,8 @@ TEST(ExcelCodeCreaterTest, StringKeysAndArrayGetters) {
   EXPECT_TRUE(Contains(text, "GetGlobalsExcelItem(const std::string& id) const"));
   EXPECT_TRUE(Contains(text, "int GetValues(const std::string& id, int index) const"));
   EXPECT_TRUE(Contains(text, "std::optional<KorvoSDK::StringArr> GetGrid(const std::string& id, int index) const"));
-  EXPECT_TRUE(Contains(text, "std::optional<std::string> GetGrid(const std::string& id, int index1, int index2) const"));
+  EXPECT_TRUE(
+      Contains(text, "std::optional<std::string> GetGrid(const std::string& id, int index1, int index2) const"));
 }
 
 TEST(ExcelCodeCreaterTest, RejectsNamesThatCannotBecomeCode) {
@@ -196,15 +197,20 @@ TEST(TableRegistryCodeTest, RejectsRegistriesThatDoNotFitTheSheets) {
       {"aConfig,A,,,1\nbConfig,B,,,2\ndConfig,D,,,3\n", "the sheet of \"C\" has no row"},
       {"aConfig,A,,,1\naConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the field \"aConfig\" is given twice"},
       {"aConfig,A,,,1\nbConfig,A,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the asset \"A\" is given twice"},
-      {"aConfig,A,,,1\nbConfig,B,,,1\ncConfig,C,,,3\ndConfig,D,,,4\n", "the load steps must run from 1 to 4, each once"},
-      {"aConfig,A,,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,5\n", "the load steps must run from 1 to 4, each once"},
-      {"aConfig,A,steps,1,1\nbConfig,B,,,2\ncConfig,C,steps,2,3\ndConfig,D,,,4\n", "the collection steps holds tables of Step, not C"},
-      {"aConfig,A,steps,1,1\nbConfig,B,steps,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "every table of steps has a key, or none has"},
+      {"aConfig,A,,,1\nbConfig,B,,,1\ncConfig,C,,,3\ndConfig,D,,,4\n",
+       "the load steps must run from 1 to 4, each once"},
+      {"aConfig,A,,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,5\n",
+       "the load steps must run from 1 to 4, each once"},
+      {"aConfig,A,steps,1,1\nbConfig,B,,,2\ncConfig,C,steps,2,3\ndConfig,D,,,4\n",
+       "the collection steps holds tables of Step, not C"},
+      {"aConfig,A,steps,1,1\nbConfig,B,steps,,2\ncConfig,C,,,3\ndConfig,D,,,4\n",
+       "every table of steps has a key, or none has"},
       {"aConfig,A,steps,1,1\nbConfig,B,steps,1,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the key 1 repeats in steps"},
       {"aConfig,A,,1,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "a key needs a collection"},
       {"aConfig,A,steps,x,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the key \"x\" is not a whole number"},
       {"a-b,A,,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the field is not an identifier"},
-      {"aConfig,A,bConfig,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n", "the collection bConfig has the name of a field"},
+      {"aConfig,A,bConfig,,1\nbConfig,B,,,2\ncConfig,C,,,3\ndConfig,D,,,4\n",
+       "the collection bConfig has the name of a field"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rows);

@@ -31,7 +31,8 @@ TEST_F(LanguageTermsTest, EverySelectableLanguageIsInTheLookupAndEveryOfferedOne
     selectable.push_back(listed[i]);
   }
   for (const auto& language : loc.languages())
-    EXPECT_NE(std::find(selectable.begin(), selectable.end(), language), selectable.end()) << language << " cannot be chosen";
+    EXPECT_NE(std::find(selectable.begin(), selectable.end(), language), selectable.end())
+        << language << " cannot be chosen";
 }
 
 }  // namespace

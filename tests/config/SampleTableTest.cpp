@@ -138,13 +138,13 @@ TEST_F(SampleTableTest, ImporterWritesOnlyInsideItsFolder) {
 TEST_F(SampleTableTest, NumbersOutOfTheirColumnsRangeMakeTheAssetMalformed) {
   auto load = [](const std::string& field) {
     const std::string asset = R"({"excelName":"Sample","className":"Sample","items":[{"id":1,)" + field + "}]}";
-    return tables::LoadTableAsset<SampleExcelData>([&](const std::string&) { return std::optional<std::string>(asset); },
-                                                   "Sample", "Sample");
+    return tables::LoadTableAsset<SampleExcelData>(
+        [&](const std::string&) { return std::optional<std::string>(asset); }, "Sample", "Sample");
   };
-  for (const char* field : {R"("level":1e300)", R"("level":2147483648)", R"("level":-1e19)", R"("id":-2147483649)",
-                            R"("ratio":1e39)", R"("pos":[1,1e300])", R"("cell3":[[1,2,4294967296]])",
-                            R"("tint32":[255,256,0,255])", R"("tint32":[0,0,-1,0])", R"("kind":1e300)",
-                            R"("ratios":[0.5,-1e300])"}) {
+  for (const char* field :
+       {R"("level":1e300)", R"("level":2147483648)", R"("level":-1e19)", R"("id":-2147483649)", R"("ratio":1e39)",
+        R"("pos":[1,1e300])", R"("cell3":[[1,2,4294967296]])", R"("tint32":[255,256,0,255])", R"("tint32":[0,0,-1,0])",
+        R"("kind":1e300)", R"("ratios":[0.5,-1e300])"}) {
     try {
       load(field);
       ADD_FAILURE() << field << " was read";
@@ -153,7 +153,9 @@ TEST_F(SampleTableTest, NumbersOutOfTheirColumnsRangeMakeTheAssetMalformed) {
     }
   }
   // The ends of each range still read, and a fraction in a whole-number column is cut.
-  auto row = load(R"("level":2147483647,"ratio":-3.4e38,"tint32":[255,0,0,255],"kind":2.0,"cell3":[[-2147483648,7.9,0]])")->items.at(0);
+  auto row =
+      load(R"("level":2147483647,"ratio":-3.4e38,"tint32":[255,0,0,255],"kind":2.0,"cell3":[[-2147483648,7.9,0]])")
+          ->items.at(0);
   EXPECT_EQ(row->level, 2147483647);
   EXPECT_FLOAT_EQ(row->ratio, -3.4e38f);
   EXPECT_EQ(row->tint32, (engine::Color32{255, 0, 0, 255}));

@@ -20,18 +20,20 @@ class TableContentTest : public testing_support::EngineTest {
   void SetUp() override { t_.Init(); }
 
   std::vector<std::pair<std::string, std::shared_ptr<TeaStepExcelData>>> StepTables() const {
-    return {{"Step1Cups", t_.step1CupsConfig},       {"Step2Boba", t_.step2BobaConfig},
-            {"Step3Fruit", t_.step3FruitConfig},     {"Step4Drink", t_.step4DrinkConfig},
-            {"Step5Cuplid", t_.step5CupLidConfig},   {"Step6Label", t_.step6LabelConfig},
-            {"Step7Straw", t_.step7StrawConfig},     {"Ham1Bottom", t_.ham1BottomConfig},
-            {"Ham2Meat", t_.ham2MeatConfig},         {"Ham3Cheese", t_.ham3CheeseConfig},
-            {"Ham4Dishes", t_.ham4DishesConfig},     {"Ham5Sauce", t_.ham5SauceConfig},
-            {"Ham6Bread", t_.ham6BreadConfig},       {"Ham7Flag", t_.ham7FlagConfig},
-            {"Pizza1Sauce", t_.pizza1SauceConfig},   {"Pizza2Cheese", t_.pizza2CheeseConfig},
-            {"Pizza3Meat", t_.pizza3MeatConfig},     {"Pizza4Seasoning", t_.pizza4SeasoningConfig},
+    return {{"Step1Cups", t_.step1CupsConfig},     {"Step2Boba", t_.step2BobaConfig},
+            {"Step3Fruit", t_.step3FruitConfig},   {"Step4Drink", t_.step4DrinkConfig},
+            {"Step5Cuplid", t_.step5CupLidConfig}, {"Step6Label", t_.step6LabelConfig},
+            {"Step7Straw", t_.step7StrawConfig},   {"Ham1Bottom", t_.ham1BottomConfig},
+            {"Ham2Meat", t_.ham2MeatConfig},       {"Ham3Cheese", t_.ham3CheeseConfig},
+            {"Ham4Dishes", t_.ham4DishesConfig},   {"Ham5Sauce", t_.ham5SauceConfig},
+            {"Ham6Bread", t_.ham6BreadConfig},     {"Ham7Flag", t_.ham7FlagConfig},
+            {"Pizza1Sauce", t_.pizza1SauceConfig}, {"Pizza2Cheese", t_.pizza2CheeseConfig},
+            {"Pizza3Meat", t_.pizza3MeatConfig},   {"Pizza4Seasoning", t_.pizza4SeasoningConfig},
             {"Tanghulu", t_.tanghuluConfig}};
   }
-  bool IsDress(int type, int id) const { return type >= 0 && type < 5 && t_.skinConfig[type]->GetSkinChangeExcelItem(id); }
+  bool IsDress(int type, int id) const {
+    return type >= 0 && type < 5 && t_.skinConfig[type]->GetSkinChangeExcelItem(id);
+  }
   bool IsAnyDress(int id) const {
     for (int type = 0; type < 5; ++type)
       if (IsDress(type, id)) return true;
@@ -53,8 +55,8 @@ TEST_F(TableContentTest, StepTaskHoldsEveryStepItemWithTheSameColumns) {
       EXPECT_FALSE(IsAnyDress(row->id)) << "item " << row->id << " is also a dress id";
       auto task = t_.stepTaskConfig->GetStepTaskExcelItem(row->id);
       ASSERT_TRUE(task) << "StepTask lacks item " << row->id;
-      EXPECT_EQ(std::tie(task->img, task->SlotID, task->obtain, task->price, task->dayunlock, task->PKLevel, task->BasicPoint,
-                         task->ExtraPoint, task->PointSign),
+      EXPECT_EQ(std::tie(task->img, task->SlotID, task->obtain, task->price, task->dayunlock, task->PKLevel,
+                         task->BasicPoint, task->ExtraPoint, task->PointSign),
                 std::tie(row->img, row->SlotID, row->obtain, row->price, row->dayunlock, row->PKLevel, row->BasicPoint,
                          row->ExtraPoint, row->PointSign))
           << "StepTask row " << row->id << " differs from its step row";
@@ -120,7 +122,8 @@ TEST_F(TableContentTest, DrinkColorCoversEveryTeaAndEveryMix) {
     ASSERT_TRUE(row) << "no colour for " << id;
     EXPECT_EQ(row->drinkcolor.size(), 6u) << id;
     EXPECT_EQ(row->drinkcolor.find_first_not_of("0123456789ABCDEFabcdef"), std::string::npos) << id;
-    EXPECT_TRUE(row->transparency1 >= 0 && row->transparency1 <= 100 && row->transparency2 >= 0 && row->transparency2 <= 100);
+    EXPECT_TRUE(row->transparency1 >= 0 && row->transparency1 <= 100 && row->transparency2 >= 0 &&
+                row->transparency2 <= 100);
   };
   for (std::size_t i = 0; i < teas.size(); ++i) {
     check(teas[i]);
@@ -330,5 +333,6 @@ TEST_F(TableContentTest, EveryDishSoundIsASoundItem) {
   auto items = nlohmann::json::parse(*text);
   for (auto& category : items["categories"])
     for (auto& item : category["items"]) sounds.insert(item["id"].get<std::string>());
-  for (auto& dish : t_.foodRestConfig->items) EXPECT_TRUE(sounds.count(dish->eatVideo)) << "dish " << dish->id << " plays \"" << dish->eatVideo << "\"";
+  for (auto& dish : t_.foodRestConfig->items)
+    EXPECT_TRUE(sounds.count(dish->eatVideo)) << "dish " << dish->id << " plays \"" << dish->eatVideo << "\"";
 }

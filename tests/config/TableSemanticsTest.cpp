@@ -68,7 +68,7 @@ TEST(TableSemanticsTest, RepeatedKeyStopsInitNamingTheKey) {
   } catch (const TableKeyError& e) {
     EXPECT_STREQ(e.what(), "An item with the same key has already been added. Key: 4");
   }
-  EXPECT_EQ(lottery.GetRewardMoney(4), 70);        // the first one stays
+  EXPECT_EQ(lottery.GetRewardMoney(4), 70);            // the first one stays
   EXPECT_EQ(lottery.GetLotteryExcelItem(5), nullptr);  // Init stopped there
 
   GlobalsExcelData globals;
@@ -79,8 +79,8 @@ TEST(TableSemanticsTest, RepeatedKeyStopsInitNamingTheKey) {
 TEST(TableSemanticsTest, RowOrderIsTheAssetOrder) {
   auto asset = R"({"excelName":"Lottery","className":"Lottery","items":[
     {"id":6,"rewardMoney":1,"weight":1},{"id":2,"rewardMoney":2,"weight":2},{"id":4,"rewardMoney":3}]})";
-  auto table = tables::LoadTableAsset<LotteryExcelData>([&](const std::string&) { return std::optional<std::string>(asset); },
-                                                        "Lottery", "Lottery");
+  auto table = tables::LoadTableAsset<LotteryExcelData>(
+      [&](const std::string&) { return std::optional<std::string>(asset); }, "Lottery", "Lottery");
   ASSERT_EQ(table->items.size(), 3u);
   EXPECT_EQ(table->items[0]->id, 6);
   EXPECT_EQ(table->items[1]->id, 2);

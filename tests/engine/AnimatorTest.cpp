@@ -10,13 +10,13 @@
 #include "engine/Engine.h"
 #include "engine/Instantiate.h"
 #include "engine/LayoutFields.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleFormat.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationEventHandlers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleFormat.h"
+#include "engine/assets/ObjectTemplate.h"
 
 using namespace engine;
 using testing_support::EngineTest;
@@ -194,7 +194,8 @@ TEST_F(AnimatorTest, LayoutsNameTheAnimatorByItsAssetAndCopiesShareIt) {
                             {"Assets/Test/Bad.controller", AssetType::Animator, "", {bad.begin(), bad.end()}}},
                            false),
       "animators.ab");
-  auto layout = ObjectTemplate::Parse("Assets/Test/Overlay.prefab", R"({"name": "overlay", "children": [{"name": "img"}],
+  auto layout =
+      ObjectTemplate::Parse("Assets/Test/Overlay.prefab", R"({"name": "overlay", "children": [{"name": "img"}],
       "components": [{"type": "Animator", "controller": {"asset": "Assets/Test/Overlay.controller"}}]})");
   GameObject* a = Instantiate(*layout);
   RunFor(0.5);

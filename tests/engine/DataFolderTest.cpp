@@ -51,7 +51,8 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenIsReportedOnceByName) {
     engine::PlayerPrefs::Save();
     engine.Quit();
     ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << "one report, not one per file";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "data folder " + options.dataDir.string() + " cannot be written"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "data folder " + options.dataDir.string() + " cannot be written"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing will be saved this session"));
     std::set<std::filesystem::path> unsaved(engine.unsavedFiles().begin(), engine.unsavedFiles().end());
     EXPECT_TRUE(unsaved.count(options.dataDir / "GlobleData" / "GlobleData.sav"));
@@ -72,7 +73,8 @@ TEST(DataFolderTest, AWriteThatFailsAndLaterSucceedsIsNotLost) {
   save.Save("a", 1);
   EXPECT_FALSE(save.Sync(path));
   EXPECT_EQ(engine.unsavedFiles().count(path), 1u);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "save file not written")) << "in a writable folder each failure is told";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "save file not written"))
+      << "in a writable folder each failure is told";
   std::filesystem::remove(path);
   EXPECT_TRUE(save.Sync());
   EXPECT_TRUE(engine.unsavedFiles().empty());
@@ -84,11 +86,12 @@ TEST(DataFolderTest, TempFilesOfAKilledSaveAreRemovedWhenTheFolderIsNextOpened) 
   const int dead = DeadPid();
   const auto saves = dir.path() / "GlobleData";
   std::filesystem::create_directories(saves);
-  const std::string stale[] = {".GlobleData.sav.tmp-" + std::to_string(dead) + "-0", ".GlobleData.sav.tmp-" + std::to_string(dead) + "-17"};
+  const std::string stale[] = {".GlobleData.sav.tmp-" + std::to_string(dead) + "-0",
+                               ".GlobleData.sav.tmp-" + std::to_string(dead) + "-17"};
   const std::string kept[] = {
       ".GlobleData.sav.tmp-" + std::to_string(getpid()) + "-3",  // this process may be writing it
-      ".GlobleData.sav.tmp-1-0",                                  // a process that runs (init)
-      ".notes.tmp-x-1",                                           // not ours
+      ".GlobleData.sav.tmp-1-0",                                 // a process that runs (init)
+      ".notes.tmp-x-1",                                          // not ours
       "notes.txt",
   };
   for (auto& name : stale) std::ofstream(saves / name) << "half a save";

@@ -11,8 +11,8 @@ TEST(DateTime, FieldsRoundTripAcrossTheCalendar) {
   struct Case {
     int y, mo, d, h, mi, s;
   };
-  const Case cases[] = {{1, 1, 1, 0, 0, 0},       {1970, 1, 1, 8, 0, 0}, {2000, 2, 29, 23, 59, 59},
-                        {2026, 3, 7, 9, 5, 0},    {1900, 3, 1, 12, 0, 0}, {9999, 12, 31, 23, 59, 59}};
+  const Case cases[] = {{1, 1, 1, 0, 0, 0},    {1970, 1, 1, 8, 0, 0},  {2000, 2, 29, 23, 59, 59},
+                        {2026, 3, 7, 9, 5, 0}, {1900, 3, 1, 12, 0, 0}, {9999, 12, 31, 23, 59, 59}};
   for (const auto& c : cases) {
     DateTime t(c.y, c.mo, c.d, c.h, c.mi, c.s);
     EXPECT_EQ(t.Year(), c.y);

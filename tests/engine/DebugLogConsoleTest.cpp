@@ -93,7 +93,8 @@ TEST_F(DebugLogConsoleTest, LinesAddedOneByOneLieWhereARebuildWouldPutThem) {
   // Short and wrapping lines, a frame at a time and in bursts, past the cap.
   int n = 0;
   for (int frame = 0; frame < 90; ++frame) {
-    for (int k = 0; k < 1 + frame % 9; ++k, ++n) Log::Info("line " + std::to_string(n) + std::string(static_cast<std::size_t>(n * 53 % 170), 'x'));
+    for (int k = 0; k < 1 + frame % 9; ++k, ++n)
+      Log::Info("line " + std::to_string(n) + std::string(static_cast<std::size_t>(n * 53 % 170), 'x'));
     Frame();
   }
   ASSERT_EQ(static_cast<int>(console->Lines().size()), DebugLogConsole::kMaxLines);

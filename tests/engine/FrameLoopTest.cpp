@@ -38,7 +38,7 @@ TEST_F(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
   engine().Step(0.02);
   engine().Step(0.02);
   g_order = nullptr;
-  std::vector<std::string> expected = {"queue", "fixed", "update", "routine-start", "late",
+  std::vector<std::string> expected = {"queue", "fixed",  "update",        "routine-start",  "late",
                                        "fixed", "update", "routine-start", "routine-resume", "late"};
   EXPECT_EQ(order, expected);
 }

@@ -130,7 +130,8 @@ struct Seer : Component {
 
 TEST_F(HierarchyTest, SceneDataBuildsEveryObjectBeforeTheFirstAwake) {
   ComponentRegistry::Instance().Register<Seer>("Seer");
-  auto node = nlohmann::json::parse(R"({"name":"top","components":["Seer"],"children":[{"name":"x"},{"name":"y","active":false}]})");
+  auto node = nlohmann::json::parse(
+      R"({"name":"top","components":["Seer"],"children":[{"name":"x"},{"name":"y","active":false}]})");
   auto* top = Scene::Instantiate(node, nullptr, "test");
   EXPECT_EQ(Seer::seenChildren, 2);
   EXPECT_TRUE(top->Find("x")->activeInHierarchy());
@@ -145,7 +146,8 @@ TEST_F(HierarchyTest, BadLayoutDataIsAClearErrorAndLeavesNothingBehind) {
   for (auto c : std::vector<Case>{
            {R"({"name":"a","components":["NoSuchThing"]})", "test: a: unknown component type \"NoSuchThing\""},
            {R"({"name":"a","children":[{"name":"b","colour":1}]})", "test: a/b: unknown field \"colour\""},
-           {R"({"name":"a","components":[{"type":"Canvas","depth":3}]})", "component \"Canvas\" has no field \"depth\""},
+           {R"({"name":"a","components":[{"type":"Canvas","depth":3}]})",
+            "component \"Canvas\" has no field \"depth\""},
            {R"({"children":[]})", "has no name"},
        }) {
     try {

@@ -117,7 +117,8 @@ TEST_F(LifetimeTest, DestroyInsideOwnUpdateStopsLaterCallbacksOfTheFrame) {
   journal.calls.clear();
   p->destroySelfInUpdate = true;
   Frame();
-  EXPECT_EQ(journal.calls, (std::vector<std::string>{"self.Update", "self.OnDisable", "self.OnDestroy", "self.deadAfterDestroy"}));
+  EXPECT_EQ(journal.calls,
+            (std::vector<std::string>{"self.Update", "self.OnDisable", "self.OnDestroy", "self.deadAfterDestroy"}));
 }
 
 TEST_F(LifetimeTest, RoutineThatDestroysItsHostIsNeverResumedAgain) {

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Localize.h"
-#include "engine/ui/Text.h"
 #include "engine/NativeDevice.h"
+#include "engine/ui/Text.h"
 
 using engine::LocalizationManager;
 using engine::LogLevel;

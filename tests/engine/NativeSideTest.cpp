@@ -89,7 +89,8 @@ TEST_F(NativeSideTest, AnOpenedAddressGoesToTheBrowserAndAMissingOneIsLogged) {
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/a"});
   auto errors = [this] {
     int n = 0;
-    for (auto& r : log_.records()) n += r.level == engine::LogLevel::Error && r.text.find("https://example.org/b") != std::string::npos;
+    for (auto& r : log_.records())
+      n += r.level == engine::LogLevel::Error && r.text.find("https://example.org/b") != std::string::npos;
     return n;
   };
   EXPECT_EQ(errors(), 0);
@@ -115,7 +116,8 @@ TEST_F(NativeSideTest, PublisherPluginKeepsTheAnalyticsLog) {
   EXPECT_EQ(engine::PublisherSdk::LogPath(), dataDir_.path() / "analytics.jsonl");
   std::ifstream in(engine::PublisherSdk::LogPath());
   int lines = 0;
-  for (std::string line; std::getline(in, line); ++lines) EXPECT_EQ(nlohmann::ordered_json::parse(line), records[lines]);
+  for (std::string line; std::getline(in, line); ++lines)
+    EXPECT_EQ(nlohmann::ordered_json::parse(line), records[lines]);
   EXPECT_EQ(lines, 3);
   EXPECT_THROW(plugin.CallStatic("onNewEvent", std::string("only id")), engine::NativeCallError);
 }
@@ -126,7 +128,9 @@ TEST(EventLogTest, AFullDiskLeavesWholeLinesAndOneWarningAndATornLineIsCutAtTheN
   TempDir dir;
   testing_support::LogCapture log;
   const auto path = dir.path() / engine::PublisherSdk::kLogFile;
-  std::ofstream(path) << R"({"type":"event","event":"old"})" << "\n" << R"({"type":"event","ev)";  // a kill tore it
+  std::ofstream(path) << R"({"type":"event","event":"old"})"
+                      << "\n"
+                      << R"({"type":"event","ev)";  // a kill tore it
   engine::EngineOptions options;
   options.dataDir = dir.path();
   {

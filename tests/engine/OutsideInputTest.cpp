@@ -40,9 +40,7 @@ TEST(OutsideFileTest, OnlyRegularFilesAreReadAndNeverPastTheCap) {
   std::filesystem::create_directory(p / "folder.json");
   ASSERT_EQ(mkfifo((p / "pipe.json").c_str(), 0644), 0);
   std::filesystem::create_symlink("/dev/zero", p / "endless.sav");
-  {
-    std::ofstream big(p / "big.sav");
-  }
+  { std::ofstream big(p / "big.sav"); }
   std::filesystem::resize_file(p / "big.sav", (std::size_t{1} << 20) + 1);  // sparse: no disk used
 
   struct Case {
@@ -90,7 +88,8 @@ TEST(BoundedJsonTest, NestingPastTheLimitIsMalformedInTextAndCbor) {
 }
 
 TEST(BoundedJsonTest, ValuesReadAsTheLibraryReadsThem) {
-  const std::string text = R"({"b": [1, -2, 18446744073709551615, 2.5, "x", null, true, {}], "a": {"k": 1, "k": 2}, "e": []})";
+  const std::string text =
+      R"({"b": [1, -2, 18446744073709551615, 2.5, "x", null, true, {}], "a": {"k": 1, "k": 2}, "e": []})";
   EXPECT_EQ(engine::ParseJson<nlohmann::ordered_json>(text), nlohmann::ordered_json::parse(text));
   EXPECT_EQ(engine::ParseJson(text), nlohmann::json::parse(text));
   for (const char* bad : {"", "{", "[1,]", "{} {}", "1e400", "\"\\ud800\""})
@@ -121,7 +120,9 @@ TEST(BoundedJsonTest, NumbersConvertOnlyWhenTheTypeHoldsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    auto same = [](const char* a, const char* b) { return (a == nullptr) == (b == nullptr) && (!a || std::string(a) == b); };
+    auto same = [](const char* a, const char* b) {
+      return (a == nullptr) == (b == nullptr) && (!a || std::string(a) == b);
+    };
     EXPECT_TRUE(same(engine::JsonNumberProblem<int>(j(c.value)), c.asInt));
     EXPECT_TRUE(same(engine::JsonNumberProblem<std::int64_t>(j(c.value)), c.asInt64));
     EXPECT_TRUE(same(engine::JsonNumberProblem<std::uint8_t>(j(c.value)), c.asUint8));
@@ -142,22 +143,31 @@ TEST(BoundedJsonTest, EveryReaderRefusesNestingPastTheLimit) {
     const char* reader;
     std::function<void(const std::string& extra)> read;  // throws on malformed input
   } cases[] = {
-      {"save file", [](const std::string& extra) {
-         engine::SaveFile::Parse(R"({"format":"quobel-save","version":1,"entries":{"k":{"type":"int","value":)" + extra + "}}}");
+      {"save file",
+       [](const std::string& extra) {
+         engine::SaveFile::Parse(R"({"format":"quobel-save","version":1,"entries":{"k":{"type":"int","value":)" +
+                                 extra + "}}}");
        }},
-      {"device settings", [](const std::string& extra) {
+      {"device settings",
+       [](const std::string& extra) {
          engine::DeviceFacts facts;
          engine::NativeDevice::Overlay(facts, R"({"tablet": true, "extra": )" + extra + "}");
        }},
-      {"layout", [](const std::string& extra) { engine::ObjectTemplate::Parse("Layout", R"({"name": "a", "extra": )" + extra + "}"); }},
-      {"animator", [](const std::string& extra) {
+      {"layout",
+       [](const std::string& extra) {
+         engine::ObjectTemplate::Parse("Layout", R"({"name": "a", "extra": )" + extra + "}");
+       }},
+      {"animator",
+       [](const std::string& extra) {
          engine::AnimatorController::Parse(R"({"states": [{"name": "s"}], "extra": )" + extra + "}", "a.controller");
        }},
-      {"skeleton", [](const std::string& extra) {
+      {"skeleton",
+       [](const std::string& extra) {
          engine::SkeletonDefinition::Parse(R"({"bones": [{"name": "root"}], "extra": )" + extra + "}", "a.skel",
                                            [](const std::string&) { return nullptr; });
        }},
-      {"bundle manifest", [](const std::string& extra) {
+      {"bundle manifest",
+       [](const std::string& extra) {
          engine::AssetBundleManifest::Parse(R"({"bundles": {}, "extra": )" + extra + "}", "manifest");
        }},
   };

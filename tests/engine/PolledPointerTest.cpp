@@ -16,7 +16,9 @@ struct Seen {
   Vector2 at;
 };
 
-Seen Poll() { return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0), Input::mousePosition()}; }
+Seen Poll() {
+  return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0), Input::mousePosition()};
+}
 
 TEST_F(PolledPointerTest, PressHoldMoveAndReleaseFrameByFrame) {
   auto& input = engine().input();

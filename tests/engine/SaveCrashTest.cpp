@@ -84,7 +84,8 @@ TEST(SaveCrash, SurvivingFileIsAlwaysWholeAfterSigkill) {
       continue;
     }
     engine::SaveFile survived;
-    ASSERT_NO_THROW(survived = engine::SaveFile::Parse(engine::OutsideFile::Read(path, engine::kSaveFileMaxBytes).text)) << "torn at round " << round;
+    ASSERT_NO_THROW(survived = engine::SaveFile::Parse(engine::OutsideFile::Read(path, engine::kSaveFileMaxBytes).text))
+        << "torn at round " << round;
     auto generation = survived.Load<std::int64_t>("generation", -1);
     ASSERT_GE(generation, last) << "went back at round " << round;
     ASSERT_EQ(survived.Load<std::int64_t>("tail", -1), generation);

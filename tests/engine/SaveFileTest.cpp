@@ -210,11 +210,14 @@ TEST_F(SaveFileTest, WhatCannotBeASaveIsSetAsideAndTheSessionStillSaves) {
       {"nested 60,000 deep", [&](const auto& p) { std::ofstream(p) << deep; }, "nested deeper than 256 levels"},
       {"a folder", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }, "is a folder, not a file"},
       {"a named pipe", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a named pipe, not a file"},
-      {"a link to an endless device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, "is a device, not a file"},
-      {"larger than a save can be", [](const auto& p) {
+      {"a link to an endless device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "is a device, not a file"},
+      {"larger than a save can be",
+       [](const auto& p) {
          std::ofstream(p) << "{";
          std::filesystem::resize_file(p, engine::kSaveFileMaxBytes + 1);  // sparse
-       }, "is larger than 16 MiB"},
+       },
+       "is larger than 16 MiB"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,7 +228,8 @@ TEST_F(SaveFileTest, WhatCannotBeASaveIsSetAsideAndTheSessionStillSaves) {
     SaveFile f = SaveFile::Open(Path());
     EXPECT_EQ(f.size(), 0u);
     ASSERT_EQ(log_.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "save file " + Path().string() + " is unreadable (")) << log_.records()[0].text;
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "save file " + Path().string() + " is unreadable ("))
+        << log_.records()[0].text;
     EXPECT_TRUE(log_.Contains(LogLevel::Error, c.says)) << log_.records()[0].text;
     int backups = 0;
     for (auto& e : std::filesystem::directory_iterator(dataDir_.path()))

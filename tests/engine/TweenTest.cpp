@@ -143,7 +143,8 @@ TEST_F(TweenTest, LoopsCountAndRestOnTheRightValue) {
   for (const LoopCase& c : cases) {
     Journal j;
     float value = 0;
-    Tweens::To<float>(DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 0.5f)
+    Tweens::To<float>(
+        DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 0.5f)
         ->SetLoops(c.loops, c.type)
         ->OnStepComplete(j.Note("step"))
         ->OnComplete(j.Note("complete"));
@@ -156,7 +157,8 @@ TEST_F(TweenTest, LoopsCountAndRestOnTheRightValue) {
 
 TEST_F(TweenTest, YoyoComesBackAlongTheSameCurve) {
   float value = 0;
-  Tweens::To<float>(DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 100.0f, 1.0f)
+  Tweens::To<float>(
+      DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 100.0f, 1.0f)
       ->SetLoops(2, LoopType::Yoyo);
   RunFor(0.5);
   float out = value;
@@ -166,11 +168,11 @@ TEST_F(TweenTest, YoyoComesBackAlongTheSameCurve) {
 
 TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
   float value = 0;
-  Handle<Tween> tween =
-      Tweens::To<float>(DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 0.25f)
-          ->SetLoops(-1)
-          ->OnStepComplete(journal_.Note("step"))
-          ->OnComplete(journal_.Note("complete"));
+  Handle<Tween> tween = Tweens::To<float>(
+                            DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 0.25f)
+                            ->SetLoops(-1)
+                            ->OnStepComplete(journal_.Note("step"))
+                            ->OnComplete(journal_.Note("complete"));
   RunFor(2.05);
   EXPECT_EQ(journal_.Count("step"), 8);
   EXPECT_EQ(journal_.Count("complete"), 0);
@@ -182,9 +184,8 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndRunsTheEndCallbacksOnce) {
   Transform* t = NewTransform();
-  Handle<Tween> tween = DOLocalMoveY(t, 40, 2.0f)
-                            ->OnStepComplete(journal_.Note("step"))
-                            ->OnComplete(journal_.Note("complete"));
+  Handle<Tween> tween =
+      DOLocalMoveY(t, 40, 2.0f)->OnStepComplete(journal_.Note("step"))->OnComplete(journal_.Note("complete"));
   RunFor(0.5);
   tween->Kill(true);
   EXPECT_FLOAT_EQ(t->localPosition().y, 40);
@@ -215,7 +216,8 @@ TEST_F(TweenTest, KillingATweenInsideItsOwnCallbacksIsSafe) {
     auto* host = GameObject::Create("host")->AddComponent<SelfKiller>();
     host->complete = complete;
     float value = 0;
-    host->tween = Tweens::To<float>(host, [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f)
+    host->tween = Tweens::To<float>(
+                      host, [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f)
                       ->OnUpdate(Action::Bind(host, &SelfKiller::KillOnUpdate))
                       ->OnComplete(Action::Bind(host, &SelfKiller::Completed));
     RunFor(2);
@@ -223,7 +225,8 @@ TEST_F(TweenTest, KillingATweenInsideItsOwnCallbacksIsSafe) {
     EXPECT_EQ(host->completes, complete ? 1 : 0);
     EXPECT_FALSE(host->tween);
 
-    host->tween = Tweens::To<float>(host, [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 0.1f)
+    host->tween = Tweens::To<float>(
+                      host, [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 0.1f)
                       ->SetLoops(-1)
                       ->OnStepComplete(Action::Bind(host, &SelfKiller::KillOnStep))
                       ->OnComplete(Action::Bind(host, &SelfKiller::Completed));
@@ -236,9 +239,8 @@ TEST_F(TweenTest, KillingATweenInsideItsOwnCallbacksIsSafe) {
 
 TEST_F(TweenTest, ATweenWhoseTargetDiesMidTweenStopsSilently) {
   Transform* t = NewTransform();
-  Handle<Tween> tween = DOLocalMove(t, {5, 5, 0}, 1.0f)
-                            ->OnUpdate(journal_.Note("update"))
-                            ->OnComplete(journal_.Note("complete"));
+  Handle<Tween> tween =
+      DOLocalMove(t, {5, 5, 0}, 1.0f)->OnUpdate(journal_.Note("update"))->OnComplete(journal_.Note("complete"));
   RunFor(0.3);
   int updates = journal_.Count("update");
   EXPECT_GT(updates, 0);
@@ -254,9 +256,10 @@ TEST_F(TweenTest, ATweenWhoseTargetDiesMidTweenStopsSilently) {
 TEST_F(TweenTest, ATweenWhoseOwnerDiesStopsSilentlyAndIsNoLongerCalled) {
   auto* owner = GameObject::Create("owner")->AddComponent<SelfKiller>();
   float value = 0;
-  Handle<Tween> tween =
-      Tweens::To<float>(owner, [&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 1.0f);
-  Handle<Tween> linked = Tweens::To<float>(DelegateOwner(), [&] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0f)
+  Handle<Tween> tween = Tweens::To<float>(
+      owner, [&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 1.0f);
+  Handle<Tween> linked = Tweens::To<float>(
+                             DelegateOwner(), [&] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0f)
                              ->SetLoops(-1)
                              ->SetLink(owner);
   RunFor(0.5);
@@ -291,8 +294,10 @@ TEST_F(TweenTest, KillByIdOrByTarget) {
 
 TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
   float game = 0, real = 0;
-  Tweens::To<float>(DelegateOwner(), [&] { return game; }, [&](const float& v) { game = v; }, 1.0f, 0.5f);
-  Tweens::To<float>(DelegateOwner(), [&] { return real; }, [&](const float& v) { real = v; }, 1.0f, 0.5f)
+  Tweens::To<float>(
+      DelegateOwner(), [&] { return game; }, [&](const float& v) { game = v; }, 1.0f, 0.5f);
+  Tweens::To<float>(
+      DelegateOwner(), [&] { return real; }, [&](const float& v) { real = v; }, 1.0f, 0.5f)
       ->SetUpdate(TweenClock::Unscaled);
   engine().SetTimeScale(0);
   RunFor(1);
@@ -305,8 +310,8 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
 
 TEST_F(TweenTest, PausedTweensHoldTheirPlace) {
   float value = 0;
-  Handle<Tween> t =
-      Tweens::To<float>(DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f);
+  Handle<Tween> t = Tweens::To<float>(
+      DelegateOwner(), [&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f);
   RunFor(0.5);
   t->Pause();
   float held = value;
@@ -358,7 +363,8 @@ TEST_F(TweenTest, ARepeatingIntervalBuiltOnLoopsCallsAtEveryLoopEnd) {
     double t0 = Time::time();
     if (c.withRepeat && c.invokeFirst) host->Repeat();
     float a = 0;
-    Tweens::To<float>(host, [&a] { return a; }, [&a](const float& v) { a = v; }, 0.0f, c.interval)
+    Tweens::To<float>(
+        host, [&a] { return a; }, [&a](const float& v) { a = v; }, 0.0f, c.interval)
         ->SetLoops(c.repeatCount)
         ->OnStepComplete(Action::Bind(host, &Countdown::LoopEnd));
     RunFor(c.interval * (std::max(c.repeatCount, 1) + 2));
@@ -375,7 +381,8 @@ TEST_F(TweenTest, SequencesPlaceAppendJoinInsertIntervalsAndCallbacksOnOneTimeli
   float other = 0;
   Sequence* s = Tweens::NewSequence();
   s->Append(DOLocalMoveX(t, -1100, 0.5f)->SetRelative()->SetEase(Ease::Linear)->OnComplete(journal_.Note("slide1")))
-      ->Join(Tweens::To<float>(DelegateOwner(), [&] { return other; }, [&](const float& v) { other = v; }, 1.0f, 0.25f)
+      ->Join(Tweens::To<float>(
+                 DelegateOwner(), [&] { return other; }, [&](const float& v) { other = v; }, 1.0f, 0.25f)
                  ->OnComplete(journal_.Note("joined")))
       ->Append(DOLocalMoveX(t, 2200, 0)->SetRelative()->OnComplete(journal_.Note("jump")))
       ->AppendCallback(journal_.Note("next step"))
@@ -467,7 +474,8 @@ TEST_F(TweenTest, ASequenceRefusesAdditionsOnceStarted) {
 }
 
 TEST_F(TweenTest, ANullTargetGivesADeadTweenThatStillChains) {
-  Handle<Tween> t = DOScale(static_cast<Transform*>(nullptr), 2.0f, 1)->SetEase(Ease::Linear)->OnComplete(journal_.Note("x"));
+  Handle<Tween> t =
+      DOScale(static_cast<Transform*>(nullptr), 2.0f, 1)->SetEase(Ease::Linear)->OnComplete(journal_.Note("x"));
   EXPECT_FALSE(t);
   RunFor(2);
   EXPECT_TRUE(journal_.calls.empty());

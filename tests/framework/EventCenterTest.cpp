@@ -44,7 +44,7 @@ TEST_F(EventCenterTest, BroadcastWithoutListenersIsSilent) {
 TEST_F(EventCenterTest, KeysOfDifferentEnumsWithTheSameValueAreApart) {
   auto* l = Make();
   EventCenter::AddListener(GameEvent::OnTeaCreateComplete, l, &Listener::OnPlain);  // value 3
-  EventCenter::Broadcast(FrameEventType::FrameWorkLanuch);                           // value 3 too
+  EventCenter::Broadcast(FrameEventType::FrameWorkLanuch);                          // value 3 too
   EXPECT_TRUE(l->heard.empty());
   EventCenter::Broadcast(GameEvent::OnTeaCreateComplete);
   EXPECT_EQ(l->heard.size(), 1u);
@@ -57,7 +57,9 @@ TEST_F(EventCenterTest, SignatureMismatchesRaiseTheirTextsAndChangeNothing) {
     EventCenter::AddListener(GameEvent::OnTeaShakeEnd, l, &Listener::OnInt);
     FAIL();
   } catch (const EventCenterError& e) {
-    EXPECT_STREQ(e.what(), "尝试为事件OnTeaShakeEnd添加不同类型的委托，当前事件所对应委托是Callback，要添加的委托类型为Callback<int>");
+    EXPECT_STREQ(
+        e.what(),
+        "尝试为事件OnTeaShakeEnd添加不同类型的委托，当前事件所对应委托是Callback，要添加的委托类型为Callback<int>");
   }
   try {
     EventCenter::Broadcast(GameEvent::OnTeaShakeEnd, 1.5f);
@@ -69,7 +71,9 @@ TEST_F(EventCenterTest, SignatureMismatchesRaiseTheirTextsAndChangeNothing) {
     EventCenter::RemoveListener(GameEvent::OnTeaShakeEnd, l, &Listener::OnInt);
     FAIL();
   } catch (const EventCenterError& e) {
-    EXPECT_STREQ(e.what(), "移除监听错误：尝试为事件OnTeaShakeEnd移除不同类型的委托，当前委托类型为Callback，要移除的委托类型为Callback<int>");
+    EXPECT_STREQ(e.what(),
+                 "移除监听错误：尝试为事件OnTeaShakeEnd移除不同类型的委托，当前委托类型为Callback，要移除的委托类型为Ca"
+                 "llback<int>");
   }
   EXPECT_TRUE(l->heard.empty()) << "no listener ran on the mismatched broadcast";
   EXPECT_EQ(EventCenter::ListenerCount(GameEvent::OnTeaShakeEnd), 1);
@@ -110,7 +114,8 @@ TEST_F(EventCenterTest, BroadcastUsesTheChainAsItStoodWhenItBegan) {
   self->removeSelf = true;
   EventCenter::AddListener(GameEvent::OnTeaShakeEnd, self, &Listener::OnPlain);
   // A listener that adds another during the broadcast: the new one waits for the next.
-  auto adder = engine::Delegate<>::Lambda(late, [late] { EventCenter::AddListener(GameEvent::OnTeaShakeEnd, late, &Listener::OnPlain); });
+  auto adder = engine::Delegate<>::Lambda(
+      late, [late] { EventCenter::AddListener(GameEvent::OnTeaShakeEnd, late, &Listener::OnPlain); });
   EventCenter::AddListener(GameEvent::OnTeaShakeEnd, adder);
   EventCenter::Broadcast(GameEvent::OnTeaShakeEnd);
   EXPECT_EQ(self->heard.size(), 1u) << "removing itself still completes this broadcast";
@@ -124,9 +129,8 @@ TEST_F(EventCenterTest, BroadcastUsesTheChainAsItStoodWhenItBegan) {
 TEST_F(EventCenterTest, AListenerRemovedByAnotherDuringABroadcastIsStillCalledByIt) {
   auto* remover = Make("remover");
   auto* removed = Make("removed");
-  auto remove = engine::Delegate<>::Lambda(remover, [removed] {
-    EventCenter::RemoveListener(GameEvent::OnTeaShakeEnd, removed, &Listener::OnPlain);
-  });
+  auto remove = engine::Delegate<>::Lambda(
+      remover, [removed] { EventCenter::RemoveListener(GameEvent::OnTeaShakeEnd, removed, &Listener::OnPlain); });
   EventCenter::AddListener(GameEvent::OnTeaShakeEnd, remove);
   EventCenter::AddListener(GameEvent::OnTeaShakeEnd, removed, &Listener::OnPlain);
   EventCenter::Broadcast(GameEvent::OnTeaShakeEnd);
@@ -150,7 +154,8 @@ TEST_F(EventCenterTest, ListenerWhoseOwnerDiedMidBroadcastIsSkippedAndDropped) {
 
 TEST_F(EventCenterTest, StringArgumentsAndTheCheckedGameEventForm) {
   auto* l = Make();
-  EventCenter::AddListener(GameEvent::OnPlayerPlayAnim, engine::Delegate<std::string, bool>::Lambda(l, [l](const std::string& s, bool) { l->OnText(s); }));
+  EventCenter::AddListener(GameEvent::OnPlayerPlayAnim, engine::Delegate<std::string, bool>::Lambda(
+                                                            l, [l](const std::string& s, bool) { l->OnText(s); }));
   SendGameEvent<GameEvent::OnPlayerPlayAnim>("open_mouth", true);
   EventCenter::Broadcast(GameEvent::OnPlayerPlayAnim, std::string("eat"), false);
   EXPECT_EQ(l->heard, (std::vector<std::string>{"text:open_mouth", "text:eat"}));
@@ -159,7 +164,8 @@ TEST_F(EventCenterTest, StringArgumentsAndTheCheckedGameEventForm) {
 TEST_F(EventCenterTest, ListenerErrorStopsTheBroadcastAndReachesTheBroadcaster) {
   auto* a = Make("a");
   auto* b = Make("b");
-  EventCenter::AddListener(GameEvent::OnGetDraw, engine::Delegate<>::Lambda(a, [] { throw std::runtime_error("listener failed"); }));
+  EventCenter::AddListener(GameEvent::OnGetDraw,
+                           engine::Delegate<>::Lambda(a, [] { throw std::runtime_error("listener failed"); }));
   EventCenter::AddListener(GameEvent::OnGetDraw, b, &Listener::OnPlain);
   EXPECT_THROW(EventCenter::Broadcast(GameEvent::OnGetDraw), std::runtime_error);
   EXPECT_TRUE(b->heard.empty());

@@ -78,7 +78,7 @@ TEST_F(LocalDataManagerTest, WritesStayInMemoryUntilSyncThenSurviveARestart) {
   EXPECT_EQ(Store().ReadGlobleData(GameSaveClass::SavePlayerMoney, 0), 150);
   EXPECT_EQ(ReadText(GlobleFile()).find("SavePlayerMoney"), std::string::npos);  // not on disk yet
 
-  Store().SyncGlobleData();  // what focus loss does
+  Store().SyncGlobleData();                                     // what focus loss does
   Store().SaveGlobleData(GameSaveClass::SavePlayerMoney, 999);  // after the last focus loss
   Restart();
   Store().init();
@@ -167,8 +167,11 @@ TEST_F(LocalDataManagerTest, CorruptSaveIsKeptAsBackupAndTheGameStartsOnDefaults
 
 TEST(LocalDataManagerFilePath, AddsTheExtensionOnlyWithoutAnInnerDot) {
   const std::pair<const char*, const char*> cases[] = {
-      {"player", "player.sav"},         {".cfg", ".cfg.sav"},       {"player.json", "player.json"},
-      {"GlobleData/GlobleData", "GlobleData/GlobleData.sav"},      {"a.b.c", "a.b.c"},
+      {"player", "player.sav"},
+      {".cfg", ".cfg.sav"},
+      {"player.json", "player.json"},
+      {"GlobleData/GlobleData", "GlobleData/GlobleData.sav"},
+      {"a.b.c", "a.b.c"},
       {"", ".sav"},
   };
   for (auto [name, expected] : cases) EXPECT_EQ(LocalDataManager::FilePath(name), expected) << name;
@@ -205,9 +208,9 @@ TEST_F(LocalDataManagerTest, NamedFilesLiveInTheCacheUntilSynced) {
 
 TEST_F(LocalDataManagerTest, ReadFromStorageKeepsUnsyncedCachedChanges) {
   Store().init();
-  Store().saveDataToFile(1, "slot");  // stored: slot = 1
+  Store().saveDataToFile(1, "slot");                 // stored: slot = 1
   engine::SaveSystem::Save("extra", 2, "slot.sav");  // a key only storage has
-  Store().SaveData(3, "slot");  // cached, not synced
+  Store().SaveData(3, "slot");                       // cached, not synced
   EXPECT_EQ(Store().ReadData<int>("extra", "slot"), 2);
   EXPECT_EQ(Store().ReadData<int>("slot", "slot"), 3);
 }

@@ -32,7 +32,9 @@ class SDKTimerTest : public EngineTest {
     SDKTimer::ResetForTests();
     engine_.reset();
   }
-  engine::Action Record(Calls& c) { return engine::Action::Lambda<engine::Component>(nullptr, [&c] { c.Hit(); }); }
+  engine::Action Record(Calls& c) {
+    return engine::Action::Lambda<engine::Component>(nullptr, [&c] { c.Hit(); });
+  }
   Owner* MakeOwner(const char* name) { return engine::GameObject::Create(name)->AddComponent<Owner>(); }
 };
 
@@ -50,7 +52,11 @@ TEST_F(SDKTimerTest, RepeatCountsAndImmediateCalls) {
     int callsAfter3500ms;
     bool activeAfter;
   };
-  for (auto k : std::vector<Case>{{false, 3, 0, 3, false}, {true, 1, 1, 1, false}, {true, 0, 1, 4, true}, {false, 0, 0, 3, true}, {true, 3, 1, 3, false}}) {
+  for (auto k : std::vector<Case>{{false, 3, 0, 3, false},
+                                  {true, 1, 1, 1, false},
+                                  {true, 0, 1, 4, true},
+                                  {false, 0, 0, 3, true},
+                                  {true, 3, 1, 3, false}}) {
     SDKTimer::ResetForTests();
     Calls c;
     int tag = SDKTimer::SetInterval(1, Record(c), k.immediately, k.count);
@@ -136,13 +142,17 @@ TEST_F(SDKTimerTest, TasksDueTogetherRunNewestFirst) {
 
 TEST_F(SDKTimerTest, CallbacksMayClearAnyTaskDuringTheWalk) {
   int selfCalls = 0, otherCalls = 0;
-  int other = SDKTimer::SetInterval(1, engine::Action::Lambda<engine::Component>(nullptr, [&] { ++otherCalls; }), false, 0);
+  int other =
+      SDKTimer::SetInterval(1, engine::Action::Lambda<engine::Component>(nullptr, [&] { ++otherCalls; }), false, 0);
   int self = 0;
-  self = SDKTimer::SetInterval(1, engine::Action::Lambda<engine::Component>(nullptr, [&] {
-    ++selfCalls;
-    SDKTimer::ClearTimer(self);
-    SDKTimer::ClearTimer(other);
-  }), false, 0);
+  self = SDKTimer::SetInterval(1,
+                               engine::Action::Lambda<engine::Component>(nullptr,
+                                                                         [&] {
+                                                                           ++selfCalls;
+                                                                           SDKTimer::ClearTimer(self);
+                                                                           SDKTimer::ClearTimer(other);
+                                                                         }),
+                               false, 0);
   RunFor(3.5);
   EXPECT_EQ(selfCalls, 1);
   EXPECT_EQ(otherCalls, 0) << "cleared before its turn in the same walk";

@@ -50,7 +50,8 @@ void Fft(std::vector<std::complex<double>>& a) {
 std::vector<double> Power(const std::vector<float>& x, std::size_t start, std::size_t size) {
   std::vector<std::complex<double>> a(size);
   for (std::size_t i = 0; i < size && start + i < x.size(); ++i)
-    a[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(size)));
+    a[i] = x[start + i] *
+           (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(size)));
   Fft(a);
   std::vector<double> p(size / 2 + 1);
   for (std::size_t i = 0; i < p.size(); ++i) p[i] = std::norm(a[i]);
@@ -73,8 +74,8 @@ double ToneShare(const std::vector<float>& x) {
   double band = 0, total = 0;
   for (std::size_t i = 0; i < sum.size(); ++i) {
     const double fi = static_cast<double>(i) * bin;
-    const bool near = (fi >= f * std::pow(2.0, -1.0 / 24) && fi <= f * std::pow(2.0, 1.0 / 24)) ||
-                      (i + 2 >= peak && i <= peak + 2);
+    const bool near =
+        (fi >= f * std::pow(2.0, -1.0 / 24) && fi <= f * std::pow(2.0, 1.0 / 24)) || (i + 2 >= peak && i <= peak + 2);
     total += sum[i];
     if (near) band += sum[i];
   }
@@ -170,7 +171,8 @@ class ShippedClipsTest : public testing_support::EngineTest {
   static const std::vector<Shipped>& Clips() {
     static const std::vector<Shipped> clips = [] {
       std::set<std::string> ids;
-      for (int i = 0; i < KorvoSDK::kAudioNameCount; ++i) ids.insert(KorvoSDK::AudioNameText(static_cast<KorvoSDK::AudioName>(i)));
+      for (int i = 0; i < KorvoSDK::kAudioNameCount; ++i)
+        ids.insert(KorvoSDK::AudioNameText(static_cast<KorvoSDK::AudioName>(i)));
       for (int i = 1; i <= 3; ++i) ids.insert("maojiao" + std::to_string(i));
       GameTableManager tables;
       tables.Init();
@@ -258,7 +260,8 @@ TEST_F(ShippedClipsTest, NoTwoClipsAreTheSameSound) {
   }
   for (std::size_t i = 0; i < prints.size(); ++i)
     for (std::size_t j = i + 1; j < prints.size(); ++j)
-      EXPECT_GT(Apart(prints[i].second, prints[j].second), 3.0) << prints[i].first << " and " << prints[j].first << " sound alike";
+      EXPECT_GT(Apart(prints[i].second, prints[j].second), 3.0)
+          << prints[i].first << " and " << prints[j].first << " sound alike";
 }
 
 // The measures themselves tell the cases apart.
@@ -289,7 +292,8 @@ TEST(ClipMeasures, ToneAndLikenessAndLoopSeamTellTheCasesApart) {
   engine::AudioClipSamples cut{{kRate, 1, kRate - 25}, std::vector<float>(tone.begin(), tone.end() - 25)};
   EXPECT_FALSE(LoopsSmoothly(cut));
   engine::AudioClipSamples faded{{kRate, 1, kRate}, tone};
-  for (std::size_t i = 0; i < 4410; ++i) faded.samples[kRate - 1 - i] *= i < 2205 ? 0.0f : static_cast<float>(i - 2205) / 2205;
+  for (std::size_t i = 0; i < 4410; ++i)
+    faded.samples[kRate - 1 - i] *= i < 2205 ? 0.0f : static_cast<float>(i - 2205) / 2205;
   EXPECT_FALSE(LoopsSmoothly(faded));
 }
 

@@ -34,10 +34,12 @@ TEST_F(StringUtilityTest, SingleValueParsersFollowTheDecimalParse) {
     int asByte;
   };
   const Case cases[] = {
-      {"42", 42, 42.0f, 42},         {" -7 ", -7, -7.0f, 0},      {"+3", 3, 3.0f, 3},
-      {"1.5", 0, 1.5f, 0},           {"2e3", 0, 2000.0f, 0},      {"", 0, 0.0f, 0},
-      {"x", 0, 0.0f, 0},             {"12abc", 0, 0.0f, 0},       {"300", 300, 300.0f, 0},
-      {"2147483648", 0, 2147483648.0f, 0}, {"inf", 0, 0.0f, 0},    {"255", 255, 255.0f, 255},
+      {"42", 42, 42.0f, 42},   {" -7 ", -7, -7.0f, 0},
+      {"+3", 3, 3.0f, 3},      {"1.5", 0, 1.5f, 0},
+      {"2e3", 0, 2000.0f, 0},  {"", 0, 0.0f, 0},
+      {"x", 0, 0.0f, 0},       {"12abc", 0, 0.0f, 0},
+      {"300", 300, 300.0f, 0}, {"2147483648", 0, 2147483648.0f, 0},
+      {"inf", 0, 0.0f, 0},     {"255", 255, 255.0f, 255},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -48,9 +50,8 @@ TEST_F(StringUtilityTest, SingleValueParsersFollowTheDecimalParse) {
 }
 
 TEST_F(StringUtilityTest, BoolIsTrueOnlyForTheWordTrue) {
-  const std::pair<const char*, bool> cases[] = {{"True", true},   {"true", true}, {"  TRUE ", true},
-                                                {"1", false},     {"", false},    {"truee", false},
-                                                {"false", false}, {"yes", false}};
+  const std::pair<const char*, bool> cases[] = {{"True", true}, {"true", true},   {"  TRUE ", true}, {"1", false},
+                                                {"", false},    {"truee", false}, {"false", false},  {"yes", false}};
   for (auto [text, expected] : cases) EXPECT_EQ(StringUtility::StringToBool(text), expected) << text;
 }
 
@@ -145,16 +146,17 @@ TEST_F(StringUtilityTest, AbbreviationCountsIdeographsTwice) {
   };
   const Case cases[] = {
       {"猫猫直播", 5, "猫猫..."},  // four ideographs, width 5
-      {"abc", 6, "abc"},            // width at least twice the length
+      {"abc", 6, "abc"},           // width at least twice the length
       {"abcdef", 4, "abcd..."},
       {"abcdef", 0, "abcdef"},
-      {"ab猫cd", 3, "ab..."},       // the ideograph itself crosses the limit
-      {"ab😀cd", 4, "ab😀..."},     // an emoji outside the basic plane is two units of width 1
-      {"😀😀", 4, "😀😀"},           // four units: twice the length is 8, the sum never exceeds 4
-      {"😀😀a", 3, "😀..."},         // never cut between the two units of one emoji
+      {"ab猫cd", 3, "ab..."},  // the ideograph itself crosses the limit
+      {"ab😀cd", 4, "ab😀..."},  // an emoji outside the basic plane is two units of width 1
+      {"😀😀", 4, "😀😀"},         // four units: twice the length is 8, the sum never exceeds 4
+      {"😀😀a", 3, "😀..."},      // never cut between the two units of one emoji
       {"", 3, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(StringUtility::AbbrevStringWithinLength(c.text, c.width, "..."), c.expected) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(StringUtility::AbbrevStringWithinLength(c.text, c.width, "..."), c.expected) << c.text;
 }
 
 TEST_F(StringUtilityTest, ToDbcTurnsFullWidthFormsHalfWidth) {
@@ -179,12 +181,12 @@ TEST_F(StringUtilityTest, AscAndChr) {
 
 TEST_F(StringUtilityTest, FilterEmojiRemovesAstralPrivateUseUnassignedAndDingbats) {
   const std::pair<const char*, const char*> cases[] = {
-      {"cat😀cat", "catcat"},         // outside the basic plane (a surrogate pair in UTF-16)
-      {"a\u2705b\u2702c", "abc"},     // dingbats U+2702..U+27B0
-      {"a\uE000b", "ab"},             // private use
-      {"a\u0378b", "ab"},             // unassigned
+      {"cat😀cat", "catcat"},             // outside the basic plane (a surrogate pair in UTF-16)
+      {"a\u2705b\u2702c", "abc"},        // dingbats U+2702..U+27B0
+      {"a\uE000b", "ab"},                // private use
+      {"a\u0378b", "ab"},                // unassigned
       {"普通 text ～", "普通 text ～"},  // nothing to remove
-      {"x\xED\xA0\x80y", "xy"},       // an encoded lone surrogate half
+      {"x\xED\xA0\x80y", "xy"},          // an encoded lone surrogate half
   };
   for (auto [text, expected] : cases) {
     EXPECT_EQ(StringUtility::FilterEmoji(text), expected) << text;

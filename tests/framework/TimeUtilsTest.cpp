@@ -16,16 +16,17 @@ TEST(TimeUtils, LocalTimeTextRoundTrips) {
   EXPECT_EQ(TimeUtils::DateTimeToTimeString(t), "2026-03-07-09-05-00");
   EXPECT_EQ(TimeUtils::LocalTimeStringToDateTime("2026-03-07-09-05-00"), t);
   EXPECT_EQ(TimeUtils::LocalTimeStringToDateTimeYMD("2026-03-07-09-05-00"), DateTime(2026, 3, 7));
-  for (const DateTime& edge : {DateTime(1000, 1, 1), DateTime(9999, 12, 31, 23, 59, 59), DateTime(2024, 2, 29, 12, 0, 0)})
+  for (const DateTime& edge :
+       {DateTime(1000, 1, 1), DateTime(9999, 12, 31, 23, 59, 59), DateTime(2024, 2, 29, 12, 0, 0)})
     EXPECT_EQ(TimeUtils::LocalTimeStringToDateTime(TimeUtils::GetLocalTimeString(edge)), edge);
   // Sub-second parts are not in the text.
   EXPECT_EQ(TimeUtils::GetLocalTimeString(t + TimeSpan(9'999'999)), "2026-03-07-09-05-00");
 }
 
 TEST(TimeUtils, OtherTextIsAClearError) {
-  for (const char* bad : {"", "2026-03-07", "2026-03-07 09:05:00", "2026-3-7-9-5-0", "2026-02-30-09-05-00",
-                          "2026-03-07-24-00-00", "2026-03-07-09-60-00", "+026-03-07-09-05-00", "999-03-07-09-05-00",
-                          "2026-03-07-09-05-0x"})
+  for (const char* bad :
+       {"", "2026-03-07", "2026-03-07 09:05:00", "2026-3-7-9-5-0", "2026-02-30-09-05-00", "2026-03-07-24-00-00",
+        "2026-03-07-09-60-00", "+026-03-07-09-05-00", "999-03-07-09-05-00", "2026-03-07-09-05-0x"})
     EXPECT_THROW(TimeUtils::LocalTimeStringToDateTime(bad), TimeTextError) << bad;
   try {
     TimeUtils::LocalTimeStringToDateTime("yesterday");
@@ -39,12 +40,11 @@ TEST(TimeUtils, StampsCountFromTheReferenceInstantRoundingHalfToEven) {
   EXPECT_EQ(TimeUtils::GetTimeStamp(DateTime(1970, 1, 1, 0, 0, 0)), -28800);
   const DateTime ref = TimeUtils::ReferenceInstant();
   const std::pair<std::int64_t, std::int64_t> cases[] = {
-      {5'000'000, 0},    // +0.5 -> 0
-      {15'000'000, 2},   // +1.5 -> 2
-      {25'000'000, 2},   // +2.5 -> 2
-      {14'999'999, 1},   {5'000'001, 1},
-      {-5'000'000, 0},   // -0.5 -> 0
-      {-15'000'000, -2}, // -1.5 -> -2
+      {5'000'000, 0},                                      // +0.5 -> 0
+      {15'000'000, 2},                                     // +1.5 -> 2
+      {25'000'000, 2},                                     // +2.5 -> 2
+      {14'999'999, 1},   {5'000'001, 1}, {-5'000'000, 0},  // -0.5 -> 0
+      {-15'000'000, -2},                                   // -1.5 -> -2
       {-14'999'999, -1},
   };
   for (auto [ticks, seconds] : cases) EXPECT_EQ(TimeUtils::GetTimeStamp(ref + TimeSpan(ticks)), seconds) << ticks;

@@ -10,13 +10,13 @@
 #include "framework/EventCenter.h"
 #include "framework/FrameEventType.h"
 #include "framework/SingleTon.h"
+#include "framework/resource/Loader.h"
+#include "framework/resource/ResourceManager.h"
 #include "framework/save/EaseUse.h"
 #include "framework/save/LocalDataManager.h"
 #include "framework/ui/ClickEffect.h"
 #include "framework/ui/Helper.h"
 #include "framework/ui/NewText.h"
-#include "framework/resource/Loader.h"
-#include "framework/resource/ResourceManager.h"
 
 using KorvoSDK::Helper;
 using KorvoSDK::LocalDataManager;
@@ -73,7 +73,8 @@ TEST_F(ToolboxWidgetsTest, NewTextSettlesOnTheLargestSizeThatShowsEverything) {
   EXPECT_EQ(text->VisibleLines(), 0);
 
   text->font = "DejaVu Sans";
-  const char* samples[] = {"Hi", "A rather longer line that has to wrap over a few lines", "这是一段需要缩小字号才能放下的中文"};
+  const char* samples[] = {"Hi", "A rather longer line that has to wrap over a few lines",
+                           "这是一段需要缩小字号才能放下的中文"};
   for (const char* sample : samples) {
     SCOPED_TRACE(sample);
     text->SetText(sample);

@@ -51,7 +51,13 @@ TEST_F(ToolsTest, RepeatIntervalCallsRepeatAndEndAtLoopEnds) {
       {"plain delay", false, 1, 0.4f, false, true, 2.0, {"E@0.4"}},
       {"count zero ends after one interval", false, 0, 2.0f, true, true, 5.0, {"E@2.0"}},
       {"two without end", false, 2, 0.5f, true, false, 3.0, {"R@0.5", "R@1.0"}},
-      {"endless repeats and ends at every loop", false, -1, 1.0f, true, true, 3.5,
+      {"endless repeats and ends at every loop",
+       false,
+       -1,
+       1.0f,
+       true,
+       true,
+       3.5,
        {"R@1.0", "E@1.0", "R@2.0", "E@2.0", "R@3.0", "E@3.0"}},
   };
   for (const auto& c : cases) {
@@ -76,9 +82,9 @@ TEST_F(ToolsTest, RepeatIntervalCallsRepeatAndEndAtLoopEnds) {
 
 TEST_F(ToolsTest, KillingTheCountdownStopsRepeatsAndEnd) {
   int repeats = 0, ends = 0;
-  auto* tween = tools().RepeatInterval(false, 300, 1.0f,
-                                       engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++repeats; }),
-                                       engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++ends; }));
+  auto* tween = tools().RepeatInterval(
+      false, 300, 1.0f, engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++repeats; }),
+      engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++ends; }));
   engine::Handle<engine::Tween> handle(tween);
   RunFor(10.05);
   EXPECT_EQ(repeats, 10);
@@ -91,7 +97,8 @@ TEST_F(ToolsTest, KillingTheCountdownStopsRepeatsAndEnd) {
 
 TEST_F(ToolsTest, RepeatIntervalFollowsTheGameClock) {
   int ends = 0;
-  tools().RepeatInterval(false, 1, 1.0f, {}, engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++ends; }));
+  tools().RepeatInterval(false, 1, 1.0f, {},
+                         engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++ends; }));
   engine_->SetTimeScale(0.5f);
   RunFor(1.5);
   EXPECT_EQ(ends, 0);
@@ -100,7 +107,8 @@ TEST_F(ToolsTest, RepeatIntervalFollowsTheGameClock) {
 }
 
 TEST(ToolsFormat, TimeTexts) {
-  const std::pair<int, const char*> minutes[] = {{125, "02:05"}, {3725, "02:05"}, {59, "00:59"}, {3600, "00:00"}, {0, "00:00"}};
+  const std::pair<int, const char*> minutes[] = {
+      {125, "02:05"}, {3725, "02:05"}, {59, "00:59"}, {3600, "00:00"}, {0, "00:00"}};
   for (auto [s, text] : minutes) EXPECT_EQ(Tools::ToTimeMinuteFormat(s), text) << s;
   EXPECT_EQ(Tools::ToTimeFormat(3725), "01:02:05");
   EXPECT_EQ(Tools::ToTimeFormat(59), "00:00:59");
@@ -139,7 +147,8 @@ TEST_F(ToolsTest, PermissionIsAskedOnlyWhenNeitherGrantedNorOldSystem) {
   engine::NativeDevice::Facts().androidVersion = 30;
   EXPECT_TRUE(tools().RequestAndroidPermission("android.permission.CAMERA", 29));
   EXPECT_FALSE(tools().RequestAndroidPermission("android.permission.CAMERA", 30));
-  engine::NativeClass(engine::PhoneNative::kSystemClass).CallStatic("GrantPermission", std::string("android.permission.CAMERA"));
+  engine::NativeClass(engine::PhoneNative::kSystemClass)
+      .CallStatic("GrantPermission", std::string("android.permission.CAMERA"));
   EXPECT_TRUE(tools().RequestAndroidPermission("android.permission.CAMERA", 99));
   auto asked = engine::NativeBridge::CallsOf("RequestUserPermission");
   ASSERT_EQ(asked.size(), 1u);
@@ -148,7 +157,8 @@ TEST_F(ToolsTest, PermissionIsAskedOnlyWhenNeitherGrantedNorOldSystem) {
 
 TEST_F(ToolsTest, ClipboardSharingAndScanningGoToTheNativeSide) {
   tools().CopyString("QUOBEL-1234");
-  EXPECT_EQ(engine::NativeClass(engine::PhoneNative::kSystemClass).CallStatic<std::string>("GetClipboard"), "QUOBEL-1234");
+  EXPECT_EQ(engine::NativeClass(engine::PhoneNative::kSystemClass).CallStatic<std::string>("GetClipboard"),
+            "QUOBEL-1234");
   EXPECT_FALSE(tools().toolManagerObject);
   tools().ShareSprite("a.png", "title", "text");
   EXPECT_TRUE(tools().toolManagerObject);

@@ -49,7 +49,8 @@ inline const std::filesystem::path& DataFolder() {
 inline std::unique_ptr<engine::Engine> NewEngine() {
   QuietLog();
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), ec)) std::filesystem::remove_all(entry.path(), ec);
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), ec))
+    std::filesystem::remove_all(entry.path(), ec);
   engine::EngineOptions options;
   options.dataDir = DataFolder();
   return std::make_unique<engine::Engine>(options);

@@ -21,11 +21,9 @@ void LoadEverything(std::vector<std::uint8_t> bytes) {
         bundle->LoadAsset(name);
         bundle->LoadAsset(name, engine::AssetType::Sprite);
       } catch (const engine::AssetError&) {
-      } catch (const engine::LayoutError&) {
-      }
+      } catch (const engine::LayoutError&) {}
     }
-  } catch (const engine::AssetError&) {
-  }
+  } catch (const engine::AssetError&) {}
 }
 
 }  // namespace
@@ -41,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       entries.push_back({e.name, e.type, e.meta, {bytes.begin(), bytes.end()}});
     }
     LoadEverything(engine::bundle_format::Write(entries, dir.sceneBundle));
-  } catch (const engine::AssetError&) {
-  }
+  } catch (const engine::AssetError&) {}
   return 0;
 }

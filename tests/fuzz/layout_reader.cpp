@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (built && !built->IsDestroyed()) {
     try {
       engine::Instantiate(*built, canvas);
-    } catch (const engine::LayoutError&) {
-    }
+    } catch (const engine::LayoutError&) {}
   }
   engine->RunFrames(2);
   auto renderer = engine::Renderer::CreateOffscreen();

@@ -22,10 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::map<std::string, std::vector<std::string>> dependencies;
     try {
       LookupTables::ReadBundles(rest.subspan(first, second - first), paths, toBundle, "Bundle.bytes");
-    } catch (const ResourceFramework::ResourceError&) {
-    }
+    } catch (const ResourceFramework::ResourceError&) {}
     LookupTables::ReadDependencies(rest.subspan(second), paths, dependencies, "Dependency.bytes");
-  } catch (const ResourceFramework::ResourceError&) {
-  }
+  } catch (const ResourceFramework::ResourceError&) {}
   return 0;
 }

@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const nlohmann::json node = {{"name", "GameConfig"}, {"components", nlohmann::json::array({entry})}};
   try {
     engine::Scene::Instantiate(node, nullptr, "scene Launch");
-  } catch (const engine::LayoutError&) {
-  }
+  } catch (const engine::LayoutError&) {}
   engine->RunFrames(2);
   // A release run leaves only errors through; the next input starts from everything.
   engine::Log::SetFilter(engine::LogLevel::Info);

@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto engine = fuzzing::NewEngine();
   try {
     engine->scene().LoadFromText("Fuzz", fuzzing::Text(data, size));
-  } catch (const engine::LayoutError&) {
-  }
+  } catch (const engine::LayoutError&) {}
   engine->RunFrames(3);
   engine->scene().LoadFromText("After", kEmptyScene);
   engine->RunFrames(1);

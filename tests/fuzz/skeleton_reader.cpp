@@ -9,8 +9,8 @@
 
 #include "FuzzSupport.h"
 #include "engine/GameObject.h"
-#include "engine/assets/Asset.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/assets/Asset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto engine = fuzzing::NewEngine();

@@ -61,7 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     loader->second(source);
   } catch (const tables::TableAssetError&) {
-  } catch (const TableKeyError&) {
-  }
+  } catch (const TableKeyError&) {}
   return 0;
 }

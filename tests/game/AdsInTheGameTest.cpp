@@ -41,8 +41,8 @@ TEST_F(AdsInTheGameTest, ARewardedAdStandsOverTheMainScreenThenGivesItBack) {
   Launch();
   ASSERT_TRUE(AdsController::IsRewardAdReady());
   int rewarded = 0;
-  AdsController::PlayRewardAd(engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&rewarded] { ++rewarded; }),
-                              "多倍结算", 0);
+  AdsController::PlayRewardAd(
+      engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&rewarded] { ++rewarded; }), "多倍结算", 0);
   AdsController::ShowBanner();
   Frames(2);
   ASSERT_NE(engine::GameObject::FindGlobal("StandInFullscreenAd"), nullptr);

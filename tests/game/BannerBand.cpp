@@ -43,8 +43,9 @@ ScreenRect ScreenRectOf(const engine::GameObject* go) {
 
 // What of the graphic's rectangle the screen and the masks above it let through.
 ScreenRect VisiblePart(const engine::Graphic* graphic) {
-  ScreenRect r = ScreenRectOf(graphic->gameObject()).Within(
-      {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+  ScreenRect r =
+      ScreenRectOf(graphic->gameObject())
+          .Within({0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
   if (graphic->drawOutsideMask) return r;
   for (const engine::GameObject* o = graphic->gameObject()->parent(); o; o = o->parent())
     if (o->GetComponent<engine::RectMask2D>() || o->GetComponent<engine::Mask>()) r = r.Within(ScreenRectOf(o));
@@ -90,7 +91,8 @@ std::vector<std::string> ControlsIn(ScreenBand band) {
     if (OnAnAdScreen(go) || !engine::CanvasGroup::AllowsRaycasts(go)) continue;
     engine::GameObject* control = ControlOf(go);
     if (!control) continue;
-    if (auto* selectable = control->GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable()) continue;
+    if (auto* selectable = control->GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+      continue;
     ScreenRect r = VisiblePart(graphic);
     if (r.Empty() || r.top - r.bottom >= height - 1 || r.bottom >= band.top || r.top <= band.bottom) continue;
     char box[96];

@@ -100,7 +100,8 @@ class BannerClearanceTest : public ModesTest, public testing::WithParamInterface
   // A returning player at `level` with `money`, `streams` streams behind them, on the main
   // screen of the fit's device; ads are over at once, and the watch is on.
   void LaunchOn(int level, int money, int streams = 3) {
-    std::ofstream(dataDir_.path() / engine::NativeDevice::kSettingsFile) << (GetParam().tablet ? R"({"tablet": true})" : "{}");
+    std::ofstream(dataDir_.path() / engine::NativeDevice::kSettingsFile)
+        << (GetParam().tablet ? R"({"tablet": true})" : "{}");
     Relaunch(GetParam().screen);
     PlantSave([=] {
       KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", level);
@@ -159,7 +160,8 @@ TEST_P(BannerClearanceTest, TheHubAndItsPopupsKeepTheirControlsAboveTheBanner) {
     Panels().Open<TaskTipsNode>();
   });
   Popup("LevelUpPanel", [&] { Panels().Open<LevelUpPanel>(); });
-  Popup("BuyPanel", [&] { Panels().Open<BuyPanel>(std::string("11003"), 9000, engine::Action(), 11003, engine::Action()); });
+  Popup("BuyPanel",
+        [&] { Panels().Open<BuyPanel>(std::string("11003"), 9000, engine::Action(), 11003, engine::Action()); });
   Popup("DrawPanel", [&] { Panels().Open<DrawPanel>(); });
   Popup("GiftPanel", [&] { Panels().Open<GiftPanel>(); });
   Popup("NewDressGetPanel", [&] { Panels().Open<NewDressGetPanel>(11001, 0); });
@@ -200,24 +202,27 @@ TEST_P(BannerClearanceTest, TheCanteenKeepsItsControlsAboveTheBanner) {
   // Three dishes taken off the belts where they pass the middle.
   for (int belt : {1, 2, 1}) {
     engine::GameObject* foods = (belt == 1 ? canteen->belt1Foods : canteen->belt2Foods).Get();
-    ASSERT_TRUE(RunUntil([&] {
-      for (int i = 0; i < foods->ChildCount(); ++i) {
-        engine::GameObject* item = foods->GetChild(i);
-        const float x = item->transform()->position().x;
-        if (item->activeSelf() && x > -300 && x < 300) {
-          TapObject(engine(), item->GetComponent<CanteenFoodItem>()->dish.Get());
-          return true;
-        }
-      }
-      return false;
-    }, 5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          for (int i = 0; i < foods->ChildCount(); ++i) {
+            engine::GameObject* item = foods->GetChild(i);
+            const float x = item->transform()->position().x;
+            if (item->activeSelf() && x > -300 && x < 300) {
+              TapObject(engine(), item->GetComponent<CanteenFoodItem>()->dish.Get());
+              return true;
+            }
+          }
+          return false;
+        },
+        5));
     RunFor(0.3);
   }
   TapIn("CanteenPanel", "bg/buyBtn");
   ASSERT_TRUE(WaitForPanel("CanteenEatPanel"));
   RunFor(1);
   auto* eat = dynamic_cast<CanteenEatPanel*>(Panels().GetPanel("CanteenEatPanel"));
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(EatDish(eat->desk->GetChild(CanteenEatPanel::kDeskChildren + i), "CanteenEatPanel"));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(EatDish(eat->desk->GetChild(CanteenEatPanel::kDeskChildren + i), "CanteenEatPanel"));
   RunFor(2.5);
   ExpectNothingUnderTheBanner();
 }
@@ -235,7 +240,8 @@ TEST_P(BannerClearanceTest, TheBakeryKeepsItsControlsAboveTheBanner) {
     const std::vector<int> order = shift->orderList;
     for (int kind : order)
       for (int i = 0; i < 3; ++i)
-        if (shift->breadKinds[static_cast<std::size_t>(i)] == kind) TapIn("BakeryPanel", "bg/gameNode/chooseNode/bread" + std::to_string(i + 1));
+        if (shift->breadKinds[static_cast<std::size_t>(i)] == kind)
+          TapIn("BakeryPanel", "bg/gameNode/chooseNode/bread" + std::to_string(i + 1));
   }
   ASSERT_TRUE(WaitForPanel("BakeryEndPanel", 6));
   RunFor(1.2);
@@ -251,10 +257,12 @@ TEST_P(BannerClearanceTest, APkMatchKeepsItsControlsAboveTheBanner) {
   ASSERT_TRUE(RunUntil([&] { return prepare->startBtn->interactable; }, 30));
   TapIn("PKPreparePanel", "bg/startBtn");
   ASSERT_TRUE(play.MakeTea()) << play.failure();
-  ASSERT_TRUE(RunUntil([&] {
-    engine::GameObject* start = In("CreateCompletePanel", "bg/startBtn");
-    return start && start->activeInHierarchy();
-  }, 4));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        engine::GameObject* start = In("CreateCompletePanel", "bg/startBtn");
+        return start && start->activeInHierarchy();
+      },
+      4));
   RunFor(0.5);
   TapIn("CreateCompletePanel", "bg/startBtn");
   ASSERT_TRUE(WaitForPanel("PKChooseFoodPanel"));
@@ -329,23 +337,29 @@ TEST_P(BannerClearanceTest, TheLowestControlsTakeATapAtTheirLowerEdge) {
   const std::string workshop = std::string(kWindows) + "CreateTangHuLuPanel/bg/";
   engine::GameObject* fruits = In("CreateTangHuLuPanel", "bg/chooseView/Viewport/Content");
   for (int fruit = 0; fruit < 8 && !skewer->skewerFull; ++fruit) {
-    play.Drag(StreamDriver::CentreOf(fruits->GetChild(fruit % 3)), testing_support::ScreenPointOf(workshop + "dropPos"), 12);
+    play.Drag(StreamDriver::CentreOf(fruits->GetChild(fruit % 3)), testing_support::ScreenPointOf(workshop + "dropPos"),
+              12);
     RunUntil([&] { return skewer->skewerFull; }, 1.8);
   }
   ASSERT_TRUE(skewer->skewerFull);
   const std::string pot = workshop + "createBg/";
   for (const char* control : {"guo/sugarBtn", "guo/waterBtn"})
-    ASSERT_TRUE(RunUntil([&] {
-      engine::GameObject* go = Find(pot + control);
-      if (!go || !go->activeInHierarchy() || !go->GetComponent<engine::Button>()->IsInteractable()) return false;
-      TapObject(engine(), go);
-      return true;
-    }, 6)) << control;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          engine::GameObject* go = Find(pot + control);
+          if (!go || !go->activeInHierarchy() || !go->GetComponent<engine::Button>()->IsInteractable()) return false;
+          TapObject(engine(), go);
+          return true;
+        },
+        6))
+        << control;
   engine::GameObject* knob = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    knob = Find(pot + "zaotai/startEd");
-    return knob && knob->activeInHierarchy() && knob->GetComponent<engine::Button>()->IsInteractable();
-  }, 8));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        knob = Find(pot + "zaotai/startEd");
+        return knob && knob->activeInHierarchy() && knob->GetComponent<engine::Button>()->IsInteractable();
+      },
+      8));
   TapAt(engine(), LowerEdgeOf(knob));
   EXPECT_FALSE(knob->GetComponent<engine::Button>()->IsInteractable()) << "the fire was lit";
   ExpectNothingUnderTheBanner();
@@ -368,6 +382,7 @@ TEST_P(BannerClearanceTest, ThePkPickersStartTakesATapAtItsLowerEdge) {
 std::string FitName(const testing::TestParamInfo<Fit>& fit) { return fit.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Fits, BannerClearanceTest,
-                         testing::Values(Fit{"Phone", {1080, 1920}, false}, Fit{"Tablet", {1536, 2048}, true}), FitName);
+                         testing::Values(Fit{"Phone", {1080, 1920}, false}, Fit{"Tablet", {1536, 2048}, true}),
+                         FitName);
 
 }  // namespace

@@ -104,7 +104,8 @@ class BootedGameTest : public EngineTest {
     for (std::string line; std::getline(log, line);) {
       if (line.empty()) continue;
       auto record = nlohmann::json::parse(line, nullptr, false);
-      if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name) out.push_back(record["params"]);
+      if (record.is_object() && record.value("type", "") == "event" && record.value("event", "") == name)
+        out.push_back(record["params"]);
     }
     return out;
   }

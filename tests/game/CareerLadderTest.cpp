@@ -67,11 +67,14 @@ TEST_P(CareerStepTest, ShowsItsSideLockAndPrize) {
   EXPECT_FALSE(Shown(otherLock));
   EXPECT_FALSE(Shown(otherUnlock));
   engine::Image* icon = (c.left ? (c.unlocked ? item->leftUnlockIcon : item->leftLockIcon)
-                                : (c.unlocked ? item->rightUnlockIcon : item->rightLockIcon)).Get();
+                                : (c.unlocked ? item->rightUnlockIcon : item->rightLockIcon))
+                            .Get();
   engine::Text* name = (c.left ? (c.unlocked ? item->leftUnlockName : item->leftLockName)
-                               : (c.unlocked ? item->rightUnlockName : item->rightLockName)).Get();
+                               : (c.unlocked ? item->rightUnlockName : item->rightLockName))
+                           .Get();
   engine::Text* lv = (c.left ? (c.unlocked ? item->leftUnlockLv : item->leftLockLv)
-                             : (c.unlocked ? item->rightUnlockLv : item->rightLockLv)).Get();
+                             : (c.unlocked ? item->rightUnlockLv : item->rightLockLv))
+                         .Get();
   const std::string picture = Picture(icon->gameObject());
   EXPECT_EQ(picture.find("_1.png") != std::string::npos, c.secret) << picture;
   EXPECT_EQ(name->text == "x?", c.secret) << name->text;
@@ -108,7 +111,8 @@ TEST_F(CareerLadderTest, PastTheLastStepEveryStepIsDoneAndTheNodeHidesAndPassesU
   // The list takes the node's place.
   const auto list = In("CareeTaskPanel", CareeTaskPanel::kListPath)->rectTransform();
   const auto header = In("CareeTaskPanel", CareeTaskPanel::kHeaderPath)->rectTransform();
-  EXPECT_FLOAT_EQ(list->localPosition().y + list->rect().height / 2, header->localPosition().y + header->rect().height / 2);
+  EXPECT_FLOAT_EQ(list->localPosition().y + list->rect().height / 2,
+                  header->localPosition().y + header->rect().height / 2);
   int called = 0;
   node->GetComponent<CareerTaskNode>()->UpdateTask(engine::Action::Lambda(node, [&called] { ++called; }));
   EXPECT_EQ(called, 1);

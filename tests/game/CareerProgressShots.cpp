@@ -1,6 +1,7 @@
 // Pictures of the career ladder playing a stream's progress, for looking at them by eye, in
 // English and Simplified Chinese. Not part of the test run: run them with
-//   QUOBEL_SHOTS=/tmp/career-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*CareerProgressShots*'
+//   QUOBEL_SHOTS=/tmp/career-shots build/bin/game_tests --gtest_also_run_disabled_tests
+//   --gtest_filter='*CareerProgressShots*'
 #include <gtest/gtest.h>
 
 #include "HubScreensFixture.h"
@@ -75,6 +76,7 @@ TEST_P(CareerProgressShots, DISABLED_EveryStepDone) {
   Shot("career_all_done");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CareerProgressShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, CareerProgressShots, testing::Values("en", "zh-Hans"),
+                         testing_support::ShotLanguageName);
 
 }  // namespace

@@ -40,7 +40,8 @@ class CareerProgressTest : public HubScreensTest {
     LaunchReturning(3, 0, 6);
     ads_ = &UseReadyAds();
     for (GameEvent key : {GameEvent::OnGameEndPanelClose, GameEvent::OnLvUp, GameEvent::OnContinueBtnClick})
-      KorvoSDK::EventCenter::AddListener(key, engine::Delegate<>::Lambda(&Main(), [this, key] { ++heard_[static_cast<int>(key)]; }));
+      KorvoSDK::EventCenter::AddListener(
+          key, engine::Delegate<>::Lambda(&Main(), [this, key] { ++heard_[static_cast<int>(key)]; }));
   }
   int Heard(GameEvent key) const {
     auto it = heard_.find(static_cast<int>(key));
@@ -143,7 +144,8 @@ TEST_F(CareerProgressTest, TheShowFliesTheChosenItemsGrowsTheBarsAndAnItemPrizeF
   EXPECT_EQ(TextOf(node->task1Txt->gameObject()), "1/2") << "the old count until the item arrives";
   RunFor(0.5);
   int flying = 0;
-  for (int i = 0; i < node->gameObject()->ChildCount(); ++i) flying += node->gameObject()->GetChild(i)->name() == "LifeTaskFlyItem";
+  for (int i = 0; i < node->gameObject()->ChildCount(); ++i)
+    flying += node->gameObject()->GetChild(i)->name() == "LifeTaskFlyItem";
   EXPECT_EQ(flying, 1) << "one item for the one goal";
   RunFor(1.5);
   EXPECT_EQ(TextOf(node->task1Txt->gameObject()), "2/2");
@@ -211,7 +213,8 @@ TEST_F(CareerProgressTest, TheLastStepEndsTheClimbAndNothingCountsAfterIt) {
   EXPECT_FALSE(node->activeSelf()) << "no step left to show";
   const auto list = In("CareeTaskPanel", CareeTaskPanel::kListPath)->rectTransform();
   const auto header = In("CareeTaskPanel", CareeTaskPanel::kHeaderPath)->rectTransform();
-  EXPECT_FLOAT_EQ(list->localPosition().y + list->rect().height / 2, header->localPosition().y + header->rect().height / 2);
+  EXPECT_FLOAT_EQ(list->localPosition().y + list->rect().height / 2,
+                  header->localPosition().y + header->rect().height / 2);
   ASSERT_TRUE(StreamDriver(engine()).WaitForCareerLadder());
   EXPECT_EQ(CareerPrizesLogged(), 1);
   EXPECT_EQ(TaskManager::Instance().CurrentLifeTaskId(), 16);
@@ -253,7 +256,8 @@ TEST_F(CareerProgressTest, FiveCountingStreamsClimbTheLadderAndEachPrizeIsPaidOn
     const bool withFood = stream >= 2 && stream <= 4;  // streams 2 to 4 must make the second food
     ASSERT_TRUE(play.WaitForRequest() && play.MakeTea()) << "stream " << stream << ": " << play.failure();
     if (withFood) {
-      ASSERT_TRUE(play.MakeSecondFood() && play.GoLiveFromCompletion() && play.EatTheDesk()) << stream << ": " << play.failure();
+      ASSERT_TRUE(play.MakeSecondFood() && play.GoLiveFromCompletion() && play.EatTheDesk())
+          << stream << ": " << play.failure();
     } else {
       ASSERT_TRUE(play.GoLive() && play.DrinkTheDesk()) << stream << ": " << play.failure();
     }

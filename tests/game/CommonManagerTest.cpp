@@ -58,7 +58,8 @@ TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
   // Stored by an earlier run: coins, and yesterday's daily progress.
   Store().SaveGlobleData(GameSaveClass::SavePlayerMoney, 12);
   Store().SaveGlobleData(GameSaveClass::SavePlayTimeDay, engine::DateTime::Now().AddDays(-1).Ticks());
-  Store().SaveGlobleData(GameSaveClass::SaveDailyTaskDict, TaskManager::DailyDict{{1, DailyTaskData{1, 3, 2, 1, false}}});
+  Store().SaveGlobleData(GameSaveClass::SaveDailyTaskDict,
+                         TaskManager::DailyDict{{1, DailyTaskData{1, 3, 2, 1, false}}});
   Store().SyncGlobleData();
   KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::SetInstance(nullptr);
   GameTableManager::SetInstance(nullptr);
@@ -76,7 +77,8 @@ TEST_F(CommonManagerTest, StartUpRunsInItsFixedOrderAsTheFirstHook) {
   const auto& daily = TaskManager::Instance().DailyTaskDict();
   EXPECT_GT(daily.size(), 1u) << "the tables were loaded when the profile's daily reset rebuilt the tasks";
   EXPECT_EQ(daily.at(1).currentValue, 0);
-  EXPECT_EQ(GameMainManager::Instance().PlayerName(), "小猫咪") << "the profile loaded before the language was selected";
+  EXPECT_EQ(GameMainManager::Instance().PlayerName(), "小猫咪")
+      << "the profile loaded before the language was selected";
   EXPECT_EQ(Common().languageIndex, 2);
   EXPECT_EQ(Common().languageJsonList[2], "zh-Hans");
   EXPECT_EQ(engine::LocalizationManager::Instance().CurrentLanguage(), "zh-Hans");
@@ -144,8 +146,8 @@ TEST_F(CommonManagerTest, ChangingTheLanguageSwitchesTheLookupWhenItKnowsIt) {
 
 TEST_F(CommonManagerTest, FirstLanguageComesFromTheSaveElseTheDevice) {
   // Table ids are the device language number + 1: en 2, zh-Hans 3 and 4, ja 5, de 8.
-  std::vector<default_languageExcelItem> rows = {LanguageRow(2, "en"), LanguageRow(3, "zh-Hans"), LanguageRow(4, "zh-Hans"),
-                                                 LanguageRow(5, "ja"), LanguageRow(8, "de")};
+  std::vector<default_languageExcelItem> rows = {LanguageRow(2, "en"), LanguageRow(3, "zh-Hans"),
+                                                 LanguageRow(4, "zh-Hans"), LanguageRow(5, "ja"), LanguageRow(8, "de")};
   Tables().defaultLanguageConfig = MakeTable<default_languageExcelData>(rows);
   struct Case {
     const char* device;
@@ -153,8 +155,14 @@ TEST_F(CommonManagerTest, FirstLanguageComesFromTheSaveElseTheDevice) {
     int index;
   };
   const Case cases[] = {
-      {"ja-JP", std::nullopt, 2}, {"de", std::nullopt, 3},  {"ko-KR", std::nullopt, 0}, {"zh-TW", std::nullopt, 0},
-      {"ja", 3, 3},               {"ja", 1, 0},             {"ja", 9, 2},               {"ja", -4, 2},
+      {"ja-JP", std::nullopt, 2},
+      {"de", std::nullopt, 3},
+      {"ko-KR", std::nullopt, 0},
+      {"zh-TW", std::nullopt, 0},
+      {"ja", 3, 3},
+      {"ja", 1, 0},
+      {"ja", 9, 2},
+      {"ja", -4, 2},
   };
   for (const auto& c : cases) {
     engine::NativeDevice::Facts().language = c.device;
@@ -181,7 +189,8 @@ TEST_F(CommonManagerTest, InterstitialSwitchesFromTheOnlineParameters) {
   };
   for (const auto& c : {Case{std::nullopt, false, 45}, Case{"", false, 45}, Case{"0", false, 0}, Case{"1", true, 1},
                         Case{"30", true, 30}, Case{"abc", true, 45}, Case{"12s", true, 45}}) {
-    OnlineParams(c.value ? nlohmann::json{{"Insert_place", *c.value}, {"Insert_time", *c.value}} : nlohmann::json::object());
+    OnlineParams(c.value ? nlohmann::json{{"Insert_place", *c.value}, {"Insert_time", *c.value}}
+                         : nlohmann::json::object());
     EXPECT_EQ(Common().GetNextBtnNeedInsert(), c.extra) << c.value.value_or("(unset)");
     EXPECT_EQ(Common().GetInsertTime(), c.seconds) << c.value.value_or("(unset)");
   }

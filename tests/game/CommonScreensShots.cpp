@@ -2,7 +2,8 @@
 // language the device settings file chooses (English and Simplified Chinese): the loading
 // screen, the main screen, a floating tip, the transition overlay, the no-network notice and
 // the fatal-error screen. Not part of the test run: run them with
-//   QUOBEL_SHOTS=/tmp/common-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*CommonScreensShots*'
+//   QUOBEL_SHOTS=/tmp/common-shots build/bin/game_tests --gtest_also_run_disabled_tests
+//   --gtest_filter='*CommonScreensShots*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,6 +60,7 @@ TEST_P(CommonScreensShots, DISABLED_Screens) {
   Shot("fatal");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CommonScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, CommonScreensShots, testing::Values("en", "zh-Hans"),
+                         testing_support::ShotLanguageName);
 
 }  // namespace

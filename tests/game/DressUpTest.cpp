@@ -196,7 +196,9 @@ TEST_F(DressUpTest, WearingRedrawsTheMainScreenAtOnce) {
 
 TEST_F(DressUpTest, TheTabMarksShowAffordableCoinItems) {
   OpenDress(350);
-  auto mark = [this](int tab) { return In("DressPanel", "bg/togNode/tab" + std::to_string(tab) + "/red")->activeSelf(); };
+  auto mark = [this](int tab) {
+    return In("DressPanel", "bg/togNode/tab" + std::to_string(tab) + "/red")->activeSelf();
+  };
   EXPECT_FALSE(mark(0)) << "the cheapest cat skin is 800";
   EXPECT_TRUE(mark(1)) << "a 300 outfit";
   EXPECT_TRUE(mark(4)) << "a 300 prop";
@@ -207,7 +209,8 @@ TEST_F(DressUpTest, TheTabMarksShowAffordableCoinItems) {
 TEST_F(DressUpTest, ClosingReportsTheWornItemsAndBringsTheSideButtonsBack) {
   OpenDress();
   int shown = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnShowMainBtns, engine::Delegate<>::Lambda(Layout("DressPanel"), [&shown] { ++shown; }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnShowMainBtns,
+                                     engine::Delegate<>::Lambda(Layout("DressPanel"), [&shown] { ++shown; }));
   testing_support::TapObject(engine(), In("DressPanel", "bg/closeBtn"));
   testing_support::TapObject(engine(), In("DressPanel", "bg/closeBtn"));
   EXPECT_EQ(shown, 1) << "the second tap during the close does nothing";
@@ -226,7 +229,8 @@ TEST_F(DressUpTest, TheCollabSetUnlocksAfterTwoAdsAndAThirdUnlocksNothingMore) {
   LaunchReturning();
   UseReadyAds();
   int got = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnGetKiroma, engine::Delegate<>::Lambda(Find("CanvasRoot"), [&got] { ++got; }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnGetKiroma,
+                                     engine::Delegate<>::Lambda(Find("CanvasRoot"), [&got] { ++got; }));
   Open<KiromaPanel>();
   EXPECT_EQ(TextOf(In("KiromaPanel", "bg/getBtn/adNum")), "0/2");
   testing_support::TapObject(engine(), In("KiromaPanel", "bg/getBtn"));

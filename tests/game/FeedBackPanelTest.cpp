@@ -66,7 +66,7 @@ class FeedBackPanelTest : public testing_support::BootedGameTest {
   FeedBackPanelTest() {
     NetworkController::requestTimeout = 2;
     Boot();
-    RunFor(1.0);  // the loading screen set up the resources
+    RunFor(1.0);                                 // the loading screen set up the resources
     SDKID::EventReleaseServer = server_.Base();  // a player's run sends to the release server
   }
   ~FeedBackPanelTest() override {
@@ -125,7 +125,9 @@ TEST_P(FeedBackSubmitTable, WhatIsSent) {
   Type(form->facebookInput, c.facebook);
   Type(form->emailInput, c.email);
   Type(form->phoneInput, c.phone);
-  if (c.toggle) TapObject(engine(), std::string("CanvasRoot/CanvasTips/FeedBackPanel/VerticalRoot/AdviceRoot/AdviceBan/") + c.toggle);
+  if (c.toggle)
+    TapObject(engine(),
+              std::string("CanvasRoot/CanvasTips/FeedBackPanel/VerticalRoot/AdviceRoot/AdviceBan/") + c.toggle);
   SubmitAndWait(c.sent ? 3 : 0.3);
   auto bodies = server_.Bodies();
   ASSERT_EQ(bodies.size(), c.sent ? 1u : 0u);
@@ -139,15 +141,16 @@ TEST_P(FeedBackSubmitTable, WhatIsSent) {
   EXPECT_FALSE(form_.Get()) << "a sent form closes";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FeedBackSubmitTable,
-    testing::Values(SubmitCase{"Empty", "", "", "a@b.c", "", nullptr, false, "", ""},
-                    SubmitCase{"ThreeSpaces", "   ", "", "", "", nullptr, false, "", ""},
-                    SubmitCase{"ATab", "\t", "", "", "", nullptr, true, "", "1-1"},
-                    SubmitCase{"EmailOnly", "slow loading", "", "a@b.c", "", nullptr, true, "a@b.c(Email)", "1-1"},
-                    SubmitCase{"FacebookAndPhone", "hi", "fb.me", "", "555", "ComplainToggle", true, "fb.me(Facebook)555(Phone)", "1-2"},
-                    SubmitCase{"Bug", "crash on start", "", "", "", "BugToggle", true, "", "1-4"}),
-    [](const testing::TestParamInfo<SubmitCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Forms, FeedBackSubmitTable,
+                         testing::Values(SubmitCase{"Empty", "", "", "a@b.c", "", nullptr, false, "", ""},
+                                         SubmitCase{"ThreeSpaces", "   ", "", "", "", nullptr, false, "", ""},
+                                         SubmitCase{"ATab", "\t", "", "", "", nullptr, true, "", "1-1"},
+                                         SubmitCase{"EmailOnly", "slow loading", "", "a@b.c", "", nullptr, true,
+                                                    "a@b.c(Email)", "1-1"},
+                                         SubmitCase{"FacebookAndPhone", "hi", "fb.me", "", "555", "ComplainToggle",
+                                                    true, "fb.me(Facebook)555(Phone)", "1-2"},
+                                         SubmitCase{"Bug", "crash on start", "", "", "", "BugToggle", true, "", "1-4"}),
+                         [](const testing::TestParamInfo<SubmitCase>& param) { return param.param.name; });
 
 TEST_F(FeedBackPanelTest, OpensWithItsCounterAndReportsTheScreen) {
   FeedBackPanel* form = Open();

@@ -34,7 +34,8 @@ class FlyCoinPanelTest : public testing_support::PlayerStateTest {
   static engine::GameObject* Tips() { return engine::GameObject::FindGlobal("CanvasRoot/CanvasTips"); }
   static std::vector<FlyCoinPanel*> Panels() { return Tips()->GetComponentsInChildren<FlyCoinPanel>(true); }
   int CoinSounds() {
-    return static_cast<int>(engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "ziyuan").size());
+    return static_cast<int>(
+        engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "ziyuan").size());
   }
   // Frames until `done` holds, at most `seconds` of them; answers the time it took.
   template <class F>

@@ -182,7 +182,7 @@ TEST_F(GameMainManagerTest, ThirdSettlementAtExpnum300GainsALevel) {
   p.AddExp(true);
   p.AddExp();
   EXPECT_EQ(heard_, (std::vector<GameEvent>{GameEvent::OnGetExp, GameEvent::OnGameEndPanelClose, GameEvent::OnGetExp,
-                                             GameEvent::OnLvUp}));
+                                            GameEvent::OnLvUp}));
   EXPECT_EQ(p.LiveLevel(), 2);
   EXPECT_EQ(p.CurrentExp(), 0);
   EXPECT_EQ(p.CompleteGameNum(), 3);
@@ -247,7 +247,8 @@ TEST_F(GameMainManagerTest, DressChangesSendTheirTypesEvent) {
 }
 
 TEST_F(GameMainManagerTest, DressCanBeBoughtWhenAPricedItemIsAffordableAndNotOwned) {
-  Tables().skinConfig[2] = MakeTable<SkinChangeExcelData>({SkinRow(13001, 1, 0), SkinRow(13002, 2, 300), SkinRow(13003, 4, 10)});
+  Tables().skinConfig[2] =
+      MakeTable<SkinChangeExcelData>({SkinRow(13001, 1, 0), SkinRow(13002, 2, 300), SkinRow(13003, 4, 10)});
   auto& p = LoadProfile();
   EXPECT_FALSE(p.IsDressCanBuy(2));
   p.FastChangeMoney(300);

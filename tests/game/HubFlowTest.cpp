@@ -101,13 +101,15 @@ TEST_F(HubFlowTest, ADressItemBoughtAndWornShowsOnTheStreamer) {
   engine::GameObject* raincoat = nullptr;
   auto* content = In("DressPanel", DressPanel::kContentPath);
   for (int i = 0; i < content->ChildCount() && !raincoat; ++i)
-    if (Picture(content->GetChild(i)->Find("icon")) == "Assets/Quobel/UI/Icon/12003.png") raincoat = content->GetChild(i);
+    if (Picture(content->GetChild(i)->Find("icon")) == "Assets/Quobel/UI/Icon/12003.png")
+      raincoat = content->GetChild(i);
   ASSERT_NE(raincoat, nullptr);
   testing_support::TapObject(engine(), raincoat);
   ASSERT_TRUE(Panels().IsOpenPanel("BuyPanel"));
   Tap("CanvasRoot/CanvasWindows/BuyPanel/bg/layoutNode/buyBtn");
   EXPECT_EQ(GameMainManager::Instance().PlayerMoney(), 200);
-  EXPECT_EQ(NodeComponent<engine::Skeleton>("bg/deskNode/role/yifu").skinName(), "12003") << "the streamer wears it at once";
+  EXPECT_EQ(NodeComponent<engine::Skeleton>("bg/deskNode/role/yifu").skinName(), "12003")
+      << "the streamer wears it at once";
   RunFor(0.5);
   testing_support::TapObject(engine(), In("DressPanel", "bg/closeBtn"));
   RunFor(1.0);
@@ -202,10 +204,12 @@ TEST_F(HubFlowTest, TheMainScreensButtonsOpenTheHubScreens) {
     const char* button;
     const char* screen;
   };
-  for (const Case c : {Case{"bg/topNode/leftNode/dailyTaskBtn", "DailyTaskPanel"}, Case{"bg/careerTaskNode/careerBtn", "CareeTaskPanel"},
-                       Case{"bg/topNode/leftNode/dressBtn", "DressPanel"}, Case{"bg/kiromaBtn", "KiromaPanel"},
-                       Case{"bg/topNode/setBtn", "SettingPanel"}, Case{"bg/topNode/headNode/changeBtn", "ChangeNamePanel"},
-                       Case{"bg/topNode/headNode/name", "ChangeNamePanel"}}) {
+  for (const Case c :
+       {Case{"bg/topNode/leftNode/dailyTaskBtn", "DailyTaskPanel"},
+        Case{"bg/careerTaskNode/careerBtn", "CareeTaskPanel"}, Case{"bg/topNode/leftNode/dressBtn", "DressPanel"},
+        Case{"bg/kiromaBtn", "KiromaPanel"}, Case{"bg/topNode/setBtn", "SettingPanel"},
+        Case{"bg/topNode/headNode/changeBtn", "ChangeNamePanel"},
+        Case{"bg/topNode/headNode/name", "ChangeNamePanel"}}) {
     SCOPED_TRACE(c.button);
     TapMain(c.button);
     EXPECT_TRUE(Panels().IsOpenPanel(c.screen));

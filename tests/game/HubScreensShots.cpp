@@ -1,6 +1,7 @@
 // Pictures of the hub's own screens for looking at them by eye, in English and Simplified
 // Chinese. Not part of the test run: run them with
-//   QUOBEL_SHOTS=/tmp/hub-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*HubScreensShots*:*LockedHubShots*'
+//   QUOBEL_SHOTS=/tmp/hub-shots build/bin/game_tests --gtest_also_run_disabled_tests
+//   --gtest_filter='*HubScreensShots*:*LockedHubShots*'
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,8 +14,8 @@
 #include "game/progression/ChangeNamePanel.h"
 #include "game/progression/DailyTaskPanel.h"
 #include "game/progression/DressPanel.h"
-#include "game/progression/GameMainManager.h"
 #include "game/progression/GameEvent.h"
+#include "game/progression/GameMainManager.h"
 #include "game/progression/KiromaGetPanel.h"
 #include "game/progression/KiromaPanel.h"
 #include "game/progression/LevelUpPanel.h"
@@ -24,7 +25,6 @@
 #include "game/progression/PraisePanel.h"
 #include "game/progression/SettingPanel.h"
 #include "game/progression/TaskManager.h"
-
 
 namespace {
 
@@ -131,8 +131,10 @@ TEST_P(LockedHubShots, DISABLED_Screens) {
   RunFor(1.5);
   Shot("PKEndPanel_levelup");
 }
-INSTANTIATE_TEST_SUITE_P(Languages, LockedHubShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, LockedHubShots, testing::Values("en", "zh-Hans"),
+                         testing_support::ShotLanguageName);
 
-INSTANTIATE_TEST_SUITE_P(Languages, HubScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, HubScreensShots, testing::Values("en", "zh-Hans"),
+                         testing_support::ShotLanguageName);
 
 }  // namespace

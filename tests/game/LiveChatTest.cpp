@@ -2,11 +2,11 @@
 // the viewer count and the row of viewer avatars.
 #include <gtest/gtest.h>
 
+#include <set>
 #include "StreamRoomFixture.h"
 #include "config/GameTableManager.h"
 #include "engine/Engine.h"
 #include "engine/LocalizationManager.h"
-#include <set>
 #include "engine/Random.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/BubbleItem.h"

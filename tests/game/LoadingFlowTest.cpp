@@ -28,8 +28,8 @@
 #include "framework/ui/GameTips.h"
 #include "framework/ui/Tools.h"
 #include "game/GameComponents.h"
-#include "game/progression/GameLanuch.h"
 #include "game/progression/FlyCoinPanel.h"
+#include "game/progression/GameLanuch.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LoadingPanelAnim.h"
@@ -73,7 +73,8 @@ class LoadingFlowTest : public testing_support::EngineTest {
     return count;
   }
   int BgmStarts() {
-    return static_cast<int>(engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "BGM").size());
+    return static_cast<int>(
+        engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "BGM").size());
   }
   // Whether any live object or component anywhere is named or typed like `text`.
   bool TreeMentions(const std::string& text) {
@@ -176,8 +177,8 @@ TEST_F(LoadingFlowTest, TransitionOverlayCoversRunsTheCallbackThenLeavesAndIsDes
     return std::string(jump->icon->showMaskGraphic ? "covering" : "clear") + "/" +
            jump->panelAnim->GetCurrentAnimatorStateInfo(0).name;
   };
-  GameMainManager::Instance().ShowJumpPanel(
-      engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { order.push_back("callback while " + overlayState()); }));
+  GameMainManager::Instance().ShowJumpPanel(engine::Action::Lambda(
+      static_cast<engine::Object*>(nullptr), [&] { order.push_back("callback while " + overlayState()); }));
   auto* overlay = Find("CanvasRoot/CanvasTips/JumpPanel");
   ASSERT_NE(overlay, nullptr);
   auto* jump = overlay->GetComponent<JumpPanel>();
@@ -252,7 +253,8 @@ TEST_F(LoadingFlowTest, TipsShowTheTranslationWithTheNumberAndRemoveThemselves) 
   ASSERT_EQ(tips->ChildCount(), 2);
   auto* withNumber = tips->GetChild(0)->GetComponent<KorvoSDK::GameTips>();
   EXPECT_EQ(withNumber->txt->text, "Unlocks at level 4");
-  EXPECT_EQ(tips->GetChild(1)->GetComponent<KorvoSDK::GameTips>()->txt->text, "No video is ready yet, please try again later.");
+  EXPECT_EQ(tips->GetChild(1)->GetComponent<KorvoSDK::GameTips>()->txt->text,
+            "No video is ready yet, please try again later.");
 
   engine::LocalizationManager::Instance().SetCurrentLanguage("zh-Hans");
   tools.ShowGameTips(723, 12);

@@ -9,13 +9,13 @@
 #include "StreamRoomFixture.h"
 #include "UiInput.h"
 #include "engine/Engine.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/LocalizationManager.h"
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/Text.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
@@ -167,7 +167,8 @@ TEST_F(MainPanelHubTest, CanteenBelowLevelFourShowsItsTip) {
 // The bakery below its level answers as the locked modes do, with its lock and its tip.
 TEST_F(MainPanelHubTest, BakeryBelowLevelThreeShowsItsTip) {
   LaunchReturning(2);
-  EXPECT_FALSE(NodeComponent<engine::Button>("bg/topNode/rightNode/bakeryBtn").ShowsDisabled()) << "it takes the tap that explains the lock";
+  EXPECT_FALSE(NodeComponent<engine::Button>("bg/topNode/rightNode/bakeryBtn").ShowsDisabled())
+      << "it takes the tap that explains the lock";
   Tap("CanvasRoot/CanvasUI/MainPanel/bg/topNode/rightNode/bakeryBtn");
   EXPECT_EQ(Tips(), (std::vector<std::string>{"Unlocks at level 3"}));
   EXPECT_FALSE(Panels().IsOpenPanel("BakeryPanel"));

@@ -35,7 +35,8 @@ TEST_F(NetworkCheckTest, TheNoticeSpeaksThePlayersLanguage) {
     ASSERT_TRUE(NoticeOpen());
     engine::GameObject* txt = engine::GameObject::FindGlobal("CanvasRoot/CanvasTips/NetWorkPanel/bg/txt");
     ASSERT_NE(txt, nullptr);
-    EXPECT_EQ(txt->GetComponent<engine::Text>()->GetText(), engine::LocalizationManager::Instance().GetTranslation("9330"));
+    EXPECT_EQ(txt->GetComponent<engine::Text>()->GetText(),
+              engine::LocalizationManager::Instance().GetTranslation("9330"));
     EXPECT_FALSE(txt->GetComponent<engine::Text>()->GetText().empty());
   }
   EXPECT_NE(engine::LocalizationManager::Instance().GetTranslation("9330").find("网络"), std::string::npos);

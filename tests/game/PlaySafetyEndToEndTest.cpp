@@ -86,7 +86,8 @@ TEST_F(PlaySafetyEndToEndTest, ALevelUpThatGoesStraightOnThenAPkMatchTappedInAHu
   auto* prepare = dynamic_cast<PKPreparePanel*>(Panels().GetPanel("PKPreparePanel"));
   ASSERT_TRUE(play.WaitFor([&] { return prepare->startBtn->IsInteractable(); }, 30));
   play.Tap("CanvasRoot/CanvasWindows/PKPreparePanel/bg/startBtn");
-  ASSERT_TRUE(play.WaitFor([] { return Panels().IsOpenPanel("CreateQuobelPanel") && !Panels().IsOpenPanel("PKPreparePanel"); }, 8));
+  ASSERT_TRUE(play.WaitFor(
+      [] { return Panels().IsOpenPanel("CreateQuobelPanel") && !Panels().IsOpenPanel("PKPreparePanel"); }, 8));
   ASSERT_TRUE(play.MakeTea()) << play.failure();
   const std::vector<int> pkTea = profile.PlayerChooseList();
   EXPECT_EQ(pkTea.size(), 8u) << "the PK tea's own ingredients only";
@@ -99,7 +100,8 @@ TEST_F(PlaySafetyEndToEndTest, ALevelUpThatGoesStraightOnThenAPkMatchTappedInAHu
   auto* picker = dynamic_cast<PKChooseFoodPanel*>(Panels().GetPanel("PKChooseFoodPanel"));
   play.WaitForOverlay();
   ASSERT_GE(picker->items.size(), 3u);
-  for (int i = 0; i < 3; ++i) play.TapAt(StreamDriver::CentreOf(picker->items[static_cast<std::size_t>(i)]->gameObject()));
+  for (int i = 0; i < 3; ++i)
+    play.TapAt(StreamDriver::CentreOf(picker->items[static_cast<std::size_t>(i)]->gameObject()));
   play.Tap("CanvasRoot/CanvasWindows/PKChooseFoodPanel/bg/startBtn");
   ASSERT_TRUE(play.WaitFor([] { return Panels().IsOpenPanel("PKPanel"); }, 3));
   auto* match = dynamic_cast<PKPanel*>(Panels().GetPanel("PKPanel"));
@@ -112,7 +114,8 @@ TEST_F(PlaySafetyEndToEndTest, ALevelUpThatGoesStraightOnThenAPkMatchTappedInAHu
   const int exp = profile.CurrentExp();
   play.RunFor(0.6);
   play.Tap("CanvasRoot/CanvasWindows/PKEndPanel/bg/winNode/continueBtn");
-  ASSERT_TRUE(play.WaitFor([] { return Panels().IsOpenPanel("PKPreparePanel") && !Panels().IsOpenPanel("PKEndPanel"); }, 3));
+  ASSERT_TRUE(
+      play.WaitFor([] { return Panels().IsOpenPanel("PKPreparePanel") && !Panels().IsOpenPanel("PKEndPanel"); }, 3));
   play.RunFor(2);
   EXPECT_FALSE(Panels().IsOpenPanel("PKEndGiftNode")) << "no gift box of the last match over the next one";
   EXPECT_EQ(profile.PkGiftNum(), 1) << "the match counted once";

@@ -14,8 +14,8 @@
 #include "config/GameTableManager.h"
 #include "engine/LocalizationManager.h"
 #include "engine/NativeDevice.h"
-#include "engine/Random.h"
 #include "engine/PublisherSdk.h"
+#include "engine/Random.h"
 #include "framework/EventCenter.h"
 #include "framework/SDKTimer.h"
 #include "framework/save/EaseUse.h"
@@ -25,10 +25,10 @@
 #include "game/progression/GameMainManager.h"
 #include "game/progression/ScreenBridge.h"
 #include "game/progression/TaskManager.h"
-#include "services/analytics/AnalyticsController.h"
 #include "services/LocalClock.h"
-#include "services/halcy/HalcyController.h"
 #include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/halcy/HalcyController.h"
 
 namespace testing_support {
 

@@ -30,11 +30,12 @@ class RequestPickTest : public ProfilePicksTest {
   RequestPickTest() {
     // Items: 100/101 granted (list A), 102 free (C), 103 buyable now (B), 104 buyable from
     // level 5 (skipped at level 1), 105 buyable and owned (C).
-    Tables().stepTaskConfig = MakeTable<StepTaskExcelData>({ItemRow(100, 3, 1), ItemRow(101, 4, 1), ItemRow(102, 1, 1),
-                                                            ItemRow(103, 2, 1), ItemRow(104, 2, 5), ItemRow(105, 2, 1)});
-    Tables().taskConfig = MakeTable<TaskExcelData>({TaskRow(1, 100), TaskRow(10, 100), TaskRow(11, 101), TaskRow(12, 102),
-                                                    TaskRow(13, 103), TaskRow(14, 104), TaskRow(15, 105), TaskRow(68, 101),
-                                                    TaskRow(77, 101), TaskRow(20, 100, 2), TaskRow(21, 101, 5)});
+    Tables().stepTaskConfig =
+        MakeTable<StepTaskExcelData>({ItemRow(100, 3, 1), ItemRow(101, 4, 1), ItemRow(102, 1, 1), ItemRow(103, 2, 1),
+                                      ItemRow(104, 2, 5), ItemRow(105, 2, 1)});
+    Tables().taskConfig = MakeTable<TaskExcelData>(
+        {TaskRow(1, 100), TaskRow(10, 100), TaskRow(11, 101), TaskRow(12, 102), TaskRow(13, 103), TaskRow(14, 104),
+         TaskRow(15, 105), TaskRow(68, 101), TaskRow(77, 101), TaskRow(20, 100, 2), TaskRow(21, 101, 5)});
     Plant(GameSaveClass::SaveUnlockList, std::vector<int>{105});
   }
   // Every request drawn in `n` picks.
@@ -82,7 +83,8 @@ TEST_F(RequestPickTest, AnAdItemAboveThePlayersLevelIsAskedForOnlyOnceTheLevelIs
   Tables().stepTaskConfig = MakeTable<StepTaskExcelData>({ItemRow(100, 3, 1), ItemRow(101, 4, 1), ItemRow(106, 4, 5)});
   Tables().taskConfig = MakeTable<TaskExcelData>({TaskRow(10, 100), TaskRow(11, 101), TaskRow(16, 106)});
   for (int level : {1, 4, 5}) {
-    auto& p = With({{GameSaveClass::SaveCreateTeaNum, 5}, {GameSaveClass::SaveLiveNum, 4}, {GameSaveClass::SaveLiveLevel, level}});
+    auto& p = With(
+        {{GameSaveClass::SaveCreateTeaNum, 5}, {GameSaveClass::SaveLiveNum, 4}, {GameSaveClass::SaveLiveLevel, level}});
     const std::set<int> seen = Draws(p, 80);
     EXPECT_EQ(seen.count(16), level >= 5 ? 1u : 0u) << "level " << level;
     EXPECT_TRUE(seen.count(10) && seen.count(11)) << "level " << level;
@@ -90,7 +92,8 @@ TEST_F(RequestPickTest, AnAdItemAboveThePlayersLevelIsAskedForOnlyOnceTheLevelIs
 }
 
 TEST_F(RequestPickTest, ARichPlayerIsAskedForSomethingToBuyWithoutMovingTheLastRequest) {
-  auto& p = With({{GameSaveClass::SaveCreateTeaNum, 5}, {GameSaveClass::SaveLiveNum, 4}, {GameSaveClass::SavePlayerMoney, 6000}});
+  auto& p = With(
+      {{GameSaveClass::SaveCreateTeaNum, 5}, {GameSaveClass::SaveLiveNum, 4}, {GameSaveClass::SavePlayerMoney, 6000}});
   int buys = 0;
   for (int i = 0; i < 200; ++i) {
     const int last = p.lastTaskId;
@@ -186,8 +189,8 @@ TEST_F(ProfilePicksTest, ChatEligibility) {
 
 TEST_F(ProfilePicksTest, ChatLineIsTranslatedWithThePlayersName) {
   UseTerms("key,en\n2001,{0} again? Go {0}!\n2002,Hello\n2003,Later\n");
-  Tables().bulletChatConfig = MakeTable<BulletChatExcelData>({ChatRow(1, "2001", 1, 0, 0, 0, 0), ChatRow(2, "2002", 1, 0, 0, 0, 0),
-                                                              ChatRow(3, "2003", 2, 0, 0, 0, 0)});
+  Tables().bulletChatConfig = MakeTable<BulletChatExcelData>(
+      {ChatRow(1, "2001", 1, 0, 0, 0, 0), ChatRow(2, "2002", 1, 0, 0, 0, 0), ChatRow(3, "2003", 2, 0, 0, 0, 0)});
   auto& p = With({{GameSaveClass::SaveLiveNum, 2}});
   p.PlayerName("Momo");
   std::set<std::string> lines;
@@ -253,8 +256,8 @@ TEST_F(ProfilePicksTest, LiveTypeFollowsTheStreamNumber) {
 }
 
 TEST_F(ProfilePicksTest, PkSceneRotatesThroughTheUnlockedScenes) {
-  Tables().pkLevelConfig = MakeTable<PKLevelExcelData>(
-      {PkLevelRow(1, 301), PkLevelRow(2, 302), PkLevelRow(3, 303), PkLevelRow(4, 304), PkLevelRow(5, 305), PkLevelRow(6, 306)});
+  Tables().pkLevelConfig = MakeTable<PKLevelExcelData>({PkLevelRow(1, 301), PkLevelRow(2, 302), PkLevelRow(3, 303),
+                                                        PkLevelRow(4, 304), PkLevelRow(5, 305), PkLevelRow(6, 306)});
   struct Case {
     int pkNum;
     std::vector<int> unlocked;

@@ -35,7 +35,9 @@ class RewardPopupsTest : public StreamRoomTest {
     return engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&counter] { ++counter; });
   }
   bool AdButtonShown() { return Layout("BuyPanel")->Find("bg/layoutNode/getBtn")->activeSelf(); }
-  bool BuyGray() { return Layout("BuyPanel")->Find("bg/layoutNode/buyBtn")->GetComponent<engine::Image>()->material.Get() != nullptr; }
+  bool BuyGray() {
+    return Layout("BuyPanel")->Find("bg/layoutNode/buyBtn")->GetComponent<engine::Image>()->material.Get() != nullptr;
+  }
   static constexpr const char* kBuy = "CanvasRoot/CanvasWindows/BuyPanel/bg/layoutNode/buyBtn";
 };
 
@@ -206,7 +208,8 @@ TEST_F(RewardPopupsTest, AGiftAmountThatIsNoNumberPaysNothingAndIsReported) {
   gift->OnAdWatched();
   gift->OnAdWatched();
   EXPECT_EQ(GameMainManager::Instance().LateAddMoney(), pot);
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "GiftPanel: the gift amount \"5OO\" is not a whole number; nothing paid."));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
+                            "GiftPanel: the gift amount \"5OO\" is not a whole number; nothing paid."));
   EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1);
   EXPECT_FALSE(NodeComponent<engine::Button>("bg/topNode/leftNode/giftBtn").interactable) << "the gift was still taken";
   row.param2 = shipped;

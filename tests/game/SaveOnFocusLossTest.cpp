@@ -6,14 +6,14 @@
 #include "engine/PublisherSdk.h"
 #include "engine/SaveFile.h"
 #include "framework/EventCenter.h"
+#include "framework/SDKTimer.h"
 #include "framework/SingleTon.h"
 #include "framework/panel/PanelController.h"
 #include "framework/resource/Loader.h"
 #include "framework/save/LocalDataManager.h"
 #include "game/GameComponents.h"
-#include "framework/SDKTimer.h"
-#include "services/halcy/HalcyController.h"
 #include "services/ads/AdsController.h"
+#include "services/halcy/HalcyController.h"
 
 using KorvoSDK::LocalDataManager;
 using KorvoSDK::SingleTon;

@@ -30,7 +30,8 @@ class ServicesStartupTest : public testing_support::BootedGameTest {
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
     return lines;
   }
-  static std::vector<nlohmann::ordered_json> Of(const std::vector<nlohmann::ordered_json>& lines, const std::string& event) {
+  static std::vector<nlohmann::ordered_json> Of(const std::vector<nlohmann::ordered_json>& lines,
+                                                const std::string& event) {
     std::vector<nlohmann::ordered_json> out;
     for (auto& l : lines)
       if (l["type"] == "event" && l["event"] == event) out.push_back(l["params"]);
@@ -71,7 +72,7 @@ TEST_F(ServicesStartupTest, TwoHeadlessRunsLeaveTheLaunchesInTheAnalyticsLog) {
 
 TEST_F(ServicesStartupTest, TheStartUpRunsInItsOrderBeforeTheFirstScene) {
   Run(5);
-  const std::vector<std::string> order = {"初始化通用模块", "初始化SDKID", "初始化崩溃报告", "初始化Halcy",
+  const std::vector<std::string> order = {"初始化通用模块", "初始化SDKID",    "初始化崩溃报告", "初始化Halcy",
                                           "初始化归因",     "初始化分析服务", "初始化广告"};
   std::vector<std::size_t> at;
   for (const auto& step : order) {

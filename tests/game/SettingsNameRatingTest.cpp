@@ -130,7 +130,8 @@ TEST_P(NameGateTest, RenamesFromLevelFiveWithANonEmptyName) {
     EXPECT_EQ(GameMainManager::Instance().PlayerName(), c.typed);
     EXPECT_EQ(TextOf(Node("bg/topNode/headNode/name")), c.typed) << "the main screen shows the new name";
     // Whole, on its one line beside the pencil, however long a name the field took.
-    EXPECT_EQ(Node("bg/topNode/headNode/name")->GetComponent<engine::Text>()->Lines(), std::vector<std::string>{c.typed});
+    EXPECT_EQ(Node("bg/topNode/headNode/name")->GetComponent<engine::Text>()->Lines(),
+              std::vector<std::string>{c.typed});
     RunFor(0.5);
     EXPECT_FALSE(IsOpen<ChangeNamePanel>());
   } else {
@@ -138,19 +139,18 @@ TEST_P(NameGateTest, RenamesFromLevelFiveWithANonEmptyName) {
     EXPECT_TRUE(IsOpen<ChangeNamePanel>());
   }
 }
-INSTANTIATE_TEST_SUITE_P(Levels, NameGateTest,
-                         testing::Values(NameCase{4, "Mimi", false, true, true}, NameCase{5, "", false, false, false},
-                                         NameCase{5, "Mimi", true, false, false}, NameCase{5, "   ", false, false, false},
-                                         NameCase{5, "喵喵喵喵喵喵喵喵喵喵喵喵", true, false, false},
-                                         // Tags are part of the name, shown as written.
-                                         NameCase{5, "<color=red>", true, false, false},
-                                         NameCase{5, "<size=90>Cat", true, false, false},
-                                         // Nothing but invisible characters is no name.
-                                         NameCase{5, "\u200B\u200B", false, false, false},
-                                         NameCase{5, "\u00A0\u3000\u202F", false, false, false},
-                                         NameCase{5, "\u2060\uFEFF\u200D", false, false, false},
-                                         NameCase{5, "\u3164", false, false, false},
-                                         NameCase{5, "\u200BMi\u00A0mi", true, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, NameGateTest,
+    testing::Values(NameCase{4, "Mimi", false, true, true}, NameCase{5, "", false, false, false},
+                    NameCase{5, "Mimi", true, false, false}, NameCase{5, "   ", false, false, false},
+                    NameCase{5, "喵喵喵喵喵喵喵喵喵喵喵喵", true, false, false},
+                    // Tags are part of the name, shown as written.
+                    NameCase{5, "<color=red>", true, false, false}, NameCase{5, "<size=90>Cat", true, false, false},
+                    // Nothing but invisible characters is no name.
+                    NameCase{5, "\u200B\u200B", false, false, false},
+                    NameCase{5, "\u00A0\u3000\u202F", false, false, false},
+                    NameCase{5, "\u2060\uFEFF\u200D", false, false, false}, NameCase{5, "\u3164", false, false, false},
+                    NameCase{5, "\u200BMi\u00A0mi", true, false, false}));
 
 // The streamer's name shows as the player wrote it wherever it appears: the settlement, the
 // PK screens, the sponsor's offer and the player's own chat line.

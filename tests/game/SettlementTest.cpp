@@ -16,8 +16,8 @@
 #include "game/progression/GlobalValues.h"
 #include "game/progression/JumpPanel.h"
 #include "game/progression/LevelUpPanel.h"
-#include "game/progression/NextFoodPanel.h"
 #include "game/progression/LocalText.h"
+#include "game/progression/NextFoodPanel.h"
 #include "game/progression/TaskManager.h"
 #include "game/progression/TaskTipsNode.h"
 
@@ -215,8 +215,9 @@ TEST_F(SettlementTest, ThePhotoShowsTheMadeDrinkAsAPictureAndThePayoutClearsTheS
 TEST_F(SettlementTest, DecliningTheFoodOfferAnswersZeroAndCountsNothing) {
   LaunchReturning();
   std::vector<int> answers;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnFoodSponsorClose, engine::Delegate<int>::Lambda(static_cast<engine::Object*>(nullptr),
-                                                                                                  [&](const int& id) { answers.push_back(id); }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnFoodSponsorClose,
+                                     engine::Delegate<int>::Lambda(static_cast<engine::Object*>(nullptr),
+                                                                   [&](const int& id) { answers.push_back(id); }));
   const auto counted = [] {
     int total = 0;
     for (auto& [id, task] : TaskManager::Instance().DailyTaskDict())
@@ -262,7 +263,9 @@ TEST_P(NextFoodGateTest, TheChoiceDependsOnTheStream) {
   auto interactable = [&](const char* path) { return root->Find(path)->GetComponent<engine::Button>()->interactable; };
   EXPECT_EQ(interactable("bg/createBtn"), c.createOpen);
   EXPECT_EQ(interactable("bg/startBtn"), c.startOpen);
-  auto gray = [&](const char* path) { return root->Find(path)->GetComponent<engine::Image>()->material.Get() != nullptr; };
+  auto gray = [&](const char* path) {
+    return root->Find(path)->GetComponent<engine::Image>()->material.Get() != nullptr;
+  };
   EXPECT_EQ(gray("bg/createBtn"), !c.createOpen);
   EXPECT_EQ(gray("bg/startBtn"), !c.startOpen);
 }
@@ -273,8 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Streams, NextFoodGateTest,
 TEST_F(SettlementTest, OneTapOnTheNextFoodChoiceLocksBothButtons) {
   LaunchReturning(5);
   int liveShows = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaCreateComplete,
-                                     engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++liveShows; }));
+  KorvoSDK::EventCenter::AddListener(
+      GameEvent::OnTeaCreateComplete,
+      engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++liveShows; }));
   Panels().Open<NextFoodPanel>();
   Frame();
   auto* panel = dynamic_cast<NextFoodPanel*>(Panels().GetPanel("NextFoodPanel"));
@@ -290,8 +294,9 @@ TEST_F(SettlementTest, OneTapOnTheNextFoodChoiceLocksBothButtons) {
 TEST_F(SettlementTest, ALevelUpWithoutNewIngredientsListsNothingAndATapReturnsToTheHub) {
   LaunchReturning(3, 40);
   int backToHub = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnGameEndPanelClose,
-                                     engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++backToHub; }));
+  KorvoSDK::EventCenter::AddListener(
+      GameEvent::OnGameEndPanelClose,
+      engine::Action::Lambda(static_cast<engine::Object*>(nullptr), [&] { ++backToHub; }));
   // No tea-step row unlocks at a level this high.
   ASSERT_TRUE(GameMainManager::Instance().GetUnlockItems().empty());
   Panels().Open<LevelUpPanel>();
@@ -351,13 +356,15 @@ TEST_F(SettlementTest, TheRequestReminderShowsTheRequestAsWrittenAndClosesFromIt
     EXPECT_EQ(text("bg/des"), LocalText::Get(row->text)) << "request " << row->id;
     EXPECT_EQ(text("bg/des").find("{0}"), std::string::npos) << "request " << row->id << " shows a placeholder";
     EXPECT_EQ(text("bg/moneyDi/num"), std::to_string(row->award));
-    EXPECT_EQ(text("bg/Image (1)/name"), LocalText::Format(652, "<color=#F264B1>" + LocalText::Get(row->name) + "</color>"));
+    EXPECT_EQ(text("bg/Image (1)/name"),
+              LocalText::Format(652, "<color=#F264B1>" + LocalText::Get(row->name) + "</color>"));
     // Coins show as coins; an item shows its picture, never its id as an amount.
     const bool coins = row->awardtype == 10;
     EXPECT_EQ(root->Find("bg/moneyDi")->activeSelf(), coins) << "request " << row->id;
     EXPECT_EQ(root->Find("bg/newTask")->activeSelf(), !coins) << "request " << row->id;
     if (!coins) {
-      EXPECT_NE(root->Find("bg/newTask/di/icon")->GetComponent<engine::Image>()->sprite, nullptr) << "request " << row->id;
+      EXPECT_NE(root->Find("bg/newTask/di/icon")->GetComponent<engine::Image>()->sprite, nullptr)
+          << "request " << row->id;
     }
     Panels().Close("TaskTipsNode");
     Frame();

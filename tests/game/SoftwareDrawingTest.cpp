@@ -28,17 +28,20 @@ namespace {
 
 constexpr int kTolerance = 2;
 
-class SoftwareDrawingTest : public testing_support::StreamRoomTest, public testing::WithParamInterface<engine::ScreenSize> {
+class SoftwareDrawingTest : public testing_support::StreamRoomTest,
+                            public testing::WithParamInterface<engine::ScreenSize> {
  protected:
   SoftwareDrawingTest() {
     // Texts measured and drawn with the game's fonts, as a drawing run does.
-    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles())) engine::FontMetrics::SetCurrent(metrics);
+    if (auto metrics = engine::FontMetrics::FromFontFiles(engine::FontMetrics::DefaultFontFiles()))
+      engine::FontMetrics::SetCurrent(metrics);
   }
   ~SoftwareDrawingTest() override { engine::FontMetrics::SetCurrent(engine::FontMetrics::Fixed()); }
 
   static int ShownSkeletons() {
     auto all = engine::FindObjectsOfType<engine::Skeleton>();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [](engine::Skeleton* s) { return s->isActiveAndEnabled(); }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](engine::Skeleton* s) { return s->isActiveAndEnabled(); }));
   }
 
   // Frames played with the kept renderer drawing each.
@@ -57,7 +60,8 @@ class SoftwareDrawingTest : public testing_support::StreamRoomTest, public testi
     fast->Render();
     sdl->Render();
     kept_->Render();
-    EXPECT_TRUE(kept_->Capture().rgba == fast->Capture().rgba) << "the picture kept from frame to frame is the one drawn whole";
+    EXPECT_TRUE(kept_->Capture().rgba == fast->Capture().rgba)
+        << "the picture kept from frame to frame is the one drawn whole";
     engine::Picture a = fast->Capture(), b = sdl->Capture();
     ASSERT_EQ(a.rgba.size(), b.rgba.size());
     ASSERT_FALSE(a.rgba.empty());
@@ -100,7 +104,10 @@ TEST_P(SoftwareDrawingTest, TheMainScreenAWorkshopAndTheEatingShowDrawAsSdlDraws
   ExpectTheSamePicture("the eating show");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SoftwareDrawingTest, testing::Values(engine::ScreenSize{1080, 1920}, engine::ScreenSize{540, 960}),
-                         [](const testing::TestParamInfo<engine::ScreenSize>& size) { return std::to_string(size.param.width) + "x" + std::to_string(size.param.height); });
+INSTANTIATE_TEST_SUITE_P(Sizes, SoftwareDrawingTest,
+                         testing::Values(engine::ScreenSize{1080, 1920}, engine::ScreenSize{540, 960}),
+                         [](const testing::TestParamInfo<engine::ScreenSize>& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 }  // namespace

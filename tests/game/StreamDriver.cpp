@@ -33,7 +33,8 @@ CreateQuobelPanel* Workshop() { return dynamic_cast<CreateQuobelPanel*>(Panels()
 
 }  // namespace
 
-StreamDriver::StreamDriver(engine::Engine& engine) : engine_(engine), panel_("CreateQuobelPanel"), workshop_(kWorkshop), next_(kNext) {}
+StreamDriver::StreamDriver(engine::Engine& engine)
+    : engine_(engine), panel_("CreateQuobelPanel"), workshop_(kWorkshop), next_(kNext) {}
 
 // --- building blocks --------------------------------------------------------------------
 
@@ -90,7 +91,8 @@ engine::Vector2 StreamDriver::CentreOf(const engine::GameObject* object) {
   if (!object) return {};
   if (auto* rect = object->rectTransform()) {
     auto r = rect->rect();
-    return engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    return engine::RectTransformUtility::WorldToScreenPoint(
+        rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
   }
   return engine::RectTransformUtility::WorldToScreenPoint(object->transform()->position());
 }
@@ -113,8 +115,11 @@ std::string StreamDriver::WorkshopState() const {
   std::string out = std::string("next ") + (NextTakesTaps() ? "lit" : "dark");
   auto* workshop = dynamic_cast<MakingPanel*>(Panels().GetPanel(panel_));
   if (engine::GameObject* view = workshop ? workshop->chooseView.Get() : nullptr) {
-    out += view->activeInHierarchy() ? ", the list at x " + std::to_string(static_cast<int>(view->transform()->localPosition().x)) : ", no list";
-    if (auto* scroll = workshop->scrollRect.Get()) out += " scrolled to " + std::to_string(scroll->horizontalNormalizedPosition());
+    out += view->activeInHierarchy()
+               ? ", the list at x " + std::to_string(static_cast<int>(view->transform()->localPosition().x))
+               : ", no list";
+    if (auto* scroll = workshop->scrollRect.Get())
+      out += " scrolled to " + std::to_string(scroll->horizontalNormalizedPosition());
   }
   for (const char* arrow : {"/bg/chooseView/leftBtn", "/bg/chooseView/rightBtn"})
     if (Find(workshop_ + arrow)) out += std::string(", ") + (arrow[15] == 'l' ? "left" : "right") + " arrow";
@@ -122,7 +127,8 @@ std::string StreamDriver::WorkshopState() const {
   for (int i = 0; list && i < list->ChildCount(); ++i) {
     auto* entry = list->GetChild(i)->GetComponent<ChooseEntry>();
     auto shown = [](const engine::Handle<engine::GameObject>& badge) { return badge.Get() && badge->activeSelf(); };
-    out += "; " + std::to_string(EntryId(i)) + " at x " + std::to_string(static_cast<int>(CentreOf(list->GetChild(i)).x));
+    out +=
+        "; " + std::to_string(EntryId(i)) + " at x " + std::to_string(static_cast<int>(CentreOf(list->GetChild(i)).x));
     if (entry && shown(entry->lockNode)) out += " locked";
     if (entry && shown(entry->getNode)) out += " for coins";
     if (entry && shown(entry->adsNode)) out += " for an ad";
@@ -188,7 +194,8 @@ engine::Vector2 StreamDriver::ShowEntry(int index) {
       auto* rect = object->rectTransform();
       const auto r = rect->rect();
       const float left = engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x, r.y, 0})).x;
-      const float right = engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x + r.width, r.y, 0})).x;
+      const float right =
+          engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x + r.width, r.y, 0})).x;
       return std::pair{left, right};
     };
     const auto [viewLeft, viewRight] = span(viewport);
@@ -214,7 +221,8 @@ bool StreamDriver::MakeTea() {
   if (!WaitFor([] { return Workshop() != nullptr; }, 3)) return Fail("the tea workshop did not open");
   UseWorkshop("CreateQuobelPanel");
   if (!FinishWorkshop()) return false;
-  if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("the completion screen did not open");
+  if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4))
+    return Fail("the completion screen did not open");
   return true;
 }
 
@@ -242,7 +250,8 @@ void StreamDriver::TeaStep(int step, int tries) {
       }
       // A second tea unlike the first, from the fresh list.
       int tea = FreeEntry();
-      for (int skip = 1; workshop->pourCount == 1 && EntryId(tea) == workshop->mixId && skip < 10; ++skip) tea = FreeEntry(skip);
+      for (int skip = 1; workshop->pourCount == 1 && EntryId(tea) == workshop->mixId && skip < 10; ++skip)
+        tea = FreeEntry(skip);
       const int poured = workshop->pourCount;
       TapEntry(tea);
       WaitFor([&] { return workshop->pourCount > poured && NextTakesTaps(); }, 6);
@@ -284,7 +293,8 @@ void StreamDriver::UseWorkshop(const std::string& panel) {
 int StreamDriver::Progress() const {
   if (auto* skewer = dynamic_cast<CreateTangHuLuPanel*>(Panels().GetPanel(panel_))) {
     auto* stick = skewer->skewer.Get();
-    return skewer->progressCount * 1000 + (stick ? static_cast<int>(stick->Fruits().size()) * 10 + stick->uncoatedCount : 0) +
+    return skewer->progressCount * 1000 +
+           (stick ? static_cast<int>(stick->Fruits().size()) * 10 + stick->uncoatedCount : 0) +
            (skewer->sugarFilling ? 1 : 0) + (skewer->waterFilling ? 2 : 0) + (skewer->stirring ? 4 : 0);
   }
   // The tea's second pour is a step of its own.
@@ -298,7 +308,8 @@ bool StreamDriver::FinishWorkshop() {
     if (progress != last) tries = 0;
     last = progress;
     const int allowed = panel_ == "CreateTangHuLuPanel" ? kSkewerTries : kStepTries;
-    if (tries++ >= allowed) return Fail(panel_ + " made no progress at step " + std::to_string(Step()) + ": " + WorkshopState());
+    if (tries++ >= allowed)
+      return Fail(panel_ + " made no progress at step " + std::to_string(Step()) + ": " + WorkshopState());
     WorkshopStep(tries - 1);
   }
   return true;
@@ -328,10 +339,12 @@ void StreamDriver::WorkshopStep(int tries) {
 bool StreamDriver::WaitForRequest() {
   MainPanel* main = Main();
   if (!main) return Fail("no main screen");
-  if (!WaitFor([main] {
-        engine::Button* button = main->startCreateBtn.Get();
-        return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
-      }, 15))
+  if (!WaitFor(
+          [main] {
+            engine::Button* button = main->startCreateBtn.Get();
+            return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+          },
+          15))
     return Fail("the request never opened the make-tea button");
   Tap(std::string(kMain) + "/createBtnNode/startCreateBtn");
   return true;
@@ -341,11 +354,13 @@ bool StreamDriver::GoLive() {
   // The completion screen hands over to the next-food choice, or offers going live itself.
   const std::string nextFood = "CanvasRoot/CanvasWindows/NextFoodPanel/bg/startBtn";
   const std::string start = "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn";
-  if (!WaitFor([&] { return Panels().IsOpenPanel("NextFoodPanel") || Find(start); }, 4)) return Fail("nothing offered to go live");
+  if (!WaitFor([&] { return Panels().IsOpenPanel("NextFoodPanel") || Find(start); }, 4))
+    return Fail("nothing offered to go live");
   RunFor(0.4);
   Tap(Panels().IsOpenPanel("NextFoodPanel") ? nextFood : start);
   MainPanel* main = Main();
-  if (!WaitFor([main] { return main->liveNode && main->liveNode->activeSelf(); }, 4)) return Fail("the eating show did not start");
+  if (!WaitFor([main] { return main->liveNode && main->liveNode->activeSelf(); }, 4))
+    return Fail("the eating show did not start");
   return true;
 }
 
@@ -363,8 +378,10 @@ bool StreamDriver::DrinkCup(engine::GameObject* cup) {
   for (int i = 0; i < 600 && held; ++i) {
     engine::CircleCollider2D* straw = held->GetComponent<engine::CircleCollider2D>();
     if (!straw) break;
-    const engine::Vector2 to = engine::RectTransformUtility::WorldToScreenPoint({mouth->worldCenter().x, mouth->worldCenter().y, 0});
-    const engine::Vector2 from = engine::RectTransformUtility::WorldToScreenPoint({straw->worldCenter().x, straw->worldCenter().y, 0});
+    const engine::Vector2 to =
+        engine::RectTransformUtility::WorldToScreenPoint({mouth->worldCenter().x, mouth->worldCenter().y, 0});
+    const engine::Vector2 from =
+        engine::RectTransformUtility::WorldToScreenPoint({straw->worldCenter().x, straw->worldCenter().y, 0});
     engine::Vector2 step = to - from;
     const float length = std::sqrt(step.x * step.x + step.y * step.y);
     if (length > 40) step = step * (40 / length);
@@ -401,7 +418,8 @@ bool StreamDriver::DrinkTheDesk() {
 }
 
 bool StreamDriver::DeclineSponsor() {
-  if (!WaitFor([] { return Panels().IsOpenPanel("FoodSponsorPanel"); }, 2)) return Fail("no sponsor offer after the first drink");
+  if (!WaitFor([] { return Panels().IsOpenPanel("FoodSponsorPanel"); }, 2))
+    return Fail("no sponsor offer after the first drink");
   RunFor(0.5);
   TapBackdrop();
   if (!WaitFor([] { return !Panels().IsOpenPanel("FoodSponsorPanel"); }, 2)) return Fail("the offer did not close");
@@ -423,12 +441,14 @@ bool StreamDriver::ReturnToHub() {
     Tap("CanvasRoot/CanvasWindows/LevelUpPanel/bg");
   }
   MainPanel* main = Main();
-  if (!WaitFor([main] { return main->bottomNode && main->bottomNode->activeSelf(); }, 3)) return Fail("the hub did not come back");
+  if (!WaitFor([main] { return main->bottomNode && main->bottomNode->activeSelf(); }, 3))
+    return Fail("the hub did not come back");
   // Back from its second stream the player is asked for a rating once; this one says later.
   if (WaitFor([] { return Panels().IsOpenPanel("PraisePanel"); }, 0.6)) {
     RunFor(0.5);
     Tap("CanvasRoot/CanvasWindows/PraisePanel/bg/closeBtn");
-    if (!WaitFor([] { return !Panels().IsOpenPanel("PraisePanel"); }, 2)) return Fail("the rating prompt did not close");
+    if (!WaitFor([] { return !Panels().IsOpenPanel("PraisePanel"); }, 2))
+      return Fail("the rating prompt did not close");
   }
   RunFor(2.5);  // the flying coins land
   return true;
@@ -437,7 +457,8 @@ bool StreamDriver::ReturnToHub() {
 bool StreamDriver::WaitForCareerLadder() {
   // A stream that counted toward the career ladder plays it first; it closes by itself.
   if (!Panels().IsOpenPanel("CareeTaskPanel")) return true;
-  if (!WaitFor([] { return !Panels().IsOpenPanel("CareeTaskPanel"); }, 12)) return Fail("the career ladder did not close");
+  if (!WaitFor([] { return !Panels().IsOpenPanel("CareeTaskPanel"); }, 12))
+    return Fail("the career ladder did not close");
   return true;
 }
 

@@ -109,7 +109,8 @@ class StreamDriver {
   // Presses at `from` and steps the finger so that what `part` answers (the piece of food
   // that bites) reaches the mouth, holding it there until `done` or `frames` frames have
   // passed; then lets go.
-  void Feed(engine::Vector2 from, const std::function<engine::CircleCollider2D*()>& part, const std::function<bool()>& done, int frames = 120);
+  void Feed(engine::Vector2 from, const std::function<engine::CircleCollider2D*()>& part,
+            const std::function<bool()>& done, int frames = 120);
 
   static engine::Vector2 CentreOf(const engine::GameObject* object);
   // The layout of the open panel `panel`, the object at `path` below it; or null.

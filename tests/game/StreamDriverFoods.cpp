@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/panel/PanelController.h"
-#include "game/making/CreateTangHuItem.h"
 #include "game/making/CreatePizzaPanel.h"
+#include "game/making/CreateTangHuItem.h"
 #include "game/making/CreateTangHuLuPanel.h"
 #include "game/making/Cup.h"
 #include "game/making/HamShowItem.h"
@@ -28,7 +28,9 @@ constexpr const char* kFoodWorkshops[] = {"CreatePizzaPanel", "CreateTangHuLuPan
 
 KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
 
-engine::Vector2 Screen(engine::Vector2 world) { return engine::RectTransformUtility::WorldToScreenPoint({world.x, world.y, 0}); }
+engine::Vector2 Screen(engine::Vector2 world) {
+  return engine::RectTransformUtility::WorldToScreenPoint({world.x, world.y, 0});
+}
 
 template <class T>
 T* OnDesk() {
@@ -46,7 +48,9 @@ bool StreamDriver::Live(const engine::GameObject* go) {
   return button && go->activeInHierarchy() && button->IsInteractable();
 }
 
-bool StreamDriver::FoodOnDesk() { return OnDesk<HamShowItem>() || OnDesk<PizzaShowItem>() || OnDesk<CreateTangHuItem>(); }
+bool StreamDriver::FoodOnDesk() {
+  return OnDesk<HamShowItem>() || OnDesk<PizzaShowItem>() || OnDesk<CreateTangHuItem>();
+}
 
 bool StreamDriver::TapWhenLive(const std::string& path, double seconds) {
   if (!WaitFor([&path] { return Live(path); }, seconds)) return Fail(path + " never took taps");
@@ -66,7 +70,8 @@ bool StreamDriver::MakeSecondFood() {
   RunFor(0.6);
   UseWorkshop(name);
   if (!FinishWorkshop()) return false;
-  if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4)) return Fail("no completion screen after " + name);
+  if (!WaitFor([] { return Panels().IsOpenPanel("CreateCompletePanel"); }, 4))
+    return Fail("no completion screen after " + name);
   return true;
 }
 
@@ -99,7 +104,10 @@ void StreamDriver::SkewerStep(int tries) {
   } else if (open->stirring) {
     // The screen closes itself once the last fruit is coated.
     Stir(10, 60);
-  } else if (const char* live = Live(pot + "guo/sugarBtn") ? "guo/sugarBtn" : Live(pot + "guo/waterBtn") ? "guo/waterBtn" : Live(pot + "zaotai/startEd") ? "zaotai/startEd" : nullptr) {
+  } else if (const char* live = Live(pot + "guo/sugarBtn")     ? "guo/sugarBtn"
+                                : Live(pot + "guo/waterBtn")   ? "guo/waterBtn"
+                                : Live(pot + "zaotai/startEd") ? "zaotai/startEd"
+                                                               : nullptr) {
     Tap(pot + live);
     RunFor(0.5);
   } else {
@@ -125,11 +133,13 @@ bool StreamDriver::GoLiveFromCompletion() {
   const std::string go = std::string(kWindows) + "CreateCompletePanel/bg/startBtn";
   if (!TapWhenLive(go, 4)) return false;
   MainPanel* main = Main();
-  if (!WaitFor([main] { return main->liveNode && main->liveNode->activeSelf(); }, 4)) return Fail("the eating show did not start");
+  if (!WaitFor([main] { return main->liveNode && main->liveNode->activeSelf(); }, 4))
+    return Fail("the eating show did not start");
   return true;
 }
 
-void StreamDriver::Feed(engine::Vector2 from, const std::function<engine::CircleCollider2D*()>& part, const std::function<bool()>& done, int frames) {
+void StreamDriver::Feed(engine::Vector2 from, const std::function<engine::CircleCollider2D*()>& part,
+                        const std::function<bool()>& done, int frames) {
   MainPanel* main = Main();
   engine::CircleCollider2D* mouth = main ? main->mouseCollider.Get() : nullptr;
   WaitForOverlay();
@@ -153,8 +163,9 @@ bool StreamDriver::EatFood() {
     engine::Handle<HamShowItem> item = burger;
     for (int bite = 0; bite < 3 && item; ++bite) {
       const int bitten = item->biteCount;
-      Feed(CentreOf(item->gameObject()), [item] { return item ? item->circleBox.Get() : nullptr; },
-           [item, bitten] { return !item || item->biteCount > bitten; });
+      Feed(
+          CentreOf(item->gameObject()), [item] { return item ? item->circleBox.Get() : nullptr; },
+          [item, bitten] { return !item || item->biteCount > bitten; });
       RunFor(0.6);
     }
     return item ? Fail("the burger was not eaten up") : true;
@@ -179,8 +190,9 @@ bool StreamDriver::EatFood() {
       auto fruits = item->Fruits();
       if (fruits.empty()) break;
       engine::Handle<TangHuLuItem> top = fruits.back();
-      Feed(Screen(fruits.front()->GetComponent<engine::CircleCollider2D>()->worldCenter()),
-           [top] { return top ? top->GetComponent<engine::CircleCollider2D>() : nullptr; }, [top] { return !top; });
+      Feed(
+          Screen(fruits.front()->GetComponent<engine::CircleCollider2D>()->worldCenter()),
+          [top] { return top ? top->GetComponent<engine::CircleCollider2D>() : nullptr; }, [top] { return !top; });
       RunFor(0.6);
     }
     return item ? Fail("the skewer was not eaten up") : true;
@@ -200,7 +212,8 @@ bool StreamDriver::EatTheDesk() {
 }
 
 bool StreamDriver::PlayFoodStream(Payout payout) {
-  return WaitForRequest() && MakeTea() && MakeSecondFood() && GoLiveFromCompletion() && EatTheDesk() && Collect(payout) && ReturnToHub();
+  return WaitForRequest() && MakeTea() && MakeSecondFood() && GoLiveFromCompletion() && EatTheDesk() &&
+         Collect(payout) && ReturnToHub();
 }
 
 bool StreamDriver::PlayNextStream(Payout payout) {

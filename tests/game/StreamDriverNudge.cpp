@@ -20,11 +20,14 @@ namespace {
 
 KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
 
-constexpr const char* kWorkshops[] = {"CreateQuobelPanel", "CreateHamburgerPanel", "CreatePizzaPanel", "CreateTangHuLuPanel"};
+constexpr const char* kWorkshops[] = {"CreateQuobelPanel", "CreateHamburgerPanel", "CreatePizzaPanel",
+                                      "CreateTangHuLuPanel"};
 // Where the main screen leads, below its layout root: the next stream (twice as likely),
 // the modes and the hub's screens.
-constexpr const char* kHubWays[] = {"bg/bottomNode/startBtn", "bg/bottomNode/startBtn", "bg/bottomNode/pkBtn",      "bg/bottomNode/canteenBtn",
-                                    "bg/topNode/rightNode/bakeryBtn", "bg/drawNode/drawBtn", "bg/topNode/leftNode/giftBtn", "bg/topNode/leftNode/dressBtn"};
+constexpr const char* kHubWays[] = {
+    "bg/bottomNode/startBtn",      "bg/bottomNode/startBtn",         "bg/bottomNode/pkBtn",
+    "bg/bottomNode/canteenBtn",    "bg/topNode/rightNode/bakeryBtn", "bg/drawNode/drawBtn",
+    "bg/topNode/leftNode/giftBtn", "bg/topNode/leftNode/dressBtn"};
 
 }  // namespace
 
@@ -71,11 +74,14 @@ void StreamDriver::PlateOrBuy() {
 bool StreamDriver::Nudge(int choice) {
   WaitForOverlay();
   // The offers a player may take or leave.
-  if (Panels().IsOpenPanel("FoodSponsorPanel") && choice % 2 == 0 && TapIfLive("FoodSponsorPanel", "bg/startCreateBtn")) return true;
+  if (Panels().IsOpenPanel("FoodSponsorPanel") && choice % 2 == 0 && TapIfLive("FoodSponsorPanel", "bg/startCreateBtn"))
+    return true;
   if (Panels().IsOpenPanel("PKEndPanel") && !Panels().IsOpenPanel("PKEndGiftNode") && choice % 2 == 0 &&
       TapIfLive("PKEndPanel", "bg/winNode/continueBtn"))
     return true;
-  if (Panels().IsOpenPanel("CanteenEatPanel") && choice % 2 == 0 && TapIfLive("CanteenEatPanel", "bg/endNode/oneMoreBtn")) return true;
+  if (Panels().IsOpenPanel("CanteenEatPanel") && choice % 2 == 0 &&
+      TapIfLive("CanteenEatPanel", "bg/endNode/oneMoreBtn"))
+    return true;
   if (Panels().IsOpenPanel("GameEndPanel")) return Collect(choice % 3 == 0 ? Payout::FiveTimesByAd : Payout::Single);
   if (Panels().IsOpenPanel("DrawPanel") && choice % 2 == 0 && TapIfLive("DrawPanel", "bg/startBtn")) return true;
   if (Panels().IsOpenPanel("GiftPanel") && choice % 2 == 0 && TapIfLive("GiftPanel", "bg/startCreateBtn")) return true;

@@ -30,7 +30,8 @@ namespace {
 
 KorvoSDK::PanelController& Panels() { return KorvoSDK::PanelController::Instance(); }
 
-constexpr const char* kWorkshops[] = {"CreateQuobelPanel", "CreateHamburgerPanel", "CreatePizzaPanel", "CreateTangHuLuPanel"};
+constexpr const char* kWorkshops[] = {"CreateQuobelPanel", "CreateHamburgerPanel", "CreatePizzaPanel",
+                                      "CreateTangHuLuPanel"};
 
 // A popup and the way a player closes it.
 struct Exit {
@@ -38,13 +39,27 @@ struct Exit {
   const char* path;  // below the layout root; "black" is the backdrop
 };
 constexpr Exit kPopupExits[] = {
-    {"PKEndGiftNode", "bg/startBtn"},   {"TaskTipsNode", "black"},         {"GetRewardPanel", "bg/startCreateBtn"},
-    {"BuyPanel", "black"},              {"PKUnlockScenePanel", "bg/startBtn"}, {"NewDressGetPanel", "black"},
-    {"LevelUpPanel", "bg"},             {"PraisePanel", "bg/closeBtn"},    {"SettingPanel", "black"},
-    {"ChangeNamePanel", "black"},       {"DrawPanel", "black"},            {"GiftPanel", "black"},
-    {"DailyTaskPanel", "black"},        {"NewTaskGetMoney", "bg/continueBtn"}, {"NewTaskGetDress", "black"},
-    {"NewTaskPanel", "black"},          {"CareeTaskPanel", "black"},       {"KiromaGetPanel", "bg/dessNode"},
-    {"KiromaPanel", "black"},           {"DressPanel", "black"},           {"FoodSponsorPanel", "black"},
+    {"PKEndGiftNode", "bg/startBtn"},
+    {"TaskTipsNode", "black"},
+    {"GetRewardPanel", "bg/startCreateBtn"},
+    {"BuyPanel", "black"},
+    {"PKUnlockScenePanel", "bg/startBtn"},
+    {"NewDressGetPanel", "black"},
+    {"LevelUpPanel", "bg"},
+    {"PraisePanel", "bg/closeBtn"},
+    {"SettingPanel", "black"},
+    {"ChangeNamePanel", "black"},
+    {"DrawPanel", "black"},
+    {"GiftPanel", "black"},
+    {"DailyTaskPanel", "black"},
+    {"NewTaskGetMoney", "bg/continueBtn"},
+    {"NewTaskGetDress", "black"},
+    {"NewTaskPanel", "black"},
+    {"CareeTaskPanel", "black"},
+    {"KiromaGetPanel", "bg/dessNode"},
+    {"KiromaPanel", "black"},
+    {"DressPanel", "black"},
+    {"FoodSponsorPanel", "black"},
 };
 
 StandInAdScreen* FullscreenAd() {
@@ -67,8 +82,11 @@ engine::GameObject* StreamDriver::In(const std::string& panel, const std::string
 
 bool StreamDriver::AtMainScreen() {
   MainPanel* main = Main();
-  if (!main || main->StreamActive() || main->inMode || !main->bottomNode || !main->bottomNode->activeSelf()) return false;
-  if (!engine::FindObjectsOfType<JumpPanel>().empty() || FullscreenAd() || !engine::FindObjectsOfType<FeedBackPanel>().empty()) return false;
+  if (!main || main->StreamActive() || main->inMode || !main->bottomNode || !main->bottomNode->activeSelf())
+    return false;
+  if (!engine::FindObjectsOfType<JumpPanel>().empty() || FullscreenAd() ||
+      !engine::FindObjectsOfType<FeedBackPanel>().empty())
+    return false;
   return OpenScreenNames().empty();
 }
 
@@ -90,7 +108,11 @@ std::string StreamDriver::OpenScreens() {
     else if (!engine::CanvasGroup::AllowsRaycasts(root)) out += " (lets touches through)";
   }
   if (MainPanel* main = Main())
-    out += std::string(out.empty() ? "" : ", ") + "MainPanel (" + (main->StreamActive() ? "in a stream" : main->inMode ? "in a mode" : "hub") + ")";
+    out += std::string(out.empty() ? "" : ", ") + "MainPanel (" +
+           (main->StreamActive() ? "in a stream"
+            : main->inMode       ? "in a mode"
+                                 : "hub") +
+           ")";
   if (FullscreenAd()) out += ", a full-screen ad";
   if (!engine::FindObjectsOfType<JumpPanel>().empty()) out += ", the transition overlay";
   return out;
@@ -114,8 +136,8 @@ bool StreamDriver::TapBackdrop(const std::string& panel) {
   if (!black || !black->activeInHierarchy()) return false;
   // Away from the window: a corner or an edge where the backdrop is what the finger meets.
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  for (engine::Vector2 at : {engine::Vector2{40, h - 300}, engine::Vector2{w - 40, h - 300}, engine::Vector2{40, 300}, engine::Vector2{w - 40, 300},
-                             engine::Vector2{40, h / 2}, engine::Vector2{w / 2, 250}}) {
+  for (engine::Vector2 at : {engine::Vector2{40, h - 300}, engine::Vector2{w - 40, h - 300}, engine::Vector2{40, 300},
+                             engine::Vector2{w - 40, 300}, engine::Vector2{40, h / 2}, engine::Vector2{w / 2, 250}}) {
     engine::GameObject* hit = engine::EventSystem::current().Raycast(at);
     if (hit == black || (hit && hit->IsChildOf(black))) {
       TapAt(at);
@@ -127,7 +149,8 @@ bool StreamDriver::TapBackdrop(const std::string& panel) {
 
 std::string StreamDriver::TopScreen() {
   // What the middle of the screen shows belongs to the topmost screen (popups cover it all).
-  const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2};
+  const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2,
+                               static_cast<float>(engine::Screen::height()) / 2};
   engine::GameObject* hit = engine::EventSystem::current().Raycast(middle);
   for (const std::string& name : OpenScreenNames())
     if (engine::GameObject* root = Root(name); root && hit && (hit == root || hit->IsChildOf(root))) return name;
@@ -184,7 +207,8 @@ bool StreamDriver::LeaveMode() {
   for (const char* panel : {"PKEndPanel", "PKPreparePanel", "CanteenPanel"}) {
     if (!Panels().IsOpenPanel(panel)) continue;
     // The need-money popup first, then the way back.
-    if (!tapIn(panel, "bg/closeNeedMoneyBtn") && !tapIn(panel, std::string(panel) == "PKEndPanel" ? "bg/winNode/returnBtn" : "bg/returnBtn"))
+    if (!tapIn(panel, "bg/closeNeedMoneyBtn") &&
+        !tapIn(panel, std::string(panel) == "PKEndPanel" ? "bg/winNode/returnBtn" : "bg/returnBtn"))
       RunFor(0.5);  // the match is starting, or the result shows
     return true;
   }
@@ -252,7 +276,8 @@ bool StreamDriver::FinishStream() {
   if (!main || !main->StreamActive()) return false;
   if (main->liveNode && main->liveNode->activeSelf()) return FinishTheShow();
   // Before the workshop: the request opens the make button.
-  if (engine::Button* make = main->startCreateBtn.Get(); make && make->gameObject()->activeInHierarchy() && make->IsInteractable()) {
+  if (engine::Button* make = main->startCreateBtn.Get();
+      make && make->gameObject()->activeInHierarchy() && make->IsInteractable()) {
     TapAt(CentreOf(make->gameObject()));
     WaitForOverlay();
     return true;
@@ -272,7 +297,8 @@ bool StreamDriver::FinishTheShow() {
       if (cup->drunkUp || (cup->index == MainPanel::kBonusCupIndex && !main->AdDrinkTaken())) continue;
       return DrinkCup(item);
     }
-    if (auto* food = item->GetComponent<FoodType>(); food && !food->IsEatEnd()) return EatDish(item, main->mouseCollider ? main->mouseCollider->gameObject() : nullptr);
+    if (auto* food = item->GetComponent<FoodType>(); food && !food->IsEatEnd())
+      return EatDish(item, main->mouseCollider ? main->mouseCollider->gameObject() : nullptr);
   }
   if (FoodOnDesk()) return EatFood();
   // All eaten: the settlement comes 4 s after the last item.
@@ -332,8 +358,8 @@ bool StreamDriver::ReturnToMainScreen(double seconds) {
       RunFor(0.5);
     }
   }
-  return Fail("not back on the main screen within " + std::to_string(static_cast<int>(seconds)) + " s: " + OpenScreens() +
-              " (on top: " + (TopScreen().empty() ? "the main screen" : TopScreen()) + ")" +
+  return Fail("not back on the main screen within " + std::to_string(static_cast<int>(seconds)) +
+              " s: " + OpenScreens() + " (on top: " + (TopScreen().empty() ? "the main screen" : TopScreen()) + ")" +
               (stuck.empty() ? "" : "; last: " + stuck));
 }
 

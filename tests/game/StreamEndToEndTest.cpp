@@ -36,11 +36,13 @@ class StreamEndToEndTest : public StreamRoomTest {
   static int CoinsPaid(const std::vector<nlohmann::json>& log) {
     int coins = 0;
     for (auto& e : log)
-      if (e.value("event", "") == "item_get" && e["params"].contains("item_number")) coins += e["params"]["item_number"].get<int>();
+      if (e.value("event", "") == "item_get" && e["params"].contains("item_number"))
+        coins += e["params"]["item_number"].get<int>();
     return coins;
   }
   // Whether the events appear in this order (others may come between).
-  static bool InOrder(const std::vector<nlohmann::json>& log, const std::vector<std::pair<std::string, std::string>>& wanted) {
+  static bool InOrder(const std::vector<nlohmann::json>& log,
+                      const std::vector<std::pair<std::string, std::string>>& wanted) {
     std::size_t next = 0;
     for (auto& e : log) {
       if (next == wanted.size()) break;
@@ -81,7 +83,11 @@ class StreamEndToEndTest : public StreamRoomTest {
     // The chosen ingredients reached the unlock-free counts of the daily tasks and the log.
     for (int id : chosen) {
       if (id == 0) continue;
-      EXPECT_NE(std::find_if(log.begin(), log.end(), [id](auto& e) { return e["params"].dump().find(std::to_string(id)) != std::string::npos; }), log.end()) << id;
+      EXPECT_NE(
+          std::find_if(log.begin(), log.end(),
+                       [id](auto& e) { return e["params"].dump().find(std::to_string(id)) != std::string::npos; }),
+          log.end())
+          << id;
     }
     const std::string payoutSource = payout == StreamDriver::Payout::Single ? "单倍结算金币" : "多倍结算金币";
     EXPECT_TRUE(InOrder(log, {{"game_progress", "\"mode_level_progress\":1,"},

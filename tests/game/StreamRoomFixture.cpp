@@ -4,6 +4,7 @@
 
 #include "Required.h"
 #include "UiInput.h"
+#include "config/GameTableManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
 #include "engine/LocalizationManager.h"
@@ -25,7 +26,6 @@
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/halcy/HalcyController.h"
-#include "config/GameTableManager.h"
 
 namespace testing_support {
 

@@ -3,19 +3,18 @@
 //   QUOBEL_SHOTS=/tmp/room-shots build/bin/game_tests --gtest_also_run_disabled_tests --gtest_filter='*Shots*'
 #include <gtest/gtest.h>
 
-
 #include "ScreenShotsFixture.h"
 #include "StreamDriver.h"
 #include "config/GameTableManager.h"
 #include "engine/Engine.h"
 #include "framework/save/EaseUse.h"
+#include "game/making/Cup.h"
 #include "game/progression/BubbleItem.h"
 #include "game/progression/BuyPanel.h"
-#include "game/making/Cup.h"
 #include "game/progression/DrawPanel.h"
 #include "game/progression/FoodSponsorPanel.h"
-#include "game/progression/GameEvent.h"
 #include "game/progression/GameEndPanel.h"
+#include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 #include "game/progression/GetRewardPanel.h"
 #include "game/progression/GiftPanel.h"
@@ -25,7 +24,6 @@
 #include "game/progression/NextFoodPanel.h"
 #include "game/progression/SponsorNode.h"
 #include "game/progression/TaskTipsNode.h"
-
 
 namespace {
 
@@ -58,11 +56,13 @@ TEST_P(StreamScreensShots, DISABLED_FirstStream) {
   UseLanguage();
   UseInstantAds();
   testing_support::StreamDriver play(engine());
-  ASSERT_TRUE(play.WaitFor([] {
-    auto* main = dynamic_cast<MainPanel*>(KorvoSDK::PanelController::Instance().GetPanel("MainPanel"));
-    engine::Button* button = main ? main->startCreateBtn.Get() : nullptr;
-    return button && button->IsInteractable();
-  }, 15));
+  ASSERT_TRUE(play.WaitFor(
+      [] {
+        auto* main = dynamic_cast<MainPanel*>(KorvoSDK::PanelController::Instance().GetPanel("MainPanel"));
+        engine::Button* button = main ? main->startCreateBtn.Get() : nullptr;
+        return button && button->IsInteractable();
+      },
+      15));
   Shot("stream_request");
   ASSERT_TRUE(play.WaitForRequest()) << play.failure();
   ASSERT_TRUE(play.MakeTea()) << play.failure();
@@ -235,6 +235,7 @@ TEST_P(StreamScreensShots, DISABLED_Transition) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, StreamScreensShots, testing::Values("en", "zh-Hans"),
+                         testing_support::ShotLanguageName);
 
 }  // namespace

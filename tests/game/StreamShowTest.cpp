@@ -62,7 +62,8 @@ TEST_F(StreamShowTest, IntroEndsWithTheRequestAndAnOpenCreateButton) {
   EXPECT_NEAR(NodeComponent<engine::CanvasGroup>("bg/taskNode").alpha, 1, 1e-3);
   EXPECT_TRUE(main.startCreateBtn->interactable);
   EXPECT_EQ(main.startCreateBtn->gameObject()->GetComponent<engine::Image>()->material.Get(), nullptr);
-  EXPECT_EQ(NodeComponent<engine::Text>("bg/taskNode/Image (1)/name").text, "Order from <color=#F264B1>Captain Whiskers</color>");
+  EXPECT_EQ(NodeComponent<engine::Text>("bg/taskNode/Image (1)/name").text,
+            "Order from <color=#F264B1>Captain Whiskers</color>");
   EXPECT_TRUE(Node("bg/taskNode/moneyDi")->activeSelf());
 }
 
@@ -286,7 +287,9 @@ TEST_F(StreamShowTest, EveryRequestFitsItsCardsWithTheItemRewardClearOfTheText) 
     for (unsigned char c : text->PlainText()) characters += (c & 0xC0) != 0x80;
     return text->VisibleCharacterCount() == characters;
   };
-  auto bottom = [](engine::GameObject* o) { return o->transform()->localPosition().y - o->rectTransform()->size().y / 2; };
+  auto bottom = [](engine::GameObject* o) {
+    return o->transform()->localPosition().y - o->rectTransform()->size().y / 2;
+  };
   auto top = [](engine::GameObject* o) { return o->transform()->localPosition().y + o->rectTransform()->size().y / 2; };
   auto& terms = engine::LocalizationManager::Instance();
   for (const char* card : {"bg/taskNode", "bg/taskCompleteNode"}) {

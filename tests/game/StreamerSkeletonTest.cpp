@@ -27,7 +27,8 @@ const char* kData = "Assets/Quobel/Skeletons/Cat/Cat.skel";
 class StreamerSkeletonTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    bundle_ = AssetBundle::LoadFromFile(Paths::streamingAssetsPath() / "AssetBundle/Android/quobel_skeletons_cat.ab", 8);
+    bundle_ =
+        AssetBundle::LoadFromFile(Paths::streamingAssetsPath() / "AssetBundle/Android/quobel_skeletons_cat.ab", 8);
     tables_.Init();
     canvas_ = GameObject::Create("Canvas", nullptr, true);
     canvas_->AddComponent<Canvas>();
@@ -35,9 +36,11 @@ class StreamerSkeletonTest : public testing_support::EngineTest {
   }
   // The role as the screens hold it: the cat, and the clothes over it.
   Skeleton* Role(const std::string& name, const std::string& skin) {
-    auto layout = ObjectTemplate::Parse("Assets/Test/Role.prefab", std::string(R"({"name": ")") + name + R"(", "ui": true,
-        "rect": {"sizeDelta": [480, 480]}, "components": [{"type": "Skeleton", "skeletonData": {"asset": ")" + kData +
-        R"("}, "initialSkinName": ")" + skin + R"(", "startingAnimation": "idle"}]})");
+    auto layout =
+        ObjectTemplate::Parse("Assets/Test/Role.prefab", std::string(R"({"name": ")") + name + R"(", "ui": true,
+        "rect": {"sizeDelta": [480, 480]}, "components": [{"type": "Skeleton", "skeletonData": {"asset": ")" +
+                                                             kData + R"("}, "initialSkinName": ")" + skin +
+                                                             R"(", "startingAnimation": "idle"}]})");
     GameObject* go = Instantiate(*layout, canvas_);
     return go->GetComponent<Skeleton>();
   }
@@ -56,7 +59,8 @@ class StreamerSkeletonTest : public testing_support::EngineTest {
 
 TEST_F(StreamerSkeletonTest, EveryClipTheGamePlaysIsThere) {
   Skeleton* cat = Role("mao", "11001");
-  std::set<std::string> names = {"idle", "happy", "open_mouth", "drink", "eat_happy", "eat_cold", "eat_burp", "eat_hot"};
+  std::set<std::string> names = {"idle",      "happy",    "open_mouth", "drink",
+                                 "eat_happy", "eat_cold", "eat_burp",   "eat_hot"};
   for (auto& row : tables_.foodRestConfig->items) names.insert({row->eatAn1, row->eatAn2});
   for (auto& row : tables_.foodEatConfig->items) names.insert({row->eatAn1, row->eatAn2});
   for (auto& name : names) EXPECT_TRUE(cat->HasAnimation(name)) << name;
@@ -78,7 +82,8 @@ TEST_F(StreamerSkeletonTest, CatSkinsDrawTheCatAndClothingSkinsOnlyClothes) {
     auto drawn = DrawnSlots(clothes);
     EXPECT_FALSE(drawn.empty()) << row->img;
     for (auto& p : drawn)
-      EXPECT_TRUE(p.find("/top_") != std::string::npos || p.find("/sleeve_") != std::string::npos || p.find("/hat_") != std::string::npos)
+      EXPECT_TRUE(p.find("/top_") != std::string::npos || p.find("/sleeve_") != std::string::npos ||
+                  p.find("/hat_") != std::string::npos)
           << row->img << " draws " << p;
   }
   EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
@@ -87,7 +92,8 @@ TEST_F(StreamerSkeletonTest, CatSkinsDrawTheCatAndClothingSkinsOnlyClothes) {
 TEST_F(StreamerSkeletonTest, EatingGoesChewThenReactionThenBackToIdle) {
   Skeleton* cat = Role("mao", "11001");
   std::vector<std::string> heard;
-  cat->onAnimationStart.AddLambda<GameObject>(nullptr, [&](const SkeletonTrackEntry& e) { heard.push_back("start " + e.animationName); });
+  cat->onAnimationStart.AddLambda<GameObject>(
+      nullptr, [&](const SkeletonTrackEntry& e) { heard.push_back("start " + e.animationName); });
   cat->onAnimationComplete.AddLambda(cat, [&, cat](const SkeletonTrackEntry& e) {
     heard.push_back("complete " + e.animationName);
     if (e.animationName.rfind("eat_", 0) == 0 || e.animationName == "happy") cat->SetAnimation(0, "idle", true);
@@ -114,13 +120,15 @@ TEST_F(StreamerSkeletonTest, PreviewPictures) {
   Skeleton* cat = Role("mao", coat);
   Skeleton* clothes = Role("yifu", dress);
   auto renderer = Renderer::CreateOffscreen();
-  for (const char* clip : {"idle", "happy", "open_mouth", "drink", "chew", "eat_happy", "eat_cold", "eat_burp", "eat_hot"}) {
+  for (const char* clip :
+       {"idle", "happy", "open_mouth", "drink", "chew", "eat_happy", "eat_cold", "eat_burp", "eat_hot"}) {
     cat->SetAnimation(0, clip, true);
     clothes->SetAnimation(0, clip, true);
     for (float at : {0.3f, 0.7f}) {
       RunFor(at - (at > 0.5f ? 0.3f : 0));
       renderer->Render();
-      renderer->SaveScreenshot(std::filesystem::path(dir) / (std::string(clip) + "_" + std::to_string(int(at * 10)) + ".png"));
+      renderer->SaveScreenshot(std::filesystem::path(dir) /
+                               (std::string(clip) + "_" + std::to_string(int(at * 10)) + ".png"));
     }
   }
 }
@@ -143,7 +151,8 @@ TEST_F(StreamerSkeletonTest, PreviewWardrobe) {
   for (int i = 0; i < 18; ++i) {
     float x = -500 + 200 * static_cast<float>(i % 6), y = 330 - 330 * static_cast<float>(i / 6);
     std::string coat = std::to_string(11001 + i % 6);
-    for (auto [name, skin] : {std::pair<std::string, std::string>{"mao", coat}, {"yifu", i < static_cast<int>(dresses.size()) ? dresses[i] : "none"}}) {
+    for (auto [name, skin] : {std::pair<std::string, std::string>{"mao", coat},
+                              {"yifu", i < static_cast<int>(dresses.size()) ? dresses[i] : "none"}}) {
       if (skin == "none") continue;
       Skeleton* s = Role(name, skin);
       s->transform()->SetLocalScale({0.4f, 0.4f, 1});

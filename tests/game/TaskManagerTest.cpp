@@ -15,11 +15,11 @@ class TaskManagerTest : public PlayerStateTest {
   TaskManagerTest() {
     StartPublisher();
     // Out of id order on purpose: the records follow the table rows.
-    Tables().tasksDailyConfig = MakeTable<TasksDailyExcelData>(
-        {DailyRow(5, DailyTaskType::CreateTea, 4, 80), DailyRow(2, DailyTaskType::CreateTea, 2, 50),
-         DailyRow(9, DailyTaskType::BakeryWork, 1, 120)});
-    Tables().tasksLifeConfig = MakeTable<TasksLifeExcelData>(
-        {LifeRow(1, "1001|2003", "3|2"), LifeRow(2, "3005", "1"), LifeRow(3, "", "")});
+    Tables().tasksDailyConfig = MakeTable<TasksDailyExcelData>({DailyRow(5, DailyTaskType::CreateTea, 4, 80),
+                                                                DailyRow(2, DailyTaskType::CreateTea, 2, 50),
+                                                                DailyRow(9, DailyTaskType::BakeryWork, 1, 120)});
+    Tables().tasksLifeConfig =
+        MakeTable<TasksLifeExcelData>({LifeRow(1, "1001|2003", "3|2"), LifeRow(2, "3005", "1"), LifeRow(3, "", "")});
   }
   std::vector<int> DailyIds() { return Tasks().DailyTaskDict().Keys(); }
   // The activity events sent: (activity, step).
@@ -61,11 +61,11 @@ TEST_F(TaskManagerTest, DailyCountsRiseToTheirTargetOnly) {
     int at5, at2, at9;
   };
   const Step steps[] = {
-      {DailyTaskType::CreateTea, 1, 1, 1, 0},   // both tea records advance
-      {DailyTaskType::CreateTea, 2, 3, 2, 0},   // record 2 is clamped to its target
-      {DailyTaskType::CreateTea, 5, 4, 2, 0},   // 3 of 4 plus 5 gives 4
-      {DailyTaskType::CreateTea, 1, 4, 2, 0},   // at the target: unchanged
-      {DailyTaskType::CreateHam, 1, 4, 2, 0},   // no record of that kind
+      {DailyTaskType::CreateTea, 1, 1, 1, 0},  // both tea records advance
+      {DailyTaskType::CreateTea, 2, 3, 2, 0},  // record 2 is clamped to its target
+      {DailyTaskType::CreateTea, 5, 4, 2, 0},  // 3 of 4 plus 5 gives 4
+      {DailyTaskType::CreateTea, 1, 4, 2, 0},  // at the target: unchanged
+      {DailyTaskType::CreateHam, 1, 4, 2, 0},  // no record of that kind
       {DailyTaskType::BakeryWork, 3, 4, 2, 1},
   };
   for (const auto& s : steps) {

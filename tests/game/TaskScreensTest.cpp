@@ -34,9 +34,7 @@ class TaskScreensTest : public HubScreensTest {
         if (auto* item = content->GetChild(i)->GetComponent<DailyTaskItem>()) out.push_back(item);
     return out;
   }
-  BubbleTask& Bubble() {
-    return NodeComponent<BubbleTask>("bg/BubbleTask");
-  }
+  BubbleTask& Bubble() { return NodeComponent<BubbleTask>("bg/BubbleTask"); }
   std::string BubbleIcon() { return Picture(Node("bg/BubbleTask/icon")); }
   bool BubbleDone() { return Shown(Node("bg/BubbleTask/completeNode")); }
   // The current bubble task finished by a settled stream, as the hub hears it.
@@ -56,8 +54,8 @@ class TaskScreensTest : public HubScreensTest {
 
 TEST_F(TaskScreensTest, TheDailyListShowsFinishedTasksFirstAndLeavesOutClaimedOnes) {
   LaunchReturning();
-  Tasks().UpdateDailyTaskData(DailyTaskType::CreateTea, 1);  // task 1: 1 of 3
-  Tasks().UpdateDailyTaskData(DailyTaskType::CreateHam, 2);  // task 2: done
+  Tasks().UpdateDailyTaskData(DailyTaskType::CreateTea, 1);    // task 1: 1 of 3
+  Tasks().UpdateDailyTaskData(DailyTaskType::CreateHam, 2);    // task 2: done
   Tasks().UpdateDailyTaskData(DailyTaskType::ChangeDress, 1);  // task 6: done...
   Tasks().GetDailyTaskReward(6);                               // ...and claimed
   Open<DailyTaskPanel>();
@@ -162,7 +160,8 @@ TEST_F(TaskScreensTest, TheBubbleShowsThenIdlesAndATapStartsTheNextStream) {
   EXPECT_TRUE(angle > 0.5f && angle < 10.5f) << "it sways about z while the task is open: " << angle;
 
   int starts = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnContinueBtnClick, engine::Delegate<>::Lambda(bubble, [&starts] { ++starts; }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnContinueBtnClick,
+                                     engine::Delegate<>::Lambda(bubble, [&starts] { ++starts; }));
   testing_support::TapObject(engine(), bubble);
   EXPECT_EQ(starts, 1);
   EXPECT_TRUE(GameMainManager::Instance().calCreateTime) << "the main screen started the stream";
@@ -275,7 +274,8 @@ TEST_F(TaskScreensTest, AFinishedStepShowsThePrizeItsRowPays) {
     ReachBubbleStep(step);
     SettleStream();
     const bool dress = step == 3 || step == 7;
-    EXPECT_EQ(BubbleIcon(), dress ? "Assets/Quobel/UI/NewTask/zhuangban1.png" : "Assets/Quobel/UI/NewTask/lihe1.png") << "step " << step;
+    EXPECT_EQ(BubbleIcon(), dress ? "Assets/Quobel/UI/NewTask/zhuangban1.png" : "Assets/Quobel/UI/NewTask/lihe1.png")
+        << "step " << step;
   }
 }
 

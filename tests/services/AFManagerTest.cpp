@@ -47,7 +47,8 @@ TEST_F(AFManagerTest, StartsTheServiceWithTheUserIdAndNoKeyInTheClear) {
   auto records = AttributionSdk::Records();
   std::vector<std::string> types;
   for (auto& r : records) types.push_back(r["type"]);
-  EXPECT_EQ(types, (std::vector<std::string>{"debug", "host", "init", "customer_user_id", "start", "ad_revenue_start"}));
+  EXPECT_EQ(types,
+            (std::vector<std::string>{"debug", "host", "init", "customer_user_id", "start", "ad_revenue_start"}));
   EXPECT_EQ(records[2]["devKeySet"], true);
   EXPECT_EQ(records[3]["id"], "dev-9|" + SDKID::HalcyId);
   EXPECT_EQ(UserProperty("_memory_size"), 4);
@@ -62,7 +63,9 @@ TEST_F(AFManagerTest, StartsTheServiceWithTheUserIdAndNoKeyInTheClear) {
 TEST_F(AFManagerTest, TheConversionDataAnnouncesTheServiceOnTheMainThread) {
   std::vector<SDKInitSuccessType> kinds;
   auto* owner = engine::GameObject::Create("Listener");
-  KorvoSDK::EventCenter::AddListener(SDKInitType::InitSuccess, engine::Delegate<SDKInitSuccessType>::Lambda(owner, [&](SDKInitSuccessType k) { kinds.push_back(k); }));
+  KorvoSDK::EventCenter::AddListener(
+      SDKInitType::InitSuccess,
+      engine::Delegate<SDKInitSuccessType>::Lambda(owner, [&](SDKInitSuccessType k) { kinds.push_back(k); }));
   Start(4096);
   RunFor(1.0);
   EXPECT_TRUE(kinds.empty());  // the service answers later

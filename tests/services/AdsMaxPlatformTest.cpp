@@ -34,7 +34,8 @@ class AdsMaxPlatformTest : public AdsTest {
  protected:
   AdsMaxPlatformTest() {
     SdkCallbackThread::SetSettleEachFrameForTests(true);
-    SetAdIds("quobel-test-reward", "quobel-test-insert", "quobel-test-banner", "quobel-test-splash", "quobel-test-network");
+    SetAdIds("quobel-test-reward", "quobel-test-insert", "quobel-test-banner", "quobel-test-splash",
+             "quobel-test-network");
     AnalyticsServiceSdk::ResetForTests();
     AnalyticsServiceSdk::SetAnalyticsCollectionEnabled(true);
   }
@@ -44,7 +45,8 @@ class AdsMaxPlatformTest : public AdsTest {
     SdkCallbackThread::SetSettleEachFrameForTests(false);
     SetAdIds("", "", "", "", "");
   }
-  static void SetAdIds(const char* reward, const char* insert, const char* banner, const char* sp, const char* network) {
+  static void SetAdIds(const char* reward, const char* insert, const char* banner, const char* sp,
+                       const char* network) {
     SDKID::TpRewardVideoId = reward;
     SDKID::TpInsertId = insert;
     SDKID::TpBannerId = banner;
@@ -81,7 +83,8 @@ TEST_F(AdsMaxPlatformTest, WithoutAScriptTheLaddersLoadAndARewardedAdPlaysAndRew
   RunFor(5);
   auto requests = platform.sdk().LoadRequests();
   EXPECT_GE(std::count_if(requests.begin(), requests.end(), [](auto& r) { return r.rfind("rewarded:", 0) == 0; }), 3);
-  EXPECT_GE(std::count_if(requests.begin(), requests.end(), [](auto& r) { return r.rfind("interstitial:", 0) == 0; }), 3);
+  EXPECT_GE(std::count_if(requests.begin(), requests.end(), [](auto& r) { return r.rfind("interstitial:", 0) == 0; }),
+            3);
   int rewarded = 0;
   AdsController::PlayRewardAd(Count(rewarded), "解锁材料", 3);
   EXPECT_NE(platform.sdk().ShownAd(), nullptr);
@@ -99,17 +102,18 @@ TEST_F(AdsMaxPlatformTest, SdkResultsReachTheLoaderAndTheEventCenterOnTheMainThr
   bool offMain = false;
   const auto mainThread = std::this_thread::get_id();
   KorvoSDK::EventCenter::AddListener(SDKInitType::InitSuccess,
-                                     engine::Delegate<SDKInitSuccessType>::Lambda(static_cast<engine::Object*>(nullptr),
-                                                                                  [&](const SDKInitSuccessType& kind) {
-                                                                                    kinds.push_back(kind);
-                                                                                    offMain |= std::this_thread::get_id() != mainThread;
-                                                                                  }));
+                                     engine::Delegate<SDKInitSuccessType>::Lambda(
+                                         static_cast<engine::Object*>(nullptr), [&](const SDKInitSuccessType& kind) {
+                                           kinds.push_back(kind);
+                                           offMain |= std::this_thread::get_id() != mainThread;
+                                         }));
   auto& platform = Start(R"({"initDelay": 0.1, "interstitial": {"loads": [{"fill": false, "delay": 0.1}]},
                              "rewarded": {"loads": [{"unit": "U0", "delay": 0.1}, {"fill": false, "delay": 0.1}]}})");
   RunFor(2);
   ASSERT_FALSE(kinds.empty());
   EXPECT_FALSE(offMain);
-  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), SDKInitSuccessType::RewardInitSuccess), static_cast<long>(kinds.size()));
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), SDKInitSuccessType::RewardInitSuccess),
+            static_cast<long>(kinds.size()));
   EXPECT_EQ(platform.maxOptimizedLoading().RewardAdsReadyItems.size(), 1u);
   EXPECT_EQ(platform.maxOptimizedLoading().RewardLoadState, RewardLoadType::StopLoad);
 }
@@ -136,7 +140,7 @@ TEST_F(AdsMaxPlatformTest, Revenue0004Then0007ReportsTheTotalOnceItPassesOneCent
                                                  {"ad_unit_name", platform.rewardLadder[0]},
                                                  {"currency", "USD"},
                                                  {"value", 0.004}})
-                                        .dump());
+                                       .dump());
   EXPECT_EQ(ServiceEvents("Ad_Impression_Revenue").size(), 1u);
   EXPECT_TRUE(ServiceEvents("Total_Ads_Revenue_001").empty());
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("ads_revenue"), 0.004f);
@@ -154,10 +158,11 @@ TEST_F(AdsMaxPlatformTest, Revenue0004Then0007ReportsTheTotalOnceItPassesOneCent
   ASSERT_EQ(attribution.size(), 2u);
   EXPECT_EQ(attribution[1]["revenue"], 0.007);
   EXPECT_EQ(attribution[1]["mediationNetwork"], "StandInMediation");
-  EXPECT_EQ(attribution[1]["additionalParameters"].dump(),
-            ordered_json({{"country", "US"}, {"ad_unit", platform.rewardLadder[0]}, {"ad_type", "RewardVideo"},
-                          {"placement", "多倍结算"}})
-                .dump());
+  EXPECT_EQ(attribution[1]["additionalParameters"].dump(), ordered_json({{"country", "US"},
+                                                                         {"ad_unit", platform.rewardLadder[0]},
+                                                                         {"ad_type", "RewardVideo"},
+                                                                         {"placement", "多倍结算"}})
+                                                               .dump());
   auto plugin = AdRevenuePlugin::Records();
   ASSERT_EQ(plugin.size(), 4u);  // set-up, debug off, two impressions
   EXPECT_EQ(plugin[0].dump().find(SDKID::AdNetworkAppId), std::string::npos);

@@ -53,7 +53,8 @@ int AdsTest::TipCount() const { return static_cast<int>(engine::FindObjectsOfTyp
 
 std::vector<bool> AdsTest::NativePlayingCalls() const {
   std::vector<bool> calls;
-  for (auto& c : engine::NativeBridge::CallsOf("IsPlayingRewardAdOrInsertAd")) calls.push_back(std::get<bool>(c.args.at(0)));
+  for (auto& c : engine::NativeBridge::CallsOf("IsPlayingRewardAdOrInsertAd"))
+    calls.push_back(std::get<bool>(c.args.at(0)));
   return calls;
 }
 

@@ -67,7 +67,8 @@ TEST_F(AnalyticsControllerTest, EveryBuilderSendsItsNameKeysOrderAndTypes) {
        R"({"mode_name":"6","user_level":6,"_current_gold":1500,"mode_level":4)"},
       {"GamePKStartEvent", [] { A::GamePKStartEvent(); }, "game_start",
        R"({"mode_name":"7","user_level":6,"_current_gold":1500,"mode_level":1200300)"},
-      {"UploadStartLevelEvent", [] { A::UploadStartLevelEvent(true); }, "game_start", R"({"mode_level":4,"activity_param1":"1")"},
+      {"UploadStartLevelEvent", [] { A::UploadStartLevelEvent(true); }, "game_start",
+       R"({"mode_level":4,"activity_param1":"1")"},
       {"UploadStartLevelEvent false", [] { A::UploadStartLevelEvent(false); }, "game_start",
        R"({"mode_level":4,"activity_param1":"0")"},
       {"CreateProgressEvent", [] { A::CreateProgressEvent(3, 1006); }, "game_progress",
@@ -82,31 +83,37 @@ TEST_F(AnalyticsControllerTest, EveryBuilderSendsItsNameKeysOrderAndTypes) {
        R"({"mode_name":"1","user_level":6,"mode_level_progress":33,"model_level_param1":1006,"mode_level_round":2,"mode_level_name":"4")"},
       {"CanteenProgressEvent", [] { A::CanteenProgressEvent(41, 1006); }, "game_continue",
        R"({"mode_name":"2","user_level":6,"mode_level_progress":41,"model_level_param1":1006,"mode_level_round":0,"mode_level_name":"1")"},
-      {"CompleteEvent", [] { A::CompleteEvent(9, 2); }, "game_complete", R"({"mode_name":"2","user_level":6,"mode_level":4)"},
+      {"CompleteEvent", [] { A::CompleteEvent(9, 2); }, "game_complete",
+       R"({"mode_name":"2","user_level":6,"mode_level":4)"},
       {"CompletePKEvent win", [] { A::CompletePKEvent(1); }, "game_complete",
        R"({"mode_name":"4","user_level":6,"mode_level":1200300,"mode_level_answer":"win")"},
       {"CompletePKEvent 2", [] { A::CompletePKEvent(2); }, "game_complete",
        R"({"mode_name":"4","user_level":6,"mode_level":1200300,"mode_level_answer":"lose")"},
-      {"PKQuitEvent", [] { A::PKQuitEvent("去打工"); }, "game_quit", R"({"mode_name":"PK","mode_level_answer":"去打工")"},
-      {"CanteenQuitEvent", [] { A::CanteenQuitEvent("去打工"); }, "game_quit", R"({"mode_name":"餐厅","mode_level_answer":"去打工")"},
-      {"WorkQuitEvent", [] { A::WorkQuitEvent(); }, "game_quit", R"({"mode_name":"打工","mode_level_answer":"离开打工")"},
-      {"EatLiveEvent", [] { A::EatLiveEvent(3, "吃播"); }, "game_draw", R"({"mode_name":"吃播","user_level":6,"model_level_param1":3)"},
+      {"PKQuitEvent", [] { A::PKQuitEvent("去打工"); }, "game_quit",
+       R"({"mode_name":"PK","mode_level_answer":"去打工")"},
+      {"CanteenQuitEvent", [] { A::CanteenQuitEvent("去打工"); }, "game_quit",
+       R"({"mode_name":"餐厅","mode_level_answer":"去打工")"},
+      {"WorkQuitEvent", [] { A::WorkQuitEvent(); }, "game_quit",
+       R"({"mode_name":"打工","mode_level_answer":"离开打工")"},
+      {"EatLiveEvent", [] { A::EatLiveEvent(3, "吃播"); }, "game_draw",
+       R"({"mode_name":"吃播","user_level":6,"model_level_param1":3)"},
       {"BubbleClickEvent", [] { A::BubbleClickEvent(); }, "game_pause",
        R"({"mode_name":"Quobel直播","user_level":6,"mode_level":4,"_current_gold":1500)"},
-      {"SettingEvent", [] { A::SettingEvent("音效", "关闭"); }, "element_use", R"({"element_name":"音效","element_type":"关闭")"},
+      {"SettingEvent", [] { A::SettingEvent("音效", "关闭"); }, "element_use",
+       R"({"element_name":"音效","element_type":"关闭")"},
       {"UploadLoadingStartEvent", [] { A::UploadLoadingStartEvent(2, false, true); }, "app_open",
        R"({"count":2,"life_first":false,"day_first":true)"},
       {"UploadLoadingOverEvent 2.5", [] { A::UploadLoadingOverEvent(2.5f); }, "app_home", R"({"_duration":2)"},
       {"UploadLoadingOverEvent 3.5", [] { A::UploadLoadingOverEvent(3.5f); }, "app_home", R"({"_duration":4)"},
       {"UploadLoadingOverEvent 2.6", [] { A::UploadLoadingOverEvent(2.6f); }, "app_home", R"({"_duration":3)"},
-      {"UploadRewardAdEvent", [] { A::UploadRewardAdEvent(RewardAdEventType::成功领奖, "多倍结算", 0); }, "video_success",
-       R"({"video_name":"多倍结算","video_param":"0","mode_level":4)"},
+      {"UploadRewardAdEvent", [] { A::UploadRewardAdEvent(RewardAdEventType::成功领奖, "多倍结算", 0); },
+       "video_success", R"({"video_name":"多倍结算","video_param":"0","mode_level":4)"},
       {"UploadRewardAdEvent show", [] { A::UploadRewardAdEvent(RewardAdEventType::展示按钮, "", 7); }, "video_show",
        R"({"video_name":"","video_param":"7","mode_level":4)"},
       {"UploadRewardAdEvent kind 6", [] { A::UploadRewardAdEvent(static_cast<RewardAdEventType>(6), "x", 1); }, "",
        R"({"video_name":"x","video_param":"1","mode_level":4)"},
-      {"UploadInsertAdEvent", [] { A::UploadInsertAdEvent(InsertAdEventType::检查插屏是否可播, "直播结束"); }, "insert_all",
-       R"({"video_name":"直播结束","mode_level":4)"},
+      {"UploadInsertAdEvent", [] { A::UploadInsertAdEvent(InsertAdEventType::检查插屏是否可播, "直播结束"); },
+       "insert_all", R"({"video_name":"直播结束","mode_level":4)"},
       {"UploadInsertAdEvent nonet", [] { A::UploadInsertAdEvent(InsertAdEventType::无广告, "a"); }, "insert_nonet",
        R"({"video_name":"a","mode_level":4)"},
       {"UploadAdLoadedEvent", [] { A::UploadAdLoadedEvent(ADEventType::RewardedAd, 1.5f); }, "ad_loadsuccess",
@@ -123,9 +130,10 @@ TEST_F(AnalyticsControllerTest, EveryBuilderSendsItsNameKeysOrderAndTypes) {
 }
 
 TEST_F(AnalyticsControllerTest, AllRemainingEventKindsHaveTheirNames) {
-  const std::pair<RewardAdEventType, const char*> reward[] = {
-      {RewardAdEventType::点击按钮, "video_click"}, {RewardAdEventType::无广告, "video_noAds"},
-      {RewardAdEventType::播放广告, "video_play"}, {RewardAdEventType::关闭广告, "video_fail"}};
+  const std::pair<RewardAdEventType, const char*> reward[] = {{RewardAdEventType::点击按钮, "video_click"},
+                                                              {RewardAdEventType::无广告, "video_noAds"},
+                                                              {RewardAdEventType::播放广告, "video_play"},
+                                                              {RewardAdEventType::关闭广告, "video_fail"}};
   for (auto& [kind, name] : reward) EXPECT_EQ(EventNameOf(kind), name);
   EXPECT_EQ(EventNameOf(InsertAdEventType::需要播放插屏), "insert_select");
   EXPECT_EQ(EventNameOf(InsertAdEventType::播放广告), "insert_show");
@@ -179,7 +187,8 @@ TEST_F(AnalyticsControllerTest, GenericForms) {
   A::Event("dict", A::Params{{"z", 1}, {"a", "t"}});
   EXPECT_EQ(Sent().second, R"({"z":1,"a":"t","_day":1,"user_day":1,"user_24h":1})");
   A::Event("ui_open", "ui_name", "feedback");
-  EXPECT_EQ(Sent(), std::make_pair(std::string("ui_open"), std::string(R"({"ui_name":"feedback","_day":1,"user_day":1,"user_24h":1})")));
+  EXPECT_EQ(Sent(), std::make_pair(std::string("ui_open"),
+                                   std::string(R"({"ui_name":"feedback","_day":1,"user_day":1,"user_24h":1})")));
   A::Event("bare");
   EXPECT_EQ(Sent().second, R"({"_day":1,"user_day":1,"user_24h":1})");
 }
@@ -214,7 +223,8 @@ TEST_F(AnalyticsControllerTest, WithoutAProfileTheSummaryValuesAreZero) {
   A::SetProfile(nullptr);
   A::BubbleClickEvent();
   A::PlayTimeEvent();
-  EXPECT_EQ(Events("game_pause").at(0).dump(),
-            R"({"mode_name":"Quobel直播","user_level":0,"mode_level":0,"_current_gold":0,"_day":1,"user_day":1,"user_24h":1})");
+  EXPECT_EQ(
+      Events("game_pause").at(0).dump(),
+      R"({"mode_name":"Quobel直播","user_level":0,"mode_level":0,"_current_gold":0,"_day":1,"user_day":1,"user_24h":1})");
   EXPECT_EQ(Events("gaming").size(), 5u);
 }

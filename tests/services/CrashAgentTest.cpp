@@ -34,7 +34,9 @@ class CrashAgentTest : public ::testing::Test {
       engine::Log::SetConsole(false);
       CrashAgent::EnableExceptionHandler(dir_.path());
       CrashAgent::InitWithAppId("a0b1c2d3e4");
-      CrashAgent::SetExtrasHandler([] { return CrashAgent::Extras{{"deviceModel", "Model \"X\""}, {"ScreenSolution", "1080x1920"}}; });
+      CrashAgent::SetExtrasHandler([] {
+        return CrashAgent::Extras{{"deviceModel", "Model \"X\""}, {"ScreenSolution", "1080x1920"}};
+      });
       for (int i = 0; i < CrashAgent::kLogLines + 5; ++i) engine::Log::Info("line " + std::to_string(i));
       engine::Log::Warning("the last words \"quoted\" 中文");
       crash();

@@ -78,19 +78,24 @@ struct Hostile {
 
 const Hostile kHostile[] = {
     {"a folder", [](const auto& p, const char*) { std::filesystem::create_directory(p); }, "is a folder, not a file"},
-    {"a named pipe", [](const auto& p, const char*) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a named pipe, not a file"},
-    {"larger than 1 MiB", [](const auto& p, const char* meaningful) {
+    {"a named pipe", [](const auto& p, const char*) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+     "is a named pipe, not a file"},
+    {"larger than 1 MiB",
+     [](const auto& p, const char* meaningful) {
        std::string text = meaningful;
        text.insert(text.size() - 1, R"(, "pad": ")" + std::string(std::size_t{1} << 20, ' ') + "\"");
        std::ofstream(p) << text;
-     }, "is larger than 1 MiB"},
+     },
+     "is larger than 1 MiB"},
     // 100,000 brackets in online_params.json crashed the start-up (the value was dumped
     // recursively).
-    {"nested 100,000 deep", [](const auto& p, const char* meaningful) {
+    {"nested 100,000 deep",
+     [](const auto& p, const char* meaningful) {
        std::string text = meaningful;
        text.insert(text.size() - 1, R"(, "Insert_place": )" + std::string(100000, '[') + std::string(100000, ']'));
        std::ofstream(p) << text;
-     }, "nested deeper than 256 levels"},
+     },
+     "nested deeper than 256 levels"},
 };
 
 TEST_F(DataFolderFilesTest, WhatCannotBeReadIsOneClearLineAndTheDefault) {
@@ -133,23 +138,29 @@ TEST_F(DataFolderFilesTest, NumbersOutOfRangeAreRefusedByName) {
   } cases[] = {
       {R"({"rewarded": {"loads": [{"times": 1e300}]}})", [](const std::string& t) { AdScript::Parse(t); },
        "rewarded.loads[0].times: is out of range"},
-      {R"({"interstitial": {"loads": [{"unit": "a"}, {"errorCode": 1e19}]}})", [](const std::string& t) { AdScript::Parse(t); },
-       "interstitial.loads[1].errorCode: is out of range"},
+      {R"({"interstitial": {"loads": [{"unit": "a"}, {"errorCode": 1e19}]}})",
+       [](const std::string& t) { AdScript::Parse(t); }, "interstitial.loads[1].errorCode: is out of range"},
       {R"({"rewarded": {"shows": [{"times": 2.5}]}})", [](const std::string& t) { AdScript::Parse(t); },
        "rewarded.shows[0].times: is not a whole number"},
-      {R"({"rewarded": {"loads": [{"expiresAfter": 1e400}]}})", [](const std::string& t) { AdScript::Parse(t); }, "not JSON"},
-      {R"({"requestError": 1e19})", [](const std::string& t) { InAppReviewStub::ParseScript(t); }, "\"requestError\" is out of range"},
+      {R"({"rewarded": {"loads": [{"expiresAfter": 1e400}]}})", [](const std::string& t) { AdScript::Parse(t); },
+       "not JSON"},
+      {R"({"requestError": 1e19})", [](const std::string& t) { InAppReviewStub::ParseScript(t); },
+       "\"requestError\" is out of range"},
       {R"({"launchError": -3000000000})", [](const std::string& t) { InAppReviewStub::ParseScript(t); },
        "\"launchError\" is out of range"},
-      {R"({"memoryMB": 1e300})", [](const std::string& t) {
+      {R"({"memoryMB": 1e300})",
+       [](const std::string& t) {
          engine::DeviceFacts facts;
          engine::NativeDevice::Overlay(facts, t);
-       }, "\"memoryMB\" is out of range"},
+       },
+       "\"memoryMB\" is out of range"},
       // The run configuration, read from the launch scene's layout.
-      {R"({"name": "GameConfig", "components": [{"type": "GameConfig", "runMode": 4294967296}]})", [](const std::string& t) {
+      {R"({"name": "GameConfig", "components": [{"type": "GameConfig", "runMode": 4294967296}]})",
+       [](const std::string& t) {
          GameConfig::RegisterComponent();
          engine::Scene::Instantiate(nlohmann::json::parse(t), nullptr, "Launch");
-       }, "field \"runMode\" is out of range"},
+       },
+       "field \"runMode\" is out of range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -162,7 +173,8 @@ TEST_F(DataFolderFilesTest, NumbersOutOfRangeAreRefusedByName) {
   }
   // Kept at their defaults: the reply code and the id configuration's team.
   EXPECT_EQ(NetworkController::CheckRequestData(R"({"code": 1e19})").code, 0);
-  EXPECT_EQ(SDKIDIDConfig::Parse(R"({"iosTeamIDConfig": 99999999999})").iosTeamIDConfig, SDKIDIDConfig{}.iosTeamIDConfig);
+  EXPECT_EQ(SDKIDIDConfig::Parse(R"({"iosTeamIDConfig": 99999999999})").iosTeamIDConfig,
+            SDKIDIDConfig{}.iosTeamIDConfig);
 }
 
 }  // namespace

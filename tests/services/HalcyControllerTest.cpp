@@ -8,9 +8,9 @@
 #include "engine/Application.h"
 #include "engine/NativeBridge.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PublisherSdk.h"
 #include "engine/Time.h"
 #include "framework/time/TimeUtils.h"
-#include "engine/PublisherSdk.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/config/GameConfig.h"
@@ -47,7 +47,8 @@ TEST_F(HalcyControllerTest, FirstLaunchSetsTheVersionsAndOpensAsANewUser) {
   EXPECT_EQ(SDKLocalData::FirstInstallVersion(), "1.0.0");
   EXPECT_EQ(PlayerPrefs::GetString("RegisterTime"), "2026-03-01-08-00-00");
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "注册时间：2026-03-01-08-00-00"));
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "[----打点测试----]  事件名：eventId=[app_open]      属性=[{\"count\":1,"));
+  EXPECT_TRUE(
+      log_.Contains(engine::LogLevel::Info, "[----打点测试----]  事件名：eventId=[app_open]      属性=[{\"count\":1,"));
 }
 
 TEST_F(HalcyControllerTest, DayCountersOverAScriptOfLaunches) {
@@ -141,7 +142,7 @@ TEST_F(HalcyControllerTest, OnlineTickerReportsEveryTwentySecondsAndOnFocusLoss)
 TEST_F(HalcyControllerTest, BackgroundDuringAFullscreenAdAndFirstForeground) {
   Launch();
   ASSERT_TRUE(GameConfig::Instance());  // forwards the focus
-  Frame();  // the engine's first focus report: the whole time since start-up
+  Frame();                              // the engine's first focus report: the whole time since start-up
   int expected = static_cast<int>(std::ceil(engine::Time::realtimeSinceStartup() * 1000));
   ASSERT_EQ(Events("app_foreground").size(), 1u);
   EXPECT_EQ(Events("app_foreground").at(0)["background_duration"], expected);

@@ -35,8 +35,12 @@ class SdkDouble : public MaxOptimizedLoading::Sdk {
   std::vector<Request> requests;
   std::set<std::string> notReady;
 
-  void LoadRewardedAd(const std::string& unitId) override { requests.push_back({unitId, engine::Time::realtimeSinceStartup()}); }
-  void LoadInterstitial(const std::string& unitId) override { requests.push_back({unitId, engine::Time::realtimeSinceStartup()}); }
+  void LoadRewardedAd(const std::string& unitId) override {
+    requests.push_back({unitId, engine::Time::realtimeSinceStartup()});
+  }
+  void LoadInterstitial(const std::string& unitId) override {
+    requests.push_back({unitId, engine::Time::realtimeSinceStartup()});
+  }
   bool IsAdReady(ADType, const std::string& unitId) override { return !notReady.count(unitId); }
 
   std::vector<std::string> Units(std::size_t from = 0) const {
@@ -91,10 +95,8 @@ class MaxOptimizedLoadingTest : public ServicesTest {
       const std::size_t upTo = sdk_.requests.size();
       for (; answered < upTo; ++answered) {
         const std::string unit = sdk_.requests[answered].unit;
-        if (auto revenue = answer(unit))
-          Fill(unit, *revenue);
-        else
-          Fail(unit);
+        if (auto revenue = answer(unit)) Fill(unit, *revenue);
+        else Fail(unit);
       }
     }
   }
@@ -117,20 +119,17 @@ TEST_F(MaxOptimizedLoadingTest, LadderLookupsOverPricesAndTheLastUpwardFloor) {
     float priceAfterDownward;
   };
   const Case cases[] = {
-      {ADType::Reward, 0, 0, 0, 1, 4, 0, 0},
-      {ADType::Reward, 4, 0, 1, 2, 10, 0, 0},
+      {ADType::Reward, 0, 0, 0, 1, 4, 0, 0},           {ADType::Reward, 4, 0, 1, 2, 10, 0, 0},
       {ADType::Reward, 4, 10, 1, 3, 10, 0, 0},  // the same floor again skips a step
-      {ADType::Reward, 18, 0, 3, 4, 35, 2, 10},
-      {ADType::Reward, 50, 0, 4, 5, 70, 3, 18},
+      {ADType::Reward, 18, 0, 3, 4, 35, 2, 10},        {ADType::Reward, 50, 0, 4, 5, 70, 3, 18},
       {ADType::Reward, 50, 70, 4, 5, 70, 3, 18},  // the skip would reach the top: no skip
-      {ADType::Reward, 70, 0, 5, 6, 110, 4, 35},
-      {ADType::Reward, 120, 0, 6, 6, 0, 5, 70},  // above the top floor
-      {ADType::Interstitial, 20, 35, 3, 4, 35, 2, 10},
-      {ADType::Interstitial, 35, 0, 4, 5, 70, 3, 18},
+      {ADType::Reward, 70, 0, 5, 6, 110, 4, 35},       {ADType::Reward, 120, 0, 6, 6, 0, 5, 70},  // above the top floor
+      {ADType::Interstitial, 20, 35, 3, 4, 35, 2, 10}, {ADType::Interstitial, 35, 0, 4, 5, 70, 3, 18},
       {ADType::Interstitial, 80, 0, 5, 5, 0, 4, 35},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(ADTypeName(c.type)) + " P=" + std::to_string(c.price) + " last=" + std::to_string(c.lastUp));
+    SCOPED_TRACE(std::string(ADTypeName(c.type)) + " P=" + std::to_string(c.price) +
+                 " last=" + std::to_string(c.lastUp));
     float& price = c.type == ADType::Reward ? L().RewardPrice : L().InterstitialPrice;
     float& lastUp = c.type == ADType::Reward ? L().LastRewardUpFloor : L().LastInterstitialUpFloor;
     price = c.price;
@@ -143,7 +142,8 @@ TEST_F(MaxOptimizedLoadingTest, LadderLookupsOverPricesAndTheLastUpwardFloor) {
     EXPECT_FLOAT_EQ(price, c.priceAfterDownward);
   }
   EXPECT_EQ(L().GetTargetAdsID(ADType::Reward, 7), "");
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "MaxOptimizedLoading  GetTargetAdsID  AdType:Reward   id is Null"));
+  EXPECT_TRUE(
+      log_.Contains(engine::LogLevel::Error, "MaxOptimizedLoading  GetTargetAdsID  AdType:Reward   id is Null"));
 }
 
 TEST_F(MaxOptimizedLoadingTest, AFreshInstallAsksForTheFloorlessUnitsThenProbesUpOnce) {
@@ -238,7 +238,8 @@ TEST_F(MaxOptimizedLoadingTest, AFillWhileABottomRetryWaitsStartsTheRetriesOver)
 TEST_F(MaxOptimizedLoadingTest, CachedStepsUnderThePriceEndTheCycleWithinTheLadder) {
   // Every step below the top holds an ad that pays less than the saved price: each counts
   // as a fill without moving the price, and the probe must still end.
-  for (int i = 0; i < 6; ++i) L().AddReadyAdsItem(ADType::Reward, AdsItem{kRewardIds[static_cast<std::size_t>(i)], 0.001f});
+  for (int i = 0; i < 6; ++i)
+    L().AddReadyAdsItem(ADType::Reward, AdsItem{kRewardIds[static_cast<std::size_t>(i)], 0.001f});
   StartRewardCycle(5);
   EXPECT_EQ(L().RewardLoadState, RewardLoadType::StopLoad);
   EXPECT_TRUE(sdk_.requests.empty());  // never the top unit at P = 5
@@ -283,7 +284,8 @@ TEST_F(MaxOptimizedLoadingTest, ShowingTheLastReadyAdReloadsTheBackstopThenGoesD
   // 7 s and nothing ready: down the ladder from the price of the shown ad.
   EXPECT_EQ(L().RewardLoadState, RewardLoadType::DownwardPricing);
   EXPECT_EQ(sdk_.Units(before), (Units{"r3", "r0", "r2"}));
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "MaxOptimizedLoading  兜底激励广告7秒未加载成功，直接向下探价   ADType:Reward"));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info,
+                            "MaxOptimizedLoading  兜底激励广告7秒未加载成功，直接向下探价   ADType:Reward"));
 }
 
 TEST_F(MaxOptimizedLoadingTest, TheBestReadyAdIsShownAndNotReadyOnesStepAside) {

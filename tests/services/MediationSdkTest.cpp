@@ -43,7 +43,9 @@ class MediationSdkTest : public AdsTest {
     c.OnAdLoadFailed = [note](const std::string& unit, const MediationSdk::ErrorInfo& e) {
       note("failed " + unit + " " + std::to_string(e.Code));
     };
-    c.OnAdDisplayed = [note](const std::string& unit, const MediationAdInfo& info) { note("displayed " + unit + " " + info.Placement); };
+    c.OnAdDisplayed = [note](const std::string& unit, const MediationAdInfo& info) {
+      note("displayed " + unit + " " + info.Placement);
+    };
     c.OnAdRevenuePaid = [note](const std::string& unit, const MediationAdInfo&) { note("revenue " + unit); };
     c.OnAdReceivedReward = [note](const std::string& unit, const MediationAdInfo&) { note("reward " + unit); };
     c.OnAdHidden = [note](const std::string& unit, const MediationAdInfo&) { note("hidden " + unit); };
@@ -280,13 +282,9 @@ TEST(AdScriptTest, RulesAnswerInOrderForTheirUnitAndTheirCount) {
 }
 
 TEST_F(MediationSdkTest, TheDataFolderScriptIsReadAndABrokenOneIsIgnored) {
-  {
-    std::ofstream(engine::Paths::persistentDataPath() / AdScript::kFileName) << R"({"initDelay": 4})";
-  }
+  { std::ofstream(engine::Paths::persistentDataPath() / AdScript::kFileName) << R"({"initDelay": 4})"; }
   EXPECT_DOUBLE_EQ(AdScript::ForThisRun().initDelay, 4);
-  {
-    std::ofstream(engine::Paths::persistentDataPath() / AdScript::kFileName) << R"({"initDelay": "soon"})";
-  }
+  { std::ofstream(engine::Paths::persistentDataPath() / AdScript::kFileName) << R"({"initDelay": "soon"})"; }
   EXPECT_DOUBLE_EQ(AdScript::ForThisRun().initDelay, AdScript{}.initDelay);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "initDelay: wrong type"));
 }

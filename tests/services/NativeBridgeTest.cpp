@@ -46,14 +46,14 @@ TEST_F(NativeBridgeTest, BaseTabletRuleInSinglePrecision) {
     bool tablet;
   };
   const Case cases[] = {
-      {1080, 1920, false},  // 1.777...
-      {1536, 2048, true},   // 1.333...
-      {100, 177, false},    // exactly 1.77: a phone
-      {1000, 1769, true},   // just under
-      {1080, 2340, false},
-      {1200, 1920, true},   // 1.6
+      {1080, 1920, false},                      // 1.777...
+      {1536, 2048, true},                       // 1.333...
+      {100, 177, false},                        // exactly 1.77: a phone
+      {1000, 1769, true},                       // just under
+      {1080, 2340, false}, {1200, 1920, true},  // 1.6
   };
-  for (auto& k : cases) EXPECT_EQ(NativePlatformBase::IsTabletScreen(k.width, k.height), k.tablet) << k.width << "x" << k.height;
+  for (auto& k : cases)
+    EXPECT_EQ(NativePlatformBase::IsTabletScreen(k.width, k.height), k.tablet) << k.width << "x" << k.height;
   EXPECT_FALSE(NativePlatformBase().IsTablet());  // the default screen is a phone
 }
 
@@ -85,7 +85,8 @@ TEST_F(NativeBridgeTest, NetworkTextsThatMeanConnected) {
 }
 
 TEST_F(NativeBridgeTest, MemoryInGigabytesRoundsUp) {
-  const std::pair<std::int64_t, int> cases[] = {{0, 0}, {1, 1}, {2048, 2}, {3072, 3}, {3073, 4}, {7821, 8}, {16384, 16}};
+  const std::pair<std::int64_t, int> cases[] = {{0, 0},    {1, 1},    {2048, 2},  {3072, 3},
+                                                {3073, 4}, {7821, 8}, {16384, 16}};
   for (auto& [mb, gb] : cases) EXPECT_EQ(DeviceUtils::MemoryGigabytes(mb), gb) << mb;
   engine::NativeDevice::Facts().memoryMB = 3073;
   EXPECT_EQ(DeviceUtils::GetDeviceMemory(), 4);
@@ -110,7 +111,8 @@ TEST_F(NativeBridgeTest, AndroidSideAsksTheNativeBridgeClass) {
     EXPECT_EQ(call.target, engine::PhoneNative::kBridgeClass);
     methods.push_back(call.method);
   }
-  EXPECT_EQ(methods, (std::vector<std::string>{"IsTablet", "GetCountry", "GetLanguage", "GetPhoneModel", "CanInitAds"}));
+  EXPECT_EQ(methods,
+            (std::vector<std::string>{"IsTablet", "GetCountry", "GetLanguage", "GetPhoneModel", "CanInitAds"}));
 }
 
 TEST_F(NativeBridgeTest, PlayingFlagGoesToTheRunningActivity) {

@@ -40,12 +40,13 @@ class NetworkControllerTest : public ServicesTest {
   PostResult Post(const std::string& url, const std::string& body = "{}") {
     auto result = std::make_shared<PostResult>();
     NetworkController::PostRequest(url, body, {{"X-One", "1"}},
-                                   NetworkCompleteCallback::Lambda(static_cast<engine::Object*>(nullptr), [result](bool ok, const std::string& text) {
-                                     result->called = true;
-                                     ++result->calls;
-                                     result->success = ok;
-                                     result->text = text;
-                                   }));
+                                   NetworkCompleteCallback::Lambda(static_cast<engine::Object*>(nullptr),
+                                                                   [result](bool ok, const std::string& text) {
+                                                                     result->called = true;
+                                                                     ++result->calls;
+                                                                     result->success = ok;
+                                                                     result->text = text;
+                                                                   }));
     EXPECT_TRUE(PumpUntil(engine(), [&] { return result->called; }));
     Frames(3);  // nothing more arrives
     return *result;
@@ -88,7 +89,8 @@ TEST_P(PostRetryTable, AttemptsAndOutcome) {
   for (auto& r : log_.records())
     if (r.level == LogLevel::Error && r.text.starts_with("post request error,result:")) ++transportErrors;
   EXPECT_EQ(transportErrors, c.transportErrors);
-  EXPECT_EQ(log_.Contains(LogLevel::Error, "post error,url:" + server_.Base() + "/submit,res:" + result.text), !c.success);
+  EXPECT_EQ(log_.Contains(LogLevel::Error, "post error,url:" + server_.Base() + "/submit,res:" + result.text),
+            !c.success);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,9 +142,8 @@ TEST_F(NetworkControllerTest, AnEscapedReplyReachesTheCallerAsSentAndDecodesInTh
   // Undoing the escapes over the whole text first would turn \" into a bare quote and
   // break the JSON; the reader decodes them in place.
   const std::string reply = R"({"code":200,"data":"say \"hi\" \u4e2d\n","message":"ok"})";
-  server_.server().Post("/submit", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_content(reply, "application/json");
-  });
+  server_.server().Post(
+      "/submit", [&](const httplib::Request&, httplib::Response& res) { res.set_content(reply, "application/json"); });
   server_.Start();
   auto result = Post(server_.Base() + "/submit");
   EXPECT_TRUE(result.success);
@@ -171,7 +172,8 @@ TEST_F(NetworkControllerTest, CheckRequestDataAnswersTheEmptyRecordForWhatIsNoRe
 TEST_F(NetworkControllerTest, AFailedPostLogsAShortOneLineExcerptOfTheReply) {
   std::string reply = "<html>\n";
   while (reply.size() < 200000) reply += "a line of the maker's error page\r\n";
-  server_.server().Post("/submit", [&](const httplib::Request&, httplib::Response& res) { res.set_content(reply, "text/html"); });
+  server_.server().Post("/submit",
+                        [&](const httplib::Request&, httplib::Response& res) { res.set_content(reply, "text/html"); });
   server_.Start();
   auto result = Post(server_.Base() + "/submit");
   EXPECT_FALSE(result.success);
@@ -202,7 +204,8 @@ TEST_F(NetworkControllerTest, SlowRepliesRunSideBySideAndNoFrameWaitsForThem) {
     auto before = std::chrono::steady_clock::now();
     bool all = std::all_of(pending.begin(), pending.end(), [](auto& p) { return p->IsCompleted(); });
     Frame();
-    slowestFrame = std::max(slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+    slowestFrame =
+        std::max(slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
     return all;
   }));
   double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -212,7 +215,8 @@ TEST_F(NetworkControllerTest, SlowRepliesRunSideBySideAndNoFrameWaitsForThem) {
 }
 
 TEST_F(NetworkControllerTest, AHeaderWithALineBreakIsNeverSent) {
-  server_.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+  server_.server().Get("/x",
+                       [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
   server_.Start();
   auto op = engine::WebRequest::Get(server_.Base() + "/x").SetRequestHeader("X-A", "1\r\nX-Injected: 1").Send();
   ASSERT_TRUE(PumpUntil(engine(), [&] { return op->isDone(); }));
@@ -277,10 +281,12 @@ TEST_F(EventSubmitTest, TheUploadReachesTheTestServerSignedOverWhatWasSent) {
   SDKID::EventTestServer = server_.Base();
   SDKID::EventReleaseServer = LoopbackServer::UnreachableBase();
   bool done = false, success = false;
-  DeviceUtils::UploadDeviceInfo(2, "me(Phone)", "hello", NetworkCompleteCallback::Lambda(static_cast<engine::Object*>(nullptr), [&](bool ok, const std::string&) {
-                                  done = true;
-                                  success = ok;
-                                }));
+  DeviceUtils::UploadDeviceInfo(
+      2, "me(Phone)", "hello",
+      NetworkCompleteCallback::Lambda(static_cast<engine::Object*>(nullptr), [&](bool ok, const std::string&) {
+        done = true;
+        success = ok;
+      }));
   ASSERT_TRUE(PumpUntil(engine(), [&] { return done; }));
   EXPECT_TRUE(success);
   auto requests = server_.Requests();
@@ -294,7 +300,8 @@ TEST_F(EventSubmitTest, TheUploadReachesTheTestServerSignedOverWhatWasSent) {
   EXPECT_TRUE(r.body.ends_with(R"("projectId":"QuobelProject0000000000000000001"})"));
   EXPECT_NE(r.body.find(R"j("type":"1-2","email":"me(Phone)","content":"hello")j"), std::string::npos);
   // The request time is Unix time less eight hours, in whole seconds.
-  auto unix = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  auto unix =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_NEAR(std::stoll(t), unix - 28800, 5);
 }
 

@@ -20,8 +20,9 @@ class OnLineConfigTest : public ServicesTest {
     SDKID::ProjectId = "QPRJ77";
     OnLineConfig::RegisterComponent();
     NetworkController::requestTimeout = 1;
-    server_.server().Get(R"(/api/Korvo/manager/v1/project/notification/(\w+)/(\d+))",
-                         [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    server_.server().Get(
+        R"(/api/Korvo/manager/v1/project/notification/(\w+)/(\d+))",
+        [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
   }
   ~OnLineConfigTest() override {
     OnLineConfig::SetGameStart({});
@@ -34,9 +35,9 @@ class OnLineConfigTest : public ServicesTest {
   // The configuration server answers `reply` (nothing at all when it is null).
   void Serve(const char* reply) {
     if (reply)
-      server_.server().Get("/api/Korvo/game/config/v1/QPRJ77/105/prefix", [reply](const httplib::Request&, httplib::Response& res) {
-        res.set_content(reply, "application/json");
-      });
+      server_.server().Get(
+          "/api/Korvo/game/config/v1/QPRJ77/105/prefix",
+          [reply](const httplib::Request&, httplib::Response& res) { res.set_content(reply, "application/json"); });
     server_.Start();
     SDKID::ConfigServer = reply ? server_.Base() : LoopbackServer::UnreachableBase();
     SDKID::NotificationServer = server_.Base();
@@ -49,7 +50,8 @@ class OnLineConfigTest : public ServicesTest {
     OnLineConfig::SetGameStart(engine::Action::Lambda(config, [this] { ++gameStarts_; }));
     EXPECT_EQ(config->configUrl, SDKID::ConfigServer + "/api/Korvo/game/config/v1/QPRJ77/105/prefix");
     EXPECT_TRUE(PumpUntil(engine(), [&] { return gameStarts_ > 0; }));
-    PumpUntil(engine(), [&] { return NotificationTypes().size() > 0; }, 0.5);
+    PumpUntil(
+        engine(), [&] { return NotificationTypes().size() > 0; }, 0.5);
     Frames(5);
     return config;
   }
@@ -57,7 +59,8 @@ class OnLineConfigTest : public ServicesTest {
   std::vector<std::string> NotificationTypes() const {
     std::vector<std::string> types;
     for (auto& r : server_.Requests())
-      if (r.path.starts_with("/api/Korvo/manager/v1/project/notification/QPRJ77/")) types.push_back(r.path.substr(r.path.rfind('/') + 1));
+      if (r.path.starts_with("/api/Korvo/manager/v1/project/notification/QPRJ77/"))
+        types.push_back(r.path.substr(r.path.rfind('/') + 1));
     return types;
   }
 
@@ -104,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
 
 TEST_F(OnLineConfigTest, KeepsOnlyTheRunningVersionsEntries) {
-  Serve(R"({"code":200,"data":[{"configKey":"105_ABTest","configValue":"a,b"},{"configKey":"104_ABTest","configValue":"c"},)"
-        R"({"configKey":"105","configValue":"whole,,key"},{"configKey":"1055_x","configValue":"no"}]})");
+  Serve(
+      R"({"code":200,"data":[{"configKey":"105_ABTest","configValue":"a,b"},{"configKey":"104_ABTest","configValue":"c"},)"
+      R"({"configKey":"105","configValue":"whole,,key"},{"configKey":"1055_x","configValue":"no"}]})");
   OnLineConfig* config = Fetch();
   EXPECT_EQ(gameStarts_, 1);
   EXPECT_TRUE(NotificationTypes().empty());

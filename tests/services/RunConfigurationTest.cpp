@@ -34,10 +34,18 @@ TEST_F(RunConfigurationTest, InitIDsCopiesTheTwelveIdsOfTheShippedConfiguration)
   EXPECT_EQ(SDKID::AfDevKey, "");
   SDKID::InitIDs();
   const std::pair<const char*, const std::string*> copied[] = {
-      {"ProjectId", &SDKID::ProjectId},   {"CrashReportId", &SDKID::CrashReportId},     {"AfDevKey", &SDKID::AfDevKey},
-      {"AfAppId", &SDKID::AfAppId},       {"HalcyId", &SDKID::HalcyId},                 {"TpAppId", &SDKID::TpAppId},
-      {"TpRewardVideoId", &SDKID::TpRewardVideoId}, {"TpInsertId", &SDKID::TpInsertId}, {"TpBannerId", &SDKID::TpBannerId},
-      {"TpSpId", &SDKID::TpSpId},         {"AdNetworkAppId", &SDKID::AdNetworkAppId},   {"AdNetworkAppKey", &SDKID::AdNetworkAppKey},
+      {"ProjectId", &SDKID::ProjectId},
+      {"CrashReportId", &SDKID::CrashReportId},
+      {"AfDevKey", &SDKID::AfDevKey},
+      {"AfAppId", &SDKID::AfAppId},
+      {"HalcyId", &SDKID::HalcyId},
+      {"TpAppId", &SDKID::TpAppId},
+      {"TpRewardVideoId", &SDKID::TpRewardVideoId},
+      {"TpInsertId", &SDKID::TpInsertId},
+      {"TpBannerId", &SDKID::TpBannerId},
+      {"TpSpId", &SDKID::TpSpId},
+      {"AdNetworkAppId", &SDKID::AdNetworkAppId},
+      {"AdNetworkAppKey", &SDKID::AdNetworkAppKey},
   };
   for (auto& [key, field] : copied) EXPECT_EQ(*field, file.value(key, "")) << key;
   EXPECT_FALSE(SDKID::AfDevKey.empty());
@@ -62,9 +70,16 @@ TEST_F(RunConfigurationTest, FieldsTheConfigurationLeavesOutStayEmpty) {
 
 TEST_F(RunConfigurationTest, VersionCodeDropsTheDots) {
   const std::pair<const char*, int> cases[] = {
-      {"1.2.3", 123}, {"1.10.2", 1102}, {"2.0", 20}, {"1.0.5", 105}, {"7", 7},
+      {"1.2.3", 123},
+      {"1.10.2", 1102},
+      {"2.0", 20},
+      {"1.0.5", 105},
+      {"7", 7},
       // Anything but digits and dots, or a number too large, gives 0.
-      {"1.2-beta", 0}, {"-1.2", 0}, {"1 .2", 0}, {"99999.99999", 0},
+      {"1.2-beta", 0},
+      {"-1.2", 0},
+      {"1 .2", 0},
+      {"99999.99999", 0},
   };
   for (auto& [version, code] : cases) {
     engine::Application::SetVersionForTests(version);
@@ -107,7 +122,8 @@ TEST_F(RunConfigurationTest, WakeRulesForRunModeClipPackageAndAds) {
     config->isClipPackage = k.clip;
     config->haveAd = k.editorAds;
     go->SetActive(true);
-    std::string what = std::to_string(static_cast<int>(k.mode)) + " clip " + std::to_string(k.clip) + " ads " + std::to_string(k.editorAds);
+    std::string what = std::to_string(static_cast<int>(k.mode)) + " clip " + std::to_string(k.clip) + " ads " +
+                       std::to_string(k.editorAds);
     EXPECT_EQ(config->haveAd, k.ads) << what;
     EXPECT_EQ(engine::Log::Filter(), k.filter) << what;
     // The console is a sibling of the configuration object, named after its template.
@@ -178,16 +194,12 @@ TEST_F(RunConfigurationTest, TodayFirstLaunchOverACalendar) {
     bool first;
   };
   const Step steps[] = {
-      {{2025, 12, 30, 9, 0, 0}, true},    // first read ever
-      {{2025, 12, 30, 9, 0, 1}, false},   // at once again
-      {{2025, 12, 30, 23, 59, 59}, false},
-      {{2025, 12, 31, 0, 0, 0}, true},    // midnight
-      {{2025, 12, 31, 23, 59, 59}, false},
-      {{2026, 1, 1, 0, 0, 1}, true},      // a new year: day and month both smaller
-      {{2026, 1, 31, 10, 0, 0}, true},
-      {{2026, 2, 1, 1, 0, 0}, true},      // a new month
-      {{2026, 2, 1, 22, 0, 0}, false},
-      {{2027, 2, 1, 22, 0, 0}, true},     // a year later, same day of the year
+      {{2025, 12, 30, 9, 0, 0}, true},                                       // first read ever
+      {{2025, 12, 30, 9, 0, 1}, false},                                      // at once again
+      {{2025, 12, 30, 23, 59, 59}, false}, {{2025, 12, 31, 0, 0, 0}, true},  // midnight
+      {{2025, 12, 31, 23, 59, 59}, false}, {{2026, 1, 1, 0, 0, 1}, true},    // a new year: day and month both smaller
+      {{2026, 1, 31, 10, 0, 0}, true},     {{2026, 2, 1, 1, 0, 0}, true},    // a new month
+      {{2026, 2, 1, 22, 0, 0}, false},     {{2027, 2, 1, 22, 0, 0}, true},   // a year later, same day of the year
   };
   for (const auto& s : steps) {
     now = s.at;
@@ -214,10 +226,10 @@ TEST_F(RunConfigurationTest, TodayFirstLaunchAfterTheClockWasSetBack) {
     bool first;
   };
   const Case cases[] = {
-      {"2026-03-05-12-00-00", {2026, 2, 10, 9, 0, 0}, true},   // the day is smaller
-      {"2027-01-20-12-00-00", {2026, 6, 10, 9, 0, 0}, true},   // the month is smaller
-      {"2026-03-05-12-00-00", {2026, 3, 1, 9, 0, 0}, false},   // none is smaller
-      {"2026-03-05-12-00-00", {2026, 3, 5, 9, 0, 0}, false},   // the same day, earlier
+      {"2026-03-05-12-00-00", {2026, 2, 10, 9, 0, 0}, true},  // the day is smaller
+      {"2027-01-20-12-00-00", {2026, 6, 10, 9, 0, 0}, true},  // the month is smaller
+      {"2026-03-05-12-00-00", {2026, 3, 1, 9, 0, 0}, false},  // none is smaller
+      {"2026-03-05-12-00-00", {2026, 3, 5, 9, 0, 0}, false},  // the same day, earlier
   };
   for (const auto& c : cases) {
     now = c.at;
@@ -232,7 +244,8 @@ TEST_F(RunConfigurationTest, TodayFirstLaunchReadsTheClockOnceAcrossMidnight) {
   // must still count as a new day, whichever reading is used.
   PlayerPrefs::SetString("lastDay", "2025-12-30-10-00-00");
   int reads = 0;
-  LocalClock::Set([&reads] { return ++reads == 1 ? DateTime(2025, 12, 31, 23, 59, 59, 999) : DateTime(2026, 1, 1, 0, 0, 0); });
+  LocalClock::Set(
+      [&reads] { return ++reads == 1 ? DateTime(2025, 12, 31, 23, 59, 59, 999) : DateTime(2026, 1, 1, 0, 0, 0); });
   EXPECT_TRUE(SDKLocalData::IsTodayFirstLaunch());
   EXPECT_EQ(reads, 1);
 }

@@ -146,7 +146,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Renderer> offscreen;
     if (options.drawEvery > 0 && options.window) {
       std::string problem;
-      window = engine::Window::Open("Quobel soak", engine::Window::kDefaultWidth, engine::Window::kDefaultHeight, problem);
+      window =
+          engine::Window::Open("Quobel soak", engine::Window::kDefaultWidth, engine::Window::kDefaultHeight, problem);
       if (!window) {
         std::fprintf(stderr, "soak: %s\n", problem.c_str());
         return 1;
@@ -164,7 +165,10 @@ int main(int argc, char** argv) {
     play.RunFor(4);  // the loading screen, then the main screen, where the first stream starts
     auto& instantAds = testing_support::FakeAdPlatform::Install(testing_support::FakeAdPlatform::Offer::Instant);
     std::printf("soak: %d streams%s\n", options.streams,
-                options.drawEvery > 0 ? (" drawn every " + std::to_string(options.drawEvery) + (window ? " frames in a window" : " frames off-screen")).c_str() : ", nothing drawn");
+                options.drawEvery > 0 ? (" drawn every " + std::to_string(options.drawEvery) +
+                                         (window ? " frames in a window" : " frames off-screen"))
+                                            .c_str()
+                                      : ", nothing drawn");
     std::printf("%8s %10s %12s %10s\n", "streams", "frames", "in use MB", "RSS MB");
     std::printf("%8d %10ld %12.1f %10.1f\n", 0, play.frames(), MegabytesInUse(), ResidentMegabytes());
     std::fflush(stdout);

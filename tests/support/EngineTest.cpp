@@ -1,8 +1,8 @@
 #include "EngineTest.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 #include "engine/PublisherSdk.h"
 

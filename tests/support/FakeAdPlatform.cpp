@@ -9,7 +9,8 @@
 namespace testing_support {
 
 FakeAdPlatform::FakeAdPlatform(Offer offer) {
-  banner_.SetWidth(NativeController::GetIsTablet() ? AdsMaxPlatform::kTabletBannerWidth : AdsMaxPlatform::kPhoneBannerWidth);
+  banner_.SetWidth(NativeController::GetIsTablet() ? AdsMaxPlatform::kTabletBannerWidth
+                                                   : AdsMaxPlatform::kPhoneBannerWidth);
   if (offer == Offer::BannerOnly) return;
   rewardReady = insertReady = true;
   if (offer == Offer::Instant) rewardEnding = insertEnding = Ending::Watched;

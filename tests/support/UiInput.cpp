@@ -22,7 +22,8 @@ engine::Vector2 ScreenPointOf(const engine::GameObject* go) {
   if (!go) return {};
   if (auto* rt = go->rectTransform()) {
     auto r = rt->rect();
-    return engine::RectTransformUtility::WorldToScreenPoint(rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    return engine::RectTransformUtility::WorldToScreenPoint(
+        rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
   }
   return engine::RectTransformUtility::WorldToScreenPoint(go->transform()->position());
 }

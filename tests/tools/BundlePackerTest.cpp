@@ -43,7 +43,9 @@ TEST(TableWriterTest, StringLengthsInSevenBitGroups) {
     w.String(std::string(c.length, 'x'));
     auto& b = w.bytes();
     ASSERT_EQ(b.size(), 2 + c.prefix.size() + c.length) << c.length;
-    EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 2, b.begin() + 2 + static_cast<std::ptrdiff_t>(c.prefix.size())), c.prefix) << c.length;
+    EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 2, b.begin() + 2 + static_cast<std::ptrdiff_t>(c.prefix.size())),
+              c.prefix)
+        << c.length;
     auto paths = LookupTables::ReadResources(b, "test");
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_EQ(paths[0].size(), c.length);
@@ -61,7 +63,8 @@ TEST_F(BundlePackerTest, WritesTheThreeTablesAndTheManifest) {
   ASSERT_GE(longName.size(), 128u);
   p.AddAsset(longName, Bytes("png"));
   p.AddAsset("Assets/Quobel/Prefabs/Main/Plain.prefab", Bytes(R"({"name": "Plain"})"));
-  p.AddAsset("Assets/Quobel/Prefabs/Main/Uses.prefab", Bytes(R"({"name": "Uses", "components": [{"type": "X", "icon": {"asset": ")" + longName + R"("}}]})"));
+  p.AddAsset("Assets/Quobel/Prefabs/Main/Uses.prefab",
+             Bytes(R"({"name": "Uses", "components": [{"type": "X", "icon": {"asset": ")" + longName + R"("}}]})"));
   auto result = p.Write(out_.path());
   EXPECT_EQ(result.bundles, (std::vector<std::string>{"quobel_prefabs_main.ab", "quobel_ui_items_game.ab"}));
 
@@ -70,7 +73,8 @@ TEST_F(BundlePackerTest, WritesTheThreeTablesAndTheManifest) {
   auto paths = LookupTables::ReadResources(t.resources, "Resource.bytes");
   ASSERT_EQ(paths.size(), 3u);
   EXPECT_EQ(paths[2], longName);
-  std::vector<std::uint8_t> expectedDependencies = {2, 0, /* Plain: n = 1 */ 1, 0, 0, 0, /* Uses: n = 2 */ 2, 0, 1, 0, 2, 0};
+  std::vector<std::uint8_t> expectedDependencies = {2, 0, /* Plain: n = 1 */ 1, 0, 0, 0, /* Uses: n = 2 */ 2, 0, 1, 0,
+                                                    2, 0};
   EXPECT_EQ(t.dependencies, expectedDependencies);
   std::map<std::string, std::string> toBundle;
   LookupTables::ReadBundles(t.bundles, paths, toBundle, "Bundle.bytes");
@@ -83,7 +87,8 @@ TEST_F(BundlePackerTest, WritesTheThreeTablesAndTheManifest) {
   auto manifestBundle = engine::AssetBundle::LoadFromFile(out_.path() / "Android", 0);
   auto* manifest = dynamic_cast<engine::AssetBundleManifest*>(manifestBundle->LoadAllAssets().at(0));
   ASSERT_NE(manifest, nullptr);
-  EXPECT_EQ(manifest->GetDirectDependencies("quobel_prefabs_main.ab"), (std::vector<std::string>{"quobel_ui_items_game.ab"}));
+  EXPECT_EQ(manifest->GetDirectDependencies("quobel_prefabs_main.ab"),
+            (std::vector<std::string>{"quobel_ui_items_game.ab"}));
 
   // The bytes before the offset are filler; the container starts at 8.
   std::ifstream in(out_.path() / "quobel_prefabs_main.ab", std::ios::binary);
@@ -106,7 +111,8 @@ TEST_F(BundlePackerTest, EveryPackedEntryCarriesItsChecksum) {
     auto dir = engine::bundle_format::ReadDirectory(container, file);
     ASSERT_FALSE(dir.entries.empty());
     for (auto& e : dir.entries)
-      EXPECT_NO_THROW(engine::bundle_format::VerifyEntry(e, container.subspan(static_cast<std::size_t>(e.offset), static_cast<std::size_t>(e.size)), file))
+      EXPECT_NO_THROW(engine::bundle_format::VerifyEntry(
+          e, container.subspan(static_cast<std::size_t>(e.offset), static_cast<std::size_t>(e.size)), file))
           << e.name;
   }
   // A byte gone bad on the disk is found when the entry is read.
@@ -125,15 +131,18 @@ TEST_F(BundlePackerTest, ASkeletonDependsOnItsPictures) {
   p.AddAsset("Assets/Quobel/Spine/Cat/cat.skel",
              Bytes(R"({"bones": [{"name": "root"}], "slots": [{"name": "ear", "bone": "root"}],
                        "skins": {"11001": {"ear": {"ear": {"image": {"asset": "Assets/Quobel/Spine/Cat/ear.png"}}}}}})"));
-  p.AddAsset("Assets/Quobel/Prefabs/Main/Role.prefab",
-             Bytes(R"({"name": "role", "components": [{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Spine/Cat/cat.skel"}}]})"));
+  p.AddAsset(
+      "Assets/Quobel/Prefabs/Main/Role.prefab",
+      Bytes(
+          R"({"name": "role", "components": [{"type": "Skeleton", "skeletonData": {"asset": "Assets/Quobel/Spine/Cat/cat.skel"}}]})"));
   p.Write(out_.path());
   auto t = ReadTables(out_.path());
   auto paths = LookupTables::ReadResources(t.resources, "Resource.bytes");
   std::map<std::string, std::vector<std::string>> deps;
   LookupTables::ReadDependencies(t.dependencies, paths, deps, "Dependency.bytes");
   EXPECT_EQ(deps.at("Assets/Quobel/Spine/Cat/cat.skel"), (std::vector<std::string>{"Assets/Quobel/Spine/Cat/ear.png"}));
-  EXPECT_EQ(deps.at("Assets/Quobel/Prefabs/Main/Role.prefab"), (std::vector<std::string>{"Assets/Quobel/Spine/Cat/cat.skel"}));
+  EXPECT_EQ(deps.at("Assets/Quobel/Prefabs/Main/Role.prefab"),
+            (std::vector<std::string>{"Assets/Quobel/Spine/Cat/cat.skel"}));
 }
 
 TEST_F(BundlePackerTest, RejectsWhatWouldBreakTheGame) {
@@ -161,10 +170,12 @@ TEST_F(BundlePackerTest, RejectsWhatWouldBreakTheGame) {
     std::vector<std::pair<std::string, std::string>> assets;
     const char* message;
   } cases[] = {
-      {{{"Assets/P/A.prefab", R"({"name": "A", "x": {"asset": "Assets/Missing.png"}})"}}, "Assets/P/A.prefab: references missing asset \"Assets/Missing.png\""},
+      {{{"Assets/P/A.prefab", R"({"name": "A", "x": {"asset": "Assets/Missing.png"}})"}},
+       "Assets/P/A.prefab: references missing asset \"Assets/Missing.png\""},
       {{{"Assets/P/A.prefab", "{broken"}}, "Assets/P/A.prefab: not valid JSON"},
       {{{"Assets/P/A.prefab", R"({"children": []})"}}, "has no name"},
-      {{{"Assets/M/Gray.mat", R"({"textures": {"_MainTex": {"asset": "Assets/None.png"}}})"}}, "references missing asset"},
+      {{{"Assets/M/Gray.mat", R"({"textures": {"_MainTex": {"asset": "Assets/None.png"}}})"}},
+       "references missing asset"},
       {{{"Assets/A_B/x.txt", "1"}, {"Assets/A/B/y.txt", "2"}}, "would both pack into a_b.ab"},
   };
   for (auto& c : cases) {
@@ -182,7 +193,8 @@ TEST_F(BundlePackerTest, RejectsWhatWouldBreakTheGame) {
 
 TEST_F(BundlePackerTest, RejectsMoreThan65535Paths) {
   BundlePacker p;
-  for (std::size_t i = 0; i <= BundlePacker::kMaxPaths; ++i) p.AddAsset("Assets/Many/" + std::to_string(i) + ".txt", {});
+  for (std::size_t i = 0; i <= BundlePacker::kMaxPaths; ++i)
+    p.AddAsset("Assets/Many/" + std::to_string(i) + ".txt", {});
   try {
     p.Write(out_.path());
     FAIL();
@@ -199,7 +211,8 @@ TEST_F(BundlePackerTest, SvgSourcesPackAsTheirRasterisedPictures) {
   std::ofstream(src.path() / "Assets/UI/Common/btn.png.meta") << R"({"border": [10, 20, 30, 40]})";
   {
     auto png = testing_support::MakePng(2, 1);
-    std::ofstream(rasters.path() / "Assets/UI/Common/btn.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(rasters.path() / "Assets/UI/Common/btn.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
   BundlePacker p;
   p.AddTree(src.path(), rasters.path());
@@ -209,7 +222,8 @@ TEST_F(BundlePackerTest, SvgSourcesPackAsTheirRasterisedPictures) {
   ASSERT_NE(sprite, nullptr) << "packed under its .png path";
   EXPECT_EQ(sprite->rect().width, 2);
   EXPECT_EQ(sprite->border(), (engine::Sprite::Border{10, 20, 30, 40})) << "the meta beside the SVG source";
-  EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Assets/UI/Common/btn.svg"), nullptr) << "the source itself is not packed";
+  EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Assets/UI/Common/btn.svg"), nullptr)
+      << "the source itself is not packed";
 
   // Without its picture the build is broken: say which source.
   std::filesystem::remove(rasters.path() / "Assets/UI/Common/btn.png");
@@ -218,7 +232,8 @@ TEST_F(BundlePackerTest, SvgSourcesPackAsTheirRasterisedPictures) {
       BundlePacker().AddTree(src.path(), rasterRoot);
       ADD_FAILURE();
     } catch (const PackError& e) {
-      EXPECT_NE(std::string(e.what()).find("btn.svg: SVG source without its rasterised picture"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("btn.svg: SVG source without its rasterised picture"), std::string::npos)
+          << e.what();
     }
   }
   // An SVG and a PNG of one path are two sources for one picture.

@@ -14,7 +14,8 @@
 namespace packer {
 namespace {
 
-constexpr const char* kTableNames[3] = {"Assets/Temp/Resource.bytes", "Assets/Temp/Bundle.bytes", "Assets/Temp/Dependency.bytes"};
+constexpr const char* kTableNames[3] = {"Assets/Temp/Resource.bytes", "Assets/Temp/Bundle.bytes",
+                                        "Assets/Temp/Dependency.bytes"};
 constexpr char kPreamble[] = "QUOBELAB";
 
 std::string Lower(std::string s) {
@@ -41,7 +42,8 @@ void WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>
 
 // Layouts, materials and skeletons (their pictures) name other assets as {"asset": path}.
 bool NamesAssets(engine::AssetType type) {
-  return type == engine::AssetType::ObjectTemplate || type == engine::AssetType::Material || type == engine::AssetType::Skeleton;
+  return type == engine::AssetType::ObjectTemplate || type == engine::AssetType::Material ||
+         type == engine::AssetType::Skeleton;
 }
 
 void CollectReferences(const nlohmann::json& j, std::vector<std::string>& out) {
@@ -60,7 +62,8 @@ void CollectReferences(const nlohmann::json& j, std::vector<std::string>& out) {
 }  // namespace
 
 void TableWriter::U16(std::size_t value, const char* what) {
-  if (value > 0xFFFF) throw PackError(std::string("too many ") + what + " (" + std::to_string(value) + "; at most 65535)");
+  if (value > 0xFFFF)
+    throw PackError(std::string("too many ") + what + " (" + std::to_string(value) + "; at most 65535)");
   bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
   bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
 }
@@ -105,7 +108,8 @@ std::vector<std::string> BundlePacker::References(const std::string& path, const
     throw PackError(path + ": not valid JSON: " + e.what());
   }
   if (!j.is_object()) throw PackError(path + ": must be a JSON object");
-  if (type == engine::AssetType::ObjectTemplate && !j.contains("name")) throw PackError(path + ": the layout's root object has no name");
+  if (type == engine::AssetType::ObjectTemplate && !j.contains("name"))
+    throw PackError(path + ": the layout's root object has no name");
   std::vector<std::string> refs;
   CollectReferences(j, refs);
   std::erase(refs, path);
@@ -173,7 +177,8 @@ std::map<std::string, std::vector<std::string>> GroupIntoBundles(const std::vect
     std::string bundle = BundlePacker::BundleNameFor(path);
     std::string folder = std::filesystem::path(path).parent_path().generic_string();
     auto [it, fresh] = folderOfBundle.emplace(bundle, folder);
-    if (!fresh && it->second != folder) throw PackError("folders \"" + it->second + "\" and \"" + folder + "\" would both pack into " + bundle);
+    if (!fresh && it->second != folder)
+      throw PackError("folders \"" + it->second + "\" and \"" + folder + "\" would both pack into " + bundle);
     bundles[bundle].push_back(path);
   }
   if (bundles.size() > 0xFFFF) throw PackError("too many bundles");
@@ -195,7 +200,8 @@ void OrderForLoading(std::map<std::string, std::vector<std::string>>& references
     std::vector<std::string> direct = refs;
     std::sort(direct.begin(), direct.end());
     for (auto& r : direct) visit(r);
-    std::erase_if(order, [&](const std::string& p) { return std::find(direct.begin(), direct.end(), p) == direct.end(); });
+    std::erase_if(order,
+                  [&](const std::string& p) { return std::find(direct.begin(), direct.end(), p) == direct.end(); });
     refs = std::move(order);
   }
 }
@@ -226,7 +232,8 @@ std::vector<engine::bundle_format::EntryData> LookupTables(const PackPlan& plan)
 }
 
 // A bundle written with `preamble` filler bytes in front.
-std::vector<std::uint8_t> BundleBytes(const std::vector<engine::bundle_format::EntryData>& entries, std::size_t preamble) {
+std::vector<std::uint8_t> BundleBytes(const std::vector<engine::bundle_format::EntryData>& entries,
+                                      std::size_t preamble) {
   std::vector<std::uint8_t> bytes = engine::bundle_format::Write(entries, false, preamble);
   for (std::size_t i = 0; i < preamble && i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(kPreamble[i % 8]);
   return bytes;
@@ -237,17 +244,21 @@ std::vector<std::uint8_t> PlatformManifest(const PackPlan& plan) {
   std::map<std::string, std::vector<std::string>> manifestEntries;
   for (auto& [bundle, members] : plan.bundles) {
     auto deps = plan.bundleDeps.find(bundle);
-    manifestEntries[bundle] = deps == plan.bundleDeps.end() ? std::vector<std::string>()
-                                                            : std::vector<std::string>(deps->second.begin(), deps->second.end());
+    manifestEntries[bundle] = deps == plan.bundleDeps.end()
+                                  ? std::vector<std::string>()
+                                  : std::vector<std::string>(deps->second.begin(), deps->second.end());
   }
   std::string json = engine::AssetBundleManifest(manifestEntries).ToJson();
-  return engine::bundle_format::Write(
-      {{engine::AssetBundleManifest::kAssetName, engine::AssetType::Manifest, {}, std::vector<std::uint8_t>(json.begin(), json.end())}},
-      false, 0);
+  return engine::bundle_format::Write({{engine::AssetBundleManifest::kAssetName,
+                                        engine::AssetType::Manifest,
+                                        {},
+                                        std::vector<std::uint8_t>(json.begin(), json.end())}},
+                                      false, 0);
 }
 
 // Bundles of folders that no longer exist would otherwise linger in the output.
-void RemoveStaleBundles(const std::filesystem::path& outDir, const std::map<std::string, std::vector<std::string>>& bundles) {
+void RemoveStaleBundles(const std::filesystem::path& outDir,
+                        const std::map<std::string, std::vector<std::string>>& bundles) {
   std::error_code ec;
   for (auto& entry : std::filesystem::directory_iterator(outDir)) {
     std::string name = entry.path().filename().string();
@@ -278,7 +289,8 @@ PackPlan BundlePacker::Plan() const {
   return plan;
 }
 
-void BundlePacker::WriteContentBundles(const PackPlan& plan, const std::filesystem::path& outDir, std::size_t preamble) const {
+void BundlePacker::WriteContentBundles(const PackPlan& plan, const std::filesystem::path& outDir,
+                                       std::size_t preamble) const {
   for (auto& [bundle, members] : plan.bundles) {
     std::vector<engine::bundle_format::EntryData> entries;
     for (auto& path : members) {
@@ -289,7 +301,8 @@ void BundlePacker::WriteContentBundles(const PackPlan& plan, const std::filesyst
   }
 }
 
-PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::string& platform, std::uint64_t offset) const {
+PackResult BundlePacker::Write(const std::filesystem::path& outDir, const std::string& platform,
+                               std::uint64_t offset) const {
   if (assets_.size() > kMaxPaths)
     throw PackError("too many asset paths (" + std::to_string(assets_.size()) + "; the tables hold at most 65535)");
   // Everything that can be refused is, before the first file is written.

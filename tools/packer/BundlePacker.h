@@ -62,7 +62,8 @@ class BundlePacker {
   // missing, is a PackError.
   void AddTree(const std::filesystem::path& root, const std::filesystem::path& rasters = {});
 
-  PackResult Write(const std::filesystem::path& outDir, const std::string& platform = "Android", std::uint64_t offset = 8) const;
+  PackResult Write(const std::filesystem::path& outDir, const std::string& platform = "Android",
+                   std::uint64_t offset = 8) const;
 
   static engine::AssetType TypeFor(const std::string& path);
   static std::string BundleNameFor(const std::string& path);

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     packer::BundlePacker packer;
     for (auto& root : roots) packer.AddTree(root, rasters);
     auto result = packer.Write(output, platform, offset);
-    std::cout << "quobel_pack: " << result.assets << " assets in " << result.bundles.size() << " bundles -> " << output << "\n";
+    std::cout << "quobel_pack: " << result.assets << " assets in " << result.bundles.size() << " bundles -> " << output
+              << "\n";
   } catch (const std::exception& e) {
     std::cerr << "quobel_pack: " << e.what() << "\n";
     return 1;

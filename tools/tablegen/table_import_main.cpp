@@ -11,10 +11,8 @@ int main(int argc, char** argv) {
   std::string out;
   std::vector<std::filesystem::path> sheets;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
-      out = argv[++i];
-    else
-      sheets.emplace_back(argv[i]);
+    if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
+    else sheets.emplace_back(argv[i]);
   }
   if (out.empty() || sheets.empty()) {
     std::cerr << "usage: table_import --out DIR SHEET.csv...\n";

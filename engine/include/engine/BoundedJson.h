@@ -101,7 +101,8 @@ class Builder {
 
 template <class Json>
 [[noreturn]] void ThrowTooDeep(int maxDepth) {
-  throw Json::parse_error::create(101, std::size_t{0}, "nested deeper than " + std::to_string(maxDepth) + " levels", nullptr);
+  throw Json::parse_error::create(101, std::size_t{0}, "nested deeper than " + std::to_string(maxDepth) + " levels",
+                                  nullptr);
 }
 
 }  // namespace bounded_json_detail
@@ -146,11 +147,16 @@ const char* JsonNumberProblem(const Json& j) {
   if (!j.is_number()) return "is not a number";
   if constexpr (std::is_integral_v<T>) {
     if (j.is_number_unsigned())
-      return j.template get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()) ? nullptr : "is out of range";
+      return j.template get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                 ? nullptr
+                 : "is out of range";
     if (j.is_number_integer()) {
       const auto v = j.template get<std::int64_t>();
       if (v < 0 && !std::is_signed_v<T>) return "is out of range";
-      if (v >= 0) return static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()) ? nullptr : "is out of range";
+      if (v >= 0)
+        return static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                   ? nullptr
+                   : "is out of range";
       return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) ? nullptr : "is out of range";
     }
     const double d = j.template get<double>();
@@ -161,7 +167,8 @@ const char* JsonNumberProblem(const Json& j) {
     return d == std::trunc(d) ? nullptr : "is not a whole number";
   } else {
     const double d = j.template get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return "is out of range";
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      return "is out of range";
     return nullptr;
   }
 }

@@ -82,7 +82,8 @@ class ComponentRegistry {
   template <class T>
   Builder<T> Register(const std::string& name, Binder binder = {}) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");
-    return Builder<T>(Add(name, std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); }, std::move(binder)));
+    return Builder<T>(Add(
+        name, std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); }, std::move(binder)));
   }
   Entry& Add(const std::string& name, std::type_index type, Factory factory, Binder binder);
   const Entry* Find(const std::string& name) const;
@@ -91,7 +92,8 @@ class ComponentRegistry {
 
   // Creates the named component on `target` (which is being built, inactive) and applies
   // `fields` (the component's data without "type" and "enabled").
-  Component* Create(GameObject& target, const std::string& name, const nlohmann::json& fields, LayoutContext& ctx) const;
+  Component* Create(GameObject& target, const std::string& name, const nlohmann::json& fields,
+                    LayoutContext& ctx) const;
   // A new component of the original's type on `target`, enabled like it, fields not copied
   // yet. Throws LayoutError when the type is not registered.
   Component* CreateLike(GameObject& target, const Component& original) const;

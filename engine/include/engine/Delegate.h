@@ -8,9 +8,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 
 #include "engine/Object.h"
 
@@ -48,9 +48,12 @@ class DelegateOwner {
 
   bool Alive() const {
     switch (kind_) {
-      case Kind::EngineObject: return Object::Resolve(object_) != nullptr;
-      case Kind::Shared: return !shared_.expired();
-      default: return true;
+      case Kind::EngineObject:
+        return Object::Resolve(object_) != nullptr;
+      case Kind::Shared:
+        return !shared_.expired();
+      default:
+        return true;
     }
   }
   bool HasTarget() const { return address_ != nullptr; }

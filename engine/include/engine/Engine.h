@@ -49,9 +49,9 @@ class EngineSystem {
 };
 
 struct EngineOptions {
-  std::filesystem::path dataDir;            // persistent data; created when missing
-  std::filesystem::path resourcesDir;       // built-in resources
-  std::filesystem::path streamingAssetsDir; // streaming assets (asset bundles)
+  std::filesystem::path dataDir;             // persistent data; created when missing
+  std::filesystem::path resourcesDir;        // built-in resources
+  std::filesystem::path streamingAssetsDir;  // streaming assets (asset bundles)
   ScreenSize screen;
   bool audioDevice = false;  // play sounds on a sound device instead of recording them
   // Hold the data folder's lock (DataFolderLock) for the engine's life: the app does, so a

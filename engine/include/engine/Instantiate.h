@@ -13,8 +13,10 @@
 
 namespace engine {
 
-GameObject* Instantiate(const ObjectTemplate& original, GameObject* parent = nullptr, bool instantiateInWorldSpace = false);
-GameObject* Instantiate(const ObjectTemplate& original, Vector3 position, float rotationZ, GameObject* parent = nullptr);
+GameObject* Instantiate(const ObjectTemplate& original, GameObject* parent = nullptr,
+                        bool instantiateInWorldSpace = false);
+GameObject* Instantiate(const ObjectTemplate& original, Vector3 position, float rotationZ,
+                        GameObject* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool instantiateInWorldSpace = false);
 GameObject* Instantiate(const GameObject& original, Vector3 position, float rotationZ, GameObject* parent = nullptr);
 

@@ -87,7 +87,7 @@ class ObjectRemap {
 
 namespace layout_detail {
 [[noreturn]] void Fail(const std::string& field, const std::string& what);
-std::string RefPath(const nlohmann::json& value, const std::string& field);  // {"ref": ...}
+std::string RefPath(const nlohmann::json& value, const std::string& field);    // {"ref": ...}
 std::string AssetPath(const nlohmann::json& value, const std::string& field);  // {"asset": ...}
 }  // namespace layout_detail
 
@@ -174,10 +174,8 @@ struct FieldCodec<Handle<T>> {
     }
   }
   static void Copy(const Handle<T>& from, Handle<T>& to, const ObjectRemap& remap) {
-    if constexpr (std::is_base_of_v<Asset, T>)
-      to = from;
-    else
-      to = remap.Map(from);
+    if constexpr (std::is_base_of_v<Asset, T>) to = from;
+    else to = remap.Map(from);
   }
 };
 
@@ -188,7 +186,8 @@ struct FieldCodec<std::vector<T>> {
     // Sized first: deferred references keep pointers to the elements.
     out.clear();
     out.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) FieldCodec<T>::Read(v[i], out[i], ctx, field + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < v.size(); ++i)
+      FieldCodec<T>::Read(v[i], out[i], ctx, field + "[" + std::to_string(i) + "]");
   }
   static void Copy(const std::vector<T>& from, std::vector<T>& to, const ObjectRemap& remap) {
     to.clear();

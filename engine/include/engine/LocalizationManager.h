@@ -57,7 +57,7 @@ class LocalizationManager : public EngineSystem {
   std::uint64_t version_ = 1;
   std::vector<std::string> languages_;
   std::string current_;
-  std::map<std::string, std::vector<std::string>> terms_;  // key -> text per language column
+  std::map<std::string, std::vector<std::string>> terms_;          // key -> text per language column
   std::set<std::pair<std::string, std::string>> reportedMissing_;  // (language, key)
 };
 

@@ -74,7 +74,8 @@ class NativeObject {
  public:
   template <class R = void, class... A>
   R Call(const std::string& method, A&&... args) const {
-    return detail::NativeResult<R>(detail::NativeInvoke(id_, method, {NativeValue(std::forward<A>(args))...}), id_, method);
+    return detail::NativeResult<R>(detail::NativeInvoke(id_, method, {NativeValue(std::forward<A>(args))...}), id_,
+                                   method);
   }
   const std::string& id() const { return id_; }
 
@@ -91,7 +92,8 @@ class NativeClass {
 
   template <class R = void, class... A>
   R CallStatic(const std::string& method, A&&... args) const {
-    return detail::NativeResult<R>(detail::NativeInvoke(name_, method, {NativeValue(std::forward<A>(args))...}), name_, method);
+    return detail::NativeResult<R>(detail::NativeInvoke(name_, method, {NativeValue(std::forward<A>(args))...}), name_,
+                                   method);
   }
   NativeObject GetStatic(const std::string& field) const {
     detail::NativeCheckField(name_, field);

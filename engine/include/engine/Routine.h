@@ -49,8 +49,8 @@ struct WaitWhile {
 namespace detail {
 struct RoutineWait {
   enum class Kind { Frames, GameTime, RealTime, Condition, Instruction } kind = Kind::Frames;
-  std::int64_t frame = 0;   // resume at or after this frame count
-  double deadline = 0;      // resume at or after this time
+  std::int64_t frame = 0;  // resume at or after this frame count
+  double deadline = 0;     // resume at or after this time
   std::function<bool()> ready;
   const YieldInstruction* instruction = nullptr;
   std::shared_ptr<const YieldInstruction> keep;

@@ -46,8 +46,8 @@ concept SaveRecord = requires {
 };
 
 template <class T>
-concept SaveInt = std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-                  (sizeof(T) == 4 || sizeof(T) == 8);
+concept SaveInt = std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool> &&
+                  !std::is_same_v<T, char> && (sizeof(T) == 4 || sizeof(T) == 8);
 
 template <>
 struct SaveType<bool> {
@@ -72,7 +72,7 @@ struct SaveType<T> {
 };
 
 template <class T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct SaveType<T> {
   static std::string Name() { return sizeof(T) == sizeof(float) ? "float" : "double"; }
   static SaveJson Write(T v) { return v; }

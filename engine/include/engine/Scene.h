@@ -2,11 +2,11 @@
 // Scenes and built-in resources. A scene is a data file in the built-in resources
 // ("Scenes/<name>.json"): {"roots": [...]}, each root an object in the layout format that
 // object templates use too (docs/engine.md); the component registry is in ComponentRegistry.h.
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>

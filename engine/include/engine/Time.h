@@ -9,7 +9,7 @@ class Time {
  public:
   static float deltaTime();
   static float unscaledDeltaTime();
-  static float time();                  // game time since start-up
+  static float time();  // game time since start-up
   static double realtimeSinceStartup();
   static std::int64_t frameCount();
   static int targetFrameRate();

@@ -8,7 +8,9 @@ namespace engine {
 AnimatedProperties& AnimatedProperties::Instance() {
   static AnimatedProperties properties = [] {
     AnimatedProperties p;
-    p.Register("position", 3, [](GameObject& g, const float* v) { g.transform()->SetLocalPosition({v[0], v[1], v[2]}); });
+    p.Register("position", 3, [](GameObject& g, const float* v) {
+      g.transform()->SetLocalPosition({v[0], v[1], v[2]});
+    });
     p.Register("anchoredPosition", 2, [](GameObject& g, const float* v) {
       if (RectTransform* r = g.rectTransform()) r->SetAnchoredPosition({v[0], v[1]});
     });
@@ -24,7 +26,8 @@ AnimatedProperties& AnimatedProperties::Instance() {
 }
 
 void AnimatedProperties::Register(const std::string& name, int components, Apply apply) {
-  properties_.insert_or_assign(name, Property{components < 1 ? 1 : (components > 4 ? 4 : components), std::move(apply)});
+  properties_.insert_or_assign(name,
+                               Property{components < 1 ? 1 : (components > 4 ? 4 : components), std::move(apply)});
 }
 
 const AnimatedProperties::Property* AnimatedProperties::Find(const std::string& name) const {

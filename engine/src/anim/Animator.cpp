@@ -84,7 +84,8 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
       return;
     }
   }
-  Log::Warning("Animator.Play: " + (gameObject() ? gameObject()->Path() : std::string()) + " has no state \"" + state + "\"");
+  Log::Warning("Animator.Play: " + (gameObject() ? gameObject()->Path() : std::string()) + " has no state \"" + state +
+               "\"");
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

@@ -37,11 +37,13 @@ AnimationCurve ReadCurve(const json& j, const std::string& where, const std::str
   if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty()) Fail(source, where + " has no keys");
   for (const json& k : j["keys"]) {
     if (!k.is_array() || static_cast<int>(k.size()) != curve.components + 1)
-      Fail(source, where + ": a key of \"" + curve.property + "\" is [time, " + std::to_string(curve.components) + " values]");
+      Fail(source,
+           where + ": a key of \"" + curve.property + "\" is [time, " + std::to_string(curve.components) + " values]");
     AnimationCurve::Key key;
     key.time = ReadFloat(k[0], source, where + ": a key time of \"" + curve.property + "\"");
     for (int i = 0; i < curve.components; ++i)
-      key.values[i] = ReadFloat(k[static_cast<std::size_t>(i) + 1], source, where + ": a key value of \"" + curve.property + "\"");
+      key.values[i] =
+          ReadFloat(k[static_cast<std::size_t>(i) + 1], source, where + ": a key value of \"" + curve.property + "\"");
     curve.keys.push_back(key);
   }
   std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -80,7 +82,8 @@ AnimatorLayer ReadLayer(const json& j, const std::string& source) {
     std::string where = "state \"" + state.name + "\"";
     for (const json& c : s.value("curves", json::array())) state.curves.push_back(ReadCurve(c, where, source));
     for (const json& e : s.value("events", json::array())) state.events.push_back(ReadEvent(e, where, source));
-    std::stable_sort(state.events.begin(), state.events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(state.events.begin(), state.events.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
     layer.states.push_back(std::move(state));
   }
   if (!layer.defaultState.empty() && !layer.Find(layer.defaultState))
@@ -111,7 +114,8 @@ const AnimatorState* AnimatorLayer::Find(const std::string& state) const {
   return nullptr;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& source) {
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text,
+                                                                    const std::string& source) {
   json j = ParseJsonOrDiscarded(text);
   if (j.is_discarded() || !j.is_object()) Fail(source, "is not a JSON object");
   auto controller = std::make_shared<AnimatorController>();

@@ -64,7 +64,9 @@ void ParticleSystem::Emit(int count, bool fanned) {
     p.size = Draw(size) * k;
     p.rotation = Draw(rotation);
     p.spin = Draw(spin);
-    p.sprite = sprites.empty() ? 0 : std::min(static_cast<int>(sprites.size()) - 1, static_cast<int>(Draw({0, static_cast<float>(sprites.size())})));
+    p.sprite = sprites.empty() ? 0
+                               : std::min(static_cast<int>(sprites.size()) - 1,
+                                          static_cast<int>(Draw({0, static_cast<float>(sprites.size())})));
     particles_.push_back(p);
   }
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../ui/GraphicFields.h"
+#include "SkeletonDataField.h"
 #include "SkeletonPose.h"
 #include "SkeletonSystem.h"
-#include "SkeletonDataField.h"
-#include "../ui/GraphicFields.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -55,7 +55,9 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 }  // namespace
 
 Skeleton::Skeleton()
-    : pose_(std::make_unique<SkeletonPose>()), scratchFrom_(std::make_unique<SkeletonPose>()), scratchTo_(std::make_unique<SkeletonPose>()) {
+    : pose_(std::make_unique<SkeletonPose>()),
+      scratchFrom_(std::make_unique<SkeletonPose>()),
+      scratchTo_(std::make_unique<SkeletonPose>()) {
   raycastTarget = false;
 }
 
@@ -239,7 +241,8 @@ bool Skeleton::AdvanceTrack(int index, float dt) {
       if (IsDestroyed()) return false;
       Track& after = track();
       if (!after.queue.empty() && after.active)
-        after.startAt = CycleEnd(*after.current.clip, after.current.loop, after.current.time) + after.queue.front().delay;
+        after.startAt =
+            CycleEnd(*after.current.clip, after.current.loop, after.current.time) + after.queue.front().delay;
       continue;
     }
     return true;
@@ -271,7 +274,8 @@ const SkeletonAttachment* Skeleton::AttachmentOf(int slot) const {
   if (!name) return nullptr;
   if (skin_)
     if (const SkeletonAttachment* a = skin_->Find(slot, *name)) return a;
-  if (const SkeletonSkin* fallback = data_->defaultSkin(); fallback && fallback != skin_) return fallback->Find(slot, *name);
+  if (const SkeletonSkin* fallback = data_->defaultSkin(); fallback && fallback != skin_)
+    return fallback->Find(slot, *name);
   return nullptr;
 }
 

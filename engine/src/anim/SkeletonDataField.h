@@ -11,7 +11,8 @@ namespace engine {
 
 template <>
 struct FieldCodec<std::shared_ptr<const SkeletonDefinition>> {
-  static void Read(const nlohmann::json& v, std::shared_ptr<const SkeletonDefinition>& out, LayoutContext& ctx, const std::string& field) {
+  static void Read(const nlohmann::json& v, std::shared_ptr<const SkeletonDefinition>& out, LayoutContext& ctx,
+                   const std::string& field) {
     if (v.is_null()) {
       out = nullptr;
       return;
@@ -20,7 +21,8 @@ struct FieldCodec<std::shared_ptr<const SkeletonDefinition>> {
     auto* data = dynamic_cast<SkeletonData*>(ctx.FindAsset(path, AssetType::Skeleton, field));
     out = data ? SkeletonSystem::Get().Load(*data) : nullptr;  // a missing asset has been reported
   }
-  static void Copy(const std::shared_ptr<const SkeletonDefinition>& from, std::shared_ptr<const SkeletonDefinition>& to, const ObjectRemap&) {
+  static void Copy(const std::shared_ptr<const SkeletonDefinition>& from, std::shared_ptr<const SkeletonDefinition>& to,
+                   const ObjectRemap&) {
     to = from;
   }
 };

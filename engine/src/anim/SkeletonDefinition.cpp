@@ -48,7 +48,8 @@ class Reader {
   Color ColorOf(const json& obj, const char* key, const std::string& where) const {
     if (!obj.contains(key)) return {};
     const json& c = obj[key];
-    if (!c.is_array() || c.size() < 3 || c.size() > 4) Fail(where + ": \"" + key + "\" must be [r, g, b] or [r, g, b, a]");
+    if (!c.is_array() || c.size() < 3 || c.size() > 4)
+      Fail(where + ": \"" + key + "\" must be [r, g, b] or [r, g, b, a]");
     for (auto& v : c)
       if (!v.is_number()) Fail(where + ": \"" + key + "\" must hold numbers");
     const std::string at = where + ": \"" + key + "\"";
@@ -62,7 +63,8 @@ class Reader {
   }
 
   // [time, v1 .. vn, "curve"?] with n of `counts`.
-  std::vector<SkeletonKey> Keys(const json& list, std::initializer_list<int> counts, const std::string& where, int& width) const {
+  std::vector<SkeletonKey> Keys(const json& list, std::initializer_list<int> counts, const std::string& where,
+                                int& width) const {
     if (!list.is_array() || list.empty()) Fail(where + ": must be a non-empty list of keys");
     std::vector<SkeletonKey> keys;
     width = 0;
@@ -81,7 +83,8 @@ class Reader {
         else Fail(at + ": unknown curve \"" + curve + "\" (linear, stepped or smooth)");
         --n;
       }
-      if (std::find(counts.begin(), counts.end(), static_cast<int>(n)) == counts.end()) Fail(at + ": wrong number of values");
+      if (std::find(counts.begin(), counts.end(), static_cast<int>(n)) == counts.end())
+        Fail(at + ": wrong number of values");
       if (width == 0) width = static_cast<int>(n);
       if (static_cast<int>(n) != width) Fail(at + ": every key needs the same number of values");
       for (std::size_t v = 0; v < n; ++v) {
@@ -108,7 +111,8 @@ class Reader {
   }
 
   std::vector<SkeletonBone> Bones(const json& root) const {
-    if (!root.contains("bones") || !root["bones"].is_array() || root["bones"].empty()) Fail("\"bones\" must be a non-empty list");
+    if (!root.contains("bones") || !root["bones"].is_array() || root["bones"].empty())
+      Fail("\"bones\" must be a non-empty list");
     std::vector<SkeletonBone> bones;
     for (const json& b : root["bones"]) {
       if (!b.is_object()) Fail("every bone must be an object");
@@ -164,7 +168,8 @@ class Reader {
         if (slot < 0) Fail(where + ": no slot \"" + slotName + "\"");
         if (!attachments.is_object()) Fail(where + ", slot \"" + slotName + "\" must be an object of attachments");
         for (auto& [name, a] : attachments.items())
-          skin.slots[static_cast<std::size_t>(slot)].push_back(Attachment(name, a, where + ", attachment \"" + name + "\"", lookup));
+          skin.slots[static_cast<std::size_t>(slot)].push_back(
+              Attachment(name, a, where + ", attachment \"" + name + "\"", lookup));
       }
       skins.push_back(std::move(skin));
     }
@@ -176,7 +181,8 @@ class Reader {
     if (!a.is_object()) Fail(at + " must be an object");
     SkeletonAttachment att;
     att.name = name;
-    if (!a.contains("image") || !a["image"].is_object() || !a["image"].contains("asset") || !a["image"]["asset"].is_string())
+    if (!a.contains("image") || !a["image"].is_object() || !a["image"].contains("asset") ||
+        !a["image"]["asset"].is_string())
       Fail(at + ": \"image\" must be {\"asset\": \"Assets/...png\"}");
     att.imagePath = a["image"]["asset"].get<std::string>();
     att.sprite = lookup ? lookup(att.imagePath) : nullptr;
@@ -193,7 +199,8 @@ class Reader {
     att.height = Number(a, "height", sprite ? sprite->rect().height * scale : 0, at);
     if (a.contains("pivot")) {
       const json& p = a["pivot"];
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) Fail(at + ": \"pivot\" must be [x, y]");
+      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+        Fail(at + ": \"pivot\" must be [x, y]");
       att.pivot = {Float(p[0], at), Float(p[1], at)};
     }
     att.color = ColorOf(a, "color", at);
@@ -219,8 +226,8 @@ class Reader {
   }
 
   // The clip's bone timelines; `lastKey` grows to the latest key time.
-  void ReadBoneTimelines(const json& c, const std::string& where, const std::vector<SkeletonBone>& bones, SkeletonClip& clip,
-                         float& lastKey) const {
+  void ReadBoneTimelines(const json& c, const std::string& where, const std::vector<SkeletonBone>& bones,
+                         SkeletonClip& clip, float& lastKey) const {
     for (auto& [boneName, props] : Object(c, "bones", where + ": ").items()) {
       int bone = IndexByName(bones, boneName);
       if (bone < 0) Fail(where + ": no bone \"" + boneName + "\"");
@@ -251,8 +258,8 @@ class Reader {
   }
 
   // The clip's slot timelines; `lastKey` grows to the latest key time.
-  void ReadSlotTimelines(const json& c, const std::string& where, const std::vector<SkeletonSlot>& slots, SkeletonClip& clip,
-                         float& lastKey) const {
+  void ReadSlotTimelines(const json& c, const std::string& where, const std::vector<SkeletonSlot>& slots,
+                         SkeletonClip& clip, float& lastKey) const {
     for (auto& [slotName, props] : Object(c, "slots", where + ": ").items()) {
       int slot = IndexByName(slots, slotName);
       if (slot < 0) Fail(where + ": no slot \"" + slotName + "\"");
@@ -278,13 +285,15 @@ class Reader {
   }
 
   // [time, name] keys; null hides the slot.
-  std::vector<SkeletonSlotTimeline::AttachmentKey> AttachmentKeys(const json& keys, const std::string& at, float& lastKey) const {
+  std::vector<SkeletonSlotTimeline::AttachmentKey> AttachmentKeys(const json& keys, const std::string& at,
+                                                                  float& lastKey) const {
     if (!keys.is_array() || keys.empty()) Fail(at + ": must be a non-empty list of [time, name]");
     std::vector<SkeletonSlotTimeline::AttachmentKey> out;
     for (const json& k : keys) {
       if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !(k[1].is_string() || k[1].is_null()))
         Fail(at + ": keys must be [time, name] (null hides the slot)");
-      SkeletonSlotTimeline::AttachmentKey key{Float(k[0], at), k[1].is_null() ? std::string() : k[1].get<std::string>()};
+      SkeletonSlotTimeline::AttachmentKey key{Float(k[0], at),
+                                              k[1].is_null() ? std::string() : k[1].get<std::string>()};
       if (!out.empty() && key.time < out.back().time) Fail(at + ": keys must be in time order");
       lastKey = std::max(lastKey, key.time);
       out.push_back(std::move(key));

@@ -90,11 +90,13 @@ void SkeletonPose::Blend(const SkeletonPose& from, const SkeletonPose& to, float
   auto mix = [alpha](float a, float b) { return a + (b - a) * alpha; };
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const Bone &a = from.bones[i], &b = to.bones[i];
-    bones[i] = {mix(a.x, b.x), mix(a.y, b.y), mix(a.rotation, b.rotation), mix(a.scaleX, b.scaleX), mix(a.scaleY, b.scaleY)};
+    bones[i] = {mix(a.x, b.x), mix(a.y, b.y), mix(a.rotation, b.rotation), mix(a.scaleX, b.scaleX),
+                mix(a.scaleY, b.scaleY)};
   }
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const Slot &a = from.slots[i], &b = to.slots[i];
-    slots[i].color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)};
+    slots[i].color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                      mix(a.color.a, b.color.a)};
     slots[i].attachment = alpha > 0 ? b.attachment : a.attachment;
   }
 }

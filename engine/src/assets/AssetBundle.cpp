@@ -33,7 +33,8 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 }
 
 Color ReadColor(const nlohmann::json& j, const std::string& source) {
-  if (!j.is_array() || j.size() < 3 || j.size() > 4) throw AssetError(source + ": a material colour must be [r, g, b] or [r, g, b, a]");
+  if (!j.is_array() || j.size() < 3 || j.size() > 4)
+    throw AssetError(source + ": a material colour must be [r, g, b] or [r, g, b, a]");
   Color c;
   c.r = j[0].get<float>();
   c.g = j[1].get<float>();
@@ -71,11 +72,14 @@ AssetBundle::~AssetBundle() { Unload(); }
 
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, std::uint64_t offset) {
   auto data = ReadFile(path);
-  if (offset > data.size()) throw AssetError(path.string() + ": bundle file is shorter than its offset " + std::to_string(offset));
-  return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(data), static_cast<std::size_t>(offset), path.string()));
+  if (offset > data.size())
+    throw AssetError(path.string() + ": bundle file is shorter than its offset " + std::to_string(offset));
+  return std::unique_ptr<AssetBundle>(
+      new AssetBundle(std::move(data), static_cast<std::size_t>(offset), path.string()));
 }
 
-std::unique_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, std::uint64_t offset) {
+std::unique_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path,
+                                                                         std::uint64_t offset) {
   return std::make_unique<AssetBundleCreateRequest>(path, offset);
 }
 
@@ -92,7 +96,8 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 void AssetBundle::Verify(std::size_t index) {
   if (verified_[index]) return;
   const auto& entry = directory_.entries[index];
-  bundle_format::VerifyEntry(entry, {data_.data() + start_ + entry.offset, static_cast<std::size_t>(entry.size)}, source_);
+  bundle_format::VerifyEntry(entry, {data_.data() + start_ + entry.offset, static_cast<std::size_t>(entry.size)},
+                             source_);
   verified_[index] = true;
 }
 
@@ -103,15 +108,24 @@ std::unique_ptr<Asset> AssetBundle::Decode(const bundle_format::Entry& entry, As
   const std::string& name = entry.name;
   try {
     switch (as) {
-      case AssetType::Text: return std::make_unique<TextAsset>(name, std::move(raw));
-      case AssetType::Texture: return Texture2D::Decode(name, bytes, static_cast<std::size_t>(entry.size));
-      case AssetType::Material: return ParseMaterial(name, text, source_);
-      case AssetType::ObjectTemplate: return ObjectTemplate::Parse(name, text);
-      case AssetType::AudioClip: return std::make_unique<AudioClip>(name, std::move(raw));
-      case AssetType::Animator: return std::make_unique<AnimatorData>(name, std::move(raw));
-      case AssetType::Skeleton: return std::make_unique<SkeletonData>(name, std::move(raw));
-      case AssetType::Manifest: return AssetBundleManifest::Parse(text, source_ + ": " + name);
-      default: return nullptr;
+      case AssetType::Text:
+        return std::make_unique<TextAsset>(name, std::move(raw));
+      case AssetType::Texture:
+        return Texture2D::Decode(name, bytes, static_cast<std::size_t>(entry.size));
+      case AssetType::Material:
+        return ParseMaterial(name, text, source_);
+      case AssetType::ObjectTemplate:
+        return ObjectTemplate::Parse(name, text);
+      case AssetType::AudioClip:
+        return std::make_unique<AudioClip>(name, std::move(raw));
+      case AssetType::Animator:
+        return std::make_unique<AnimatorData>(name, std::move(raw));
+      case AssetType::Skeleton:
+        return std::make_unique<SkeletonData>(name, std::move(raw));
+      case AssetType::Manifest:
+        return AssetBundleManifest::Parse(text, source_ + ": " + name);
+      default:
+        return nullptr;
     }
   } catch (const AssetError& e) {
     throw AssetError(source_ + ": " + e.what());
@@ -142,7 +156,8 @@ Asset* AssetBundle::LoadAsset(const std::string& name, AssetType type) {
     } catch (const AssetError& e) {
       Log::Warning(std::string(e.what()));
     }
-    Sprite::Rect rect{0, 0, texture ? static_cast<float>(texture->width()) : 0.0f, texture ? static_cast<float>(texture->height()) : 0.0f};
+    Sprite::Rect rect{0, 0, texture ? static_cast<float>(texture->width()) : 0.0f,
+                      texture ? static_cast<float>(texture->height()) : 0.0f};
     Vector2 pivot{0.5f, 0.5f};
     float ppu = Sprite::kDefaultPixelsPerUnit;
     Sprite::Border border;

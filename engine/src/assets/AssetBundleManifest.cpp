@@ -10,7 +10,8 @@ std::unique_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
   std::map<std::string, std::vector<std::string>> bundles;
   try {
     auto j = ParseJson(text);
-    if (!j.is_object() || !j.contains("bundles") || !j["bundles"].is_object()) throw AssetError(source + ": manifest has no \"bundles\"");
+    if (!j.is_object() || !j.contains("bundles") || !j["bundles"].is_object())
+      throw AssetError(source + ": manifest has no \"bundles\"");
     for (auto& [name, deps] : j["bundles"].items()) {
       if (!deps.is_array()) throw AssetError(source + ": manifest entry \"" + name + "\" is not a list");
       auto& list = bundles[name];

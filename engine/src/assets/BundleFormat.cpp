@@ -62,8 +62,11 @@ Directory ReadDirectory(std::span<const std::uint8_t> data, const std::string& s
   std::string magic = in.Bytes(4, "the header");
   if (std::memcmp(magic.data(), kMagic, 4) != 0) in.Fail("not a bundle file (wrong magic)");
   auto version = in.Uint(2, "the header");
-  if (version == 1) in.Fail("format version 1 has no checksums and is no longer read; rebuild the bundles with quobel_pack");
-  if (version != kVersion) in.Fail("unsupported version " + std::to_string(version) + " (this build reads version " + std::to_string(kVersion) + ")");
+  if (version == 1)
+    in.Fail("format version 1 has no checksums and is no longer read; rebuild the bundles with quobel_pack");
+  if (version != kVersion)
+    in.Fail("unsupported version " + std::to_string(version) + " (this build reads version " +
+            std::to_string(kVersion) + ")");
   auto flags = in.Uint(2, "the header");
   auto count = in.Uint(4, "the header");
   if (count > in.remaining() / kMinEntrySize) in.Fail("entry count " + std::to_string(count) + " exceeds the file");
@@ -111,7 +114,8 @@ std::vector<std::uint8_t> Write(const std::vector<EntryData>& entries, bool scen
   for (auto& e : entries) dirSize += 2 + e.name.size() + 1 + 4 + e.meta.size() + 8 + 8 + 4;
   std::uint64_t offset = dirSize;
   for (auto& e : entries) {
-    if (e.name.size() > 0xFFFF) throw AssetError("bundle entry name longer than 65535 bytes: " + e.name.substr(0, 64) + "...");
+    if (e.name.size() > 0xFFFF)
+      throw AssetError("bundle entry name longer than 65535 bytes: " + e.name.substr(0, 64) + "...");
     if (e.meta.size() > 0xFFFFFFFFu) throw AssetError("bundle entry meta data too large: " + e.name);
     Put(head, e.name.size(), 2);
     head.insert(head.end(), e.name.begin(), e.name.end());

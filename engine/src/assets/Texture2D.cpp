@@ -15,7 +15,8 @@ std::unique_ptr<Texture2D> Texture2D::Decode(std::string name, const std::uint8_
   if (size > static_cast<std::size_t>(INT_MAX)) throw AssetError(name + ": picture too large");
   int w = 0, h = 0, channels = 0;
   stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
-  if (!pixels) throw AssetError(name + ": cannot decode picture: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+  if (!pixels)
+    throw AssetError(name + ": cannot decode picture: " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
   std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   stbi_image_free(pixels);
   return std::make_unique<Texture2D>(std::move(name), w, h, std::move(rgba));
@@ -31,16 +32,23 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 Sprite::Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Border border)
-    : Asset(std::move(name)), texture_(texture), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit), border_(border) {}
+    : Asset(std::move(name)),
+      texture_(texture),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit),
+      border_(border) {}
 
 void Sprite::SetOutline(Outline outline) {
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const auto& piece = outline[i];
     const std::string which = "outline piece " + std::to_string(i);
     if (piece.size() < 3 || piece.size() > static_cast<std::size_t>(kMaxOutlinePoints))
-      throw std::invalid_argument(which + " has " + std::to_string(piece.size()) + " points (3 to " + std::to_string(kMaxOutlinePoints) + ")");
+      throw std::invalid_argument(which + " has " + std::to_string(piece.size()) + " points (3 to " +
+                                  std::to_string(kMaxOutlinePoints) + ")");
     if (!polygon::IsConvex(piece))
-      throw std::invalid_argument(which + (std::fabs(polygon::SignedArea(piece)) < 1e-6f ? " has no area" : " is not convex"));
+      throw std::invalid_argument(which +
+                                  (std::fabs(polygon::SignedArea(piece)) < 1e-6f ? " has no area" : " is not convex"));
   }
   outline_ = std::move(outline);
 }

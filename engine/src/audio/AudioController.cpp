@@ -233,10 +233,8 @@ float AudioController::ClipLength(const std::filesystem::path& clip) {
   for (auto& [path, length] : clipLengths_)
     if (path == clip.native()) return length;
   float length = 0;
-  if (auto format = ReadAudioClipFormat(clip))
-    length = static_cast<float>(format->seconds());
-  else
-    Log::Warning("audio: clip " + clip.string() + " is unreadable");
+  if (auto format = ReadAudioClipFormat(clip)) length = static_cast<float>(format->seconds());
+  else Log::Warning("audio: clip " + clip.string() + " is unreadable");
   clipLengths_.emplace_back(clip.string(), length);
   return length;
 }
@@ -386,7 +384,7 @@ void AudioController::OnPostUpdate() {
 }
 
 AudioController::Request AudioController::Placed(const std::string& id, GameObject* parent, const Vector3* position,
-                                                  float volume, float delay, float startTime) {
+                                                 float volume, float delay, float startTime) {
   Request r;
   r.id = id;
   r.parent = parent;

@@ -45,8 +45,8 @@ void ShowFatalErrorScreen(const std::string& message) {
   auto* backdrop = GameObject::Create("Backdrop", root, true);
   Stretch(backdrop, {0, 0}, {1, 1});
   backdrop->AddComponent<Image>()->color = {0.12f, 0.07f, 0.06f, 1};
-  AddText(root, "Title", "游戏无法继续\nThe game cannot go on", 64, {0.08f, 0.6f}, {0.92f, 0.74f}, {1.0f, 0.78f, 0.35f, 1},
-          TextAnchor::LowerCenter);
+  AddText(root, "Title", "游戏无法继续\nThe game cannot go on", 64, {0.08f, 0.6f}, {0.92f, 0.74f},
+          {1.0f, 0.78f, 0.35f, 1}, TextAnchor::LowerCenter);
   AddText(root, "Message", message, 36, {0.08f, 0.2f}, {0.92f, 0.57f}, {1, 1, 1, 1}, TextAnchor::UpperCenter);
 }
 

@@ -1,12 +1,12 @@
 #include "engine/ComponentRegistry.h"
 
+#include "anim/MotionComponents.h"
 #include "engine/DebugLogConsole.h"
 #include "engine/GameObject.h"
 #include "engine/Localize.h"
 #include "engine/ui/Canvas.h"
-#include "ui/UiComponents.h"
-#include "anim/MotionComponents.h"
 #include "physics/PhysicsComponents.h"
+#include "ui/UiComponents.h"
 
 namespace engine {
 
@@ -34,7 +34,8 @@ ComponentRegistry& ComponentRegistry::Instance() {
   return registry;
 }
 
-ComponentRegistry::Entry& ComponentRegistry::Add(const std::string& name, std::type_index type, Factory factory, Binder binder) {
+ComponentRegistry::Entry& ComponentRegistry::Add(const std::string& name, std::type_index type, Factory factory,
+                                                 Binder binder) {
   Entry entry;
   entry.name = name;
   entry.type = type;
@@ -55,7 +56,8 @@ std::string ComponentRegistry::NameOf(const Component& component) const {
   return it == names_.end() ? std::string() : it->second;
 }
 
-Component* ComponentRegistry::Create(GameObject& target, const std::string& name, const nlohmann::json& fields, LayoutContext& ctx) const {
+Component* ComponentRegistry::Create(GameObject& target, const std::string& name, const nlohmann::json& fields,
+                                     LayoutContext& ctx) const {
   const Entry* entry = Find(name);
   if (!entry) throw LayoutError("unknown component type \"" + name + "\"");
   Component* component = target.AddComponent(entry->factory());
@@ -65,10 +67,8 @@ Component* ComponentRegistry::Create(GameObject& target, const std::string& name
     const FieldEntry* field = nullptr;
     for (auto& f : entry->fields)
       if (f.name == key) field = &f;
-    if (field)
-      field->read(*component, value, ctx);
-    else
-      rest[key] = value;
+    if (field) field->read(*component, value, ctx);
+    else rest[key] = value;
   }
   if (!rest.empty()) {
     if (!entry->binder) throw LayoutError("component \"" + name + "\" has no field \"" + rest.begin().key() + "\"");

@@ -15,7 +15,8 @@ struct CopiedPair {
 };
 
 // Objects and components of the copy, inactive; fields are copied once all exist.
-GameObject* CopyTree(const GameObject& original, GameObject* parent, ObjectRemap& remap, std::vector<CopiedPair>& pairs, GameObject*& root) {
+GameObject* CopyTree(const GameObject& original, GameObject* parent, ObjectRemap& remap, std::vector<CopiedPair>& pairs,
+                     GameObject*& root) {
   GameObject* copy = GameObject::Create(original.name(), parent, original.rectTransform() != nullptr);
   if (!parent) {
     root = copy;

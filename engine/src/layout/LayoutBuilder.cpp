@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-const std::set<std::string> kNodeKeys = {"name", "active", "layer", "ui", "position", "rotation", "scale", "rect", "components", "children"};
+const std::set<std::string> kNodeKeys = {"name",     "active", "layer", "ui",         "position",
+                                         "rotation", "scale",  "rect",  "components", "children"};
 const std::set<std::string> kRectKeys = {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"};
 
 Vector3 ReadVector(const nlohmann::json& j, const std::string& what) {
@@ -37,7 +38,8 @@ void ApplyPlacement(GameObject& go, const nlohmann::json& node) {
     if (r.contains("anchorMax")) rt->SetAnchorMax(ReadVector(r["anchorMax"], "anchorMax").xy());
     if (r.contains("pivot")) rt->SetPivot(ReadVector(r["pivot"], "pivot").xy());
     if (r.contains("sizeDelta")) rt->SetSizeDelta(ReadVector(r["sizeDelta"], "sizeDelta").xy());
-    if (r.contains("anchoredPosition")) rt->SetAnchoredPosition(ReadVector(r["anchoredPosition"], "anchoredPosition").xy());
+    if (r.contains("anchoredPosition"))
+      rt->SetAnchoredPosition(ReadVector(r["anchoredPosition"], "anchoredPosition").xy());
   }
   if (node.contains("position")) t->SetLocalPosition(ReadVector(node["position"], "position"));
   if (node.contains("rotation")) {
@@ -56,13 +58,15 @@ void AddComponents(GameObject& go, const nlohmann::json& list, LayoutContext& ct
       registry.Create(go, c.get<std::string>(), nlohmann::json::object(), ctx);
       continue;
     }
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) throw LayoutError("a component has no \"type\"");
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      throw LayoutError("a component has no \"type\"");
     std::string type = c["type"].get<std::string>();
     nlohmann::json fields = c;
     fields.erase("type");
     bool enabled = true;
     if (fields.contains("enabled")) {
-      if (!fields["enabled"].is_boolean()) throw LayoutError("component \"" + type + "\": \"enabled\" must be true or false");
+      if (!fields["enabled"].is_boolean())
+        throw LayoutError("component \"" + type + "\": \"enabled\" must be true or false");
       enabled = fields["enabled"].get<bool>();
       fields.erase("enabled");
     }
@@ -78,7 +82,8 @@ void AddComponents(GameObject& go, const nlohmann::json& list, LayoutContext& ct
   }
 }
 
-GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, bool parentUi, LayoutContext& ctx, const std::string& parentPath) {
+GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, bool parentUi, LayoutContext& ctx,
+                      const std::string& parentPath) {
   const std::string& source = ctx.source();
   if (!node.is_object() || !node.contains("name") || !node["name"].is_string())
     throw LayoutError(source + ": an object under \"" + parentPath + "\" has no name");
@@ -130,7 +135,8 @@ GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, bool paren
 
 }  // namespace
 
-GameObject* LayoutBuilder::Build(const nlohmann::json& node, GameObject* parent, bool parentUi, const std::string& source) {
+GameObject* LayoutBuilder::Build(const nlohmann::json& node, GameObject* parent, bool parentUi,
+                                 const std::string& source) {
   LayoutContext ctx(source);
   GameObject* root = BuildNode(node, parent, parentUi, ctx, "");
   try {

@@ -12,8 +12,8 @@ void LayoutContext::DeferObject(std::string path, std::string field, std::functi
 Asset* LayoutContext::FindAsset(const std::string& path, AssetType type, const std::string& field) const {
   Asset* asset = AssetBundle::FindAsset(path, type);
   if (!asset)
-    Log::Warning(source_ + ": " + objectPath_ + ": field \"" + field + "\": asset \"" + path + "\" (" + std::string(AssetTypeName(type)) +
-                 ") is in no open bundle");
+    Log::Warning(source_ + ": " + objectPath_ + ": field \"" + field + "\": asset \"" + path + "\" (" +
+                 std::string(AssetTypeName(type)) + ") is in no open bundle");
   return asset;
 }
 
@@ -56,7 +56,8 @@ std::string AssetPath(const nlohmann::json& value, const std::string& field) {
 }  // namespace layout_detail
 
 namespace {
-void ReadFloats(const nlohmann::json& v, float* out, std::size_t min, std::size_t max, const std::string& field, const char* shape) {
+void ReadFloats(const nlohmann::json& v, float* out, std::size_t min, std::size_t max, const std::string& field,
+                const char* shape) {
   if (!v.is_array() || v.size() < min || v.size() > max) layout_detail::Fail(field, std::string("must be ") + shape);
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (!v[i].is_number()) layout_detail::Fail(field, std::string("must be ") + shape);

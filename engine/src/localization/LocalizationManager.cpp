@@ -35,11 +35,14 @@ void LocalizationManager::LoadSheet(std::string_view text, const std::string& so
   } catch (const std::runtime_error& e) {
     throw std::runtime_error("localization sheet " + source + ": " + e.what());
   }
-  if (rows.empty() || rows[0].size() < 2) throw std::runtime_error("localization sheet " + source + ": no language columns");
+  if (rows.empty() || rows[0].size() < 2)
+    throw std::runtime_error("localization sheet " + source + ": no language columns");
   std::vector<std::string> languages;
   for (std::size_t i = 1; i < rows[0].size(); ++i) {
     std::string name = Trimmed(rows[0][i]);
-    if (name.empty()) throw std::runtime_error("localization sheet " + source + ": column " + std::to_string(i + 1) + " has no language name");
+    if (name.empty())
+      throw std::runtime_error("localization sheet " + source + ": column " + std::to_string(i + 1) +
+                               " has no language name");
     if (std::find(languages.begin(), languages.end(), name) != languages.end())
       throw std::runtime_error("localization sheet " + source + ": language \"" + name + "\" appears twice");
     languages.push_back(name);
@@ -51,7 +54,8 @@ void LocalizationManager::LoadSheet(std::string_view text, const std::string& so
     if (key.empty()) continue;
     if (row.size() > languages.size() + 1)
       throw std::runtime_error("localization sheet " + source + ": term \"" + key + "\" has more texts than languages");
-    if (terms.count(key)) throw std::runtime_error("localization sheet " + source + ": term \"" + key + "\" appears twice");
+    if (terms.count(key))
+      throw std::runtime_error("localization sheet " + source + ": term \"" + key + "\" appears twice");
     std::vector<std::string> texts(languages.size());
     for (std::size_t i = 1; i < row.size(); ++i) texts[i - 1] = std::move(row[i]);
     terms.emplace(key, std::move(texts));
@@ -71,9 +75,14 @@ std::string LocalizationManager::DeviceLanguageColumn() const {
   SystemLanguage device = CurrentSystemLanguage();
   std::string wanted;
   switch (device) {
-    case SystemLanguage::ChineseSimplified: wanted = "zh-Hans"; break;
-    case SystemLanguage::ChineseTraditional: wanted = "zh-Hant"; break;
-    default: break;
+    case SystemLanguage::ChineseSimplified:
+      wanted = "zh-Hans";
+      break;
+    case SystemLanguage::ChineseTraditional:
+      wanted = "zh-Hant";
+      break;
+    default:
+      break;
   }
   if (!wanted.empty())
     for (auto& l : languages_)

@@ -18,6 +18,8 @@ void Localize::LateUpdate() {
   if (LocalizationManager::Instance().languageVersion() != shownVersion_) OnLocalize();
 }
 
-void Localize::Register(ComponentRegistry& registry) { registry.Register<Localize>("Localize").Field("term", &Localize::term); }
+void Localize::Register(ComponentRegistry& registry) {
+  registry.Register<Localize>("Localize").Field("term", &Localize::term);
+}
 
 }  // namespace engine

@@ -11,13 +11,18 @@ namespace {
 
 std::string NetworkText(NetworkReachability r) {
   switch (r) {
-    case NetworkReachability::ReachableViaLocalAreaNetwork: return "WIFI";
-    case NetworkReachability::ReachableViaCarrierDataNetwork: return "MOBILE";
-    default: return "notReachable";
+    case NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "WIFI";
+    case NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "MOBILE";
+    default:
+      return "notReachable";
   }
 }
 
-std::string ActivityObject() { return std::string(PhoneNative::kActivityClass) + "#" + PhoneNative::kCurrentActivityField; }
+std::string ActivityObject() {
+  return std::string(PhoneNative::kActivityClass) + "#" + PhoneNative::kCurrentActivityField;
+}
 
 NativeSide& Current(const char* what) {
   Engine* engine = Engine::Current();
@@ -147,7 +152,8 @@ NativeValue NativeSide::System(const std::string& method, const std::vector<Nati
     return {};
   }
   if (method == "GetClipboard") return clipboard_;
-  if (method == "HasUserAuthorizedPermission") return grantedPermissions_.count(NativeArg<std::string>(args, 0, method)) != 0;
+  if (method == "HasUserAuthorizedPermission")
+    return grantedPermissions_.count(NativeArg<std::string>(args, 0, method)) != 0;
   if (method == "GrantPermission") {  // the player answering yes (tests)
     grantedPermissions_.insert(NativeArg<std::string>(args, 0, method));
     return {};
@@ -186,7 +192,8 @@ void NativeCheckClass(const std::string& className) {
 }
 
 void NativeCheckField(const std::string& className, const std::string& field) {
-  if (!Current(field.c_str()).HasField(className, field)) throw NativeCallError("no native field " + className + "." + field);
+  if (!Current(field.c_str()).HasField(className, field))
+    throw NativeCallError("no native field " + className + "." + field);
 }
 
 }  // namespace detail
@@ -209,7 +216,8 @@ void NativeBridge::CallUnity(const std::string& objectName, const std::string& m
       Log::Warning("native call back " + objectName + "." + method + ": no such object");
       return;
     }
-    if (!NativeMessages::Deliver(*target, method)) Log::Warning("native call back " + objectName + "." + method + ": no receiver");
+    if (!NativeMessages::Deliver(*target, method))
+      Log::Warning("native call back " + objectName + "." + method + ": no receiver");
   });
 }
 
@@ -222,7 +230,9 @@ void NativeSide::SetUrlOpener(NativeBridge::UrlOpener opener) {
 
 void NativeBridge::SetUrlOpener(UrlOpener opener) { Current("SetUrlOpener").SetUrlOpener(std::move(opener)); }
 
-void NativeMessages::Add(const std::string& method, Handler handler) { MessageTable()[method].push_back(std::move(handler)); }
+void NativeMessages::Add(const std::string& method, Handler handler) {
+  MessageTable()[method].push_back(std::move(handler));
+}
 
 bool NativeMessages::Deliver(GameObject& target, const std::string& method) {
   auto it = MessageTable().find(method);

@@ -38,7 +38,7 @@ class PublisherSdkSide {
   mutable std::mutex mutex_;
   std::filesystem::path dataDir_;
   EventLogFile log_;
-  bool quiet_;  // the data folder was reported unwritable already
+  bool quiet_;                               // the data folder was reported unwritable already
   mutable std::string onlineParamsProblem_;  // the last one warned about
   std::vector<nlohmann::ordered_json> records_;
 };
@@ -84,7 +84,8 @@ template <class T>
 const T& NativeArg(const std::vector<NativeValue>& args, std::size_t index, const std::string& method) {
   if (index < args.size())
     if (auto* v = std::get_if<T>(&args[index])) return *v;
-  throw NativeCallError("native method " + method + ": argument " + std::to_string(index + 1) + " missing or of another type");
+  throw NativeCallError("native method " + method + ": argument " + std::to_string(index + 1) +
+                        " missing or of another type");
 }
 
 }  // namespace engine

@@ -66,7 +66,8 @@ NativeValue PublisherSdkSide::Call(const std::string& method, const std::vector<
 void PublisherSdkSide::Append(nlohmann::ordered_json line) {
   std::lock_guard<std::mutex> lock(mutex_);
   // Tried again at every record; a failure is reported once.
-  if (log_.Open(LogPath(), quiet_)) log_.AppendLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  if (log_.Open(LogPath(), quiet_))
+    log_.AppendLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   records_.push_back(std::move(line));
   if (records_.size() > kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
 }

@@ -154,9 +154,8 @@ class WebRequestSystem : public EngineSystem {
   }
 
   void Deliver(Job& job, long status, std::string text, std::string error, bool failed) {
-    queue_.Post([op = std::move(job.operation), status, text = std::move(text), error = std::move(error), failed]() mutable {
-      op->Complete(status, std::move(text), std::move(error), failed);
-    });
+    queue_.Post([op = std::move(job.operation), status, text = std::move(text), error = std::move(error),
+                 failed]() mutable { op->Complete(status, std::move(text), std::move(error), failed); });
   }
 
   MainThreadQueue& queue_;

@@ -92,10 +92,12 @@ void Buoyancy::Apply(BuoyancyEffector2D& effector, b2World& world, const LayerMa
       areaStart = scratch.size();
       world.QueryAABB(&query, zone->GetAABB(0));
       // Keep only what really overlaps this part of the area.
-      auto keep = std::remove_if(scratch.begin() + static_cast<std::ptrdiff_t>(areaStart), scratch.end(), [&](b2Fixture* f) {
-        return f->GetBody() == zone->GetBody() ||
-               !b2TestOverlap(zone->GetShape(), 0, f->GetShape(), 0, zone->GetBody()->GetTransform(), f->GetBody()->GetTransform());
-      });
+      auto keep =
+          std::remove_if(scratch.begin() + static_cast<std::ptrdiff_t>(areaStart), scratch.end(), [&](b2Fixture* f) {
+            return f->GetBody() == zone->GetBody() ||
+                   !b2TestOverlap(zone->GetShape(), 0, f->GetShape(), 0, zone->GetBody()->GetTransform(),
+                                  f->GetBody()->GetTransform());
+          });
       scratch.erase(keep, scratch.end());
     }
   }

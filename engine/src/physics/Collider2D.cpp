@@ -58,7 +58,9 @@ float CircleCollider2D::worldRadius() const {
   return std::fabs(radius) * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
-bool CircleCollider2D::OverlapPoint(Vector2 worldPoint) const { return (worldPoint - worldCenter()).Magnitude() <= worldRadius(); }
+bool CircleCollider2D::OverlapPoint(Vector2 worldPoint) const {
+  return (worldPoint - worldCenter()).Magnitude() <= worldRadius();
+}
 
 Bounds2D CircleCollider2D::bounds() const {
   Vector2 c = worldCenter();
@@ -75,7 +77,8 @@ bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
 
 Bounds2D BoxCollider2D::bounds() const {
   Vector2 h = size * 0.5f;
-  Vector2 corners[4] = {offset + Vector2{-h.x, -h.y}, offset + Vector2{h.x, -h.y}, offset + Vector2{h.x, h.y}, offset + Vector2{-h.x, h.y}};
+  Vector2 corners[4] = {offset + Vector2{-h.x, -h.y}, offset + Vector2{h.x, -h.y}, offset + Vector2{h.x, h.y},
+                        offset + Vector2{-h.x, h.y}};
   return BoundsOf(transform()->LocalToWorld(), corners, 4);
 }
 

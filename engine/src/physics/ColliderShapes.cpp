@@ -27,8 +27,8 @@ Affine2D RelativeTo(const b2Body& body, const Affine2D& m, float upm) {
 
 void AppendKey(const Collider2D& c, const Affine2D& rel, float upm, std::vector<float>& key) {
   key.clear();
-  key.insert(key.end(), {rel.a, rel.b, rel.c, rel.d, rel.tx, rel.ty, upm, c.offset.x, c.offset.y, c.isTrigger ? 1.0f : 0.0f,
-                         c.density, c.friction, c.bounciness});
+  key.insert(key.end(), {rel.a, rel.b, rel.c, rel.d, rel.tx, rel.ty, upm, c.offset.x, c.offset.y,
+                         c.isTrigger ? 1.0f : 0.0f, c.density, c.friction, c.bounciness});
   if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
     key.insert(key.end(), {float(kCircle), circle->radius});
   } else if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
@@ -55,8 +55,8 @@ bool SameKey(const std::vector<float>& x, const std::vector<float>& y) {
 // its convex hull here first, each corner turning well above rounding, so that Box2D's own
 // hull of the points is the same; a piece with less (a scale tweened to zero, an outline
 // from a bad layout) simply has no fixture until it changes.
-constexpr float kFarthest = 1e6f;     // metres
-constexpr float kClearTurn = 1e-5f;   // the sine of the smallest corner kept
+constexpr float kFarthest = 1e6f;    // metres
+constexpr float kClearTurn = 1e-5f;  // the sine of the smallest corner kept
 
 bool ClearLeftTurn(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
   b2Vec2 r = a - o, v = b - o;
@@ -67,7 +67,8 @@ std::vector<b2Vec2> ClearHull(std::vector<b2Vec2> pts) {
   if (pts.size() < 3) return {};
   for (const b2Vec2& p : pts)
     if (!(std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest)) return {};
-  std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(pts.begin(), pts.end(),
+            [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   // Lower then upper chain, counter-clockwise; repeated and near-collinear points drop out.
   std::vector<b2Vec2> hull;
   for (int pass = 0; pass < 2; ++pass) {
@@ -128,7 +129,9 @@ void Build(Collider2D& c, b2Body& body, const Affine2D& rel, float upm, std::vec
     out.push_back(body.CreateFixture(&def));
   } else if (auto* box = dynamic_cast<BoxCollider2D*>(&c)) {
     Vector2 h = box->size * 0.5f, o = c.offset;
-    AddPolygon(body, {toBody({o.x - h.x, o.y - h.y}), toBody({o.x + h.x, o.y - h.y}), toBody({o.x + h.x, o.y + h.y}), toBody({o.x - h.x, o.y + h.y})},
+    AddPolygon(body,
+               {toBody({o.x - h.x, o.y - h.y}), toBody({o.x + h.x, o.y - h.y}), toBody({o.x + h.x, o.y + h.y}),
+                toBody({o.x - h.x, o.y + h.y})},
                def, out);
   } else if (auto* poly = dynamic_cast<PolygonCollider2D*>(&c)) {
     std::vector<Vector2> local;
@@ -139,7 +142,8 @@ void Build(Collider2D& c, b2Body& body, const Affine2D& rel, float upm, std::vec
       for (Vector2 p : local) pts.push_back(toBody(p));
       AddPolygon(body, pts, def, out);
     } else {
-      for (auto& tri : polygon::Triangulate(local)) AddPolygon(body, {toBody(tri[0]), toBody(tri[1]), toBody(tri[2])}, def, out);
+      for (auto& tri : polygon::Triangulate(local))
+        AddPolygon(body, {toBody(tri[0]), toBody(tri[1]), toBody(tri[2])}, def, out);
     }
   }
 }

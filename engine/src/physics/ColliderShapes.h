@@ -19,7 +19,8 @@ class ColliderShapes {
   static void Destroy(Collider2D& collider, b2World& world);
   // Puts the fixtures on `target` (whose placement is current), collider world matrix `m`.
   // Answers whether they were rebuilt.
-  static bool Sync(Collider2D& collider, b2Body& target, const Affine2D& m, float unitsPerMetre, std::vector<float>& key);
+  static bool Sync(Collider2D& collider, b2Body& target, const Affine2D& m, float unitsPerMetre,
+                   std::vector<float>& key);
   static const std::vector<b2Fixture*>& Fixtures(const Collider2D& collider) { return collider.fixtures_; }
   // The full area of a fixture's shape, square metres.
   static float Area(const b2Fixture& fixture);

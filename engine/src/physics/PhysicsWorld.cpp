@@ -34,9 +34,12 @@ void Erase(std::vector<Handle<T>>& list, const T* item) {
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 
@@ -105,7 +108,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* body) {
     body->pendingVelocity_ = {v.x, v.y};
     body->pendingAngularVelocity_ = b->GetAngularVelocity() * kDegrees;
     // Its colliders fall back to being static until the next step re-attaches them.
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ColliderShapes::Forget(*reinterpret_cast<Collider2D*>(f->GetUserData().pointer));
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      ColliderShapes::Forget(*reinterpret_cast<Collider2D*>(f->GetUserData().pointer));
     world_->DestroyBody(b);
     body->body_ = nullptr;
   }
@@ -282,7 +286,8 @@ void PhysicsWorld::WriteBack() {
     if (!body || !body->body_) continue;
     b2Body* b = body->body_;
     if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
-    if (b->GetType() == b2_kinematicBody && b->GetLinearVelocity().LengthSquared() == 0 && b->GetAngularVelocity() == 0) continue;
+    if (b->GetType() == b2_kinematicBody && b->GetLinearVelocity().LengthSquared() == 0 && b->GetAngularVelocity() == 0)
+      continue;
     Transform* t = body->transform();
     b2Vec2 p = b->GetPosition();
     Vector3 current = t->position();

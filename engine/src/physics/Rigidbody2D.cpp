@@ -29,10 +29,8 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   if (!body_ || bodyType_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Impulse)
-    body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-  else
-    body_->ApplyForceToCenter({force.x, force.y}, true);
+  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+  else body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::SetMass(float kilograms) {

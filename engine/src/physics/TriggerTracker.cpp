@@ -42,7 +42,9 @@ bool TriggerTracker::Before(const Pair& x, const Pair& y) {
   return IdLess(x.b.Id(), y.b.Id());
 }
 
-bool TriggerTracker::Involves(const Pair& p, const Collider2D& c) const { return p.a.Id() == c.Id() || p.b.Id() == c.Id(); }
+bool TriggerTracker::Involves(const Pair& p, const Collider2D& c) const {
+  return p.a.Id() == c.Id() || p.b.Id() == c.Id();
+}
 
 void TriggerTracker::Step(b2World& world, const std::vector<Handle<Collider2D>>& colliders, const LayerMatrix& layers) {
   FindPairs(world, colliders, layers);
@@ -66,7 +68,8 @@ void TriggerTracker::Step(b2World& world, const std::vector<Handle<Collider2D>>&
   Dispatch();
 }
 
-void TriggerTracker::FindPairs(b2World& world, const std::vector<Handle<Collider2D>>& colliders, const LayerMatrix& layers) {
+void TriggerTracker::FindPairs(b2World& world, const std::vector<Handle<Collider2D>>& colliders,
+                               const LayerMatrix& layers) {
   found_.clear();
   Query query(candidates_);
   for (const auto& handle : colliders) {
@@ -91,7 +94,8 @@ void TriggerTracker::FindPairs(b2World& world, const std::vector<Handle<Collider
     }
   }
   std::sort(found_.begin(), found_.end(), Before);
-  found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.a.Id() == y.a.Id() && x.b.Id() == y.b.Id(); }),
+  found_.erase(std::unique(found_.begin(), found_.end(),
+                           [](const Pair& x, const Pair& y) { return x.a.Id() == y.a.Id() && x.b.Id() == y.b.Id(); }),
                found_.end());
 }
 
@@ -154,12 +158,14 @@ void TriggerTracker::SendTo(Kind kind, Collider2D& self, Collider2D& other) {
   std::array<Handle<Component>, kMax> receivers;
   std::size_t count = 0;
   GameObject* objects[2] = {self.gameObject(), nullptr};
-  if (Rigidbody2D* body = self.attached_.Get(); body && body->gameObject() != objects[0]) objects[1] = body->gameObject();
+  if (Rigidbody2D* body = self.attached_.Get(); body && body->gameObject() != objects[0])
+    objects[1] = body->gameObject();
   for (GameObject* go : objects) {
     if (!go) continue;
     for (const auto& c : go->components()) {
       if (count == kMax) break;
-      if (dynamic_cast<ITriggerHandler2D*>(c.get()) && c->isActiveAndEnabled()) receivers[count++] = Handle<Component>(c.get());
+      if (dynamic_cast<ITriggerHandler2D*>(c.get()) && c->isActiveAndEnabled())
+        receivers[count++] = Handle<Component>(c.get());
     }
   }
   for (std::size_t k = 0; k < count; ++k) {
@@ -168,9 +174,15 @@ void TriggerTracker::SendTo(Kind kind, Collider2D& self, Collider2D& other) {
     auto* handler = dynamic_cast<ITriggerHandler2D*>(c);
     try {
       switch (kind) {
-        case Kind::Enter: handler->OnTriggerEnter2D(other); break;
-        case Kind::Stay: handler->OnTriggerStay2D(other); break;
-        case Kind::Exit: handler->OnTriggerExit2D(other); break;
+        case Kind::Enter:
+          handler->OnTriggerEnter2D(other);
+          break;
+        case Kind::Stay:
+          handler->OnTriggerStay2D(other);
+          break;
+        case Kind::Exit:
+          handler->OnTriggerExit2D(other);
+          break;
       }
     } catch (const std::exception& ex) {
       Log::Exception(std::string(NameOf(static_cast<int>(kind))) + ": " + ex.what());

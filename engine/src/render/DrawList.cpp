@@ -10,7 +10,9 @@ namespace {
 using Polygon = std::array<SDL_Vertex, DrawList::kMaxPolygon + DrawList::kMaxClipPiece + 8>;
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-  auto mix = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f); };
+  auto mix = [t](Uint8 x, Uint8 y) {
+    return static_cast<Uint8>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f);
+  };
   return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
           {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
           {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
@@ -57,14 +59,17 @@ int ClipToConvex(Polygon& poly, int count, const SDL_FPoint* piece, int pieceCou
   for (int e = 0; e < pieceCount && count >= 3; ++e) {
     const SDL_FPoint a = piece[e];
     const SDL_FPoint b = piece[(e + 1) % pieceCount];
-    auto side = [&](const SDL_Vertex& v) { return orientation * ((b.x - a.x) * (v.position.y - a.y) - (b.y - a.y) * (v.position.x - a.x)); };
+    auto side = [&](const SDL_Vertex& v) {
+      return orientation * ((b.x - a.x) * (v.position.y - a.y) - (b.y - a.y) * (v.position.x - a.x));
+    };
     int n = 0;
     for (int i = 0; i < count; ++i) {
       const SDL_Vertex& p = poly[static_cast<std::size_t>(i)];
       const SDL_Vertex& q = poly[static_cast<std::size_t>((i + 1) % count)];
       float dp = side(p), dq = side(q);
       if (dp >= 0 && n < static_cast<int>(scratch.size())) scratch[static_cast<std::size_t>(n++)] = p;
-      if ((dp >= 0) != (dq >= 0) && n < static_cast<int>(scratch.size())) scratch[static_cast<std::size_t>(n++)] = Lerp(p, q, dp / (dp - dq));
+      if ((dp >= 0) != (dq >= 0) && n < static_cast<int>(scratch.size()))
+        scratch[static_cast<std::size_t>(n++)] = Lerp(p, q, dp / (dp - dq));
     }
     std::copy(scratch.begin(), scratch.begin() + n, poly.begin());
     count = n;
@@ -168,7 +173,8 @@ void DrawList::AddOutside(const TextureKey& texture, const Polygon& points, int 
   }
   const PixelRect& h = clip.holes[static_cast<std::size_t>(hole)];
   constexpr float kFar = 1e9f;
-  const PixelRect parts[4] = {{-kFar, -kFar, h.x0, kFar}, {h.x1, -kFar, kFar, kFar}, {h.x0, -kFar, h.x1, h.y0}, {h.x0, h.y1, h.x1, kFar}};
+  const PixelRect parts[4] = {
+      {-kFar, -kFar, h.x0, kFar}, {h.x1, -kFar, kFar, kFar}, {h.x0, -kFar, h.x1, h.y0}, {h.x0, h.y1, h.x1, kFar}};
   for (const PixelRect& part : parts) {
     if (part.empty()) continue;
     Polygon piece = points;
@@ -228,7 +234,8 @@ void DrawList::EmitRect(const TextureKey& texture, const Polygon& poly) {
     }
     return poly[0];  // not reached: the corners were found by IsUprightRect
   };
-  const SDL_Vertex rect[4] = {corner(x0, y0, sx0, sy0), corner(x1, y0, sx1, sy0), corner(x1, y1, sx1, sy1), corner(x0, y1, sx0, sy1)};
+  const SDL_Vertex rect[4] = {corner(x0, y0, sx0, sy0), corner(x1, y0, sx1, sy0), corner(x1, y1, sx1, sy1),
+                              corner(x0, y1, sx0, sy1)};
   EmitDirect(texture, rect, 4);
 }
 
@@ -251,7 +258,8 @@ void DrawList::EmitDirect(const TextureKey& texture, const SDL_Vertex* points, i
   if (batches_.empty() || !(batches_.back().texture == texture))
     batches_.push_back({texture, static_cast<int>(indices_.size()), 0});
   int base = static_cast<int>(vertices_.size());
-  pieces_.push_back({static_cast<int>(batches_.size()) - 1, base, count, static_cast<int>(indices_.size()), 3 * (count - 2)});
+  pieces_.push_back(
+      {static_cast<int>(batches_.size()) - 1, base, count, static_cast<int>(indices_.size()), 3 * (count - 2)});
   vertices_.insert(vertices_.end(), points, points + count);
   for (int i = 1; i + 1 < count; ++i) {
     indices_.push_back(base);

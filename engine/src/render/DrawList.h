@@ -61,7 +61,9 @@ class DrawList {
   // A convex polygon (at most kMaxPolygon points, in order), clipped to `clip`.
   void AddPolygon(const TextureKey& texture, const SDL_Vertex* points, int count, const Clip& clip);
   // A quad: points in order round its edge.
-  void AddQuad(const TextureKey& texture, const SDL_Vertex (&points)[4], const Clip& clip) { AddPolygon(texture, points, 4, clip); }
+  void AddQuad(const TextureKey& texture, const SDL_Vertex (&points)[4], const Clip& clip) {
+    AddPolygon(texture, points, 4, clip);
+  }
 
   // A clip shape: convex pieces in window pixels, added one by one after StartClipShape;
   // kept until Clear. The answer is the shape's number for Clip::shape.

@@ -17,8 +17,10 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 }
 
 std::uint64_t KeyOf(const TextureKey& texture, const SDL_Vertex* vertices, int count, bool exact, SDL_Point picture) {
-  std::uint64_t h = Mix(0x51ED270B27Cull, static_cast<std::uint64_t>(texture.kind) | (texture.gray ? 0x100u : 0u) | (exact ? 0x200u : 0u) |
-                                                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(texture.page)) << 16));
+  std::uint64_t h =
+      Mix(0x51ED270B27Cull, static_cast<std::uint64_t>(texture.kind) | (texture.gray ? 0x100u : 0u) |
+                                (exact ? 0x200u : 0u) |
+                                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(texture.page)) << 16));
   h = Mix(h, (static_cast<std::uint64_t>(texture.picture.slot) << 32) | texture.picture.generation);
   static_assert(sizeof(SDL_Vertex) == 20, "a vertex is five words");
   for (int i = 0; i < count; ++i) {
@@ -50,14 +52,17 @@ SDL_Rect BoundsOf(const SDL_Vertex* vertices, int count, int width, int height) 
     y0 = std::min(y0, vertices[i].position.y);
     y1 = std::max(y1, vertices[i].position.y);
   }
-  const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1), top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-  const int right = std::min(width, static_cast<int>(std::ceil(x1)) + 1), bottom = std::min(height, static_cast<int>(std::ceil(y1)) + 1);
+  const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1),
+            top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+  const int right = std::min(width, static_cast<int>(std::ceil(x1)) + 1),
+            bottom = std::min(height, static_cast<int>(std::ceil(y1)) + 1);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 }  // namespace
 
-void FrameChanges::Compare(const DrawList& list, const std::vector<SDL_Point>& pictureSizes, int width, int height, bool everything) {
+void FrameChanges::Compare(const DrawList& list, const std::vector<SDL_Point>& pictureSizes, int width, int height,
+                           bool everything) {
   if (width != width_ || height != height_) {
     everything = true;
     width_ = width;
@@ -77,7 +82,8 @@ void FrameChanges::Compare(const DrawList& list, const std::vector<SDL_Point>& p
     SplitLikeSdl(vertices, list.indices().data() + piece.firstIndex, piece.indexCount, copies_, triangles_, runs_);
     const bool exact = !copies_.empty();
     const auto b = static_cast<std::size_t>(piece.batch);
-    now_.push_back({KeyOf(batches[b].texture, v, piece.vertexCount, exact, pictureSizes[b]), BoundsOf(v, piece.vertexCount, width, height)});
+    now_.push_back({KeyOf(batches[b].texture, v, piece.vertexCount, exact, pictureSizes[b]),
+                    BoundsOf(v, piece.vertexCount, width, height)});
   }
   if (!everything) {
     // Each piece matched to the first unmatched one of the last frame with the same key
@@ -122,9 +128,11 @@ void FrameChanges::Gather() {
       }
       int end = c;
       while (end < columns_ && line[end]) ++end;
-      const int x = c * kTile, w = std::min(width_, end * kTile) - x, y = row * kTile, h = std::min(height_, y + kTile) - y;
+      const int x = c * kTile, w = std::min(width_, end * kTile) - x, y = row * kTile,
+                h = std::min(height_, y + kTile) - y;
       // The same span in the row above grows down instead of starting a rectangle.
-      auto above = std::find_if(rects_.begin(), rects_.end(), [&](const SDL_Rect& r) { return r.x == x && r.w == w && r.y + r.h == y; });
+      auto above = std::find_if(rects_.begin(), rects_.end(),
+                                [&](const SDL_Rect& r) { return r.x == x && r.w == w && r.y + r.h == y; });
       if (above != rects_.end()) above->h += h;
       else rects_.push_back({x, y, w, h});
       c = end;

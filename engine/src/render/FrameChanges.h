@@ -23,7 +23,8 @@ class FrameChanges {
   // Compares `list` (its batches' pictures `pictureSizes` pixels large) with the list of
   // the last call; `everything`: the whole target changed (its first frame, a new size,
   // pixels of its pictures that are gone).
-  void Compare(const DrawList& list, const std::vector<SDL_Point>& pictureSizes, int width, int height, bool everything);
+  void Compare(const DrawList& list, const std::vector<SDL_Point>& pictureSizes, int width, int height,
+               bool everything);
   // What changed, in target pixels (y down); empty when nothing did.
   const std::vector<SDL_Rect>& rects() const { return rects_; }
   // Where piece `i` of the list last compared may draw, in target pixels.

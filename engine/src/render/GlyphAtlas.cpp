@@ -19,15 +19,15 @@ GlyphAtlas::GlyphAtlas(const std::vector<std::string>& fontFiles) {
   std::vector<std::string> missing;
   for (auto& path : fontFiles) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library_, path.c_str(), 0, &face) == 0)
-      faces_.push_back(face);
-    else
-      missing.push_back(path);
+    if (FT_New_Face(library_, path.c_str(), 0, &face) == 0) faces_.push_back(face);
+    else missing.push_back(path);
   }
   if (faces_.empty())
-    Log::Error("renderer: no font could be opened (" + (fontFiles.empty() ? std::string("none given") : fontFiles.front()) + "); texts are not drawn");
+    Log::Error("renderer: no font could be opened (" +
+               (fontFiles.empty() ? std::string("none given") : fontFiles.front()) + "); texts are not drawn");
   else
-    for (auto& path : missing) Log::Warning("renderer: the font \"" + path + "\" cannot be opened; its glyphs come from the other font");
+    for (auto& path : missing)
+      Log::Warning("renderer: the font \"" + path + "\" cannot be opened; its glyphs come from the other font");
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -36,7 +36,8 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t character, int pixelSize) {
-  std::uint64_t key = (static_cast<std::uint64_t>(character) << 16) | static_cast<std::uint64_t>(std::clamp(pixelSize, 1, 0xFFFF));
+  std::uint64_t key =
+      (static_cast<std::uint64_t>(character) << 16) | static_cast<std::uint64_t>(std::clamp(pixelSize, 1, 0xFFFF));
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
@@ -60,8 +61,8 @@ bool GlyphAtlas::Render(char32_t character, int pixelSize, Entry& entry) {
   if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0) return true;
   // A glyph from a regular face beside a bold first face (Chinese beside bold Latin) is
   // made as heavy, its ink widened about its middle so the measured advance still holds.
-  if (face != faces_.front() && (faces_.front()->style_flags & FT_STYLE_FLAG_BOLD) && !(face->style_flags & FT_STYLE_FLAG_BOLD) &&
-      face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+  if (face != faces_.front() && (faces_.front()->style_flags & FT_STYLE_FLAG_BOLD) &&
+      !(face->style_flags & FT_STYLE_FLAG_BOLD) && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
     FT_Pos strength = static_cast<FT_Pos>(pixelSize) * 64 / kBoldDivisor;
     FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength);
     FT_Outline_Translate(&face->glyph->outline, -strength / 2, -strength / 2);
@@ -82,7 +83,8 @@ bool GlyphAtlas::Render(char32_t character, int pixelSize, Entry& entry) {
   Page& page = pages_[static_cast<std::size_t>(entry.page)];
   for (int row = 0; row < height; ++row) {
     const unsigned char* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-    std::uint8_t* dst = page.rgba.data() + (static_cast<std::size_t>(entry.y + row) * kPageSize + static_cast<std::size_t>(entry.x)) * 4;
+    std::uint8_t* dst = page.rgba.data() +
+                        (static_cast<std::size_t>(entry.y + row) * kPageSize + static_cast<std::size_t>(entry.x)) * 4;
     for (int col = 0; col < width; ++col, dst += 4) {
       dst[0] = dst[1] = dst[2] = 255;
       dst[3] = src[col];
@@ -99,7 +101,8 @@ bool GlyphAtlas::Place(int width, int height, Entry& entry) {
     shelfHeight_ = 0;
   }
   if ((page_ < 0 || shelfY_ + height > kPageSize) && !NextPage()) {
-    if (!fullLogged_) Log::Warning("renderer: one frame needs more glyphs than the atlas holds; the rest wait for the next frame");
+    if (!fullLogged_)
+      Log::Warning("renderer: one frame needs more glyphs than the atlas holds; the rest wait for the next frame");
     fullLogged_ = true;
     return false;
   }

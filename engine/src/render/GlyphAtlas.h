@@ -25,7 +25,7 @@ class GlyphAtlas {
   static constexpr int kBoldDivisor = 18;
 
   struct Entry {
-    int page = -1;  // -1: nothing to draw (a blank, or no room)
+    int page = -1;                            // -1: nothing to draw (a blank, or no room)
     int x = 0, y = 0, width = 0, height = 0;  // in the page, pixels
     int left = 0, top = 0;                    // bitmap offset from the pen, pixels (y up)
   };
@@ -65,7 +65,7 @@ class GlyphAtlas {
   std::vector<std::uint64_t> lastDrawn_;  // per page, the frame it last served
   std::uint64_t frame_ = 0;
   std::uint64_t wipes_ = 0;
-  Entry noRoom_;  // what a glyph that waits for room answers
+  Entry noRoom_;   // what a glyph that waits for room answers
   int page_ = -1;  // the page being filled
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   bool fullLogged_ = false;

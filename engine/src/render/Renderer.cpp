@@ -15,7 +15,8 @@ namespace engine {
 
 Color32 Picture::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-  std::size_t i = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  std::size_t i =
+      (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
@@ -46,7 +47,8 @@ bool Renderer::Impl::EnsureOffscreen(int w, int h) {
   surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
   if (!surface || !sdl) {
-    Log::Error(std::string("renderer: cannot make an off-screen picture of ") + std::to_string(w) + " x " + std::to_string(h) + ": " + SDL_GetError());
+    Log::Error(std::string("renderer: cannot make an off-screen picture of ") + std::to_string(w) + " x " +
+               std::to_string(h) + ": " + SDL_GetError());
     width = height = 0;
     return false;
   }
@@ -78,13 +80,15 @@ SDL_Texture* Renderer::Impl::Upload(const std::uint8_t* rgba, int w, int h) {
 SDL_Texture* Renderer::Impl::TextureFor(const render::TextureKey& key) {
   using Kind = render::TextureKey::Kind;
   if (key.kind == Kind::None) return nullptr;
-  if (key.kind == Kind::Glyphs) return key.page < static_cast<int>(glyphPages_.size()) ? glyphPages_[static_cast<std::size_t>(key.page)] : nullptr;
+  if (key.kind == Kind::Glyphs)
+    return key.page < static_cast<int>(glyphPages_.size()) ? glyphPages_[static_cast<std::size_t>(key.page)] : nullptr;
   PictureTexture* picture = PictureFor(key);
   return picture ? picture->sdl : nullptr;
 }
 
 Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::TextureKey& key) {
-  std::uint64_t id = (static_cast<std::uint64_t>(key.picture.slot) << 33) | (static_cast<std::uint64_t>(key.picture.generation) << 1) | (key.gray ? 1u : 0u);
+  std::uint64_t id = (static_cast<std::uint64_t>(key.picture.slot) << 33) |
+                     (static_cast<std::uint64_t>(key.picture.generation) << 1) | (key.gray ? 1u : 0u);
   auto it = pictures_.find(id);
   if (it != pictures_.end()) return &it->second;
   auto* texture = static_cast<Texture2D*>(Object::Resolve(key.picture));
@@ -96,10 +100,14 @@ Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::Texture
   int x0 = texture->width(), y0 = texture->height(), x1 = -1, y1 = -1;
   for (int y = 0; y < texture->height() && !opaque; ++y)
     for (int x = 0; x < texture->width(); ++x)
-      if (pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width()) + static_cast<std::size_t>(x)) * 4 + 3] != 0) {
+      if (pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->width()) +
+                  static_cast<std::size_t>(x)) *
+                     4 +
+                 3] != 0) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
-  const SDL_Rect content = opaque ? SDL_Rect{0, 0, texture->width(), texture->height()} : SDL_Rect{x0, y0, std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1)};
+  const SDL_Rect content = opaque ? SDL_Rect{0, 0, texture->width(), texture->height()}
+                                  : SDL_Rect{x0, y0, std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1)};
   SDL_Texture* made = nullptr;
   std::vector<std::uint8_t> gray;
   if (key.gray) {
@@ -113,7 +121,8 @@ Renderer::Impl::PictureTexture* Renderer::Impl::PictureFor(const render::Texture
   } else {
     made = Upload(pixels.data(), texture->width(), texture->height());
   }
-  return &pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made, opaque, std::move(gray), content}).first->second;
+  return &pictures_.emplace(id, PictureTexture{Handle<Texture2D>(texture), made, opaque, std::move(gray), content})
+              .first->second;
 }
 
 render::Texels Renderer::Impl::TexelsFor(const render::TextureKey& key) {
@@ -128,15 +137,18 @@ render::Texels Renderer::Impl::TexelsFor(const render::TextureKey& key) {
   const Texture2D* texture = picture ? picture->texture.Get() : nullptr;
   if (!texture) return {};
   const std::vector<std::uint8_t>& pixels = key.gray ? picture->gray : texture->pixels();
-  if (pixels.size() < static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4) return {};
+  if (pixels.size() < static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4)
+    return {};
   return {pixels.data(), texture->width(), texture->height(), picture->content};
 }
 
 void Renderer::Impl::UploadGlyphPages() {
   auto& pages = glyphs_.pages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i >= glyphPages_.size()) glyphPages_.push_back(Upload(pages[i].rgba.data(), render::GlyphAtlas::kPageSize, render::GlyphAtlas::kPageSize));
-    else if (pages[i].dirty && glyphPages_[i]) SDL_UpdateTexture(glyphPages_[i], nullptr, pages[i].rgba.data(), render::GlyphAtlas::kPageSize * 4);
+    if (i >= glyphPages_.size())
+      glyphPages_.push_back(Upload(pages[i].rgba.data(), render::GlyphAtlas::kPageSize, render::GlyphAtlas::kPageSize));
+    else if (pages[i].dirty && glyphPages_[i])
+      SDL_UpdateTexture(glyphPages_[i], nullptr, pages[i].rgba.data(), render::GlyphAtlas::kPageSize * 4);
     pages[i].dirty = false;
   }
 }
@@ -149,7 +161,8 @@ void Renderer::Impl::DropDeadPictures() {
   });
 }
 
-void Renderer::Impl::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+void Renderer::Impl::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount) {
   SDL_RenderGeometry(sdl, texture, vertices, vertexCount, indices, indexCount);
   sdlQueued_ = true;
 }
@@ -160,8 +173,10 @@ void Renderer::Impl::FlushSdl() {
 }
 
 std::uint64_t Renderer::Impl::PictureKey(const render::TextureKey& key) {
-  return (static_cast<std::uint64_t>(key.picture.slot) << 33) | (static_cast<std::uint64_t>(key.picture.generation) << 1) | (key.gray ? 1u : 0u) |
-         (key.kind == render::TextureKey::Kind::Glyphs ? (0xFFull << 56) | (static_cast<std::uint64_t>(key.page) << 40) : 0u);
+  return (static_cast<std::uint64_t>(key.picture.slot) << 33) |
+         (static_cast<std::uint64_t>(key.picture.generation) << 1) | (key.gray ? 1u : 0u) |
+         (key.kind == render::TextureKey::Kind::Glyphs ? (0xFFull << 56) | (static_cast<std::uint64_t>(key.page) << 40)
+                                                       : 0u);
 }
 
 bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece& picture, const SDL_Rect* clip) {
@@ -170,7 +185,8 @@ bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece&
   // Stretched copies gathered on their own (SDL checks every vertex it is handed).
   auto sendCopies = [&] {
     if (scratchIndices_.empty()) return;
-    Geometry(picture.texture, scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
+    Geometry(picture.texture, scratchVertices_.data(), static_cast<int>(scratchVertices_.size()),
+             scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
     scratchVertices_.clear();
     scratchIndices_.clear();
   };
@@ -184,13 +200,15 @@ bool Renderer::Impl::DrawBatchDirect(const int* indices, int count, const Piece&
         // the area being drawn, SDL would stretch only the part inside it, and whole, it
         // would make (and allocate) the same stretch again every frame.
         const SDL_Vertex& a = vertices[static_cast<std::size_t>(pair[6])];
-        const render::SdlCopy sdlCopy = render::CopyOf(a, vertices[static_cast<std::size_t>(pair[7])], picture.texels.width, picture.texels.height, width, height);
+        const render::SdlCopy sdlCopy = render::CopyOf(a, vertices[static_cast<std::size_t>(pair[7])],
+                                                       picture.texels.width, picture.texels.height, width, height);
         if (clip && sdlCopy.kind == render::SdlCopy::Kind::Flipped) return false;
         const SDL_Rect& at = sdlCopy.target;
         if (sdlCopy.stretched()) {
           sendCopies();
           FlushSdl();
-          if (SDL_Surface* whole = stretches_.Get(PictureKey(picture.key), picture.texels, sdlCopy.source, at.w, at.h)) {
+          if (SDL_Surface* whole =
+                  stretches_.Get(PictureKey(picture.key), picture.texels, sdlCopy.source, at.w, at.h)) {
             SDL_SetSurfaceColorMod(whole, a.color.r, a.color.g, a.color.b);
             SDL_SetSurfaceAlphaMod(whole, a.color.a);
             SDL_SetSurfaceBlendMode(whole, picture.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -242,13 +260,16 @@ bool Renderer::Impl::BackdropCovers() {
   const auto& vertices = list_.vertices();
   for (int i = first.firstVertex; i < first.firstVertex + first.vertexCount; ++i)
     if (vertices[static_cast<std::size_t>(i)].color.a != 255) return false;
-  render::SplitLikeSdl(vertices, list_.indices().data() + first.firstIndex, first.indexCount, copies_, triangles_, runs_);
+  render::SplitLikeSdl(vertices, list_.indices().data() + first.firstIndex, first.indexCount, copies_, triangles_,
+                       runs_);
   if (copies_.size() != static_cast<std::size_t>(render::kCopyInts) || !triangles_.empty()) return false;
   const render::Texels texels = TexelsFor(key);
-  const render::SdlCopy copy = render::CopyOf(vertices[static_cast<std::size_t>(copies_[6])], vertices[static_cast<std::size_t>(copies_[7])], texels.width,
-                                              texels.height, width, height);
+  const render::SdlCopy copy =
+      render::CopyOf(vertices[static_cast<std::size_t>(copies_[6])], vertices[static_cast<std::size_t>(copies_[7])],
+                     texels.width, texels.height, width, height);
   const SDL_Rect& at = copy.target;
-  return copy.kind == render::SdlCopy::Kind::Copy && at.x <= 0 && at.y <= 0 && at.x + at.w >= width && at.y + at.h >= height;
+  return copy.kind == render::SdlCopy::Kind::Copy && at.x <= 0 && at.y <= 0 && at.x + at.w >= width &&
+         at.y + at.h >= height;
 }
 
 bool Renderer::Impl::DrawFrame(const SDL_Rect* clip) {
@@ -282,7 +303,8 @@ bool Renderer::Impl::DrawFrame(const SDL_Rect* clip) {
       for (std::size_t p = first; p < next; ++p) {
         SDL_Rect overlap;
         if (!SDL_IntersectRect(&changes.bounds(static_cast<int>(p)), clip, &overlap)) continue;
-        pieceIndices_.insert(pieceIndices_.end(), indices.begin() + pieces[p].firstIndex, indices.begin() + pieces[p].firstIndex + pieces[p].indexCount);
+        pieceIndices_.insert(pieceIndices_.end(), indices.begin() + pieces[p].firstIndex,
+                             indices.begin() + pieces[p].firstIndex + pieces[p].indexCount);
       }
       if (pieceIndices_.empty()) continue;
       batchIndices = pieceIndices_.data();
@@ -294,7 +316,8 @@ bool Renderer::Impl::DrawFrame(const SDL_Rect* clip) {
       // An opaque picture drawn at full alpha is copied, not blended: the same pixels, far
       // cheaper (a full-screen background is most of a frame's pixels).
       bool copy = PictureFor(batch.texture)->opaque;
-      for (int i = batch.firstIndex; copy && i < batch.firstIndex + batch.indexCount; ++i) copy = vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])].color.a == 255;
+      for (int i = batch.firstIndex; copy && i < batch.firstIndex + batch.indexCount; ++i)
+        copy = vertices[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])].color.a == 255;
       SDL_SetTextureBlendMode(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       picture.blend = !copy;
     }
@@ -359,7 +382,8 @@ Picture Renderer::Impl::Read() const {
     SDL_LockSurface(surface);
     for (int row = 0; row < height; ++row)
       std::memcpy(out.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4,
-                  static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch, static_cast<std::size_t>(width) * 4);
+                  static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch,
+                  static_cast<std::size_t>(width) * 4);
     SDL_UnlockSurface(surface);
   } else {
     SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), width * 4);
@@ -400,7 +424,8 @@ std::vector<PixelArea> Renderer::ChangedAreas() const {
 void Renderer::SaveScreenshot(const std::filesystem::path& file) const { WritePng(file, Capture()); }
 
 void Renderer::WritePng(const std::filesystem::path& file, const Picture& picture) {
-  if (picture.width <= 0 || picture.height <= 0) throw std::runtime_error(file.string() + ": nothing was drawn to write");
+  if (picture.width <= 0 || picture.height <= 0)
+    throw std::runtime_error(file.string() + ": nothing was drawn to write");
   // Written beside and renamed, so a reader never sees half a picture.
   std::filesystem::path temp = file;
   temp += ".tmp";

@@ -31,8 +31,8 @@ struct Renderer::Impl {
   void Draw();
   Picture Read() const;
 
-  SDL_Window* window = nullptr;    // the window's, not owned
-  SDL_Surface* surface = nullptr;  // off-screen target, owned
+  SDL_Window* window = nullptr;          // the window's, not owned
+  SDL_Surface* surface = nullptr;        // off-screen target, owned
   SDL_Surface* windowSurface = nullptr;  // the software window's pixels, SDL's
   SDL_Renderer* sdl = nullptr;
   int width = 0, height = 0;
@@ -77,7 +77,7 @@ struct Renderer::Impl {
   struct PictureTexture {
     Handle<Texture2D> texture;
     SDL_Texture* sdl = nullptr;
-    bool opaque = false;  // every pixel's alpha is full
+    bool opaque = false;             // every pixel's alpha is full
     std::vector<std::uint8_t> gray;  // the gray material's pixels
     SDL_Rect content{};              // outside it every pixel is clear
   };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -81,7 +81,8 @@ void Narrow(std::int64_t w, std::int64_t step, std::int64_t least, int& first, i
 }  // namespace
 
 constexpr std::size_t TriangleTarget::FillIndex(bool blend, bool modColour, bool modAlpha, Layout layout, bool clamp) {
-  return (blend ? 1u : 0u) | (modColour ? 2u : 0u) | (modAlpha ? 4u : 0u) | (static_cast<std::size_t>(layout) << 3) | (clamp ? 32u : 0u);
+  return (blend ? 1u : 0u) | (modColour ? 2u : 0u) | (modAlpha ? 4u : 0u) | (static_cast<std::size_t>(layout) << 3) |
+         (clamp ? 32u : 0u);
 }
 
 template <std::size_t... I>
@@ -114,7 +115,8 @@ using Corners = std::array<Point, 3>;
 // Texel coordinates truncated, the largest pulled in by one (SDL interpolates up to them).
 Corners CornerTexels(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
   auto texel = [&](const SDL_Vertex& v) {
-    return Point{static_cast<int>(v.tex_coord.x * static_cast<float>(texels.width)), static_cast<int>(v.tex_coord.y * static_cast<float>(texels.height))};
+    return Point{static_cast<int>(v.tex_coord.x * static_cast<float>(texels.width)),
+                 static_cast<int>(v.tex_coord.y * static_cast<float>(texels.height))};
   };
   Corners s{texel(a), texel(b), texel(c)};
   const int sMinX = std::min({s[0].x, s[1].x, s[2].x}), sMaxX = std::max({s[0].x, s[1].x, s[2].x});
@@ -151,9 +153,10 @@ bool SetTexelTerms(TriangleTarget::Spans& spans, const Corners& s, const Texels&
   spans.ux0 = s[0].x - s[2].x, spans.ux1 = s[1].x - s[2].x, spans.uy0 = s[0].y - s[2].y, spans.uy1 = s[1].y - s[2].y;
   spans.ux2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(s[2].x) * static_cast<std::uint32_t>(area));
   spans.uy2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(s[2].y) * static_cast<std::uint32_t>(area));
-  return spans.ux2 == static_cast<std::int64_t>(s[2].x) * area && spans.uy2 == static_cast<std::int64_t>(s[2].y) * area &&
-         std::min({s[0].x, s[1].x, s[2].x}) >= 0 && std::max({s[0].x, s[1].x, s[2].x}) < texels.width &&
-         std::min({s[0].y, s[1].y, s[2].y}) >= 0 && std::max({s[0].y, s[1].y, s[2].y}) < texels.height;
+  return spans.ux2 == static_cast<std::int64_t>(s[2].x) * area &&
+         spans.uy2 == static_cast<std::int64_t>(s[2].y) * area && std::min({s[0].x, s[1].x, s[2].x}) >= 0 &&
+         std::max({s[0].x, s[1].x, s[2].x}) < texels.width && std::min({s[0].y, s[1].y, s[2].y}) >= 0 &&
+         std::max({s[0].y, s[1].y, s[2].y}) < texels.height;
 }
 
 // The triangle's bounding rectangle within the target's size and clip: spans.x0, y0, y1 and
@@ -182,7 +185,8 @@ TriangleTarget::Layout TriangleTarget::TargetLayout() const {
   return alpha_ ? Layout::AnyWithAlpha : Layout::AnyOpaque;
 }
 
-void TriangleTarget::Draw(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Color colour, bool blend) const {
+void TriangleTarget::Draw(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                          SDL_Color colour, bool blend) const {
   if (!pixels_ || !texels.rgba || texels.width <= 0 || texels.height <= 0) return;
   const Corners d{Fixed(a), Fixed(b), Fixed(c)};
   const int area = Cross(d[0], d[1], d[2].x, d[2].y);
@@ -256,7 +260,8 @@ struct PixelMix {
 // `skipClear`, also inside the picture's visible part (blending a clear texel leaves the
 // pixel as it is).
 template <bool SkipClear>
-void RowSpan(const Spans& s, int row0, int row1, int row2, std::int64_t uStep, std::int64_t vStep, int& first, int& last) {
+void RowSpan(const Spans& s, int row0, int row1, int row2, std::int64_t uStep, std::int64_t vStep, int& first,
+             int& last) {
   first = 0, last = s.width - 1;
   Narrow(row0, s.step[0], s.least[0], first, last);
   Narrow(row1, s.step[1], s.least[1], first, last);
@@ -280,7 +285,8 @@ struct TexelWalk {
   int qu, ru, qv, rv, dqu, dru, dqv, drv, area, pitch, at, dAt;
 
   static TexelWalk Start(const Spans& s, int row0, int row1, int first, std::int64_t uStep, std::int64_t vStep) {
-    const std::int64_t w0 = row0 + static_cast<std::int64_t>(s.step[0]) * first, w1 = row1 + static_cast<std::int64_t>(s.step[1]) * first;
+    const std::int64_t w0 = row0 + static_cast<std::int64_t>(s.step[0]) * first,
+                       w1 = row1 + static_cast<std::int64_t>(s.step[1]) * first;
     SteppedQuotient u, v;
     u.Start(w0 * s.ux0 + w1 * s.ux1 + s.ux2, uStep, s.area);
     v.Start(w0 * s.uy0 + w1 * s.uy1 + s.uy2, vStep, s.area);
@@ -317,8 +323,8 @@ struct TexelWalk {
 // pixels on; four clear texels leave the target as it is, four opaque ones are stored as
 // they are, others blend one by one. The walk goes on from the next pixel.
 template <Layout Target, class Mix>
-[[gnu::always_inline]] inline void FillFourAtATime(TexelWalk& walk, const std::uint32_t* texels, std::uint32_t*& out, int& n,
-                                                   const Mix& mix) {
+[[gnu::always_inline]] inline void FillFourAtATime(TexelWalk& walk, const std::uint32_t* texels, std::uint32_t*& out,
+                                                   int& n, const Mix& mix) {
   alignas(16) int lanes[3][4];
   for (int k = 0; k < 4; ++k) {
     lanes[0][k] = walk.at, lanes[1][k] = walk.ru, lanes[2][k] = walk.rv;
@@ -345,7 +351,8 @@ template <Layout Target, class Mix>
     const __m128i carryV = _mm_srai_epi32(_mm_sub_epi32(vLess, vRv), 31);
     vRv = _mm_sub_epi32(vRv, _mm_and_si128(vArea, carryV));
     vAt = _mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(vAt, vDAt), carryU), _mm_and_si128(vPitch, carryV));
-    const __m128i four = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+    const __m128i four =
+        _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
     const __m128i alpha = _mm_srli_epi32(four, 24);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
@@ -353,8 +360,9 @@ template <Layout Target, class Mix>
       if constexpr (Target == Layout::Xrgb) {
         // R and B trade places; no alpha.
         const __m128i byte = _mm_set1_epi32(0xFF);
-        pixels = _mm_or_si128(_mm_or_si128(_mm_and_si128(four, _mm_set1_epi32(0xFF00)), _mm_slli_epi32(_mm_and_si128(four, byte), 16)),
-                              _mm_and_si128(_mm_srli_epi32(four, 16), byte));
+        pixels = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(four, _mm_set1_epi32(0xFF00)), _mm_slli_epi32(_mm_and_si128(four, byte), 16)),
+            _mm_and_si128(_mm_srli_epi32(four, 16), byte));
       }
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
       continue;
@@ -381,11 +389,16 @@ void TriangleTarget::FillSpans(const Spans& s) {
       s.colour.g,
       s.colour.b,
       s.colour.a,
-      Target == Layout::Rgba ? 0 : Target == Layout::Xrgb ? 16 : t.rShift_,
+      Target == Layout::Rgba   ? 0
+      : Target == Layout::Xrgb ? 16
+                               : t.rShift_,
       Target == Layout::Rgba || Target == Layout::Xrgb ? 8 : t.gShift_,
-      Target == Layout::Rgba ? 16 : Target == Layout::Xrgb ? 0 : t.bShift_,
+      Target == Layout::Rgba   ? 16
+      : Target == Layout::Xrgb ? 0
+                               : t.bShift_,
       Target == Layout::Rgba ? 24 : t.aShift_};
-  constexpr bool kFourAtATime = !Clamp && Blend && !ModColour && !ModAlpha && (Target == Layout::Rgba || Target == Layout::Xrgb);
+  constexpr bool kFourAtATime =
+      !Clamp && Blend && !ModColour && !ModAlpha && (Target == Layout::Rgba || Target == Layout::Xrgb);
   const int lastX = s.texels.width - 1, lastY = s.texels.height - 1;
   const auto* texels = reinterpret_cast<const std::uint32_t*>(s.texels.rgba);
   const std::int64_t uStep = s.step[0] * s.ux0 + s.step[1] * s.ux1, vStep = s.step[0] * s.uy0 + s.step[1] * s.uy1;
@@ -409,14 +422,15 @@ void TriangleTarget::FillSpans(const Spans& s) {
   }
 }
 
-void SplitLikeSdl(const std::vector<SDL_Vertex>& vertices, const int* indices, int count, std::vector<int>& copies, std::vector<int>& triangles,
-                  std::vector<bool>& runs) {
+void SplitLikeSdl(const std::vector<SDL_Vertex>& vertices, const int* indices, int count, std::vector<int>& copies,
+                  std::vector<int>& triangles, std::vector<bool>& runs) {
   copies.clear();
   triangles.clear();
   runs.clear();
   auto at = [&](int k) { return vertices[static_cast<std::size_t>(k)].position; };
   auto sameColour = [&](int a, int b) {
-    return std::memcmp(&vertices[static_cast<std::size_t>(a)].color, &vertices[static_cast<std::size_t>(b)].color, sizeof(SDL_Color)) == 0;
+    return std::memcmp(&vertices[static_cast<std::size_t>(a)].color, &vertices[static_cast<std::size_t>(b)].color,
+                       sizeof(SDL_Color)) == 0;
   };
   int prev[3] = {-1, -1, -1};
   for (int i = 0; i + 2 < count; i += 3) {

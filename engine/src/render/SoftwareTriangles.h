@@ -30,7 +30,8 @@ class TriangleTarget {
   bool Bind(SDL_Surface* surface, const SDL_Rect& clip);
   // One triangle, its vertices in target pixels as SDL's geometry call takes them, all of
   // `colour`; `blend`: the picture blends over what is there, else it replaces it.
-  void Draw(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Color colour, bool blend) const;
+  void Draw(const Texels& texels, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Color colour,
+            bool blend) const;
 
   // One triangle's spans: where its rows start, how its edge functions and texel
   // coordinates step.

@@ -4,7 +4,8 @@
 
 namespace engine::render {
 
-SdlCopy CopyOf(const SDL_Vertex& a, const SDL_Vertex& b, int pictureWidth, int pictureHeight, int targetWidth, int targetHeight) {
+SdlCopy CopyOf(const SDL_Vertex& a, const SDL_Vertex& b, int pictureWidth, int pictureHeight, int targetWidth,
+               int targetHeight) {
   SdlCopy out;
   // The picture's rectangle from the corners' texture coordinates, as SDL truncates them.
   const float tw = static_cast<float>(pictureWidth), th = static_cast<float>(pictureHeight);
@@ -41,8 +42,8 @@ SDL_Surface* StretchedCopies::Get(std::uint64_t picture, const Texels& texels, c
       e.used = frame_;
       return e.surface;
     }
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texels.rgba), texels.width, texels.height, 32, texels.width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texels.rgba), texels.width,
+                                                         texels.height, 32, texels.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Rect part = source;
   if (!from || !made || SDL_SoftStretchLinear(from, &part, made, nullptr) != 0) {
@@ -64,7 +65,8 @@ void StretchedCopies::EndFrame() {
   long long pixels = 0;
   for (const Entry& e : entries_) pixels += static_cast<long long>(e.w) * e.h;
   while (pixels > kBudgetPixels && !entries_.empty()) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) { return x.used < y.used; });
+    auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                   [](const Entry& x, const Entry& y) { return x.used < y.used; });
     pixels -= static_cast<long long>(oldest->w) * oldest->h;
     SDL_FreeSurface(oldest->surface);
     entries_.erase(oldest);

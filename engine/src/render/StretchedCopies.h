@@ -21,7 +21,8 @@ struct SdlCopy {
   SDL_Rect source{}, target{};  // for a copy: the picture's pixels and the target's
   bool stretched() const { return kind == Kind::Copy && (source.w != target.w || source.h != target.h); }
 };
-SdlCopy CopyOf(const SDL_Vertex& a, const SDL_Vertex& b, int pictureWidth, int pictureHeight, int targetWidth, int targetHeight);
+SdlCopy CopyOf(const SDL_Vertex& a, const SDL_Vertex& b, int pictureWidth, int pictureHeight, int targetWidth,
+               int targetHeight);
 
 class StretchedCopies {
  public:

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/Log.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/Camera.h"
@@ -92,7 +92,8 @@ Corner Lerp(const Corner& a, const Corner& b, float tu, float tv) {
 
 // Nine parts: the border keeps its size (in units at the reference pixels per unit),
 // shrunk evenly when the rectangle `r` is smaller than both borders.
-void DrawSliced(const PictureMesh& mesh, const Sprite& sprite, const RectTransform::Rect& r, const Corner& lo, const Corner& hi) {
+void DrawSliced(const PictureMesh& mesh, const Sprite& sprite, const RectTransform::Rect& r, const Corner& lo,
+                const Corner& hi) {
   const Sprite::Border border = sprite.border();
   const Texture2D* texture = sprite.texture();
   float k = kReferencePixelsPerUnit / sprite.pixelsPerUnit();
@@ -121,7 +122,9 @@ void DrawSliced(const PictureMesh& mesh, const Sprite& sprite, const RectTransfo
 // The sector the hit test uses: about the centre, from the bottom, through the right
 // (mirrored unless clockwise), a fan over the rectangle's edge.
 void DrawRadial(const PictureMesh& mesh, const Image& image, float amount, const Corner& lo, const Corner& hi) {
-  float full = image.fillMethod == Image::FillMethod::Radial90 ? 90.0f : image.fillMethod == Image::FillMethod::Radial180 ? 180.0f : 360.0f;
+  float full = image.fillMethod == Image::FillMethod::Radial90    ? 90.0f
+               : image.fillMethod == Image::FillMethod::Radial180 ? 180.0f
+                                                                  : 360.0f;
   float end = full * amount;
   float mirror = image.fillClockwise ? 1.0f : -1.0f;
   auto edgePoint = [&](float degrees) {
@@ -148,7 +151,9 @@ SDL_FPoint UiDrawer::Placement::Map(float x, float y) const {
   return MapWorld(w.x, w.y);
 }
 
-SDL_FPoint UiDrawer::Placement::MapWorld(float x, float y) const { return {x * scale + offsetX, height - (y * scale + offsetY)}; }
+SDL_FPoint UiDrawer::Placement::MapWorld(float x, float y) const {
+  return {x * scale + offsetX, height - (y * scale + offsetY)};
+}
 
 UiDrawer::Placement UiDrawer::PlacementOf(const Transform& transform) const {
   const Camera& camera = Camera::main();
@@ -165,7 +170,8 @@ UiDrawer::Placement UiDrawer::PlacementOf(const Transform& transform) const {
 PixelRect UiDrawer::WindowBounds(const RectTransform& rect) const {
   Placement p = PlacementOf(rect);
   auto r = rect.rect();
-  SDL_FPoint c[4] = {p.Map(r.x, r.y), p.Map(r.x, r.y + r.height), p.Map(r.x + r.width, r.y + r.height), p.Map(r.x + r.width, r.y)};
+  SDL_FPoint c[4] = {p.Map(r.x, r.y), p.Map(r.x, r.y + r.height), p.Map(r.x + r.width, r.y + r.height),
+                     p.Map(r.x + r.width, r.y)};
   PixelRect out{c[0].x, c[0].y, c[0].x, c[0].y};
   for (auto& q : c) {
     out.x0 = std::min(out.x0, q.x);
@@ -200,14 +206,17 @@ void UiDrawer::Visit(const GameObject* object, State state) {
   if (auto* group = object->GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled())
     state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
   auto* rect = object->rectTransform();
-  if (auto* widget = object->GetComponent<Selectable>(); widget && widget->isActiveAndEnabled() && widget->ShowsDisabled())
+  if (auto* widget = object->GetComponent<Selectable>();
+      widget && widget->isActiveAndEnabled() && widget->ShowsDisabled())
     if (const Graphic* target = widget->TintedGraphic()) {
-      auto found = std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == target; });
+      auto found =
+          std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == target; });
       if (found != disabled_.end()) found->second = widget->disabledColor;
       else disabled_.emplace_back(target, widget->disabledColor);
     }
   if (auto* graphic = object->GetComponent<Graphic>(); graphic && rect) DrawGraphic(*graphic, state);
-  if (auto* particles = object->GetComponent<ParticleSystem>(); particles && particles->isActiveAndEnabled()) DrawParticles(*particles, state);
+  if (auto* particles = object->GetComponent<ParticleSystem>(); particles && particles->isActiveAndEnabled())
+    DrawParticles(*particles, state);
   if (rect) {
     // What the masks here do to the children.
     if (auto* m = object->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) {
@@ -220,7 +229,8 @@ void UiDrawer::Visit(const GameObject* object, State state) {
       // Without a graphic a mask shows nothing at all.
       PixelRect bounds = shape && shape->isActiveAndEnabled() ? WindowBounds(*rect) : PixelRect{};
       state.clip.inside = state.clip.inside.Intersect(bounds);
-      if (state.clip.holeCount < Clip::kMaxHoles) state.clip.holes[static_cast<std::size_t>(state.clip.holeCount++)] = bounds;
+      if (state.clip.holeCount < Clip::kMaxHoles)
+        state.clip.holes[static_cast<std::size_t>(state.clip.holeCount++)] = bounds;
       // An image with an outline clips to that shape (holes stay rectangles).
       if (auto* image = dynamic_cast<const Image*>(shape); image && image->isActiveAndEnabled() && image->HasOutline())
         state.clip.shape = AddOutlineShape(*image);
@@ -245,7 +255,8 @@ int UiDrawer::AddOutlineShape(const Image& image) {
 }
 
 const Color* UiDrawer::DisabledTint(const Graphic& graphic) const {
-  auto found = std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == &graphic; });
+  auto found =
+      std::find_if(disabled_.begin(), disabled_.end(), [&](const auto& entry) { return entry.first == &graphic; });
   return found == disabled_.end() ? nullptr : &found->second;
 }
 
@@ -279,7 +290,8 @@ void UiDrawer::DrawGraphic(Graphic& graphic, const State& state) {
     // Any other graphic paints its rectangle in its colour.
     auto r = graphic.rectTransform()->rect();
     SDL_Color c = ToSdl(Disabled(graphic.color, tint), alpha);
-    SDL_FPoint p[4] = {at.Map(r.x, r.y), at.Map(r.x, r.y + r.height), at.Map(r.x + r.width, r.y + r.height), at.Map(r.x + r.width, r.y)};
+    SDL_FPoint p[4] = {at.Map(r.x, r.y), at.Map(r.x, r.y + r.height), at.Map(r.x + r.width, r.y + r.height),
+                       at.Map(r.x + r.width, r.y)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], c, {0, 0}};
     list_->AddQuad({}, v, clip);
@@ -290,7 +302,8 @@ bool UiDrawer::Drawable(const Sprite* sprite) {
   const Texture2D* texture = sprite->texture();
   if (texture && texture->width() > 0 && texture->height() > 0) return true;
   if (undrawable_.insert(sprite->name()).second)
-    Log::Warning("renderer: the picture \"" + sprite->name() + "\" cannot be drawn (it did not decode or was unloaded)");
+    Log::Warning("renderer: the picture \"" + sprite->name() +
+                 "\" cannot be drawn (it did not decode or was unloaded)");
   return false;
 }
 
@@ -337,7 +350,8 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
   }
 }
 
-void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha, const Color* tint) {
+void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const Clip& clip, float alpha,
+                            const Color* tint) {
   skeleton.CollectDrawItems(skeletonItems_);
   bool gray = tint || IsGray(skeleton);
   for (const SkeletonDrawItem& item : skeletonItems_) {
@@ -349,7 +363,8 @@ void UiDrawer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const
       Vector3 local = item.matrix.Apply({x, y, 0});
       return SDL_Vertex{at.Map(local.x, local.y), c, {u, v}};
     };
-    SDL_Vertex v[4] = {corner(0, 0, u0, vBottom), corner(0, 1, u0, vTop), corner(1, 1, u1, vTop), corner(1, 0, u1, vBottom)};
+    SDL_Vertex v[4] = {corner(0, 0, u0, vBottom), corner(0, 1, u0, vTop), corner(1, 1, u1, vTop),
+                       corner(1, 0, u1, vBottom)};
     list_->AddQuad({TextureKey::Kind::Picture, texture->Id(), gray, 0}, v, clip);
   }
 }
@@ -383,7 +398,8 @@ void UiDrawer::DrawParticles(const ParticleSystem& system, const State& state) {
     auto corner = [&](float x, float y, float u, float v) {
       return SDL_Vertex{at.MapWorld(p.position.x + x * c - y * s, p.position.y + x * s + y * c), colour, {u, v}};
     };
-    SDL_Vertex v[4] = {corner(-1, -1, u0, vBottom), corner(-1, 1, u0, vTop), corner(1, 1, u1, vTop), corner(1, -1, u1, vBottom)};
+    SDL_Vertex v[4] = {corner(-1, -1, u0, vBottom), corner(-1, 1, u0, vTop), corner(1, 1, u1, vTop),
+                       corner(1, -1, u1, vBottom)};
     list_->AddQuad({TextureKey::Kind::Picture, texture->Id(), false, 0}, v, clip);
   }
 }
@@ -399,9 +415,11 @@ void UiDrawer::DrawText(Text& text, const Placement& at, const Clip& clip, float
   bool same = cached.metrics == metrics && cached.text == text.text && cached.fontSize == text.fontSize &&
               cached.bestFit == text.resizeTextForBestFit && cached.minSize == text.resizeTextMinSize &&
               cached.maxSize == text.resizeTextMaxSize && cached.richText == text.richText &&
-              cached.alignment == static_cast<int>(text.alignment) && cached.horizontal == static_cast<int>(text.horizontalOverflow) &&
+              cached.alignment == static_cast<int>(text.alignment) &&
+              cached.horizontal == static_cast<int>(text.horizontalOverflow) &&
               cached.vertical == static_cast<int>(text.verticalOverflow) && cached.lineSpacing == text.lineSpacing &&
-              cached.width == r.width && cached.height == r.height && cached.pixelsPerUnit == ppu && cached.color == text.color;
+              cached.width == r.width && cached.height == r.height && cached.pixelsPerUnit == ppu &&
+              cached.color == text.color;
   if (!same) {
     cached.metrics = metrics;
     cached.text = text.text;
@@ -433,7 +451,10 @@ void UiDrawer::DrawText(Text& text, const Placement& at, const Clip& clip, float
     float u0 = static_cast<float>(e.x) / page, u1 = static_cast<float>(e.x + e.width) / page;
     float v0 = static_cast<float>(e.y) / page, v1 = static_cast<float>(e.y + e.height) / page;
     SDL_Color c = ToSdl(Disabled(g.color, tint), alpha);
-    SDL_Vertex v[4] = {{at.Map(x0, y0), c, {u0, v1}}, {at.Map(x0, y1), c, {u0, v0}}, {at.Map(x1, y1), c, {u1, v0}}, {at.Map(x1, y0), c, {u1, v1}}};
+    SDL_Vertex v[4] = {{at.Map(x0, y0), c, {u0, v1}},
+                       {at.Map(x0, y1), c, {u0, v0}},
+                       {at.Map(x1, y1), c, {u1, v0}},
+                       {at.Map(x1, y0), c, {u1, v1}}};
     list_->AddQuad({TextureKey::Kind::Glyphs, {}, false, e.page}, v, clip);
   }
 }

@@ -44,9 +44,9 @@ class UiDrawer {
 
  private:
   struct State {
-    Clip clip;             // for graphics drawn inside their masks
-    PixelRect rectMasks;   // the RectMask2D part only, for draw-outside graphics
-    float alpha = 1;       // canvas groups above
+    Clip clip;            // for graphics drawn inside their masks
+    PixelRect rectMasks;  // the RectMask2D part only, for draw-outside graphics
+    float alpha = 1;      // canvas groups above
   };
 
   void Visit(const GameObject* object, State state);
@@ -82,7 +82,7 @@ class UiDrawer {
   std::unordered_map<std::uint64_t, CachedText> texts_;
   std::unordered_set<std::string> undrawable_;
   std::vector<SkeletonDrawItem> skeletonItems_;
-  std::vector<Canvas*> roots_;  // this frame's root canvases, kept so drawing allocates nothing
+  std::vector<Canvas*> roots_;           // this frame's root canvases, kept so drawing allocates nothing
   std::vector<Vector2> shapeTriangles_;  // sprites already logged as undrawable
   // The graphics of widgets that take no taps this frame, with their widget's tint: a few,
   // in a list that keeps its room from frame to frame (a map allocates each entry anew).

@@ -109,7 +109,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl->sdl, &info);
   w->rendererName_ = software ? "software" : info.name ? info.name : "";
-  Log::Info("renderer: " + (software ? std::string("SDL's software renderer, into the window's own pixels") : w->rendererName_) +
+  Log::Info("renderer: " +
+            (software ? std::string("SDL's software renderer, into the window's own pixels") : w->rendererName_) +
             (why.empty() ? "" : " (" + why + ")"));
   w->renderer_.reset(new Renderer(std::move(impl)));
   w->UpdateScreenSize();
@@ -175,17 +176,20 @@ bool Window::PumpEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
-          input.InjectPointerDown(kMousePointer, toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+          input.InjectPointerDown(kMousePointer,
+                                  toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
           pressed.push_back(kMousePointer);
           pointerDown_ = true;
         }
         break;
       case SDL_MOUSEMOTION:
-        input.InjectPointerMove(kMousePointer, toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        input.InjectPointerMove(kMousePointer,
+                                toScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && pointerDown_) {
-          release(input, kMousePointer, toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+          release(input, kMousePointer,
+                  toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
           pointerDown_ = false;
         }
         break;

@@ -58,7 +58,9 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
 
 }  // namespace
 
-std::string AtomicFile::TempPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".tmp-"; }
+std::string AtomicFile::TempPrefix(const std::filesystem::path& path) {
+  return "." + path.filename().string() + ".tmp-";
+}
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
@@ -100,7 +102,8 @@ int AtomicFile::RemoveStaleTemps(const std::filesystem::path& folder) {
     const std::string rest = name.substr(tmp + 5);
     auto dash = rest.find('-');
     if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) continue;
-    if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos) continue;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+      continue;
     long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
     // A process that still runs may be writing it right now (ours included).
     if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
@@ -122,8 +125,8 @@ void AtomicFile::CheckWritable(const std::filesystem::path& folder) {
 std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path) {
   DateTime now = DateTime::Now();
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, ".unreadable-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                now.Minute(), now.Second());
+  std::snprintf(stamp, sizeof stamp, ".unreadable-%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                now.Hour(), now.Minute(), now.Second());
   std::filesystem::path target = path;
   target += stamp;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target)); ++n) {

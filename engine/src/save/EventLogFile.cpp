@@ -55,8 +55,7 @@ bool EventLogFile::Open(const std::filesystem::path& path, bool quiet) {
     if (::ftruncate(fd, whole) == 0)
       Log::Warning("event log " + path.string() + ": cut a torn last line (" + std::to_string(st.st_size - whole) +
                    " bytes) back to the last whole line");
-    else
-      whole = st.st_size;
+    else whole = st.st_size;
   }
   fd_ = fd;
   size_ = static_cast<std::uint64_t>(whole);

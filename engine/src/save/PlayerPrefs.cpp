@@ -28,7 +28,9 @@ void Set(const std::string& key, const T& value) {
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Store().file().Load(key, defaultValue); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Store().file().Load(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  return Store().file().Load(key, defaultValue);
+}
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return Store().file().Load(key, defaultValue);

@@ -22,7 +22,8 @@ void ClearStaleTempsOnce(const std::filesystem::path& folder) {
     if (!cleared.insert(folder).second) return;
   }
   if (int removed = AtomicFile::RemoveStaleTemps(folder))
-    Log::Info("save files: removed " + std::to_string(removed) + " temporary file(s) an interrupted save left in " + folder.string());
+    Log::Info("save files: removed " + std::to_string(removed) + " temporary file(s) an interrupted save left in " +
+              folder.string());
 }
 
 // What the session could not write is what it loses; the app reports it at exit.
@@ -97,8 +98,8 @@ SaveFile SaveFile::Open(const std::filesystem::path& path) {
     file.storageBlocked_ = true;
     // In a data folder already reported as unwritable, that one report says it all.
     if (Paths::dataFolderWritable())
-      Log::Error("save file " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" + e.what() +
-                 "); starting from defaults and leaving it untouched");
+      Log::Error("save file " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" +
+                 e.what() + "); starting from defaults and leaving it untouched");
   }
   return file;
 }
@@ -122,7 +123,8 @@ bool SaveFile::Sync() {
     return false;
   }
   if (storageBlocked_) {
-    if (Paths::dataFolderWritable()) Log::Error("save file " + path_.string() + " is not written: the unreadable file there is kept untouched");
+    if (Paths::dataFolderWritable())
+      Log::Error("save file " + path_.string() + " is not written: the unreadable file there is kept untouched");
     RecordWrite(path_, false);
     return false;
   }

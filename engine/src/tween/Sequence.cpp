@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "TweenManager.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -54,7 +54,9 @@ Sequence* Sequence::AppendInterval(float seconds) {
   return this;
 }
 
-Sequence* Sequence::AppendCallback(Action callback) { return InsertCallback(static_cast<float>(oneLoop()), std::move(callback)); }
+Sequence* Sequence::AppendCallback(Action callback) {
+  return InsertCallback(static_cast<float>(oneLoop()), std::move(callback));
+}
 
 Sequence* Sequence::InsertCallback(float seconds, Action callback) {
   if (CanAdd(nullptr)) Add(std::max(0.0, static_cast<double>(seconds)), nullptr, std::move(callback));

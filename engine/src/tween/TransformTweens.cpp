@@ -18,11 +18,12 @@ float ShortestEnd(const float& start, const float& end) {
 }  // namespace
 
 ValueTween<Vector3>* DOMove(Transform* t, Vector3 to, float duration) {
-  return Tweens::On<Vector3>(t, [t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, to, duration);
+  return Tweens::On<Vector3>(
+      t, [t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, to, duration);
 }
 ValueTween<Vector3>* DOLocalMove(Transform* t, Vector3 to, float duration) {
-  return Tweens::On<Vector3>(t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, to,
-                             duration);
+  return Tweens::On<Vector3>(
+      t, [t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, to, duration);
 }
 ValueTween<float>* DOLocalMoveX(Transform* t, float to, float duration) {
   return Tweens::On<float>(
@@ -45,25 +46,29 @@ ValueTween<float>* DOLocalMoveY(Transform* t, float to, float duration) {
       to, duration);
 }
 ValueTween<Vector2>* DOAnchorPos(RectTransform* t, Vector2 to, float duration) {
-  return Tweens::On<Vector2>(t, [t] { return t->anchoredPosition(); }, [t](const Vector2& v) { t->SetAnchoredPosition(v); },
-                             to, duration);
+  return Tweens::On<Vector2>(
+      t, [t] { return t->anchoredPosition(); }, [t](const Vector2& v) { t->SetAnchoredPosition(v); }, to, duration);
 }
 ValueTween<Vector2>* DOSizeDelta(RectTransform* t, Vector2 to, float duration) {
-  return Tweens::On<Vector2>(t, [t] { return t->sizeDelta(); }, [t](const Vector2& v) { t->SetSizeDelta(v); }, to, duration);
+  return Tweens::On<Vector2>(
+      t, [t] { return t->sizeDelta(); }, [t](const Vector2& v) { t->SetSizeDelta(v); }, to, duration);
 }
 ValueTween<Vector3>* DOScale(Transform* t, Vector3 to, float duration) {
-  return Tweens::On<Vector3>(t, [t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, to,
-                             duration);
+  return Tweens::On<Vector3>(
+      t, [t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, to, duration);
 }
-ValueTween<Vector3>* DOScale(Transform* t, float to, float duration) { return DOScale(t, Vector3{to, to, to}, duration); }
+ValueTween<Vector3>* DOScale(Transform* t, float to, float duration) {
+  return DOScale(t, Vector3{to, to, to}, duration);
+}
 ValueTween<float>* DORotate(Transform* t, float z, float duration) {
-  auto* tween = Tweens::On<float>(t, [t] { return t->eulerZ(); }, [t](const float& v) { t->SetEulerZ(v); }, z, duration);
+  auto* tween = Tweens::On<float>(
+      t, [t] { return t->eulerZ(); }, [t](const float& v) { t->SetEulerZ(v); }, z, duration);
   tween->SetEndResolver(ShortestEnd);
   return tween;
 }
 ValueTween<float>* DOLocalRotate(Transform* t, float z, float duration) {
-  auto* tween =
-      Tweens::On<float>(t, [t] { return t->localEulerZ(); }, [t](const float& v) { t->SetLocalEulerZ(v); }, z, duration);
+  auto* tween = Tweens::On<float>(
+      t, [t] { return t->localEulerZ(); }, [t](const float& v) { t->SetLocalEulerZ(v); }, z, duration);
   tween->SetEndResolver(ShortestEnd);
   return tween;
 }

@@ -51,13 +51,13 @@ int TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const TweenId& idOrTarget) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
-    return t && !t->IsDestroyed() && t->playing_ && Matches(*t, idOrTarget);
-  });
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [&](const auto& t) { return t && !t->IsDestroyed() && t->playing_ && Matches(*t, idOrTarget); });
 }
 
 int TweenManager::ActiveCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t && !t->IsDestroyed(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t && !t->IsDestroyed(); }));
 }
 
 void TweenManager::OnPostUpdate() {

@@ -6,7 +6,9 @@ namespace engine {
 namespace {
 
 // World units per screen pixel for a screen `height` pixels high; one without a size.
-float PerPixel(float orthographicSize, float height) { return height > 0 && orthographicSize > 0 ? 2 * orthographicSize / height : 1; }
+float PerPixel(float orthographicSize, float height) {
+  return height > 0 && orthographicSize > 0 ? 2 * orthographicSize / height : 1;
+}
 
 }  // namespace
 

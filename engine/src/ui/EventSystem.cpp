@@ -22,7 +22,9 @@ void EventSystem::CollectHits(Vector2 screen) const {
   registry->ForEachGraphic([&](Graphic* g) {
     if (!g->raycastTarget || !g->isActiveAndEnabled()) return;
     // A graphic's shape lies within its rectangle (a shape only refines it): most fail here.
-    if (!RectTransformUtility::RectangleContainsWorldPoint(g->rectTransform(), world) || !g->IsRaycastLocationValid(screen)) return;
+    if (!RectTransformUtility::RectangleContainsWorldPoint(g->rectTransform(), world) ||
+        !g->IsRaycastLocationValid(screen))
+      return;
     // It is drawn by its topmost canvas, which must be a live root canvas.
     GameObject* go = g->gameObject();
     Canvas* root = nullptr;
@@ -49,8 +51,9 @@ void EventSystem::CollectHits(Vector2 screen) const {
 bool EventSystem::DrawnBefore(const Hit& a, const Hit& b) const {
   if (a.rank != b.rank) return a.rank < b.rank;
   auto from = paths_.begin();
-  return std::lexicographical_compare(from + static_cast<std::ptrdiff_t>(a.pathBegin), from + static_cast<std::ptrdiff_t>(a.pathEnd),
-                                      from + static_cast<std::ptrdiff_t>(b.pathBegin), from + static_cast<std::ptrdiff_t>(b.pathEnd));
+  return std::lexicographical_compare(
+      from + static_cast<std::ptrdiff_t>(a.pathBegin), from + static_cast<std::ptrdiff_t>(a.pathEnd),
+      from + static_cast<std::ptrdiff_t>(b.pathBegin), from + static_cast<std::ptrdiff_t>(b.pathEnd));
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const {
@@ -115,8 +118,7 @@ void EventSystem::Move(Vector2 screen) {
     }
   }
   if (e.dragging)
-    if (GameObject* d = e.pointerDrag.Get())
-      Send<IDragHandler>(d, "OnDrag", [&](IDragHandler& h) { h.OnDrag(e); });
+    if (GameObject* d = e.pointerDrag.Get()) Send<IDragHandler>(d, "OnDrag", [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
 void EventSystem::Release(Vector2 screen) {

@@ -32,10 +32,8 @@ class FreeTypeMetrics final : public FontMetrics {
     if (FT_Init_FreeType(&library_) != 0) return false;
     for (auto& path : paths) {
       FT_Face face = nullptr;
-      if (FT_New_Face(library_, path.c_str(), 0, &face) == 0 && face->units_per_EM > 0)
-        faces_.push_back(face);
-      else
-        Log::Warning("font metrics: cannot open the font \"" + path + "\"");
+      if (FT_New_Face(library_, path.c_str(), 0, &face) == 0 && face->units_per_EM > 0) faces_.push_back(face);
+      else Log::Warning("font metrics: cannot open the font \"" + path + "\"");
     }
     return !faces_.empty();
   }

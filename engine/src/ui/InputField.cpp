@@ -53,7 +53,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  if (EventSystem::current().currentSelectedGameObject() == gameObject()) EventSystem::current().SetSelectedGameObject(nullptr);
+  if (EventSystem::current().currentSelectedGameObject() == gameObject())
+    EventSystem::current().SetSelectedGameObject(nullptr);
   onEndEdit.Invoke(text_);
 }
 
@@ -82,16 +83,15 @@ void InputField::OnPointerClick(PointerEventData&) {
 
 void InputField::Register(ComponentRegistry& registry) {
   registry
-      .Register<InputField>("InputField",
-                            [](Component& c, const nlohmann::json& fields) {
-                              auto& f = static_cast<InputField&>(c);
-                              for (auto& [key, value] : fields.items()) {
-                                if (key == "text" && value.is_string())
-                                  f.text_ = value.get<std::string>();
-                                else
-                                  throw LayoutError("component \"InputField\" has no field \"" + key + "\" (or a bad value)");
-                              }
-                            })
+      .Register<InputField>(
+          "InputField",
+          [](Component& c, const nlohmann::json& fields) {
+            auto& f = static_cast<InputField&>(c);
+            for (auto& [key, value] : fields.items()) {
+              if (key == "text" && value.is_string()) f.text_ = value.get<std::string>();
+              else throw LayoutError("component \"InputField\" has no field \"" + key + "\" (or a bad value)");
+            }
+          })
       .Field("interactable", &InputField::interactable)
       .Field("transition", &InputField::transition)
       .Field("disabledColor", &InputField::disabledColor)

@@ -92,10 +92,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
   Vector2 p = child->anchoredPosition();
   Vector3 scale = child->localScale();
   float sc = axis == 0 ? scale.x : scale.y;
-  if (axis == 0)
-    p.x = pos + s * child->pivot().x * sc;
-  else
-    p.y = -pos - s * (1 - child->pivot().y) * sc;
+  if (axis == 0) p.x = pos + s * child->pivot().x * sc;
+  else p.y = -pos - s * (1 - child->pivot().y) * sc;
   child->SetAnchoredPosition(p);
 }
 
@@ -121,7 +119,8 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
 float HorizontalOrVerticalLayoutGroup::TotalSize(int axis, bool preferred) const {
   auto children = LayoutChildren();
   bool along = (axis == 1) == vertical_;
-  float pad = axis == 0 ? static_cast<float>(padding.left + padding.right) : static_cast<float>(padding.top + padding.bottom);
+  float pad =
+      axis == 0 ? static_cast<float>(padding.left + padding.right) : static_cast<float>(padding.top + padding.bottom);
   float total = 0;
   for (auto* c : children) {
     float mn, pr, fl;
@@ -144,7 +143,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   auto r = Rect()->rect();
   float size = axis == 0 ? r.width : r.height;
   float padStart = axis == 0 ? static_cast<float>(padding.left) : static_cast<float>(padding.top);
-  float padTotal = axis == 0 ? static_cast<float>(padding.left + padding.right) : static_cast<float>(padding.top + padding.bottom);
+  float padTotal =
+      axis == 0 ? static_cast<float>(padding.left + padding.right) : static_cast<float>(padding.top + padding.bottom);
   float inner = size - padTotal;
   float align = AlignmentOnAxis(axis);
   if (!along) {
@@ -259,7 +259,9 @@ void GridLayoutGroup::CellCounts(int& columns, int& rows) const {
     columns = (n + rows - 1) / rows;
   } else {
     float width = Rect()->rect().width - static_cast<float>(padding.left + padding.right);
-    columns = cellSize.x + spacing.x > 0 ? static_cast<int>(std::floor((width + spacing.x + 1e-3f) / (cellSize.x + spacing.x))) : 1;
+    columns = cellSize.x + spacing.x > 0
+                  ? static_cast<int>(std::floor((width + spacing.x + 1e-3f) / (cellSize.x + spacing.x)))
+                  : 1;
     columns = std::max(1, columns);
     rows = (n + columns - 1) / columns;
   }
@@ -279,10 +281,12 @@ float GridLayoutGroup::PreferredSize(int axis) const {
   if (axis == 0) {
     if (constraint == Constraint::FixedRowCount) CellCounts(columns, rows);
     int c = std::min(columns, std::max(n, 1));
-    return static_cast<float>(padding.left + padding.right) + cellSize.x * static_cast<float>(c) + spacing.x * static_cast<float>(std::max(c - 1, 0));
+    return static_cast<float>(padding.left + padding.right) + cellSize.x * static_cast<float>(c) +
+           spacing.x * static_cast<float>(std::max(c - 1, 0));
   }
   CellCounts(columns, rows);
-  return static_cast<float>(padding.top + padding.bottom) + cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(std::max(rows - 1, 0));
+  return static_cast<float>(padding.top + padding.bottom) + cellSize.y * static_cast<float>(rows) +
+         spacing.y * static_cast<float>(std::max(rows - 1, 0));
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
@@ -291,10 +295,13 @@ void GridLayoutGroup::SetLayout(int axis) {
   CellCounts(columns, rows);
   auto r = Rect()->rect();
   int usedColumns = std::min(columns, static_cast<int>(children.size()));
-  float blockW = cellSize.x * static_cast<float>(usedColumns) + spacing.x * static_cast<float>(std::max(usedColumns - 1, 0));
+  float blockW =
+      cellSize.x * static_cast<float>(usedColumns) + spacing.x * static_cast<float>(std::max(usedColumns - 1, 0));
   float blockH = cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(std::max(rows - 1, 0));
-  float startX = static_cast<float>(padding.left) + (r.width - static_cast<float>(padding.left + padding.right) - blockW) * AlignmentOnAxis(0);
-  float startY = static_cast<float>(padding.top) + (r.height - static_cast<float>(padding.top + padding.bottom) - blockH) * AlignmentOnAxis(1);
+  float startX = static_cast<float>(padding.left) +
+                 (r.width - static_cast<float>(padding.left + padding.right) - blockW) * AlignmentOnAxis(0);
+  float startY = static_cast<float>(padding.top) +
+                 (r.height - static_cast<float>(padding.top + padding.bottom) - blockH) * AlignmentOnAxis(1);
   for (std::size_t i = 0; i < children.size(); ++i) {
     int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     if (axis == 0)
@@ -332,8 +339,9 @@ void FitBottomUp(RectTransform* rect, int axis) {
   if (auto* fitter = go->GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled() && !GroupOf(go)) {
     auto mode = axis == 0 ? fitter->horizontalFit : fitter->verticalFit;
     if (mode != ContentSizeFitter::FitMode::Unconstrained)
-      rect->SetSizeWithCurrentAnchors(axis == 0, mode == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
-                                                                                              : LayoutUtility::GetPreferredSize(rect, axis));
+      rect->SetSizeWithCurrentAnchors(axis == 0, mode == ContentSizeFitter::FitMode::MinSize
+                                                     ? LayoutUtility::GetMinSize(rect, axis)
+                                                     : LayoutUtility::GetPreferredSize(rect, axis));
   }
 }
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 bool Invertible(const Affine2D& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f; }
 }  // namespace
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, Vector2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,
+                                                              Vector2& local) {
   if (!rect) return false;
   if (!Invertible(rect->LocalToWorld())) return false;
   Vector3 world = Camera::main().ScreenToWorldPoint(screen);

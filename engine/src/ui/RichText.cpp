@@ -13,7 +13,7 @@ bool ParseHex(const std::u32string& hex, Color& out) {
     int value = 0;
     for (std::size_t k = i; k < i + 2; ++k) {
       char32_t c = hex[k];
-      int digit = c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0')
+      int digit = c >= U'0' && c <= U'9'   ? static_cast<int>(c - U'0')
                   : c >= U'a' && c <= U'f' ? static_cast<int>(c - U'a') + 10
                   : c >= U'A' && c <= U'F' ? static_cast<int>(c - U'A') + 10
                                            : -1;
@@ -27,16 +27,18 @@ bool ParseHex(const std::u32string& hex, Color& out) {
 }
 
 bool ParseColour(std::u32string value, Color& out) {
-  if (!value.empty() && (value.front() == U'"' || value.front() == U'\'')) value = value.substr(1, value.size() >= 2 ? value.size() - 2 : 0);
+  if (!value.empty() && (value.front() == U'"' || value.front() == U'\''))
+    value = value.substr(1, value.size() >= 2 ? value.size() - 2 : 0);
   if (!value.empty() && value.front() == U'#') return ParseHex(value.substr(1), out);
   struct Named {
     const char32_t* name;
     Color colour;
   };
-  static const Named kNames[] = {{U"black", {0, 0, 0, 1}},        {U"white", {1, 1, 1, 1}},       {U"red", {1, 0, 0, 1}},
-                                 {U"green", {0, 0.5f, 0, 1}},     {U"blue", {0, 0, 1, 1}},        {U"yellow", {1, 0.92f, 0.016f, 1}},
-                                 {U"orange", {1, 0.65f, 0, 1}},   {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"gray", {0.5f, 0.5f, 0.5f, 1}},
-                                 {U"purple", {0.5f, 0, 0.5f, 1}}, {U"cyan", {0, 1, 1, 1}},        {U"magenta", {1, 0, 1, 1}}};
+  static const Named kNames[] = {
+      {U"black", {0, 0, 0, 1}},        {U"white", {1, 1, 1, 1}},         {U"red", {1, 0, 0, 1}},
+      {U"green", {0, 0.5f, 0, 1}},     {U"blue", {0, 0, 1, 1}},          {U"yellow", {1, 0.92f, 0.016f, 1}},
+      {U"orange", {1, 0.65f, 0, 1}},   {U"grey", {0.5f, 0.5f, 0.5f, 1}}, {U"gray", {0.5f, 0.5f, 0.5f, 1}},
+      {U"purple", {0.5f, 0, 0.5f, 1}}, {U"cyan", {0, 1, 1, 1}},          {U"magenta", {1, 0, 1, 1}}};
   for (auto& n : kNames)
     if (value == n.name) {
       out = n.colour;

@@ -1,6 +1,6 @@
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -27,11 +27,14 @@ const Spline::Point& Spline::At(int index, const char* call) const {
   return points_[static_cast<std::size_t>(index)];
 }
 
-Spline::Point& Spline::At(int index, const char* call) { return const_cast<Point&>(static_cast<const Spline*>(this)->At(index, call)); }
+Spline::Point& Spline::At(int index, const char* call) {
+  return const_cast<Point&>(static_cast<const Spline*>(this)->At(index, call));
+}
 
 void Spline::InsertPointAt(int index, Vector3 position) {
   if (index < 0 || index > GetPointCount())
-    throw std::out_of_range("Spline.InsertPointAt: index " + std::to_string(index) + " is outside 0 .. " + std::to_string(GetPointCount()));
+    throw std::out_of_range("Spline.InsertPointAt: index " + std::to_string(index) + " is outside 0 .. " +
+                            std::to_string(GetPointCount()));
   Point p;
   p.position = position;
   points_.insert(points_.begin() + index, p);
@@ -42,8 +45,8 @@ void Spline::RemovePointAt(int index) {
   points_.erase(points_.begin() + index);
 }
 
-void Spline::CalculateTangents(Vector3 point, Vector3 prev, Vector3 next, Vector3 forward, float scale, Vector3& rightTangent,
-                               Vector3& leftTangent) {
+void Spline::CalculateTangents(Vector3 point, Vector3 prev, Vector3 next, Vector3 forward, float scale,
+                               Vector3& rightTangent, Vector3& leftTangent) {
   Vector3 toPrev = Normalised(prev - point), toNext = Normalised(next - point);
   // The handle line is square to the bisector of the turn: along next minus prev, in unit steps.
   Vector3 along = Normalised(toNext - toPrev);
@@ -71,7 +74,8 @@ void Spline::Outline(std::vector<Vector2>& out, int steps) const {
     } else {
       Vector3 c0 = a.position + (a.mode == ShapeTangentMode::Linear ? Vector3{} : a.rightTangent);
       Vector3 c1 = b.position + (b.mode == ShapeTangentMode::Linear ? Vector3{} : b.leftTangent);
-      for (int s = 1; s <= steps; ++s) out.push_back(Bezier(a.position, c0, c1, b.position, static_cast<float>(s) / static_cast<float>(steps)).xy());
+      for (int s = 1; s <= steps; ++s)
+        out.push_back(Bezier(a.position, c0, c1, b.position, static_cast<float>(s) / static_cast<float>(steps)).xy());
     }
   }
   if (!isOpenEnded && out.size() > 1) out.pop_back();  // the closing point is the first one

@@ -23,13 +23,17 @@ struct FieldCodec<Spline> {
         for (std::size_t i = 0; i < value.size(); ++i) {
           const auto& p = value[i];
           std::string at = field + ".points[" + std::to_string(i) + "]";
-          if (!p.is_object() || !p.contains("position")) layout_detail::Fail(at, "must be an object with a \"position\"");
+          if (!p.is_object() || !p.contains("position"))
+            layout_detail::Fail(at, "must be an object with a \"position\"");
           Spline::Point point;
           for (auto& [name, item] : p.items()) {
             if (name == "position") FieldCodec<Vector3>::Read(item, point.position, ctx, at + ".position");
-            else if (name == "leftTangent") FieldCodec<Vector3>::Read(item, point.leftTangent, ctx, at + ".leftTangent");
-            else if (name == "rightTangent") FieldCodec<Vector3>::Read(item, point.rightTangent, ctx, at + ".rightTangent");
-            else if (name == "tangentMode") FieldCodec<ShapeTangentMode>::Read(item, point.mode, ctx, at + ".tangentMode");
+            else if (name == "leftTangent")
+              FieldCodec<Vector3>::Read(item, point.leftTangent, ctx, at + ".leftTangent");
+            else if (name == "rightTangent")
+              FieldCodec<Vector3>::Read(item, point.rightTangent, ctx, at + ".rightTangent");
+            else if (name == "tangentMode")
+              FieldCodec<ShapeTangentMode>::Read(item, point.mode, ctx, at + ".tangentMode");
             else if (name == "height") FieldCodec<float>::Read(item, point.height, ctx, at + ".height");
             else if (name == "corner") FieldCodec<bool>::Read(item, point.corner, ctx, at + ".corner");
             else layout_detail::Fail(at, "has no field \"" + name + "\"");
@@ -60,7 +64,8 @@ bool SpriteShapeController::IsRaycastLocationValid(Vector2 screen) const {
 }
 
 void SpriteShapeController::Register(ComponentRegistry& registry) {
-  GraphicFields(registry.Register<SpriteShapeController>("SpriteShapeController")).Field("spline", &SpriteShapeController::spline_);
+  GraphicFields(registry.Register<SpriteShapeController>("SpriteShapeController"))
+      .Field("spline", &SpriteShapeController::spline_);
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@ namespace engine {
 
 namespace {
 
-using utf32::ToUtf8;
 using rich_text::StripTags;
+using utf32::ToUtf8;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
@@ -57,7 +57,8 @@ std::vector<LaidLine> Layout(const std::u32string& text, float size, float width
     } else {
       // Break opportunities, as code point offsets into the paragraph.
       breaks.clear();
-      icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(para.data()), static_cast<int32_t>(para.size()));
+      icu::UnicodeString u = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(para.data()),
+                                                           static_cast<int32_t>(para.size()));
       if (icu::BreakIterator* it = LineBreaks()) {
         it->setText(u);
         int32_t unit = 0;  // UTF-16 offset of the previous break
@@ -246,7 +247,8 @@ int Text::VisibleCharacterCount() const {
     }
     visible = lines[i].begin + shown;
     // The line break that ends a paragraph counts as shown with its line.
-    if (lines[i].end < plain.size() && plain[lines[i].end] == U'\n' && shown == lines[i].end - lines[i].begin) ++visible;
+    if (lines[i].end < plain.size() && plain[lines[i].end] == U'\n' && shown == lines[i].end - lines[i].begin)
+      ++visible;
   }
   return static_cast<int>(std::min(visible, plain.size()));
 }

@@ -54,8 +54,7 @@ void Text::PopulateMesh(float pixelsPerUnit, Mesh& mesh) {
     for (std::size_t k = 0; k < line.size(); ++k) {
       char32_t c = line[k];
       std::size_t at = begin + k;
-      if (c != U' ' && c != U'\t')
-        mesh.glyphs.push_back({c, {x, baseline}, at < colours.size() ? colours[at] : color});
+      if (c != U' ' && c != U'\t') mesh.glyphs.push_back({c, {x, baseline}, at < colours.size() ? colours[at] : color});
       x += metrics.Advance(c, px);
     }
   }
@@ -63,7 +62,8 @@ void Text::PopulateMesh(float pixelsPerUnit, Mesh& mesh) {
   // Back to rectangle units, the first glyph on a whole pixel.
   Vector2 first = mesh.glyphs.front().origin;
   Vector2 offset{std::round(first.x) - first.x, std::round(first.y) - first.y};
-  for (auto& g : mesh.glyphs) g.origin = {(g.origin.x + offset.x) / pixelsPerUnit, (g.origin.y + offset.y) / pixelsPerUnit};
+  for (auto& g : mesh.glyphs)
+    g.origin = {(g.origin.x + offset.x) / pixelsPerUnit, (g.origin.y + offset.y) / pixelsPerUnit};
 }
 
 }  // namespace engine

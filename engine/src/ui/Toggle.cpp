@@ -56,8 +56,7 @@ void Toggle::Register(ComponentRegistry& registry) {
                         [](Component& c, const nlohmann::json& fields) {
                           auto& t = static_cast<Toggle&>(c);
                           for (auto& [key, value] : fields.items()) {
-                            if (key == "isOn" && value.is_boolean())
-                              t.isOn_ = value.get<bool>();
+                            if (key == "isOn" && value.is_boolean()) t.isOn_ = value.get<bool>();
                             else
                               throw LayoutError("component \"Toggle\" has no field \"" + key + "\" (or a bad value)");
                           }
@@ -80,8 +79,9 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {
   Handle<Toggle> h(toggle);
-  toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(), [&](const Handle<Toggle>& t) { return t == h || !t; }),
-                 toggles_.end());
+  toggles_.erase(
+      std::remove_if(toggles_.begin(), toggles_.end(), [&](const Handle<Toggle>& t) { return t == h || !t; }),
+      toggles_.end());
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {

@@ -132,10 +132,8 @@ void Image::RegisterKind(ComponentRegistry& registry, const std::string& name, s
   auto binder = [name](Component& c, const nlohmann::json& fields) {
     auto& image = static_cast<Image&>(c);
     for (auto& [key, value] : fields.items()) {
-      if (key == "fillAmount" && value.is_number())
-        image.SetFillAmount(value.get<float>());
-      else
-        throw LayoutError("component \"" + name + "\" has no field \"" + key + "\" (or a bad value)");
+      if (key == "fillAmount" && value.is_number()) image.SetFillAmount(value.get<float>());
+      else throw LayoutError("component \"" + name + "\" has no field \"" + key + "\" (or a bad value)");
     }
   };
   GraphicFields(ComponentRegistry::Builder<Image>(registry.Add(name, type, std::move(factory), binder)))

@@ -35,7 +35,8 @@ class UiRegistry final : public EngineSystem {
     // insertion sort keeps it as well, on a few canvases, and allocates nothing (a stable
     // sort takes a buffer every frame).
     for (std::size_t i = 1; i < out.size(); ++i)
-      for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
+      for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+        std::swap(out[j], out[j - 1]);
   }
   void OnForgetDestroyed() override {
     std::erase_if(graphics_, [](Graphic* g) { return g->IsDestroyed(); });

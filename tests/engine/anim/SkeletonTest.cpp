@@ -51,20 +51,23 @@ class SkeletonTest : public testing_support::EngineTest {
  protected:
   SkeletonTest() {
     bundle_ = AssetBundle::LoadFromMemory(
-        bundle_format::Write({{"Assets/Cat/ginger.png", AssetType::Texture, "", testing_support::MakePng(4, 4, 255, 160, 80)},
-                              {"Assets/Cat/grey.png", AssetType::Texture, "", testing_support::MakePng(4, 4, 128, 128, 128)},
-                              {"Assets/Cat/mouth.png", AssetType::Texture, "", testing_support::MakePng(2, 1)},
-                              {"Assets/Cat/open.png", AssetType::Texture, "", testing_support::MakePng(2, 2)},
-                              {"Assets/Cat/cap.png", AssetType::Texture, "", testing_support::MakePng(4, 2)},
-                              {"Assets/Cat/cat.skel", AssetType::Skeleton, "", std::vector<std::uint8_t>(kCat, kCat + std::strlen(kCat))}},
-                             false),
+        bundle_format::Write(
+            {{"Assets/Cat/ginger.png", AssetType::Texture, "", testing_support::MakePng(4, 4, 255, 160, 80)},
+             {"Assets/Cat/grey.png", AssetType::Texture, "", testing_support::MakePng(4, 4, 128, 128, 128)},
+             {"Assets/Cat/mouth.png", AssetType::Texture, "", testing_support::MakePng(2, 1)},
+             {"Assets/Cat/open.png", AssetType::Texture, "", testing_support::MakePng(2, 2)},
+             {"Assets/Cat/cap.png", AssetType::Texture, "", testing_support::MakePng(4, 2)},
+             {"Assets/Cat/cat.skel", AssetType::Skeleton, "",
+              std::vector<std::uint8_t>(kCat, kCat + std::strlen(kCat))}},
+            false),
         "cat.ab");
   }
 
   Skeleton* MakeCat(const std::string& skin = "ginger", const std::string& starting = "") {
     auto layout = ObjectTemplate::Parse("Assets/Test/Role.prefab", R"({"name": "mao", "ui": true, "components": [
-        {"type": "Skeleton", "skeletonData": {"asset": "Assets/Cat/cat.skel"}, "initialSkinName": ")" + skin +
-                                                                          R"(", "startingAnimation": ")" + starting + R"("}]})");
+        {"type": "Skeleton", "skeletonData": {"asset": "Assets/Cat/cat.skel"}, "initialSkinName": ")" +
+                                                                       skin + R"(", "startingAnimation": ")" +
+                                                                       starting + R"("}]})");
     return Instantiate(*layout)->GetComponent<Skeleton>();
   }
 
@@ -72,9 +75,12 @@ class SkeletonTest : public testing_support::EngineTest {
   struct Recorder {
     std::vector<std::string> heard;
     void Attach(Skeleton* s) {
-      s->onAnimationStart.AddLambda<GameObject>(nullptr, [this](const SkeletonTrackEntry& e) { heard.push_back("start " + e.animationName); });
-      s->onAnimationEnd.AddLambda<GameObject>(nullptr, [this](const SkeletonTrackEntry& e) { heard.push_back("end " + e.animationName); });
-      s->onAnimationComplete.AddLambda<GameObject>(nullptr, [this](const SkeletonTrackEntry& e) { heard.push_back("complete " + e.animationName); });
+      s->onAnimationStart.AddLambda<GameObject>(
+          nullptr, [this](const SkeletonTrackEntry& e) { heard.push_back("start " + e.animationName); });
+      s->onAnimationEnd.AddLambda<GameObject>(
+          nullptr, [this](const SkeletonTrackEntry& e) { heard.push_back("end " + e.animationName); });
+      s->onAnimationComplete.AddLambda<GameObject>(
+          nullptr, [this](const SkeletonTrackEntry& e) { heard.push_back("complete " + e.animationName); });
     }
     int Count(const std::string& what) const { return static_cast<int>(std::count(heard.begin(), heard.end(), what)); }
   };
@@ -133,7 +139,8 @@ TEST_F(SkeletonTest, AQueuedClipFollowsAfterTheCompleteAndEnd) {
   cat->SetAnimation(0, "open_mouth", false);
   cat->AddAnimation(0, "happy", false);
   RunFor(2.0);
-  EXPECT_EQ(r.heard, (std::vector<std::string>{"start open_mouth", "complete open_mouth", "end open_mouth", "start happy", "complete happy"}));
+  EXPECT_EQ(r.heard, (std::vector<std::string>{"start open_mouth", "complete open_mouth", "end open_mouth",
+                                               "start happy", "complete happy"}));
   EXPECT_EQ(cat->GetCurrent(0).animationName, "happy") << "a finished single play holds its last pose";
   EXPECT_NEAR(cat->GetCurrent(0).time, 1.7f, 0.03f) << "the queued clip starts exactly at the end";
 }
@@ -258,15 +265,23 @@ TEST_F(SkeletonTest, MalformedDataRaisesTheAssetErrorNamingTheFile) {
   } cases[] = {
       {"{", "bad.skel: not valid JSON"},
       {R"({"bones": []})", "bad.skel: \"bones\" must be a non-empty list"},
-      {R"({"bones": [{"name": "a", "parent": "b"}]})", "bad.skel: bone \"a\": parent \"b\" is not a bone listed before it"},
+      {R"({"bones": [{"name": "a", "parent": "b"}]})",
+       "bad.skel: bone \"a\": parent \"b\" is not a bone listed before it"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", "bad.skel: slot \"s\": no bone \"x\""},
-      {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a"}, {"name": "a"}]})", "bad.skel: bone \"a\" is given twice"},
-      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}, {"name": "s", "bone": "a"}]})", "bad.skel: slot \"s\" is given twice"},
-      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[0, 1, 2]]}}}}})", "bad.skel: animation \"idle\", bone \"a\" rotate key 0: wrong number of values"},
-      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"spin": [[0, 1]]}}}}})", "unknown timeline"},
-      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[1, 0], [0, 1]]}}}}})", "keys must be in time order"},
-      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"k": {"s": {"x": {"width": 3}}}}})", "\"image\" must be"},
-      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[0, 1, "bouncy"]]}}}}})", "unknown curve \"bouncy\""},
+      {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a"}, {"name": "a"}]})",
+       "bad.skel: bone \"a\" is given twice"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}, {"name": "s", "bone": "a"}]})",
+       "bad.skel: slot \"s\" is given twice"},
+      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[0, 1, 2]]}}}}})",
+       "bad.skel: animation \"idle\", bone \"a\" rotate key 0: wrong number of values"},
+      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"spin": [[0, 1]]}}}}})",
+       "unknown timeline"},
+      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[1, 0], [0, 1]]}}}}})",
+       "keys must be in time order"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"k": {"s": {"x": {"width": 3}}}}})",
+       "\"image\" must be"},
+      {R"({"bones": [{"name": "a"}], "animations": {"idle": {"bones": {"a": {"rotate": [[0, 1, "bouncy"]]}}}}})",
+       "unknown curve \"bouncy\""},
   };
   for (auto& c : cases) {
     try {

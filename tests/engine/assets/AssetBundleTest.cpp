@@ -22,14 +22,17 @@ class AssetBundleTest : public testing_support::EngineTest {
   std::filesystem::path WriteBundle(const std::string& name, std::size_t preamble = 8) {
     auto bytes = bundle_format::Write(
         {
-            {"Assets/UI/1.png", AssetType::Texture, R"({"pivot": [0, 1], "pixelsPerUnit": 50})", testing_support::MakePng(4, 2)},
+            {"Assets/UI/1.png", AssetType::Texture, R"({"pivot": [0, 1], "pixelsPerUnit": 50})",
+             testing_support::MakePng(4, 2)},
             {"Assets/Text/hello.txt", AssetType::Text, "", Bytes("hello")},
-            {"Assets/Material/UIGray.mat", AssetType::Material, "", Bytes(R"({"shader": "UI/Gray", "floats": {"_Amount": 0.5}})")},
+            {"Assets/Material/UIGray.mat", AssetType::Material, "",
+             Bytes(R"({"shader": "UI/Gray", "floats": {"_Amount": 0.5}})")},
             {"Assets/Prefabs/Item.prefab", AssetType::ObjectTemplate, "", Bytes(R"({"name": "Item"})")},
         },
         false, preamble);
     auto path = dataDir_.path() / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 };
@@ -61,12 +64,15 @@ TEST_F(AssetBundleTest, AssetsByNameAndType) {
 
 TEST_F(AssetBundleTest, ASpriteOutlineIsReadFromItsSettingsAndAConcaveOneIsRefused) {
   auto write = [this](const std::string& name, const std::string& meta) {
-    auto bytes = bundle_format::Write({{"Assets/UI/slice.png", AssetType::Texture, meta, testing_support::MakePng(4, 4)}}, false, 0);
+    auto bytes = bundle_format::Write(
+        {{"Assets/UI/slice.png", AssetType::Texture, meta, testing_support::MakePng(4, 4)}}, false, 0);
     auto path = dataDir_.path() / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   };
-  auto bundle = AssetBundle::LoadFromFile(write("ok.ab", R"({"outline": [[[0, 0], [4, 0], [0, 4]], [[4, 0], [4, 4], [0, 4]]]})"));
+  auto bundle =
+      AssetBundle::LoadFromFile(write("ok.ab", R"({"outline": [[[0, 0], [4, 0], [0, 4]], [[4, 0], [4, 4], [0, 4]]]})"));
   auto* sprite = bundle->LoadAsset<Sprite>("Assets/UI/slice.png");
   ASSERT_NE(sprite, nullptr);
   ASSERT_EQ(sprite->outline().size(), 2u);
@@ -140,17 +146,42 @@ TEST_F(AssetBundleTest, BadFilesAreErrorsNamingTheFile) {
   std::vector<Case> cases = {
       {"shorter than the offset", {1, 2, 3}, "shorter than its offset 8"},
       {"empty container", std::vector<std::uint8_t>(good.begin(), good.begin() + 8), "truncated"},
-      {"wrong magic", [&] { auto b = good; b[8] = 'X'; return b; }(), "wrong magic"},
-      {"the first format, without checksums", [&] { auto b = good; b[8 + 4] = 1; return b; }(),
+      {"wrong magic",
+       [&] {
+         auto b = good;
+         b[8] = 'X';
+         return b;
+       }(),
+       "wrong magic"},
+      {"the first format, without checksums",
+       [&] {
+         auto b = good;
+         b[8 + 4] = 1;
+         return b;
+       }(),
        "format version 1 has no checksums and is no longer read; rebuild the bundles with quobel_pack"},
-      {"a later format", [&] { auto b = good; b[8 + 4] = 9; return b; }(), "unsupported version 9 (this build reads version 2)"},
-      {"entry count too large", [&] { auto b = good; b[8 + 8] = 0xFF; b[8 + 9] = 0xFF; return b; }(), "entry count"},
+      {"a later format",
+       [&] {
+         auto b = good;
+         b[8 + 4] = 9;
+         return b;
+       }(),
+       "unsupported version 9 (this build reads version 2)"},
+      {"entry count too large",
+       [&] {
+         auto b = good;
+         b[8 + 8] = 0xFF;
+         b[8 + 9] = 0xFF;
+         return b;
+       }(),
+       "entry count"},
       {"cut in the directory", std::vector<std::uint8_t>(good.begin(), good.begin() + 50), "truncated"},
       {"data outside the file", std::vector<std::uint8_t>(good.begin(), good.end() - 1), "outside the file"},
   };
   for (auto& c : cases) {
     auto path = dataDir_.path() / "bad.ab";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
     try {
       AssetBundle::LoadFromFile(path, 8);
       ADD_FAILURE() << c.what;
@@ -161,7 +192,8 @@ TEST_F(AssetBundleTest, BadFilesAreErrorsNamingTheFile) {
   }
   EXPECT_THROW(AssetBundle::LoadFromFile(dataDir_.path() / "missing.ab", 8), AssetError);
   // A corrupt picture is found when it is loaded.
-  auto broken = AssetBundle::LoadFromMemory(bundle_format::Write({{"Assets/x.png", AssetType::Texture, "", Bytes("not a png")}}, false), "broken.ab");
+  auto broken = AssetBundle::LoadFromMemory(
+      bundle_format::Write({{"Assets/x.png", AssetType::Texture, "", Bytes("not a png")}}, false), "broken.ab");
   EXPECT_THROW(broken->LoadAsset("Assets/x.png"), AssetError);
 }
 
@@ -180,7 +212,8 @@ TEST_F(AssetBundleTest, AnEntryThatFailsItsChecksumIsAnErrorNamingFileAndEntry) 
   // Where one byte goes bad: inside an entry's data, or inside its sprite settings.
   const auto& picture = dir.entries[0];
   const auto& text = dir.entries[1];
-  const auto metaAt = static_cast<std::size_t>(std::search(bytes.begin(), bytes.end(), picture.meta.begin(), picture.meta.end()) - bytes.begin());
+  const auto metaAt = static_cast<std::size_t>(
+      std::search(bytes.begin(), bytes.end(), picture.meta.begin(), picture.meta.end()) - bytes.begin());
   const std::pair<std::size_t, std::string> cases[] = {
       {8 + static_cast<std::size_t>(text.offset) + 2, text.name},
       {metaAt + 3, picture.name},
@@ -189,12 +222,14 @@ TEST_F(AssetBundleTest, AnEntryThatFailsItsChecksumIsAnErrorNamingFileAndEntry) 
     SCOPED_TRACE(entry);
     auto broken = bytes;
     broken[at] ^= 0x20;
-    auto bundle = AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(broken.begin() + 8, broken.end()), "content.ab");
+    auto bundle =
+        AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(broken.begin() + 8, broken.end()), "content.ab");
     try {
       bundle->LoadAsset(entry);
       ADD_FAILURE() << "read a corrupt entry";
     } catch (const AssetError& e) {
-      EXPECT_NE(std::string(e.what()).find("content.ab: corrupt bundle: entry \"" + entry + "\" fails its checksum"), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("content.ab: corrupt bundle: entry \"" + entry + "\" fails its checksum"),
+                std::string::npos)
           << e.what();
     }
     EXPECT_NE(bundle->LoadAsset("Assets/Material/UIGray.mat"), nullptr) << "the other entries still read";
@@ -203,7 +238,9 @@ TEST_F(AssetBundleTest, AnEntryThatFailsItsChecksumIsAnErrorNamingFileAndEntry) 
 
 TEST_F(AssetBundleTest, APictureStaysWhileItsSpriteDoesAndAnUndecodableOneMakesAnEmptySprite) {
   auto bundle = AssetBundle::LoadFromMemory(
-      bundle_format::Write({{"Assets/ok.png", AssetType::Texture, "", testing_support::MakePng(4, 2)}, {"Assets/bad.png", AssetType::Texture, "", Bytes("not a png")}}, false),
+      bundle_format::Write({{"Assets/ok.png", AssetType::Texture, "", testing_support::MakePng(4, 2)},
+                            {"Assets/bad.png", AssetType::Texture, "", Bytes("not a png")}},
+                           false),
       "pictures.ab");
   auto* sprite = bundle->LoadAsset<Sprite>("Assets/ok.png");
   ASSERT_NE(sprite, nullptr);

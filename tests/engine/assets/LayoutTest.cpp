@@ -62,13 +62,19 @@ TEST_F(LayoutTest, BadDataIsAnErrorNamingLayoutAndPath) {
     const char* layout;
     const char* message;
   } cases[] = {
-      {R"({"name": "Root", "children": [{"name": "a", "components": [{"type": "NoSuchThing"}]}]})", "Assets/Test/Bad.prefab: Root/a: unknown component type \"NoSuchThing\""},
-      {R"({"name": "Root", "children": [{"name": "a", "components": [{"type": "Marker", "valu": 1}]}]})", "Assets/Test/Bad.prefab: Root/a: component \"Marker\" has no field \"valu\""},
+      {R"({"name": "Root", "children": [{"name": "a", "components": [{"type": "NoSuchThing"}]}]})",
+       "Assets/Test/Bad.prefab: Root/a: unknown component type \"NoSuchThing\""},
+      {R"({"name": "Root", "children": [{"name": "a", "components": [{"type": "Marker", "valu": 1}]}]})",
+       "Assets/Test/Bad.prefab: Root/a: component \"Marker\" has no field \"valu\""},
       {R"({"name": "Root", "colour": 1})", "Assets/Test/Bad.prefab: Root: unknown field \"colour\""},
-      {R"({"name": "Root", "components": [{"type": "TestCup", "addNode": {"ref": "nowhere"}}]})", "Assets/Test/Bad.prefab: Root: field \"addNode\": no object \"nowhere\" in the layout"},
-      {R"({"name": "Root", "components": [{"type": "TestCup", "marker": {"ref": ""}}]})", "Assets/Test/Bad.prefab: Root: field \"marker\" the object it refers to has no Marker"},
-      {R"({"name": "Root", "components": [{"type": "TestCup", "level": 1.5}]})", "Assets/Test/Bad.prefab: Root: field \"level\" must be a whole number"},
-      {R"({"name": "Root", "components": [{"type": "TestCup", "icon": "Assets/x.png"}]})", "field \"icon\" must be {\"asset\": \"Assets/...\"} or null"},
+      {R"({"name": "Root", "components": [{"type": "TestCup", "addNode": {"ref": "nowhere"}}]})",
+       "Assets/Test/Bad.prefab: Root: field \"addNode\": no object \"nowhere\" in the layout"},
+      {R"({"name": "Root", "components": [{"type": "TestCup", "marker": {"ref": ""}}]})",
+       "Assets/Test/Bad.prefab: Root: field \"marker\" the object it refers to has no Marker"},
+      {R"({"name": "Root", "components": [{"type": "TestCup", "level": 1.5}]})",
+       "Assets/Test/Bad.prefab: Root: field \"level\" must be a whole number"},
+      {R"({"name": "Root", "components": [{"type": "TestCup", "icon": "Assets/x.png"}]})",
+       "field \"icon\" must be {\"asset\": \"Assets/...\"} or null"},
       {R"({"name": "Root", "rect": {"sizeDelta": [1, 1]}})", "\"rect\" needs \"ui\": true"},
   };
   for (auto& c : cases) {
@@ -113,9 +119,10 @@ TEST_F(LayoutTest, InstantiatePlacements) {
 TEST_F(LayoutTest, AssetReferencesResolveThroughOpenBundles) {
   auto png = testing_support::MakePng(1, 1);
   std::string mat = R"({"shader": "UI/Gray"})";
-  auto bytes = bundle_format::Write({{"Assets/Test/icon.png", AssetType::Texture, "", png},
-                                     {"Assets/Test/Gray.mat", AssetType::Material, "", std::vector<std::uint8_t>(mat.begin(), mat.end())}},
-                                    false);
+  auto bytes = bundle_format::Write(
+      {{"Assets/Test/icon.png", AssetType::Texture, "", png},
+       {"Assets/Test/Gray.mat", AssetType::Material, "", std::vector<std::uint8_t>(mat.begin(), mat.end())}},
+      false);
   auto bundle = AssetBundle::LoadFromMemory(bytes, "pictures.ab");
   auto layout = Layout(R"({"name": "Cup", "components": [{"type": "TestCup",
       "icon": {"asset": "Assets/Test/icon.png"}, "material": {"asset": "Assets/Test/Gray.mat"}}]})");

@@ -52,7 +52,8 @@ inline void RegisterTestComponents() {
       .Field("label", &TestCup::label)
       .Field("offset", &TestCup::offset)
       .Field("tint", &TestCup::tint)
-      .OnCopy([](TestCup& copy, const TestCup& original, const engine::ObjectRemap&) { copy.poured = original.poured; });
+      .OnCopy(
+          [](TestCup& copy, const TestCup& original, const engine::ObjectRemap&) { copy.poured = original.poured; });
 }
 
 }  // namespace testing_support

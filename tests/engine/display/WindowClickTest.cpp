@@ -51,7 +51,8 @@ TEST_F(WindowClickTest, AClickInTheWindowReachesTheButton) {
   for (int i = 0; i < 10; ++i) frame();
   // The button's centre in window pixels: half the reference, y down.
   int status = std::system(
-      "xdotool search --sync --onlyvisible --name '^Quobel window test$' mousemove --window %1 405 240 sleep 0.1 click 1 > /dev/null 2>&1");
+      "xdotool search --sync --onlyvisible --name '^Quobel window test$' mousemove --window %1 405 240 sleep 0.1 click "
+      "1 > /dev/null 2>&1");
   ASSERT_EQ(status, 0) << "xdotool could not click into the window";
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (clicks == 0 && std::chrono::steady_clock::now() < until) {
@@ -65,7 +66,11 @@ TEST_F(WindowClickTest, OnTheVirtualDisplayTheWindowDrawsInSoftwareWhatTheOffscr
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; run under xvfb-run";
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 60; ++x) rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90, static_cast<std::uint8_t>(x < 3 ? 0 : y < 20 ? 200 : 255)});
+    for (int x = 0; x < 60; ++x)
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90,
+                               static_cast<std::uint8_t>(x < 3    ? 0
+                                                         : y < 20 ? 200
+                                                                  : 255)});
   engine::Texture2D texture("w.png", 60, 40, rgba);
   engine::Sprite sprite("w.png", &texture, {0, 0, 60, 40}, {0.5f, 0.5f}, 100);
   auto* canvas = engine::GameObject::Create("Canvas", nullptr, true);
@@ -104,7 +109,8 @@ TEST_F(WindowClickTest, OnTheVirtualDisplayTheWindowDrawsInSoftwareWhatTheOffscr
     ASSERT_EQ(shown.rgba.size(), drawn.rgba.size());
     int worst = 0;
     for (std::size_t i = 0; i < shown.rgba.size(); i += 4)
-      for (std::size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(static_cast<int>(shown.rgba[i + k]) - static_cast<int>(drawn.rgba[i + k])));
+      for (std::size_t k = 0; k < 3; ++k)
+        worst = std::max(worst, std::abs(static_cast<int>(shown.rgba[i + k]) - static_cast<int>(drawn.rgba[i + k])));
     EXPECT_LE(worst, 2) << "the window's colours are the off-screen picture's";
   }
   unsetenv("SDL_RENDER_DRIVER");

@@ -17,7 +17,9 @@ class BuoyancyTest : public physics_test::PhysicsTest {
   // under (1 kg, radius 25: 0.196 m^2, half of it times 10.2 times g is their weight).
   void SetUp() override {
     cup_ = Object("cup", {0, 0, 0});
-    auto wall = [&](Vector3 at, Vector2 size) { Box(Object("wall", {0, 0, 0}, 0, cup_), size)->transform()->SetLocalPosition(at); };
+    auto wall = [&](Vector3 at, Vector2 size) {
+      Box(Object("wall", {0, 0, 0}, 0, cup_), size)->transform()->SetLocalPosition(at);
+    };
     wall({0, -200, 0}, {420, 20});
     wall({-200, 0, 0}, {20, 420});
     wall({200, 0, 0}, {20, 420});

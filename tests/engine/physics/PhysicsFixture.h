@@ -37,7 +37,8 @@ class TriggerRecorder : public engine::Component, public engine::ITriggerHandler
 
  private:
   void Record(const char* kind, engine::Collider2D& other) {
-    calls.push_back({kind, other.gameObject()->name(), other.gameObject()->layer(), other.attachedRigidbody() != nullptr, other.velocity()});
+    calls.push_back({kind, other.gameObject()->name(), other.gameObject()->layer(),
+                     other.attachedRigidbody() != nullptr, other.velocity()});
   }
 };
 
@@ -49,7 +50,8 @@ class StepCounter : public engine::Component {
 
 class PhysicsTest : public testing_support::EngineTest {
  protected:
-  engine::GameObject* Object(const std::string& name, engine::Vector3 position, int layer = 0, engine::GameObject* parent = nullptr) {
+  engine::GameObject* Object(const std::string& name, engine::Vector3 position, int layer = 0,
+                             engine::GameObject* parent = nullptr) {
     auto* go = engine::GameObject::Create(name, parent);
     go->transform()->SetPosition(position);
     go->SetLayer(layer);

@@ -77,13 +77,36 @@ TEST_F(ChangedAreaTest, WhatChangedIsRedrawnWhereItWasAndWhereItIsNow) {
     std::function<void()> change;
     std::vector<Vector2> redrawn, kept;
   } cases[] = {
-      {"moved", [&] { red->rectTransform()->SetAnchoredPosition({-50, 40}); }, {{-50, -60}, {-50, 40}}, {{50, 50}}},
-      {"recoloured", [&] { blue->color = {1, 1, 0, 1}; }, {{50, 50}}, {{-50, 40}, {-30, -50}}},
-      {"moved back", [&] { red->rectTransform()->SetAnchoredPosition({-50, -50}); }, {{-50, -60}, {-50, 40}}, {{50, 50}}},
-      {"brought over what it overlaps", [&] { red->gameObject()->SetAsLastSibling(); }, {{-40, -50}}, {{50, 50}, {-50, 40}}},
+      {"moved",
+       [&] {
+         red->rectTransform()->SetAnchoredPosition({-50, 40});
+       },
+       {{-50, -60}, {-50, 40}},
+       {{50, 50}}},
+      {"recoloured",
+       [&] {
+         blue->color = {1, 1, 0, 1};
+       },
+       {{50, 50}},
+       {{-50, 40}, {-30, -50}}},
+      {"moved back",
+       [&] {
+         red->rectTransform()->SetAnchoredPosition({-50, -50});
+       },
+       {{-50, -60}, {-50, 40}},
+       {{50, 50}}},
+      {"brought over what it overlaps",
+       [&] { red->gameObject()->SetAsLastSibling(); },
+       {{-40, -50}},
+       {{50, 50}, {-50, 40}}},
       {"gone", [&] { blue->gameObject()->SetActive(false); }, {{50, 50}}, {{-40, -50}}},
       {"come", [&] { blue->gameObject()->SetActive(true); }, {{50, 50}}, {{-40, -50}}},
-      {"faded", [&] { green->color = {0, 1, 0, 0.25f}; }, {{-30, -50}}, {{50, 50}}},
+      {"faded",
+       [&] {
+         green->color = {0, 1, 0, 0.25f};
+       },
+       {{-30, -50}},
+       {{50, 50}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

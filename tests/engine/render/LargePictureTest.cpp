@@ -28,7 +28,8 @@ Texture2D TwoBands(const std::string& name) {
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       bool red = y < 32;
-      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(red ? 255 : 0), 0, static_cast<std::uint8_t>(red ? 0 : 255), 255});
+      rgba.insert(rgba.end(),
+                  {static_cast<std::uint8_t>(red ? 255 : 0), 0, static_cast<std::uint8_t>(red ? 0 : 255), 255});
     }
   return Texture2D(name, 64, 64, rgba);
 }
@@ -114,7 +115,8 @@ TEST_F(LargePictureTest, ATurnedLargePictureIsFilledAcrossItsTiles) {
   int missed = 0;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
-      float dx = static_cast<float>(x) + 0.5f - kWidth / 2.0f - 0.5f, dy = static_cast<float>(y) + 0.5f - kHeight / 2.0f - 0.5f;
+      float dx = static_cast<float>(x) + 0.5f - kWidth / 2.0f - 0.5f,
+            dy = static_cast<float>(y) + 0.5f - kHeight / 2.0f - 0.5f;
       float u = dx * c + dy * s, v = -dx * s + dy * c;
       if (std::fabs(u) < 447 && std::fabs(v) < 347) missed += !IsRed(p.At(x, y));
     }

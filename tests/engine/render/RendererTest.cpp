@@ -50,7 +50,9 @@ class RendererTest : public testing_support::EngineTest {
     return renderer_->Capture();
   }
   // The pixel at a UI point (origin at the centre).
-  static Color32 At(const Picture& p, float x, float y) { return p.At(static_cast<int>(x + kSize / 2), static_cast<int>(y + kSize / 2)); }
+  static Color32 At(const Picture& p, float x, float y) {
+    return p.At(static_cast<int>(x + kSize / 2), static_cast<int>(y + kSize / 2));
+  }
   static bool IsWhite(Color32 c) { return c.r > 245 && c.g > 245 && c.b > 245; }
   static bool IsRed(Color32 c) { return c.r > 200 && c.g < 60 && c.b < 60; }
   // Share of the pixels in [x0, x1) x [y0, y1) (UI units) that are red.
@@ -111,8 +113,9 @@ TEST_F(RendererTest, FilledImagesCoverTheirShareWhereTheHitTestSaysTheyDraw) {
     Image::FillMethod method;
     int origin;
     double share;  // of the image's area at fill 0.25
-  } cases[] = {{Image::FillMethod::Horizontal, 0, 0.25}, {Image::FillMethod::Horizontal, 1, 0.25}, {Image::FillMethod::Vertical, 0, 0.25},
-               {Image::FillMethod::Radial360, 0, 0.25},  {Image::FillMethod::Radial180, 0, 0.125}, {Image::FillMethod::Radial90, 0, 0.0625}};
+  } cases[] = {{Image::FillMethod::Horizontal, 0, 0.25}, {Image::FillMethod::Horizontal, 1, 0.25},
+               {Image::FillMethod::Vertical, 0, 0.25},   {Image::FillMethod::Radial360, 0, 0.25},
+               {Image::FillMethod::Radial180, 0, 0.125}, {Image::FillMethod::Radial90, 0, 0.0625}};
   auto* image = Rect(canvas_, "fill", {0, 0}, {120, 120}, {1, 0, 0, 1});
   image->type = Image::Type::Filled;
   image->SetFillAmount(0.25f);
@@ -162,7 +165,8 @@ TEST_F(RendererTest, MasksClipAndTheDrawOutsideImageLeavesTheRectangleEmpty) {
   rectMask->AddComponent<RectMask2D>();
   Rect(rectMask, "clipped", {0, 0}, {200, 200}, {1, 0, 0, 1});
   p = Draw();
-  EXPECT_NEAR(RedShare(p, -100, -100, 100, 100), 40.0 * 100 / (200 * 200) + 160.0 * 160 / (200 * 200) - 40.0 * 100 / (200 * 200), 0.01);
+  EXPECT_NEAR(RedShare(p, -100, -100, 100, 100),
+              40.0 * 100 / (200 * 200) + 160.0 * 160 / (200 * 200) - 40.0 * 100 / (200 * 200), 0.01);
   EXPECT_TRUE(IsRed(At(p, 15, 45)));
 }
 
@@ -220,7 +224,8 @@ TEST_F(RendererTest, SlicedImagesKeepTheirBordersAndTheGrayMaterialDrawsGray) {
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 30; ++x) {
       bool frame = x < 10 || x >= 20 || y < 10 || y >= 20;
-      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(frame ? 0 : 255), 0, static_cast<std::uint8_t>(frame ? 255 : 0), 255});
+      rgba.insert(rgba.end(),
+                  {static_cast<std::uint8_t>(frame ? 0 : 255), 0, static_cast<std::uint8_t>(frame ? 255 : 0), 255});
     }
   Texture2D texture("frame.png", 30, 30, rgba);
   Sprite sprite("frame.png", &texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100, {10, 10, 10, 10});
@@ -377,7 +382,8 @@ TEST_F(RendererTest, SkeletonsDrawTheirAttachmentsWhereTheBonesPutThem) {
     "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 40, "rotation": 90}],
     "slots": [{"name": "paw", "bone": "arm", "attachment": "paw"}],
     "skins": {"default": {"paw": {"paw": {"image": {"asset": "Assets/Test/red.png"}, "x": 20, "width": 40, "height": 10}}}}
-  })", "arm.skel", [&](const std::string&) { return &sprite; });
+  })",
+                                        "arm.skel", [&](const std::string&) { return &sprite; });
   auto* go = GameObject::Create("cat", canvas_, true);
   auto* skeleton = go->AddComponent<Skeleton>();
   skeleton->SetSkeletonData(data);
@@ -399,7 +405,8 @@ TEST_F(RendererTest, SpriteShapesFillTheirOutline) {
   auto* shape = go->AddComponent<SpriteShapeController>();
   shape->color = {1, 0, 0, 1};
   int i = 0;
-  for (Vector3 p : {Vector3{-60, -60, 0}, Vector3{60, -60, 0}, Vector3{60, 20, 0}, Vector3{0, 0, 0}, Vector3{-60, 20, 0}})
+  for (Vector3 p :
+       {Vector3{-60, -60, 0}, Vector3{60, -60, 0}, Vector3{60, 20, 0}, Vector3{0, 0, 0}, Vector3{-60, 20, 0}})
     shape->spline().InsertPointAt(i++, p);
   Picture p = Draw();
   EXPECT_GT(RedShare(p, -55, -55, 55, -5), 0.98);

@@ -28,8 +28,11 @@ Texture2D Pattern(const std::string& name, int w, int h, bool opaque) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const bool margin = x < 4 || y < 2 || x >= w - 5 || y >= h - 3;
-      auto a = static_cast<std::uint8_t>(opaque ? 255 : margin || (x * 37 + y * 11) % 5 == 0 ? 0 : (x * 29 + y * 53) % 256);
-      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h), static_cast<std::uint8_t>((x ^ y) * 7), a});
+      auto a = static_cast<std::uint8_t>(opaque                                 ? 255
+                                         : margin || (x * 37 + y * 11) % 5 == 0 ? 0
+                                                                                : (x * 29 + y * 53) % 256);
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
+                               static_cast<std::uint8_t>((x ^ y) * 7), a});
     }
   return Texture2D(name, w, h, rgba);
 }
@@ -61,7 +64,8 @@ class TurnedPictureTest : public testing_support::EngineTest {
     if (a.rgba.size() != b.rgba.size() || a.rgba.empty()) return -1;
     int different = 0;
     for (std::size_t i = 0; i < a.rgba.size(); i += 4)
-      different += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2] || a.rgba[i + 3] != b.rgba[i + 3];
+      different += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2] ||
+                   a.rgba[i + 3] != b.rgba[i + 3];
     return different;
   }
 

@@ -53,7 +53,8 @@ TEST_F(PointerRoutingTest, SkippedTargetsLetThePointerThrough) {
       {"inactive", [](GameObject* c) { c->SetActive(false); }},
       {"image disabled", [](GameObject* c) { c->GetComponent<Image>()->SetEnabled(false); }},
       {"group does not block", [](GameObject* c) { c->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
-      {"parent group does not block", [](GameObject* c) { c->parent()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+      {"parent group does not block",
+       [](GameObject* c) { c->parent()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,7 +105,10 @@ TEST_F(PointerRoutingTest, ClickNeedsReleaseOverTheSameHandlerAndEventsBubbleUp)
   EXPECT_EQ(log, (std::vector<std::string>{"parent:down", "parent:up"}));
 }
 
-class DragProbe : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class DragProbe : public Component,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IEndDragHandler,
                   public IPointerClickHandler {
  public:
   std::vector<std::string> events;

@@ -68,9 +68,9 @@ TEST_F(SpriteShapeTest, TangentsFollowTheTurnLimitedByTheScale) {
     Vector3 point, prev, next;
     Vector3 right;
   } cases[] = {
-      {{50, 0, 0}, {0, 0, 0}, {100, 0, 0}, {1, 0, 0}},                      // a straight run
-      {{0, 0, 0}, {-10, 0, 0}, {0, 10, 0}, {0.70711f, 0.70711f, 0}},       // a right-angle turn
-      {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {0, 1, 0}},                       // both neighbours one way
+      {{50, 0, 0}, {0, 0, 0}, {100, 0, 0}, {1, 0, 0}},                // a straight run
+      {{0, 0, 0}, {-10, 0, 0}, {0, 10, 0}, {0.70711f, 0.70711f, 0}},  // a right-angle turn
+      {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {0, 1, 0}},                 // both neighbours one way
   };
   for (auto& c : cases) {
     Vector3 right, left;
@@ -84,7 +84,8 @@ TEST_F(SpriteShapeTest, TangentsFollowTheTurnLimitedByTheScale) {
 
 TEST_F(SpriteShapeTest, TheFillCoversItsPolygon) {
   // A tank of liquid with a wavy top: the two lower corners, then the surface.
-  auto* shape = MakeShape({{-100, -100, 0}, {100, -100, 0}, {100, 50, 0}, {50, 70, 0}, {0, 40, 0}, {-50, 70, 0}, {-100, 50, 0}});
+  auto* shape =
+      MakeShape({{-100, -100, 0}, {100, -100, 0}, {100, 50, 0}, {50, 70, 0}, {0, 40, 0}, {-50, 70, 0}, {-100, 50, 0}});
   std::vector<Vector2> tris;
   shape->FillTriangles(tris);
   // Straight edges: exactly the polygon's area, 200 x 150 under y = 50 and 1500 above it.

@@ -5,11 +5,11 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -30,14 +30,15 @@ TEST_F(WidgetTest, ToggleFromCodeNotifiesAndGroupKeepsOneOn) {
     auto* t = go->AddComponent<Toggle>();
     t->SetIsOnWithoutNotify(i == 0);
     t->SetGroup(group);
-    t->onValueChanged.AddLambda<Component>(nullptr, [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    t->onValueChanged.AddLambda<Component>(
+        nullptr, [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
   Frame();
   toggles[2]->SetIsOn(true);  // from code: listeners hear it
   EXPECT_EQ(changes, (std::vector<std::string>{"0-", "2+"}));
   changes.clear();
-  toggles[2]->SetIsOn(true);  // no change, no call
+  toggles[2]->SetIsOn(true);   // no change, no call
   toggles[2]->SetIsOn(false);  // the last one on stays on
   EXPECT_TRUE(toggles[2]->isOn());
   testing_support::TapObject(engine(), "C/t1");
@@ -238,7 +239,8 @@ TEST_F(WidgetTest, LayoutGroupsSkipInactiveChildrenAndFittersSizeToContent) {
   group->childForceExpandHeight = false;
   row->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 4; ++i) cells.push_back(MakeRect(row, "c" + std::to_string(i), {0, 0}, {50, 40})->rectTransform());
+  for (int i = 0; i < 4; ++i)
+    cells.push_back(MakeRect(row, "c" + std::to_string(i), {0, 0}, {50, 40})->rectTransform());
   cells[1]->gameObject()->SetActive(false);
   cells[3]->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
   LayoutRebuilder::ForceRebuildLayoutImmediate(row->rectTransform());
@@ -324,7 +326,8 @@ TEST_F(WidgetTest, LayoutsNameWidgetsAndLiveCopiesKeepEveryField) {
     EXPECT_EQ(txt->alignment, TextAnchor::MiddleCenter);
     EXPECT_TRUE(txt->resizeTextForBestFit);
     EXPECT_FLOAT_EQ(root->Find("txt")->GetComponent<LayoutElement>()->preferredWidth, 461);
-    EXPECT_EQ(root->Find("txt")->GetComponent<ContentSizeFitter>()->verticalFit, ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_EQ(root->Find("txt")->GetComponent<ContentSizeFitter>()->verticalFit,
+              ContentSizeFitter::FitMode::PreferredSize);
     auto* scroll = root->Find("view")->GetComponent<ScrollRect>();
     EXPECT_EQ(scroll->content.Get(), root->Find("view/c")->rectTransform());
     EXPECT_FALSE(scroll->horizontal);
@@ -333,8 +336,9 @@ TEST_F(WidgetTest, LayoutsNameWidgetsAndLiveCopiesKeepEveryField) {
     EXPECT_EQ(grid->cellSize, (Vector2{10, 20}));
     EXPECT_EQ(grid->constraintCount, 4);
   }
-  EXPECT_THROW(Scene::Instantiate(nlohmann::json::parse(R"({"name": "x", "ui": true, "components": [{"type": "Image", "fill": 1}]})"),
-                                  nullptr, "bad"),
+  EXPECT_THROW(Scene::Instantiate(
+                   nlohmann::json::parse(R"({"name": "x", "ui": true, "components": [{"type": "Image", "fill": 1}]})"),
+                   nullptr, "bad"),
                LayoutError);
 }
 
@@ -343,7 +347,8 @@ TEST_F(WidgetTest, ScreenPointHelpersFollowTheCanvasPlacement) {
   auto* box = MakeRect(canvas, "box", {100, 200}, {200, 100});
   box->rectTransform()->SetLocalScale({2, 2, 1});
   Vector2 local;
-  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box->rectTransform(), Screen({120, 210}), local));
+  ASSERT_TRUE(
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(box->rectTransform(), Screen({120, 210}), local));
   EXPECT_FLOAT_EQ(local.x, 10);
   EXPECT_FLOAT_EQ(local.y, 5);
   EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), Screen({299, 299})));

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "../resource/ResourceFixture.h"
 #include "UiInput.h"
 #include "engine/Scene.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/EventCenter.h"
@@ -13,8 +15,6 @@
 #include "framework/panel/PanelController.h"
 #include "framework/panel/PanelError.h"
 #include "framework/panel/WindowClose.h"
-#include "engine/anim/Animator.h"
-#include "../resource/ResourceFixture.h"
 
 using KorvoSDK::CacheType;
 using KorvoSDK::EventCenter;
@@ -35,7 +35,8 @@ class JournalPanel : public PanelBase {
   std::vector<int> shownWith;
 
  protected:
-  JournalPanel(std::string path, CacheType cache, PanelOrder order) : path_(std::move(path)), cache_(cache), order_(order) {}
+  JournalPanel(std::string path, CacheType cache, PanelOrder order)
+      : path_(std::move(path)), cache_(cache), order_(order) {}
   void OnInit() override {
     PanelPath = path_;
     cacheType = cache_;
@@ -128,11 +129,13 @@ class PanelControllerTest : public testing_support::ResourceTest {
     AddText("Assets/Test/Window.controller", R"({"default": "CommonWindowOpen", "states": [
         {"name": "CommonWindowOpen", "length": 0.3, "curves": [{"path": "btn", "property": "scale", "keys": [[0, 0, 0, 1], [0.3, 2, 2, 1]]}]},
         {"name": "CommonWindowClose", "length": 0.4, "curves": [{"path": "btn", "property": "scale", "keys": [[0, 2, 2, 1], [0.4, 0, 0, 1]]}]}]})");
-    AddText("Assets/Test/WindowPanel.prefab", R"({"name": "WindowPanelLayout", "ui": true, "rect": {"sizeDelta": [1080, 1920]},
+    AddText("Assets/Test/WindowPanel.prefab",
+            R"({"name": "WindowPanelLayout", "ui": true, "rect": {"sizeDelta": [1080, 1920]},
         "components": [{"type": "CanvasGroup"}, {"type": "Animator", "controller": {"asset": "Assets/Test/Window.controller"}}],
         "children": [{"name": "btn", "ui": true, "rect": {"sizeDelta": [200, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
     auto dir = Pack();
-    manager().Initialize("Android", [dir](const std::string& name) { return (dir / name).string(); }, false, 8);
+    manager().Initialize(
+        "Android", [dir](const std::string& name) { return (dir / name).string(); }, false, 8);
     ResourceFramework::Loader::resourcesInited = true;
     engine::Scene::Instantiate(nlohmann::json::parse(R"({"name": "CanvasRoot", "ui": true, "children": [
         {"name": "CanvasUI", "ui": true, "components": [{"type": "Canvas", "sortingOrder": 0}]},
@@ -141,10 +144,11 @@ class PanelControllerTest : public testing_support::ResourceTest {
         {"name": "CanvasEffect", "ui": true, "components": [{"type": "Canvas", "sortingOrder": 20}]}]})"),
                                nullptr, "test scene");
     panels().Init();
-    EventCenter::AddListener(PanelEventType::PanelClose,
-                             engine::Delegate<std::string>::Lambda(static_cast<engine::Object*>(nullptr), [this](const std::string& name) {
-                               JournalPanel::Note("PanelClose " + name + (panels().IsOpenPanel(name) ? " registered" : " gone"));
-                             }));
+    EventCenter::AddListener(
+        PanelEventType::PanelClose,
+        engine::Delegate<std::string>::Lambda(static_cast<engine::Object*>(nullptr), [this](const std::string& name) {
+          JournalPanel::Note("PanelClose " + name + (panels().IsOpenPanel(name) ? " registered" : " gone"));
+        }));
   }
   ~PanelControllerTest() override {
     KorvoSDK::SingleTon<PanelController>::SetInstance(nullptr);
@@ -152,7 +156,9 @@ class PanelControllerTest : public testing_support::ResourceTest {
   }
   PanelController& panels() { return PanelController::Instance(); }
   std::vector<std::string>& journal() { return JournalPanel::journal; }
-  engine::GameObject* Layer(const char* name) { return engine::GameObject::FindGlobal(std::string("CanvasRoot/") + name); }
+  engine::GameObject* Layer(const char* name) {
+    return engine::GameObject::FindGlobal(std::string("CanvasRoot/") + name);
+  }
   template <class T>
   T* Panel() {
     return engine::FindObjectOfType<T>();
@@ -161,8 +167,8 @@ class PanelControllerTest : public testing_support::ResourceTest {
 
 TEST_F(PanelControllerTest, OpenRunsTheHooksInOrderAndPlacesTheLayoutOnItsLayer) {
   panels().Open<HookPanel>(3, 4);
-  EXPECT_EQ(journal(), (std::vector<std::string>{"HookPanel.OnInit", "HookPanel.Inited", "HookPanel.OnShow", "HookPanel.OnShowing",
-                                                 "HookPanel.OnShowed"}));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"HookPanel.OnInit", "HookPanel.Inited", "HookPanel.OnShow",
+                                                 "HookPanel.OnShowing", "HookPanel.OnShowed"}));
   EXPECT_TRUE(panels().IsOpenPanel("HookPanel"));
   auto* panel = Panel<HookPanel>();
   ASSERT_NE(panel, nullptr);

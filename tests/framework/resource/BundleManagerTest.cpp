@@ -22,9 +22,11 @@ class BundleManagerTest : public testing_support::ResourceTest {
     AddPicture("Assets/Cycle/B/back.png");
     AddText(kCycleLayout, R"({"name": "Card", "ui": true, "components": [{"type": "Tinted",
         "icon": {"asset": "Assets/Cycle/B/back.png"}}]})");
-    AddText(kCycleMaterial, R"({"shader": "UI/Default", "textures": {"_MainTex": {"asset": "Assets/Cycle/A/face.png"}}})");
+    AddText(kCycleMaterial,
+            R"({"shader": "UI/Default", "textures": {"_MainTex": {"asset": "Assets/Cycle/A/face.png"}}})");
     auto dir = Pack();
-    manager().Initialize("Android", [dir](const std::string& name) { return (dir / name).string(); }, false, 8);
+    manager().Initialize(
+        "Android", [dir](const std::string& name) { return (dir / name).string(); }, false, 8);
     engine::GameObject::Create("Driver")->AddComponent<testing_support::ResourceDriver>();
     ASSERT_EQ(bundles().manifest()->GetDirectDependencies("cycle_a.ab"), std::vector<std::string>{"cycle_b.ab"});
     ASSERT_EQ(bundles().manifest()->GetDirectDependencies("cycle_b.ab"), std::vector<std::string>{"cycle_a.ab"});
@@ -168,14 +170,31 @@ TEST_F(BundleManagerTest, MisuseRaisesTheFrameworkTexts) {
   } cases[] = {
       {[&] { bundles().UnLoad(nullptr); }, "BundleManager.UnLoad() bundle is null."},
       {[&] { bundles().Load("ui_a.ab")->LoadAsset("", engine::AssetType::Any); }, "Bundle.LoadAsset() name is null."},
-      {[&] { bundles().Load("ui_a.ab")->LoadAssetAsync("", engine::AssetType::Any); }, "Bundle.LoadAssetAsync() name is null."},
+      {[&] { bundles().Load("ui_a.ab")->LoadAssetAsync("", engine::AssetType::Any); },
+       "Bundle.LoadAssetAsync() name is null."},
       {[&] { bundles().Load("ui_a.ab")->Load(); }, "Bundle.Load() assetBundle not null , Url:ui_a.ab."},
       {[&] { bundles().LoadAsync("ui_b.ab")->Load(); },
        "BundleAsync.Load() m_AssetBundleCreateRequest not null, ResourceFramework.BundleAsync."},
-      {[&] { BundleAsync holder; holder.LoadAsset("x", engine::AssetType::Any); }, "BundleAsync.LoadAsset() m_AssetBundleCreateRequest is null."},
-      {[&] { BundleAsync holder; holder.LoadAsset("", engine::AssetType::Any); }, "BundleAsync.LoadAsset() name is null."},
-      {[&] { Bundle holder; holder.LoadAsset("x", engine::AssetType::Any); }, "Bundle.LoadAsset() Bundle is null."},
-      {[&] { bundles().Reset(); bundles().GetFileUrl("x"); }, "BundleManager.GetFileUrl() m_GetFileCallback is null."},
+      {[&] {
+         BundleAsync holder;
+         holder.LoadAsset("x", engine::AssetType::Any);
+       },
+       "BundleAsync.LoadAsset() m_AssetBundleCreateRequest is null."},
+      {[&] {
+         BundleAsync holder;
+         holder.LoadAsset("", engine::AssetType::Any);
+       },
+       "BundleAsync.LoadAsset() name is null."},
+      {[&] {
+         Bundle holder;
+         holder.LoadAsset("x", engine::AssetType::Any);
+       },
+       "Bundle.LoadAsset() Bundle is null."},
+      {[&] {
+         bundles().Reset();
+         bundles().GetFileUrl("x");
+       },
+       "BundleManager.GetFileUrl() m_GetFileCallback is null."},
   };
   for (auto& c2 : cases) {
     try {
@@ -207,7 +226,8 @@ TEST_F(BundleManagerTest, BadManifestBundleIsAClearError) {
   InitStandard(false);
   auto emptyBundle = engine::bundle_format::Write({}, false);
   auto path = out_.path() / "Empty";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(emptyBundle.data()), static_cast<std::streamsize>(emptyBundle.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(emptyBundle.data()), static_cast<std::streamsize>(emptyBundle.size()));
   auto dir = out_.path();
   auto file = [dir](const std::string& name) { return (dir / name).string(); };
   try {

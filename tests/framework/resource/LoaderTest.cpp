@@ -27,7 +27,8 @@ TEST_F(LoaderTest, ReadsTheBuiltBundleFolder) {
   auto* root = engine::GameObject::Create("Stage", nullptr, true);
   engine::GameObject* canvas = Loader::Instantiate("Assets/Quobel/Prefabs/Main/CanvasRoot.prefab", root->transform());
   EXPECT_EQ(canvas->parent(), root);
-  for (const char* layer : {"CanvasUI", "CanvasWindows", "CanvasTips", "CanvasEffect"}) EXPECT_NE(canvas->Find(layer), nullptr) << layer;
+  for (const char* layer : {"CanvasUI", "CanvasWindows", "CanvasTips", "CanvasEffect"})
+    EXPECT_NE(canvas->Find(layer), nullptr) << layer;
 }
 
 TEST_F(LoaderTest, PathOutsideTheTableYieldsNothingAndOpensNoBundle) {
@@ -65,7 +66,8 @@ TEST_F(LoaderTest, AMissingBundleFolderIsAFatalError) {
   engine_.reset();
   engine_ = std::make_unique<engine::Engine>(options);
   EXPECT_ANY_THROW(Loader::LoadAsset<engine::Sprite>("Assets/Quobel/UI/Main/1.png"));
-  EXPECT_NE(engine().fatalError().find("required game data cannot be loaded"), std::string::npos) << engine().fatalError();
+  EXPECT_NE(engine().fatalError().find("required game data cannot be loaded"), std::string::npos)
+      << engine().fatalError();
   EXPECT_NE(engine().fatalError().find("nothing here"), std::string::npos) << "names where it looked";
 }
 
@@ -73,7 +75,8 @@ TEST_F(LoaderTest, BundlePathReusesOneBuilder) {
   Loader::InitResources();
   std::string a = Loader::GetBundlePath("quobel_ui_main.ab");
   std::string b = Loader::GetBundlePath("x.ab");
-  EXPECT_EQ(a, Loader::bundlePathBuilder.substr(0, static_cast<std::size_t>(Loader::bundleRootLength)) + "quobel_ui_main.ab");
+  EXPECT_EQ(
+      a, Loader::bundlePathBuilder.substr(0, static_cast<std::size_t>(Loader::bundleRootLength)) + "quobel_ui_main.ab");
   EXPECT_EQ(b.substr(b.size() - 5), "/x.ab");
 }
 

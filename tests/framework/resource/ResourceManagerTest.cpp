@@ -98,7 +98,8 @@ TEST_F(ResourceManagerTest, AwaiterOnAFinishedResourceContinuesAtOnce) {
 }
 
 // A routine that waits on the resource itself, then copies it under "Canvas".
-engine::Routine WaitAndCopy(ResourceBase* resource, engine::GameObject* canvas, engine::Handle<engine::GameObject>* out) {
+engine::Routine WaitAndCopy(ResourceBase* resource, engine::GameObject* canvas,
+                            engine::Handle<engine::GameObject>* out) {
   co_await *resource;
   *out = engine::Handle<engine::GameObject>(resource->Instantiate(canvas->transform(), false));
 }
@@ -159,7 +160,8 @@ TEST_F(ResourceManagerTest, MisuseRaisesTheFrameworkTexts) {
     const char* text;
   } cases[] = {
       {[&] { manager().Unload(plain); }, "Resource.ReduceReference() less than 0,url:Assets/UI/C/Plain.prefab."},
-      {[&] { manager().Unload(std::string("Assets/Never.prefab")); }, "ResourceManager.Unload(),Unload [Assets/Never.prefab] failed."},
+      {[&] { manager().Unload(std::string("Assets/Never.prefab")); },
+       "ResourceManager.Unload(),Unload [Assets/Never.prefab] failed."},
       {[&] { manager().Unload(std::string()); }, "ResourceManager.Unload() assetUrl is null."},
       {[&] { manager().Unload(static_cast<IResource*>(nullptr)); }, "ResourceManager.Unload() resource is null."},
       {[&] { manager().Load("Assets/Not/There.png", false); }, "Resource.Load() bundleUrl is null."},
@@ -224,18 +226,21 @@ TEST_F(ResourceManagerTest, AutoUnloadGivesTheResourceBackWhenTheCopyIsDestroyed
 
 TEST_F(ResourceManagerTest, CorruptTableIsAnErrorNamingTheFile) {
   InitStandard(false);
-  auto tables = engine::bundle_format::Write({{"Assets/Temp/Resource.bytes", engine::AssetType::Text, "", {5, 0, 3, 'a'}},
-                                              {"Assets/Temp/Bundle.bytes", engine::AssetType::Text, "", {0, 0}},
-                                              {"Assets/Temp/Dependency.bytes", engine::AssetType::Text, "", {0, 0}}},
-                                             false, 8);
+  auto tables =
+      engine::bundle_format::Write({{"Assets/Temp/Resource.bytes", engine::AssetType::Text, "", {5, 0, 3, 'a'}},
+                                    {"Assets/Temp/Bundle.bytes", engine::AssetType::Text, "", {0, 0}},
+                                    {"Assets/Temp/Dependency.bytes", engine::AssetType::Text, "", {0, 0}}},
+                                   false, 8);
   std::ofstream(out_.path() / "manifest.ab", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(tables.data()), static_cast<std::streamsize>(tables.size()));
   auto dir = out_.path();
   try {
-    manager().Initialize("Android", [dir](const std::string& n) { return (dir / n).string(); }, false, 8);
+    manager().Initialize(
+        "Android", [dir](const std::string& n) { return (dir / n).string(); }, false, 8);
     FAIL();
   } catch (const ResourceError& e) {
-    EXPECT_NE(std::string(e.what()).find("manifest.ab: Assets/Temp/Resource.bytes: corrupt table"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("manifest.ab: Assets/Temp/Resource.bytes: corrupt table"), std::string::npos)
+        << e.what();
   }
 }
 

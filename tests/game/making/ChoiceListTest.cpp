@@ -42,8 +42,8 @@ class ChoiceListTest : public PlayerStateTest {
 
 TEST_F(ChoiceListTest, RowsSortIntoTheirGroupsAndTheLastRequestedRowStandsAlone) {
   // 3 and 5 are granted elsewhere: unlisted until owned (13 is owned).
-  auto table = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 4), Step(3, 3), Step(4, 2), Step(5, 5), Step(6, 1), Step(7, 2),
-                                            Step(8, 4), Step(9, 1), Step(13, 3)});
+  auto table = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 4), Step(3, 3), Step(4, 2), Step(5, 5), Step(6, 1),
+                                            Step(7, 2), Step(8, 4), Step(9, 1), Step(13, 3)});
   Owning({8, 13});
   Tables().taskConfig = MakeTable<TaskExcelData>({TaskRow(50, 4)});
   Profile().currentTaskId = 50;
@@ -145,8 +145,9 @@ TEST_F(ChoiceListTest, FirstStreamStartsWithTheTableHeadAndListsTheRequestOnce) 
 TEST_F(ChoiceListTest, LaterStreamsDrawTwoDifferentFreeRowsThenTheRequestThenAFewAdRows) {
   // Five ad rows: with the request three rows are up front, so three ads are drawn; without
   // it four. Ad rows not drawn are not listed.
-  auto table = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(3, 1), Step(11, 4), Step(12, 4), Step(13, 4),
-                                            Step(14, 4), Step(15, 4), Step(21, 2), Step(22, 2), Step(31, 2), Step(9, 2)});
+  auto table =
+      MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(3, 1), Step(11, 4), Step(12, 4), Step(13, 4),
+                                   Step(14, 4), Step(15, 4), Step(21, 2), Step(22, 2), Step(31, 2), Step(9, 2)});
   Owning({31});
   for (bool request : {true, false}) {
     if (request) {
@@ -179,9 +180,10 @@ TEST_F(ChoiceListTest, LaterStreamsDrawTwoDifferentFreeRowsThenTheRequestThenAFe
 TEST_F(ChoiceListTest, InPkTheSceneItemsComeFirstAndEveryAdRowEndsUpListed) {
   constexpr int kScene = 1200400;
   Tables().pkLevelConfig = MakeTable<PKLevelExcelData>({PkLevelRow(1, kScene)});
-  auto table = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(11, 4, kScene), Step(12, 4), Step(13, 4, kScene),
-                                            Step(14, 4), Step(15, 4), Step(16, 4), Step(17, 4), Step(21, 2), Step(22, 2),
-                                            Step(23, 2), Step(31, 2), Step(32, 2, kScene), Step(33, 3, kScene)});
+  auto table =
+      MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(11, 4, kScene), Step(12, 4), Step(13, 4, kScene),
+                                   Step(14, 4), Step(15, 4), Step(16, 4), Step(17, 4), Step(21, 2), Step(22, 2),
+                                   Step(23, 2), Step(31, 2), Step(32, 2, kScene), Step(33, 3, kScene)});
   GameMainManager& profile = Owning({31, 32, 33});
   profile.PKNum(0);
   profile.isStartPk = true;
@@ -202,8 +204,8 @@ TEST_F(ChoiceListTest, InPkTheSceneItemsComeFirstAndEveryAdRowEndsUpListed) {
 TEST_F(ChoiceListTest, TheCareerStepsRowsAreListedInsteadOfLeftToARandomDraw) {
   // The first career step needs the free row 3 and the ad row 12, the second two pizza rows.
   Tables().tasksLifeConfig = MakeTable<TasksLifeExcelData>({LifeRow(1, "3|12", "2|2"), LifeRow(2, "32|33", "1|1")});
-  auto tea = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(3, 1), Step(4, 1), Step(11, 4), Step(12, 4), Step(13, 4),
-                                          Step(14, 4), Step(15, 4), Step(21, 2)});
+  auto tea = MakeTable<TeaStepExcelData>({Step(1, 1), Step(2, 1), Step(3, 1), Step(4, 1), Step(11, 4), Step(12, 4),
+                                          Step(13, 4), Step(14, 4), Step(15, 4), Step(21, 2)});
   Owning({}, 3);
   AskFor(21);
   for (int seed = 1; seed <= 15; ++seed) {
@@ -221,7 +223,8 @@ TEST_F(ChoiceListTest, TheCareerStepsRowsAreListedInsteadOfLeftToARandomDraw) {
   Plant(GameSaveClass::SaveCurrentLifeTaskId, 2);
   Owning({}, 4);
   Profile().currentTaskId = 0;
-  auto pizza = MakeTable<TeaStepExcelData>({Step(31, 1), Step(32, 1), Step(33, 1), Step(34, 1), Step(35, 4), Step(36, 2)});
+  auto pizza =
+      MakeTable<TeaStepExcelData>({Step(31, 1), Step(32, 1), Step(33, 1), Step(34, 1), Step(35, 4), Step(36, 2)});
   for (int seed = 1; seed <= 8; ++seed) {
     engine::Random::InitState(static_cast<std::uint32_t>(seed));
     EXPECT_EQ(Ids(BuildStandardChoiceList(*pizza, true)), (std::vector<int>{32, 33, 35, 36}));

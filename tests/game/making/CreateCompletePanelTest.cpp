@@ -20,10 +20,13 @@ class CreateCompletePanelTest : public WorkshopTest {
     made_ = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/Cup1001.prefab", effects->transform());
     made_->SetActive(false);
     Profile().createCupNode = made_;
-    KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaCreateComplete, engine::Action::Lambda(this, [this] { ++goneLive_; }));
+    KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaCreateComplete,
+                                       engine::Action::Lambda(this, [this] { ++goneLive_; }));
   }
   // A second food of the stream as the workshops leave it in the profile.
-  engine::GameObject* Made(const char* name) { return engine::GameObject::Create(name, Find("CanvasRoot/CanvasEffect"), true); }
+  engine::GameObject* Made(const char* name) {
+    return engine::GameObject::Create(name, Find("CanvasRoot/CanvasEffect"), true);
+  }
   void OpenScreen() { Panels().OpenByName("CreateCompletePanel"); }
   static bool StartShown() { return Find(std::string(kScreen) + "/bg/startBtn") != nullptr; }
   static int Overlays() {
@@ -45,7 +48,8 @@ TEST_F(CreateCompletePanelTest, ShowsACopyOfTheDrinkWithTheFinishedSound) {
   EXPECT_TRUE(cupNode->GetChild(0)->activeSelf());
   EXPECT_NE(cupNode->GetChild(0), made_);
   EXPECT_FALSE(made_->activeSelf()) << "the kept drink stays hidden";
-  EXPECT_FALSE(engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "wancheng").empty());
+  EXPECT_FALSE(
+      engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, "wancheng").empty());
 }
 
 TEST_F(CreateCompletePanelTest, TheFoodShownFollowsTheOpenArgument) {
@@ -80,10 +84,11 @@ TEST_F(CreateCompletePanelTest, TwoSecondsOnTheStreamEitherGoesLiveOrOffersTheSe
     int liveNum;       // live type: (n - 1) % 3 -> 0 pizza, 1 skewer, 2 burger
     const char* food;  // the second food made before the drink, if any
     bool start;
-  } cases[] = {  // in stream order: the stream count only rises
+  } cases[] = {
+      // in stream order: the stream count only rises
       {1, "pizza", false},  // the first stream always offers the second food
-      {2, "skewer", true},  {2, "pizza", false}, {3, "burger", true}, {4, "pizza", true},
-      {4, nullptr, false},  {6, nullptr, false},
+      {2, "skewer", true}, {2, "pizza", false}, {3, "burger", true},
+      {4, "pizza", true},  {4, nullptr, false}, {6, nullptr, false},
   };
   for (const auto& c : cases) {
     StartStream(c.liveNum);

@@ -39,11 +39,13 @@ class CupTest : public WorkshopTest {
   }
   // Drinks at the mouth until the masks stand at `share` of the full height.
   static void DrinkTo(Cup* cup, float share) {
-    while (cup->waterMaskB && cup->waterMaskB->sizeDelta().y < share * cup->maskHeigh) cup->OnMouthStay(Cup::kMouthLayer);
+    while (cup->waterMaskB && cup->waterMaskB->sizeDelta().y < share * cup->maskHeigh)
+      cup->OnMouthStay(Cup::kMouthLayer);
   }
   void Hear(std::vector<std::string>& heard) {
     KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayAnim,
-                                       engine::Delegate<std::string, bool>::Lambda(this, [&heard](const std::string& a, const bool&) { heard.push_back(a); }));
+                                       engine::Delegate<std::string, bool>::Lambda(
+                                           this, [&heard](const std::string& a, const bool&) { heard.push_back(a); }));
   }
 };
 
@@ -78,11 +80,21 @@ TEST_F(CupTest, TiltIsHeldWithinThirtyDegreesEitherWayFromAnyStartingAngle) {
   struct Case {
     float from, pixels, to;
   } cases[] = {
-      {0, 100, 10},    {0, 400, 30},     {0, -400, 330},  {25, 100, 30},   {335, -50, 330},
+      {0, 100, 10},
+      {0, 400, 30},
+      {0, -400, 330},
+      {25, 100, 30},
+      {335, -50, 330},
       // Just past the left limit: a signed angle, not the engine's 0-360 reading.
-      {330, -20, 330}, {328, 5, 330}, {350, 50, 355}, {350, 150, 5},    {180, 0, 30},    {10, -5, 9.5f},
+      {330, -20, 330},
+      {328, 5, 330},
+      {350, 50, 355},
+      {350, 150, 5},
+      {180, 0, 30},
+      {10, -5, 9.5f},
   };
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(Cup::TiltAfterMove(c.from, c.pixels), c.to) << c.from << " moved " << c.pixels;
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(Cup::TiltAfterMove(c.from, c.pixels), c.to) << c.from << " moved " << c.pixels;
 }
 
 TEST_F(CupTest, ShakingMixesOnceAndEndsTwoSecondsAfterTheFirstMoveWhateverThePlayerDoes) {
@@ -153,7 +165,9 @@ TEST_F(CupTest, ADrunkUpCupIsFinishedOnceAndReportsItsDeskSlot) {
   cup->index = 2;
   cup->OnStartDrink();
   std::vector<int> finished;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaDrinkEnd, engine::Delegate<int>::Lambda(this, [&finished](const int& i) { finished.push_back(i); }));
+  KorvoSDK::EventCenter::AddListener(
+      GameEvent::OnTeaDrinkEnd,
+      engine::Delegate<int>::Lambda(this, [&finished](const int& i) { finished.push_back(i); }));
   std::vector<std::string> played;
   Hear(played);
   engine::Handle<engine::GameObject> go = cup->gameObject();
@@ -183,7 +197,8 @@ TEST_F(CupTest, TheMouthStartsADrinkingSoundAndLeavingItStopsIt) {
     EXPECT_GT(audio->Find(engine::AudioEvent::Kind::Stop, sound).size(), stops) << "leaving stops " << sound;
   }
   EXPECT_GT(sounds.size(), 1u) << "each visit draws its sound again";
-  EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 3), (std::vector<std::string>{"open_mouth", "drink", "idle"}));
+  EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 3),
+            (std::vector<std::string>{"open_mouth", "drink", "idle"}));
 }
 
 TEST_F(CupTest, TheStreamersMouthColliderDrinksTheCupDown) {
@@ -236,7 +251,8 @@ TEST_F(CupTest, APkDrinkPassesEachMarkOnceOverTenSecondsThenEnds) {
   AddPearls(cup, 9);
   cup->waterMaskB->SetSizeDelta({cup->maskWidth, 0.2f * cup->maskHeigh});
   int steps = 0, ends = 0;
-  cup->OnPKDrink(true, engine::Action::Lambda(this, [&steps] { ++steps; }), engine::Action::Lambda(this, [&ends] { ++ends; }));
+  cup->OnPKDrink(true, engine::Action::Lambda(this, [&steps] { ++steps; }),
+                 engine::Action::Lambda(this, [&ends] { ++ends; }));
   engine::Handle<engine::GameObject> go = cup->gameObject();
   RunFor(5);
   EXPECT_EQ(ends, 0);

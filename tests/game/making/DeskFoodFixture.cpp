@@ -12,11 +12,13 @@ namespace testing_support {
 DeskFoodTest::DeskFoodTest() {
   StartPublisher();
   kept_ = engine::GameObject::Create("Kept", canvas_, true);
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnHamEatEnd, engine::Delegate<int>::Lambda(this, [this](int index) { deskEnds_.push_back(index); }));
+  KorvoSDK::EventCenter::AddListener(
+      GameEvent::OnHamEatEnd, engine::Delegate<int>::Lambda(this, [this](int index) { deskEnds_.push_back(index); }));
 }
 
 engine::GameObject* DeskFoodTest::MakeBurger() {
-  engine::GameObject* burger = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/Hamburger.prefab", kept_->transform());
+  engine::GameObject* burger =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/Hamburger.prefab", kept_->transform());
   auto* ham = burger->GetComponent<Hamburger>();
   ham->ChooseBottom(21001);
   ham->ChooseMeat(22001);
@@ -32,7 +34,8 @@ engine::GameObject* DeskFoodTest::MakeBurger() {
 }
 
 engine::GameObject* DeskFoodTest::MakePizza() {
-  engine::GameObject* pizza = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreatePizzaItem.prefab", kept_->transform());
+  engine::GameObject* pizza =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreatePizzaItem.prefab", kept_->transform());
   auto* item = pizza->GetComponent<CreatePizzaItem>();
   item->OnZhishiChoose(32001);
   item->OnZhuliaoChoose(33001);
@@ -46,9 +49,11 @@ engine::GameObject* DeskFoodTest::MakePizza() {
 }
 
 engine::GameObject* DeskFoodTest::MakeSkewer(int fruits) {
-  engine::GameObject* skewer = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreateTangHuItem.prefab", kept_->transform());
+  engine::GameObject* skewer =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreateTangHuItem.prefab", kept_->transform());
   for (int k = 0; k < fruits; ++k) {
-    engine::GameObject* fruit = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/TangHuLu/THL4100" + std::to_string(k + 1) + ".prefab", skewer->transform());
+    engine::GameObject* fruit = ResourceFramework::Loader::Instantiate(
+        "Assets/Quobel/Prefabs/TangHuLu/THL4100" + std::to_string(k + 1) + ".prefab", skewer->transform());
     fruit->transform()->SetLocalPosition({0, 202.0f + 124.0f * static_cast<float>(k), 0});
     fruit->GetComponent<TangHuLuItem>()->StartDrop();
     fruit->GetComponent<TangHuLuItem>()->ShowSuger();

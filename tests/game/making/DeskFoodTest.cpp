@@ -7,9 +7,9 @@
 
 #include "DeskFoodFixture.h"
 #include "engine/Instantiate.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "game/making/CreateTangHuItem.h"
 #include "game/making/HamShowItem.h"
 #include "game/making/PizzaShowItem.h"
@@ -38,7 +38,9 @@ class DeskFoodItemsTest : public DeskFoodTest {
     return item;
   }
   // A slice torn off and dropped away from the mouth, or fed to it.
-  void TearAndDrop(PizzaShowItem* pizza) { DragTo(ScreenOf(pizza->gameObject()), ScreenOf(pizza->gameObject()) + engine::Vector2{300, 0}); }
+  void TearAndDrop(PizzaShowItem* pizza) {
+    DragTo(ScreenOf(pizza->gameObject()), ScreenOf(pizza->gameObject()) + engine::Vector2{300, 0});
+  }
   void TearAndEat(PizzaShowItem* pizza) { DragToMouth(ScreenOf(pizza->gameObject())); }
   static std::string MaskPicture(PizzaShowItem* pizza) { return Picture(pizza->mask->gameObject()); }
   std::vector<int> Bites(int id) const {
@@ -63,8 +65,9 @@ TEST_F(DeskFoodItemsTest, ABurgerLetGoAwayFromTheMouthGoesBackAndTheStreamerIdle
   HamShowItem* burger = Burger(true);
   engine::Vector3 at = burger->transform()->localPosition();
   std::vector<std::string> anims;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayAnim,
-                                     engine::Delegate<std::string, bool>::Lambda(this, [&anims](std::string name, bool) { anims.push_back(name); }));
+  KorvoSDK::EventCenter::AddListener(
+      GameEvent::OnPlayerPlayAnim,
+      engine::Delegate<std::string, bool>::Lambda(this, [&anims](std::string name, bool) { anims.push_back(name); }));
   DragTo(ScreenOf(burger->gameObject()), ScreenOf(burger->gameObject()) + engine::Vector2{250, 100});
   EXPECT_EQ(burger->transform()->localPosition(), at);
   EXPECT_EQ(anims, std::vector<std::string>{"idle"});
@@ -113,7 +116,8 @@ TEST_F(DeskFoodItemsTest, ThePizzaPlateFollowsTheSlicesTakenAndPutBack) {
     bool eat;  // else torn off and dropped
     int stage;
     const char* shape;
-  } steps[] = {{false, 1, "1.png"}, {true, 2, "2.png"}, {false, 2, "2.png"}, {true, 3, "3.png"}, {true, 4, "4.png"}, {false, 4, "4.png"}};
+  } steps[] = {{false, 1, "1.png"}, {true, 2, "2.png"}, {false, 2, "2.png"},
+               {true, 3, "3.png"},  {true, 4, "4.png"}, {false, 4, "4.png"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.stage) + (s.eat ? " eat" : " drop"));
     s.eat ? TearAndEat(pizza) : TearAndDrop(pizza);
@@ -187,7 +191,8 @@ class DeskSkewerTest : public DeskFoodTest {
     engine::Vector2 wanted = kMouth - axis * gap;
     engine::Vector2 move{wanted.x - fruit.x, wanted.y - fruit.y};
     // Pressed on a fruit; the skewer's origin then floats 200 above the finger.
-    DragTo(ScreenOf(skewer->gameObject()->GetChild(1)), ScreenOf(engine::Vector2{origin.x + move.x, origin.y + move.y - 200}));
+    DragTo(ScreenOf(skewer->gameObject()->GetChild(1)),
+           ScreenOf(engine::Vector2{origin.x + move.x, origin.y + move.y - 200}));
   }
 };
 

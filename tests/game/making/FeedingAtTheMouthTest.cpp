@@ -9,8 +9,8 @@
 
 #include "FoodWorkshopFixture.h"
 #include "StreamDriver.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -36,10 +36,14 @@ struct Serving {
 
 std::string NameOf(Food food) {
   switch (food) {
-    case Food::Cup: return "Cup";
-    case Food::Burger: return "Burger";
-    case Food::PizzaSlice: return "PizzaSlice";
-    default: return "Skewer";
+    case Food::Cup:
+      return "Cup";
+    case Food::Burger:
+      return "Burger";
+    case Food::PizzaSlice:
+      return "PizzaSlice";
+    default:
+      return "Skewer";
   }
 }
 
@@ -67,7 +71,8 @@ bool Paints(const engine::Graphic* graphic, engine::Vector2 screen) {
   const auto r = image->rectTransform()->rect();
   const auto cut = picture->rect();
   const float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;
-  const int x = static_cast<int>(cut.x + u * cut.width), y = texture->height() - 1 - static_cast<int>(cut.y + v * cut.height);
+  const int x = static_cast<int>(cut.x + u * cut.width),
+            y = texture->height() - 1 - static_cast<int>(cut.y + v * cut.height);
   return texture->GetPixel(std::clamp(x, 0, texture->width() - 1), std::clamp(y, 0, texture->height() - 1)).a > 0.5f;
 }
 
@@ -82,7 +87,8 @@ engine::Vector2 TopOfPicture(engine::GameObject* object) {
     for (engine::Vector2 corner : {engine::Vector2{r.x, r.y}, engine::Vector2{r.x + r.width, r.y + r.height},
                                    engine::Vector2{r.x, r.y + r.height}, engine::Vector2{r.x + r.width, r.y}}) {
       engine::Vector2 at = Screen(rect->TransformPoint({corner.x, corner.y, 0}));
-      left = std::min(left, at.x), right = std::max(right, at.x), bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+      left = std::min(left, at.x), right = std::max(right, at.x), bottom = std::min(bottom, at.y),
+      top = std::max(top, at.y);
     }
   }
   for (float y = top; y >= bottom; y -= 2)
@@ -102,10 +108,11 @@ class FeedingAtTheMouthTest : public FoodWorkshopTest, public testing::WithParam
           KorvoSDK::EaseUse::SetGlobleData("SaveCreateTeaNum", streams);
           KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 5);
         }) {
-    KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayEat, engine::Delegate<int>::Lambda(this, [this](int id) { bites_.push_back(id); }));
-    KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayAnim, engine::Delegate<std::string, bool>::Lambda(this, [this](std::string name, bool) {
-                                         streamer_.push_back(name);
-                                       }));
+    KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayEat,
+                                       engine::Delegate<int>::Lambda(this, [this](int id) { bites_.push_back(id); }));
+    KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayAnim,
+                                       engine::Delegate<std::string, bool>::Lambda(
+                                           this, [this](std::string name, bool) { streamer_.push_back(name); }));
   }
   // Live with the cup and the stream's second food on the desk, made in their workshops.
   void GoLive(StreamDriver& play) {

@@ -24,7 +24,9 @@ class FoodEatingShots : public testing_support::ScreenShotsTest {
     Launch();
     UseLanguage();
     UseInstantAds();
-    ASSERT_TRUE(play.StartNextStream() && play.WaitForRequest() && play.MakeTea() && play.MakeSecondFood() && play.GoLiveFromCompletion()) << play.failure();
+    ASSERT_TRUE(play.StartNextStream() && play.WaitForRequest() && play.MakeTea() && play.MakeSecondFood() &&
+                play.GoLiveFromCompletion())
+        << play.failure();
   }
   // The desk, then two moments of the food held at the mouth.
   void Eat(const std::string& food, testing_support::StreamDriver& play) {
@@ -34,7 +36,8 @@ class FoodEatingShots : public testing_support::ScreenShotsTest {
     int holds = 0;
     play.whileDrinking = [&](int frames) {
       if (frames == 0) ++holds;
-      if ((holds == 2 || holds == 3) && frames == 0) shots_.Save(food + "_eating" + std::to_string(holds - 1) + "_" + GetParam());
+      if ((holds == 2 || holds == 3) && frames == 0)
+        shots_.Save(food + "_eating" + std::to_string(holds - 1) + "_" + GetParam());
     };
     ASSERT_TRUE(play.EatTheDesk()) << play.failure();
     play.whileDrinking = {};
@@ -63,7 +66,8 @@ TEST_P(FoodEatingShots, DISABLED_Skewer) {
   Eat("thl", play);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FoodEatingShots, testing::Values("en", "zh-Hans"),
-                         [](const auto& p) { return p.param == "en" ? std::string("English") : std::string("Chinese"); });
+INSTANTIATE_TEST_SUITE_P(Languages, FoodEatingShots, testing::Values("en", "zh-Hans"), [](const auto& p) {
+  return p.param == "en" ? std::string("English") : std::string("Chinese");
+});
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kWindows = "CanvasRoot/CanvasWindows/";
 
 struct LiveType {
-  int liveNum;    // the stream this is
-  int type;       // (liveNum - 1) % 3
+  int liveNum;  // the stream this is
+  int type;     // (liveNum - 1) % 3
   const char* workshop;
 };
 
@@ -41,11 +41,15 @@ class FoodStreamsTest : public FoodWorkshopTest, public testing::WithParamInterf
           // A player whose first free rows are all open to them (the tea's first cup is taken at once).
           KorvoSDK::EaseUse::SetGlobleData("SaveLiveLevel", 5);
         }) {
-    KorvoSDK::EventCenter::AddListener(GameEvent::OnHamEatEnd, engine::Delegate<int>::Lambda(this, [this](int i) { eaten_.push_back(i); }));
-    KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaDrinkEnd, engine::Delegate<int>::Lambda(this, [this](int i) { drunk_.push_back(i); }));
+    KorvoSDK::EventCenter::AddListener(GameEvent::OnHamEatEnd,
+                                       engine::Delegate<int>::Lambda(this, [this](int i) { eaten_.push_back(i); }));
+    KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaDrinkEnd,
+                                       engine::Delegate<int>::Lambda(this, [this](int i) { drunk_.push_back(i); }));
   }
 
-  int Saved(const char* key) const { return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1); }
+  int Saved(const char* key) const {
+    return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1);
+  }
 
   std::vector<int> eaten_, drunk_;
 };
@@ -61,7 +65,8 @@ TEST_P(FoodStreamsTest, TheStreamsSecondFoodIsMadeServedAndEatenAndTheStreamPays
   // Streams 2 to 4 must make the second food: the popup's go-live button is gray.
   ASSERT_TRUE(play.WaitFor([this] { return Panels().IsOpenPanel("NextFoodPanel"); }, 4));
   play.RunFor(0.6);
-  EXPECT_FALSE(Find(std::string(kWindows) + "NextFoodPanel/bg/startBtn")->GetComponent<engine::Button>()->IsInteractable());
+  EXPECT_FALSE(
+      Find(std::string(kWindows) + "NextFoodPanel/bg/startBtn")->GetComponent<engine::Button>()->IsInteractable());
   ASSERT_TRUE(play.MakeSecondFood()) << play.failure();
   EXPECT_FALSE(Panels().IsOpenPanel(live.workshop));
   EXPECT_FALSE(Panels().IsOpenPanel("NextFoodPanel")) << "the second food made, the completion screen goes live itself";
@@ -89,8 +94,10 @@ TEST_P(FoodStreamsTest, TheStreamsSecondFoodIsMadeServedAndEatenAndTheStreamPays
     if (line.value("type", "") != "event") continue;
     const auto& p = line["params"];
     const std::string event = line["event"];
-    if ((event == "game_progress" || event == "game_continue") && p.contains("mode_level_progress")) progress.push_back(p["mode_level_progress"].get<int>());
-    if (event == "game_draw" && p.value("mode_name", "") == "吃播") phases.push_back(p["model_level_param1"].get<int>());
+    if ((event == "game_progress" || event == "game_continue") && p.contains("mode_level_progress"))
+      progress.push_back(p["mode_level_progress"].get<int>());
+    if (event == "game_draw" && p.value("mode_name", "") == "吃播")
+      phases.push_back(p["model_level_param1"].get<int>());
     if (event == "item_get" && p.value("item_game", "") == "单倍结算金币") paid = true;
   }
   auto has = [&progress](int step) { return std::find(progress.begin(), progress.end(), step) != progress.end(); };

@@ -128,7 +128,8 @@ TEST_P(FoodWorkshopShots, Skewer) {
   Shot("thl6_complete");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FoodWorkshopShots, testing::Values("en", "zh-Hans"),
-                         [](const auto& p) { return p.param == "en" ? std::string("English") : std::string("Chinese"); });
+INSTANTIATE_TEST_SUITE_P(Languages, FoodWorkshopShots, testing::Values("en", "zh-Hans"), [](const auto& p) {
+  return p.param == "en" ? std::string("English") : std::string("Chinese");
+});
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(FoodWorkshopStepsTest, AReChosenLayerReplacesThePictureAndOnlyTheLastIsRe
   RunFor(0.6);
   EXPECT_EQ(panel->hamburger->meatId, second);
   EXPECT_NE(first, second);
-  EXPECT_EQ(panel->hamburger->meat->overrideSprite->name(), "Assets/Quobel/UI/Items/game/" + std::to_string(second) + ".png");
+  EXPECT_EQ(panel->hamburger->meat->overrideSprite->name(),
+            "Assets/Quobel/UI/Items/game/" + std::to_string(second) + ".png");
   EXPECT_TRUE(Entry(1)->GetComponent<ChooseEntry>()->chooseDi->activeSelf()) << "the highlight moved";
   std::size_t before = Profile().PlayerChooseList().size();
   NextAndWait();

@@ -6,16 +6,16 @@
 #include <filesystem>
 
 #include "DeskFoodFixture.h"
+#include "engine/Instantiate.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/FontMetrics.h"
-#include "engine/Instantiate.h"
 #include "framework/resource/Loader.h"
 #include "game/making/CreatePizzaItem.h"
 #include "game/making/CreateTangHuItem.h"
-#include "game/making/Hamburger.h"
 #include "game/making/HamShowItem.h"
+#include "game/making/Hamburger.h"
 #include "game/making/PizzaShowItem.h"
 #include "game/making/TangHuLuItem.h"
 
@@ -30,7 +30,8 @@ TEST_F(FoodsPreviewShots, DISABLED_MadeFoods) {
   auto renderer = engine::Renderer::CreateOffscreen();
   auto* back = canvas_->AddComponent<engine::Image>();
   back->color = {1, 0.957f, 0.902f, 1};
-  auto* burger = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/Hamburger.prefab", canvas_->transform());
+  auto* burger =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/Hamburger.prefab", canvas_->transform());
   burger->transform()->SetLocalPosition({-260, 520, 0});
   burger->transform()->SetLocalScale({0.7f, 0.7f, 1});
   auto* ham = burger->GetComponent<Hamburger>();
@@ -51,7 +52,8 @@ TEST_F(FoodsPreviewShots, DISABLED_MadeFoods) {
   RunFor(0.5);
   ham->ChooseFlag(27004);
   RunFor(0.5);
-  auto* pizzaGo = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreatePizzaItem.prefab", canvas_->transform());
+  auto* pizzaGo =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreatePizzaItem.prefab", canvas_->transform());
   pizzaGo->transform()->SetLocalPosition({250, 520, 0});
   pizzaGo->transform()->SetLocalScale({0.7f, 0.7f, 1});
   auto* pizza = pizzaGo->GetComponent<CreatePizzaItem>();
@@ -69,10 +71,12 @@ TEST_F(FoodsPreviewShots, DISABLED_MadeFoods) {
   pizza->ChangeMianbing();
   pizza->OnQiege({});
   RunFor(2.2);
-  auto* skewerGo = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreateTangHuItem.prefab", canvas_->transform());
+  auto* skewerGo = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreateTangHuItem.prefab",
+                                                          canvas_->transform());
   skewerGo->transform()->SetLocalPosition({-300, -700, 0});
   for (int k = 0; k < 5; ++k) {
-    auto* fruit = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/TangHuLu/THL4100" + std::to_string(k + 1) + ".prefab", skewerGo->transform());
+    auto* fruit = ResourceFramework::Loader::Instantiate(
+        "Assets/Quobel/Prefabs/TangHuLu/THL4100" + std::to_string(k + 1) + ".prefab", skewerGo->transform());
     fruit->transform()->SetLocalPosition({0, 202.0f + 124.0f * k, 0});
     if (k % 2) fruit->GetComponent<TangHuLuItem>()->ShowSuger();
   }
@@ -86,10 +90,12 @@ TEST_F(FoodsPreviewShots, DISABLED_MadeFoods) {
   keptHam->transform()->SetLocalPosition({});
   keptHam->transform()->SetLocalScale({1, 1, 1});
   Profile().createHamNode = keptHam;
-  auto* showHam = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/HamShowItem.prefab", canvas_->transform());
+  auto* showHam =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/HamShowItem.prefab", canvas_->transform());
   showHam->transform()->SetLocalPosition({80, -300, 0});
   showHam->transform()->SetLocalScale({0.5f, 0.5f, 1});
-  auto* showPizza = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/PizzaShowItem.prefab", canvas_->transform());
+  auto* showPizza =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/PizzaShowItem.prefab", canvas_->transform());
   showPizza->transform()->SetLocalPosition({330, -300, 0});
   showPizza->transform()->SetLocalScale({0.4f, 0.4f, 1});
   RunFor(0.5);

@@ -85,8 +85,8 @@ TEST_P(NoOrderMarkTest, NothingIsMarkedWithoutAnOrderThatWaitsForAnItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, NoOrderMarkTest,
-                         testing::Values(Order{"FirstStream", 1, 1001, true, 1}, Order{"JustTheShow", 68, 1002, true, 1},
-                                         Order{"PkMatch", 2, 1005, true, 1}),
+                         testing::Values(Order{"FirstStream", 1, 1001, true, 1},
+                                         Order{"JustTheShow", 68, 1002, true, 1}, Order{"PkMatch", 2, 1005, true, 1}),
                          [](const auto& p) { return std::string(p.param.what); });
 
 }  // namespace

@@ -49,7 +49,8 @@ class OrderedStreamEndToEndTest : public FoodWorkshopTest {
       }
       auto r = target->rectTransform()->rect();
       std::uniform_real_distribution<float> u(0, 1);
-      const engine::Vector3 at = target->rectTransform()->TransformPoint({r.x + u(rng_) * r.width, r.y + u(rng_) * r.height, 0});
+      const engine::Vector3 at =
+          target->rectTransform()->TransformPoint({r.x + u(rng_) * r.width, r.y + u(rng_) * r.height, 0});
       TapAt(engine(), engine::RectTransformUtility::WorldToScreenPoint(at));
       ++wildTaps_;
     }
@@ -63,10 +64,13 @@ class OrderedStreamEndToEndTest : public FoodWorkshopTest {
     if (!held || !held->straw) return std::nullopt;
     auto* straw = held->straw->gameObject()->rectTransform();
     auto r = straw->rect();
-    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(straw->TransformPoint({r.x + r.width / 2, r.y + r.height, 0}));
+    const engine::Vector2 tip =
+        engine::RectTransformUtility::WorldToScreenPoint(straw->TransformPoint({r.x + r.width / 2, r.y + r.height, 0}));
     return engine::Distance(tip, StreamDriver::CentreOf(main->mouseCollider->gameObject()));
   }
-  int Saved(const char* key) const { return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1); }
+  int Saved(const char* key) const {
+    return engine::SaveFile::Open(dataDir_.path() / "GlobleData/GlobleData.sav").Load(key, -1);
+  }
 
   std::minstd_rand rng_{7};
   std::string panelName_, nextPath_;
@@ -96,7 +100,8 @@ TEST_F(OrderedStreamEndToEndTest, AMarkedOrderMadeThroughWildTapsIsServedByTheSt
     engine::GameObject* list = Find(kWindows + panelName_ + "/bg/chooseView/Viewport/Content");
     for (int i = 0; list && i < list->ChildCount(); ++i) {
       engine::GameObject* mark = list->GetChild(i)->Find(ChooseEntry::kTaskMark);
-      if (mark && mark->activeSelf()) markedSeen = markedSeen || list->GetChild(i)->GetComponent<ChooseEntry>()->row->id == item->id;
+      if (mark && mark->activeSelf())
+        markedSeen = markedSeen || list->GetChild(i)->GetComponent<ChooseEntry>()->row->id == item->id;
     }
   };
   play.whileListMoves = [&] {
@@ -122,7 +127,8 @@ TEST_F(OrderedStreamEndToEndTest, AMarkedOrderMadeThroughWildTapsIsServedByTheSt
   };
   ASSERT_TRUE(play.EatTheDesk()) << play.failure();
   ASSERT_TRUE(strawWhileDrinking_.has_value());
-  EXPECT_LT(*strawWhileDrinking_, StreamDriver::Main()->mouseCollider->worldRadius()) << "she drinks with the straw in her mouth";
+  EXPECT_LT(*strawWhileDrinking_, StreamDriver::Main()->mouseCollider->worldRadius())
+      << "she drinks with the straw in her mouth";
   ASSERT_TRUE(play.Collect(StreamDriver::Payout::Single)) << play.failure();
   ASSERT_TRUE(play.ReturnToHub()) << play.failure();
 

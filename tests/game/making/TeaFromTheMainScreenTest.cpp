@@ -29,7 +29,8 @@ class TeaFromTheMainScreenTest : public WorkshopTest {
 
 TEST_F(TeaFromTheMainScreenTest, TheFirstStreamsDrinkIsMadeServedAndDrunk) {
   std::vector<int> drunk;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnTeaDrinkEnd, engine::Delegate<int>::Lambda(this, [&drunk](const int& i) { drunk.push_back(i); }));
+  KorvoSDK::EventCenter::AddListener(
+      GameEvent::OnTeaDrinkEnd, engine::Delegate<int>::Lambda(this, [&drunk](const int& i) { drunk.push_back(i); }));
   const std::string start = std::string(kMain) + "/bg/createBtnNode/startCreateBtn";
   ASSERT_TRUE(WaitForButton(start, 15)) << "the first stream offers the tea";
   TapObject(engine(), start);
@@ -65,8 +66,10 @@ TEST_F(TeaFromTheMainScreenTest, TheFirstStreamsDrinkIsMadeServedAndDrunk) {
   // Step the finger until the straw's end meets the mouth, then hold it there.
   engine::Vector2 at = from;
   for (int i = 0; i < 60; ++i) {
-    engine::Vector2 gap = engine::RectTransformUtility::WorldToScreenPoint(mouth->transform()->TransformPoint({mouthCollider->offset.x, mouthCollider->offset.y, 0})) -
-                          engine::RectTransformUtility::WorldToScreenPoint(served->transform()->TransformPoint({cupCollider->offset.x, cupCollider->offset.y, 0}));
+    engine::Vector2 gap = engine::RectTransformUtility::WorldToScreenPoint(mouth->transform()->TransformPoint(
+                              {mouthCollider->offset.x, mouthCollider->offset.y, 0})) -
+                          engine::RectTransformUtility::WorldToScreenPoint(
+                              served->transform()->TransformPoint({cupCollider->offset.x, cupCollider->offset.y, 0}));
     at = at + gap * 0.5f;
     engine().input().InjectPointerMove(0, at);
     Frame();

@@ -105,6 +105,7 @@ TEST_P(TeaWorkshopShots, OrderedItems) {
   Shot("tea_order_fruit");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TeaWorkshopShots, testing::Values("en", "zh-Hans"), testing_support::ShotLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, TeaWorkshopShots, testing::Values("en", "zh-Hans"),
+                         testing_support::ShotLanguageName);
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "WorkshopFixture.h"
 #include "config/GameTableManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/progression/GameEvent.h"
 #include "game/making/ChooseBobaItem.h"
 #include "game/making/ChooseItem.h"
 #include "game/making/DrinkColor.h"
+#include "game/progression/GameEvent.h"
 #include "game/progression/GameLanuch.h"
 
 using namespace testing_support;
@@ -61,7 +61,8 @@ TEST_F(TeaWorkshopStepsTest, PageButtonsScrollAPageAndShowOnlyWhereThereIsMore) 
     TapObject(engine(), std::string(kPanel) + "/bg/chooseView/rightBtn");
     EXPECT_FALSE(panel->rightBtn->interactable) << "busy while it scrolls";
     RunFor(0.4);
-    EXPECT_NEAR(panel->scrollRect->horizontalNormalizedPosition(), std::min(1.0f, panel->pageStep * static_cast<float>(page)), 1e-3f);
+    EXPECT_NEAR(panel->scrollRect->horizontalNormalizedPosition(),
+                std::min(1.0f, panel->pageStep * static_cast<float>(page)), 1e-3f);
     EXPECT_TRUE(panel->rightBtn->interactable);
     EXPECT_TRUE(Shown("bg/chooseView/leftBtn"));
   }
@@ -259,8 +260,9 @@ TEST_F(TeaWorkshopStepsTest, EntriesShowTheirLockPriceAndAdBadgesByLevelAndOwner
   struct Want {
     bool lock, price, ad;
   };
-  std::map<int, Want> want = {{1003, {false, false, false}}, {1006, {true, false, true}}, {1009, {false, true, false}},
-                              {1010, {true, false, false}}, {1005, {false, false, true}}, {1016, {false, false, false}}};
+  std::map<int, Want> want = {{1003, {false, false, false}}, {1006, {true, false, true}},
+                              {1009, {false, true, false}},  {1010, {true, false, false}},
+                              {1005, {false, false, true}},  {1016, {false, false, false}}};
   std::set<int> seen;
   for (int i = 0; i < EntryCount(); ++i) {
     auto* entry = Entry(i)->GetComponent<ChooseItem>();
@@ -337,7 +339,8 @@ TEST_F(TeaWorkshopStepsTest, NextIsDrawnGrayWhileItTakesNoTapsNeverFaded) {
   auto* gray = KorvoSDK::SingleTon<KorvoSDK::Tools>::Instance().GetUIGray();
   auto look = [] {
     auto* next = Find(kNext);
-    return std::make_pair(next->GetComponent<engine::Image>()->material, next->GetComponent<engine::CanvasGroup>()->alpha);
+    return std::make_pair(next->GetComponent<engine::Image>()->material,
+                          next->GetComponent<engine::CanvasGroup>()->alpha);
   };
   StartStream(2);
   OpenTea();

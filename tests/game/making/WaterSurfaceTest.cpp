@@ -48,7 +48,9 @@ class WaterSurfaceTest : public testing_support::EngineTest {
     return surface;
   }
   static Spline& SplineOf(WaterShapeController* surface) { return surface->spriteShapeController->spline(); }
-  static WaterSpring* SpringAt(WaterShapeController* surface, int i) { return surface->springs[static_cast<std::size_t>(i)].Get(); }
+  static WaterSpring* SpringAt(WaterShapeController* surface, int i) {
+    return surface->springs[static_cast<std::size_t>(i)].Get();
+  }
 
   GameObject* canvas_ = nullptr;
   std::unique_ptr<ObjectTemplate> springTemplate_;
@@ -161,7 +163,8 @@ TEST_F(WaterSurfaceTest, TwoSurfacesEachMoveOnlyTheirOwnOutline) {
   Frames(3);
   auto* copied = copy->GetComponent<WaterShapeController>();
   ASSERT_EQ(copied->springs.size(), 3u);
-  for (auto& handle : copied->springs) EXPECT_EQ(handle->spriteShapeController.Get(), copied->spriteShapeController.Get());
+  for (auto& handle : copied->springs)
+    EXPECT_EQ(handle->spriteShapeController.Get(), copied->spriteShapeController.Get());
   EXPECT_NE(copied->spriteShapeController.Get(), left->spriteShapeController.Get());
 }
 

@@ -96,7 +96,8 @@ class WorkshopTest : public BootedGameTest {
   static engine::Vector2 CentreOf(engine::GameObject* go) {
     if (!go || !go->rectTransform()) return {};
     auto r = go->rectTransform()->rect();
-    return engine::RectTransformUtility::WorldToScreenPoint(go->rectTransform()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    return engine::RectTransformUtility::WorldToScreenPoint(
+        go->rectTransform()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
   }
   int EntryCount() const {
     auto* list = Find(List());

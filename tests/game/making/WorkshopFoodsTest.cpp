@@ -18,7 +18,9 @@ namespace {
 
 class WorkshopFoodsTest : public DeskFoodTest {
  protected:
-  engine::GameObject* Build(const std::string& layout) { return ResourceFramework::Loader::Instantiate(layout, desk_->transform()); }
+  engine::GameObject* Build(const std::string& layout) {
+    return ResourceFramework::Loader::Instantiate(layout, desk_->transform());
+  }
   static std::string OverridePicture(const engine::Image* image) {
     auto* s = image->overrideSprite.Get();
     return s ? s->name().substr(s->name().find_last_of('/') + 1) : "";
@@ -133,13 +135,16 @@ TEST_F(WorkshopFoodsTest, CheesePiecesTakeThePictureOfTheCheeseChosen) {
 class SkewerFillTest : public DeskFoodTest {
  protected:
   SkewerFillTest() {
-    skewer_ = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreateTangHuItem.prefab", desk_->transform())->GetComponent<CreateTangHuItem>();
+    skewer_ =
+        ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/CreateTangHuItem.prefab", desk_->transform())
+            ->GetComponent<CreateTangHuItem>();
     Listen({GameEvent::OnTHLStepOneEnd, GameEvent::OnCreateTHLComplete});
     Frame();
   }
   // A fruit let go above the stick.
   TangHuLuItem* Drop(int n, float height = 900) {
-    engine::GameObject* fruit = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/TangHuLu/THL4100" + std::to_string(n) + ".prefab", skewer_->transform());
+    engine::GameObject* fruit = ResourceFramework::Loader::Instantiate(
+        "Assets/Quobel/Prefabs/TangHuLu/THL4100" + std::to_string(n) + ".prefab", skewer_->transform());
     fruit->transform()->SetLocalPosition({0, height, 0});
     auto* item = fruit->GetComponent<TangHuLuItem>();
     item->StartDrop();

@@ -19,10 +19,14 @@ enum class Kind { Tea, Hamburger, Pizza, Skewer };
 
 std::string NameOf(Kind kind) {
   switch (kind) {
-    case Kind::Tea: return "Tea";
-    case Kind::Hamburger: return "Hamburger";
-    case Kind::Pizza: return "Pizza";
-    default: return "Skewer";
+    case Kind::Tea:
+      return "Tea";
+    case Kind::Hamburger:
+      return "Hamburger";
+    case Kind::Pizza:
+      return "Pizza";
+    default:
+      return "Skewer";
   }
 }
 
@@ -75,9 +79,12 @@ class WorkshopTapSafetyTest : public FoodWorkshopTest, public testing::WithParam
         Cup* cup = dynamic_cast<CreateQuobelPanel*>(panel)->cup.Get();
         return cup ? cup->bobaNode->gameObject()->ChildCount() : 0;
       }
-      case Kind::Hamburger: return dynamic_cast<CreateHamburgerPanel*>(panel)->hamburger->meatId;
-      case Kind::Pizza: return dynamic_cast<CreatePizzaPanel*>(panel)->pizza->zhishiId;
-      default: return 0;
+      case Kind::Hamburger:
+        return dynamic_cast<CreateHamburgerPanel*>(panel)->hamburger->meatId;
+      case Kind::Pizza:
+        return dynamic_cast<CreatePizzaPanel*>(panel)->pizza->zhishiId;
+      default:
+        return 0;
     }
   }
   // The next step's choice made the way its list offers it.
@@ -214,7 +221,8 @@ TEST_P(WorkshopBusyStepTest, ASecondChoiceWhileTheFirstOnesAnimationRunsWaitsFor
 INSTANTIATE_TEST_SUITE_P(Workshops, WorkshopBusyStepTest, testing::Values(Kind::Hamburger, Kind::Pizza),
                          [](const auto& p) { return NameOf(p.param); });
 
-INSTANTIATE_TEST_SUITE_P(Workshops, WorkshopTapSafetyTest, testing::Values(Kind::Tea, Kind::Hamburger, Kind::Pizza, Kind::Skewer),
+INSTANTIATE_TEST_SUITE_P(Workshops, WorkshopTapSafetyTest,
+                         testing::Values(Kind::Tea, Kind::Hamburger, Kind::Pizza, Kind::Skewer),
                          [](const auto& p) { return NameOf(p.param); });
 
 // Fruits dragged on faster than they fall used to pile up past the top of the stick (seven

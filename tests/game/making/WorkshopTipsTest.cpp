@@ -35,17 +35,22 @@ class WorkshopTipsTest : public FoodWorkshopTest, public testing::WithParamInter
   WorkshopTipsTest() { StartStream(3); }
   MakingPanel* Open() {
     switch (GetParam().kind) {
-      case Kind::Tea: return OpenTea();
-      case Kind::Hamburger: return OpenHamburger();
-      case Kind::Pizza: return OpenPizza();
-      default: return OpenSkewer();
+      case Kind::Tea:
+        return OpenTea();
+      case Kind::Hamburger:
+        return OpenHamburger();
+      case Kind::Pizza:
+        return OpenPizza();
+      default:
+        return OpenSkewer();
     }
   }
   engine::Text* Tips() const { return Node("bg/tips")->GetComponent<engine::Text>(); }
   // The prompt as the player sees it now: its text, or "" while it is not up.
   std::string Shown() const {
     engine::Text* tips = Tips();
-    const bool up = tips->gameObject()->activeInHierarchy() && tips->color.a > 0.9f && tips->transform()->localScale().x > 0.9f;
+    const bool up =
+        tips->gameObject()->activeInHierarchy() && tips->color.a > 0.9f && tips->transform()->localScale().x > 0.9f;
     return up ? tips->text : "";
   }
   void Note(const std::string& moment) { seen_.push_back({moment, Shown()}); }
@@ -167,7 +172,8 @@ std::u32string Wide(const std::string& utf8) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     out.push_back(c);
     i += static_cast<std::size_t>(extra) + 1;
   }
@@ -190,7 +196,8 @@ bool InBody(const engine::Image& bubble, engine::Vector2 local) {
   const float x = slice(local.x - r.x, r.width, border.left, border.right, cut.width);
   const float y = slice(local.y - r.y, r.height, border.bottom, border.top, cut.height);
   if (x < 0 || y < 0 || x >= cut.width || y >= cut.height) return false;
-  const engine::Color c = texture->GetPixel(static_cast<int>(cut.x + x), texture->height() - 1 - static_cast<int>(cut.y + y));
+  const engine::Color c =
+      texture->GetPixel(static_cast<int>(cut.x + x), texture->height() - 1 - static_cast<int>(cut.y + y));
   return c.a > 0.9f && c.r > 0.9f && c.g > 0.9f && c.b > 0.85f;
 }
 
@@ -224,9 +231,11 @@ TEST_P(WorkshopTipsTest, EveryPromptStandsInsideItsBubbleInBothLanguages) {
       const engine::Vector3 middle = bubble->transform()->InverseTransformPoint(
           tips->transform()->TransformPoint({tr.x + tr.width / 2, tr.y + tr.height / 2, 0}));
       const float halfW = width / 2 + kClear, halfH = height / 2 + kClear;
-      for (engine::Vector2 corner : {engine::Vector2{-halfW, -halfH}, engine::Vector2{halfW, -halfH}, engine::Vector2{-halfW, halfH},
-                                     engine::Vector2{halfW, halfH}, engine::Vector2{0, halfH}, engine::Vector2{0, -halfH}})
-        EXPECT_TRUE(InBody(*bubble, {middle.x + corner.x, middle.y + corner.y})) << where << " reaches the outline near " << corner.x << "," << corner.y;
+      for (engine::Vector2 corner :
+           {engine::Vector2{-halfW, -halfH}, engine::Vector2{halfW, -halfH}, engine::Vector2{-halfW, halfH},
+            engine::Vector2{halfW, halfH}, engine::Vector2{0, halfH}, engine::Vector2{0, -halfH}})
+        EXPECT_TRUE(InBody(*bubble, {middle.x + corner.x, middle.y + corner.y}))
+            << where << " reaches the outline near " << corner.x << "," << corner.y;
     }
   }
   terms.SetCurrentLanguage("en");

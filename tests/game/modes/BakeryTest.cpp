@@ -33,7 +33,8 @@ class BakeryTest : public ModesTest {
     ASSERT_TRUE(WaitForCustomer());
   }
   bool WaitForCustomer() {
-    return RunUntil([&] { return !Panels().IsOpenPanel("BakeryPanel") || Shift().isWaiting; }, 8) && Panels().IsOpenPanel("BakeryPanel");
+    return RunUntil([&] { return !Panels().IsOpenPanel("BakeryPanel") || Shift().isWaiting; }, 8) &&
+           Panels().IsOpenPanel("BakeryPanel");
   }
   void TapBread(int index) { TapIn("BakeryPanel", "bg/gameNode/chooseNode/bread" + std::to_string(index + 1)); }
   int ButtonOf(int kind) {
@@ -63,7 +64,8 @@ class BakeryTest : public ModesTest {
   std::vector<int> BakeryResults() {
     std::vector<int> out;
     for (auto& e : Events("game_progress"))
-      if (e["mode_name"] == "2") out.push_back(e["mode_level_progress"].get<int>() * 10 + std::stoi(e["mode_level_name"].get<std::string>()));
+      if (e["mode_name"] == "2")
+        out.push_back(e["mode_level_progress"].get<int>() * 10 + std::stoi(e["mode_level_name"].get<std::string>()));
     return out;
   }
 };
@@ -166,7 +168,8 @@ TEST_F(BakeryTest, ACustomerLeftWaitingTwelveSecondsGoesAwaySad) {
   RunFor(0.6);
   EXPECT_FALSE(Shift().isWaiting);
   EXPECT_EQ(Vibrations(), 2) << "the tap, then the time-out";
-  EXPECT_TRUE(In("BakeryPanel", "bg/gameNode/customerBubble/needNode/item1/cha")->activeSelf()) << "on the awaited bread";
+  EXPECT_TRUE(In("BakeryPanel", "bg/gameNode/customerBubble/needNode/item1/cha")->activeSelf())
+      << "on the awaited bread";
   EXPECT_TRUE(Shift().currentRole->sadEmoji->activeSelf());
   EXPECT_EQ(Shift().servedNum, 0);
 }

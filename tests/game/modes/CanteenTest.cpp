@@ -36,7 +36,9 @@ class CanteenTest : public ModesTest {
     ASSERT_TRUE(WaitForPanel("CanteenPanel"));
     Frame();
   }
-  CanteenPanel& Canteen() { return Required(dynamic_cast<CanteenPanel*>(Panels().GetPanel("CanteenPanel")), "the canteen"); }
+  CanteenPanel& Canteen() {
+    return Required(dynamic_cast<CanteenPanel*>(Panels().GetPanel("CanteenPanel")), "the canteen");
+  }
   std::vector<CanteenFoodItem*> Belt(int belt) {
     std::vector<CanteenFoodItem*> items;
     engine::GameObject* foods = (belt == 1 ? Canteen().belt1Foods : Canteen().belt2Foods).Get();
@@ -240,7 +242,8 @@ TEST_F(CanteenTest, WithoutTheMoneyThePopupOffersTheBakeryAndNothingIsSpent) {
   TapIn("CanteenPanel", "bg/buyBtn");
   RunFor(0.4);
   int closes = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnCanteenClose, engine::Delegate<>::Lambda(&Main(), [&closes] { ++closes; }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnCanteenClose,
+                                     engine::Delegate<>::Lambda(&Main(), [&closes] { ++closes; }));
   TapIn("CanteenPanel", "bg/needMoneyNode/goWorkBtn");
   ASSERT_TRUE(WaitForPanel("BakeryPanel"));
   EXPECT_FALSE(Panels().IsOpenPanel("CanteenPanel"));
@@ -271,7 +274,9 @@ class CanteenEatTest : public CanteenTest {
     Frames(2);
     return Required(dynamic_cast<CanteenEatPanel*>(Panels().GetPanel("CanteenEatPanel")), "the canteen's eating scene");
   }
-  engine::GameObject* Dish(CanteenEatPanel& eat, int i) { return eat.desk->GetChild(CanteenEatPanel::kDeskChildren + i); }
+  engine::GameObject* Dish(CanteenEatPanel& eat, int i) {
+    return eat.desk->GetChild(CanteenEatPanel::kDeskChildren + i);
+  }
 };
 
 TEST_F(CanteenEatTest, TheDishesStandOnTheirPlacesWithTheirEatBehaviourOn) {
@@ -279,7 +284,8 @@ TEST_F(CanteenEatTest, TheDishesStandOnTheirPlacesWithTheirEatBehaviourOn) {
   ASSERT_EQ(eat.desk->ChildCount(), CanteenEatPanel::kDeskChildren + 3);
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* dish = Dish(eat, i);
-    EXPECT_EQ(dish->transform()->localPosition(), eat.desk->Find("pos" + std::to_string(i + 1))->transform()->localPosition());
+    EXPECT_EQ(dish->transform()->localPosition(),
+              eat.desk->Find("pos" + std::to_string(i + 1))->transform()->localPosition());
     EXPECT_TRUE(dish->GetComponent<FoodType>()->enabled());
   }
   EXPECT_TRUE(Events("item_cost").empty()) << "the conveyor's buy reported the spending";
@@ -335,7 +341,8 @@ TEST_F(CanteenEatTest, TheEndButtonsAnswerOnce) {
   eat.OnDishEaten();
   RunFor(2.1);
   int closes = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnCanteenClose, engine::Delegate<>::Lambda(&Main(), [&closes] { ++closes; }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnCanteenClose,
+                                     engine::Delegate<>::Lambda(&Main(), [&closes] { ++closes; }));
   TapIn("CanteenEatPanel", "bg/endNode/returnBtn");
   TapIn("CanteenEatPanel", "bg/endNode/returnBtn");
   TapIn("CanteenEatPanel", "bg/endNode/oneMoreBtn");
@@ -367,7 +374,8 @@ TEST_F(CanteenTest, AVisitFromTheMainScreenToTheTableAndBack) {
   auto* eat = dynamic_cast<CanteenEatPanel*>(Panels().GetPanel("CanteenEatPanel"));
   RunFor(1);
   for (int i = 0; i < 3; ++i)
-    ASSERT_TRUE(EatDish(eat->desk->GetChild(CanteenEatPanel::kDeskChildren + i), "CanteenEatPanel")) << "dish " << ids[i];
+    ASSERT_TRUE(EatDish(eat->desk->GetChild(CanteenEatPanel::kDeskChildren + i), "CanteenEatPanel"))
+        << "dish " << ids[i];
   ASSERT_TRUE(RunUntil([&] { return eat->endNode->activeSelf(); }, 3));
   TapIn("CanteenEatPanel", "bg/endNode/returnBtn");
   ASSERT_TRUE(RunUntil([&] { return !Panels().IsOpenPanel("CanteenEatPanel"); }, 3));

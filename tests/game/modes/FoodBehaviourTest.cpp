@@ -20,7 +20,9 @@ namespace {
 class FoodBehaviourTest : public FoodStageTest {
  protected:
   int EatTimes(int id) { return Tables().foodRestConfig->GetFoodrestaurantExcelItem(id)->eatTimes; }
-  static engine::GameObject* LastChild(engine::GameObject* parent) { return parent->GetChild(parent->ChildCount() - 1); }
+  static engine::GameObject* LastChild(engine::GameObject* parent) {
+    return parent->GetChild(parent->ChildCount() - 1);
+  }
   // Tears a piece off the dish and feeds it to the mouth.
   void FeedPiece(engine::GameObject* dish) { DragToMouth(ScreenOf(dish)); }
 };
@@ -143,7 +145,8 @@ TEST_F(FoodBehaviourTest, ADishWithoutATableRowIsLoggedAndStaysAsItIs) {
   EXPECT_TRUE(bites_.empty());
   EXPECT_EQ(eatEnds_, 0);
   for (int id : {5, 9, 3})
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "FoodType: dish " + std::to_string(id) + " has no Foodrestaurant row; it cannot be eaten"));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "FoodType: dish " + std::to_string(id) +
+                                                           " has no Foodrestaurant row; it cannot be eaten"));
 }
 
 TEST_F(FoodBehaviourTest, AWholeDishHeldAtTheMouthBitesEveryFifthOfASecondAndStartsAfreshWhenPutBack) {
@@ -239,8 +242,9 @@ TEST_F(FoodBehaviourTest, ASecondPkBiteBeforeTheFlightLandsIsNoBite) {
     const char* kind;
     int pkBites;
   };
-  for (const Case& c : {Case{5, "FoodType1, 4 stages", 3}, Case{6, "FoodType4, 6 stages", 5}, Case{2, "FoodType2, 3 pieces", 3},
-                        Case{9, "FoodType5, 5 stages", 4}, Case{3, "FoodType3, 2 held pieces", 2}}) {
+  for (const Case& c :
+       {Case{5, "FoodType1, 4 stages", 3}, Case{6, "FoodType4, 6 stages", 5}, Case{2, "FoodType2, 3 pieces", 3},
+        Case{9, "FoodType5, 5 stages", 4}, Case{3, "FoodType3, 2 held pieces", 2}}) {
     for (float second : {0.0f, 0.25f}) {
       SCOPED_TRACE(std::string(c.kind) + ", second call after " + std::to_string(second) + " s");
       pkBites_.clear();
@@ -325,8 +329,10 @@ TEST_F(FoodBehaviourTest, AWholeDishPkBiteReturnsItToItsPlace) {
 
 // A dish in the settlement photo is a picture: a press tears nothing and its pieces stay put.
 TEST_F(FoodBehaviourTest, ADishShownAsAPictureTakesNoTouch) {
-  engine::GameObject* torn = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Food/Food5.prefab", desk_->transform());
-  engine::GameObject* held = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Food/Food3.prefab", desk_->transform());
+  engine::GameObject* torn =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Food/Food5.prefab", desk_->transform());
+  engine::GameObject* held =
+      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Food/Food3.prefab", desk_->transform());
   held->transform()->SetLocalPosition({320, 0, 0});
   for (auto* dish : {torn, held}) dish->GetComponent<DeskFood>()->ShowAsPicture();
   Frame();
@@ -337,6 +343,5 @@ TEST_F(FoodBehaviourTest, ADishShownAsAPictureTakesNoTouch) {
   EXPECT_TRUE(bites_.empty());
   EXPECT_FALSE(held->GetChild(0)->GetComponent<FoodDragType2>()->enabled());
 }
-
 
 }  // namespace

@@ -12,14 +12,16 @@ namespace testing_support {
 
 namespace {
 
-engine::GameObject* Rect(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+engine::GameObject* Rect(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                         engine::Vector2 size) {
   auto* go = engine::GameObject::Create(name, parent, true);
   go->rectTransform()->SetSizeDelta(size);
   go->rectTransform()->SetAnchoredPosition(at);
   return go;
 }
 
-engine::GameObject* Trigger(engine::GameObject* parent, const std::string& name, engine::Vector2 at, float radius, int layer) {
+engine::GameObject* Trigger(engine::GameObject* parent, const std::string& name, engine::Vector2 at, float radius,
+                            int layer) {
   auto* go = Rect(parent, name, at, {radius * 2, radius * 2});
   go->SetLayer(layer);
   auto* circle = go->AddComponent<engine::CircleCollider2D>();
@@ -40,12 +42,15 @@ FoodStageTest::FoodStageTest() {
   zone_ = Trigger(canvas_, "role", kMouth, 200, 7);
   mouth_ = Trigger(zone_, "mouse", {0, 0}, 60, 8);
   desk_ = Rect(canvas_, "desk", {0, -400}, {1080, 400});
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayEat, engine::Delegate<int>::Lambda(this, [this](int id) { bites_.push_back(id); }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayEat,
+                                     engine::Delegate<int>::Lambda(this, [this](int id) { bites_.push_back(id); }));
   KorvoSDK::EventCenter::AddListener(GameEvent::OnFootEatEnd, engine::Delegate<>::Lambda(this, [this] { ++eatEnds_; }));
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayAnim, engine::Delegate<std::string, bool>::Lambda(this, [this](std::string name, bool) {
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnPlayerPlayAnim,
+                                     engine::Delegate<std::string, bool>::Lambda(this, [this](std::string name, bool) {
                                        if (name == "open_mouth") ++openMouths_;
                                      }));
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnPkEat, engine::Delegate<int, bool>::Lambda(this, [this](int id, bool mine) {
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnPkEat,
+                                     engine::Delegate<int, bool>::Lambda(this, [this](int id, bool mine) {
                                        pkBites_.push_back({id, mine});
                                      }));
   Frame();
@@ -58,8 +63,8 @@ FoodStageTest::~FoodStageTest() {
 }
 
 engine::GameObject* FoodStageTest::PlaceDish(int id, float x) {
-  engine::GameObject* dish =
-      ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Food/Food" + std::to_string(id) + ".prefab", desk_->transform());
+  engine::GameObject* dish = ResourceFramework::Loader::Instantiate(
+      "Assets/Quobel/Prefabs/Food/Food" + std::to_string(id) + ".prefab", desk_->transform());
   dish->transform()->SetLocalPosition({x, 0, 0});
   Frame();
   return dish;

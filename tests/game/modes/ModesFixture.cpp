@@ -4,9 +4,9 @@
 
 #include "UiInput.h"
 #include "engine/Engine.h"
-#include "game/progression/JumpPanel.h"
 #include "framework/save/EaseUse.h"
 #include "game/progression/GameMainManager.h"
+#include "game/progression/JumpPanel.h"
 
 namespace testing_support {
 
@@ -45,8 +45,12 @@ bool ModesTest::RunUntil(const std::function<bool()>& done, double seconds) {
 
 bool ModesTest::WaitForPanel(const std::string& panel, double seconds) {
   // Open, and the transition overlay that covered the change gone.
-  return RunUntil([&] { return Panels().IsOpenPanel(panel) && Layout(panel) != nullptr && engine::FindObjectsOfType<JumpPanel>().empty(); },
-                  seconds);
+  return RunUntil(
+      [&] {
+        return Panels().IsOpenPanel(panel) && Layout(panel) != nullptr &&
+               engine::FindObjectsOfType<JumpPanel>().empty();
+      },
+      seconds);
 }
 
 void ModesTest::Drag(engine::Vector2 from, engine::Vector2 to, double hold, int steps) {

@@ -6,11 +6,11 @@
 #include "../ScreenShotsFixture.h"
 #include "ModesFixture.h"
 #include "UiInput.h"
-#include "game/progression/GameMainManager.h"
 #include "game/modes/BakeryPanel.h"
 #include "game/modes/CanteenEatPanel.h"
 #include "game/modes/CanteenFoodItem.h"
 #include "game/modes/CanteenPanel.h"
+#include "game/progression/GameMainManager.h"
 
 using testing_support::ModesTest;
 using testing_support::ShotLanguageName;
@@ -40,7 +40,8 @@ TEST_P(ModesShots, Canteen) {
       engine::GameObject* item = foods->GetChild(i);
       const float x = item->transform()->position().x;
       if (item->activeSelf() && x > -300 && x < 300) {
-        testing_support::TapAt(engine(), testing_support::ScreenPointOf(item->GetComponent<CanteenFoodItem>()->dish.Get()));
+        testing_support::TapAt(engine(),
+                               testing_support::ScreenPointOf(item->GetComponent<CanteenFoodItem>()->dish.Get()));
         break;
       }
     }
@@ -62,7 +63,8 @@ TEST_P(ModesShots, Canteen) {
   auto* eat = dynamic_cast<CanteenEatPanel*>(Panels().GetPanel("CanteenEatPanel"));
   engine::GameObject* dish = eat->desk->GetChild(CanteenEatPanel::kDeskChildren);
   const engine::Vector2 from = testing_support::ScreenPointOf(dish);
-  const engine::Vector2 to = testing_support::ScreenPointOf(In("CanteenEatPanel", "bg/deskNode/role/mouse")) - engine::Vector2{0, 260};
+  const engine::Vector2 to =
+      testing_support::ScreenPointOf(In("CanteenEatPanel", "bg/deskNode/role/mouse")) - engine::Vector2{0, 260};
   engine().input().InjectPointerDown(0, from);
   Frame();
   for (int i = 1; i <= 8; ++i) {

@@ -10,8 +10,8 @@
 #include "../making/WorkshopFixture.h"
 #include "engine/Engine.h"
 #include "game/modes/PKChooseFoodItem.h"
-#include "game/progression/JumpPanel.h"
 #include "game/modes/PKChooseFoodPanel.h"
+#include "game/progression/JumpPanel.h"
 
 namespace testing_support {
 
@@ -57,7 +57,8 @@ class PKFlowTest : public WorkshopTest {
     // The cover has gone.
     ASSERT_TRUE(RunUntil([] { return engine::FindObjectsOfType<JumpPanel>().empty(); }, 3));
     for (int id : ids) {
-      auto card = std::find_if(picker->items.begin(), picker->items.end(), [id](auto& item) { return item && item->id == id; });
+      auto card =
+          std::find_if(picker->items.begin(), picker->items.end(), [id](auto& item) { return item && item->id == id; });
       ASSERT_NE(card, picker->items.end()) << "dish " << id;
       TapObject(engine(), (*card)->gameObject());
     }

@@ -41,10 +41,12 @@ TEST_F(PKMatchFlowTest, AMatchFromThePkButtonToThePrize) {
   const std::vector<int> chosen = Profile().PlayerChooseList();
   ASSERT_EQ(chosen.size(), 8u);
   engine::GameObject* start = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    start = Find("CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
-    return start && start->activeInHierarchy();
-  }, 4));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        start = Find("CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
+        return start && start->activeInHierarchy();
+      },
+      4));
   RunFor(0.5);
   TapObject(engine(), "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
   ASSERT_TRUE(RunUntil([&] { return Open("PKChooseFoodPanel"); }, 3));

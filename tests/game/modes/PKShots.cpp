@@ -44,10 +44,12 @@ TEST_P(PKShots, AMatch) {
   RunFor(1);
   Shot("pk6_workshop");
   MakeTheTea();
-  ASSERT_TRUE(RunUntil([&] {
-    auto* start = Find("CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
-    return start && start->activeInHierarchy();
-  }, 4));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        auto* start = Find("CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
+        return start && start->activeInHierarchy();
+      },
+      4));
   RunFor(0.5);
   TapObject(engine(), "CanvasRoot/CanvasWindows/CreateCompletePanel/bg/startBtn");
   ASSERT_TRUE(RunUntil([&] { return Open("PKChooseFoodPanel") && engine::FindObjectsOfType<JumpPanel>().empty(); }, 3));

@@ -24,7 +24,6 @@
 #include "framework/EventCenter.h"
 #include "framework/resource/Loader.h"
 #include "framework/save/EaseUse.h"
-#include "game/progression/GameEvent.h"
 #include "game/making/Cup.h"
 #include "game/modes/ChooseSceneItem.h"
 #include "game/modes/FoodType.h"
@@ -32,6 +31,7 @@
 #include "game/modes/PKEndPanel.h"
 #include "game/modes/PKPanel.h"
 #include "game/modes/PKPreparePanel.h"
+#include "game/progression/GameEvent.h"
 #include "game/progression/GameMainManager.h"
 
 using testing_support::ModesTest;
@@ -53,13 +53,15 @@ class PKTest : public ModesTest {
   }
   PKPreparePanel* Prepare() { return dynamic_cast<PKPreparePanel*>(Panels().GetPanel("PKPreparePanel")); }
   int Sounds(const std::string& name) {
-    return static_cast<int>(engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, name).size());
+    return static_cast<int>(
+        engine::AudioController::Instance().recording()->Find(engine::AudioEvent::Kind::Start, name).size());
   }
   static GameMainManager& Profile() { return GameMainManager::Instance(); }
   // A made drink as the workshop leaves it: the layout of cup 1001, hidden on the effect layer.
   engine::GameObject* MakeRealCup() {
     engine::GameObject* effects = Find("CanvasRoot/CanvasEffect");
-    engine::GameObject* cup = ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/Cup1001.prefab", effects->transform());
+    engine::GameObject* cup =
+        ResourceFramework::Loader::Instantiate("Assets/Quobel/Prefabs/Game/Cup1001.prefab", effects->transform());
     cup->GetComponent<Cup>()->Init(1001);
     cup->SetActive(false);
     Profile().createCupNode = cup;
@@ -104,14 +106,16 @@ TEST_F(PKTest, OpeningCountsTheMatchAndKeepsStartInertUntilTheRouletteStops) {
   // The roulette: every highlighted tile, in order.
   std::vector<int> highlights;
   int shown = -1;
-  ASSERT_TRUE(RunUntil([&] {
-    int now = -1;
-    for (int i = 0; i < 6; ++i)
-      if (prepare.sceneNode->GetChild(i)->GetComponent<ChooseSceneItem>()->chooseNode->activeSelf()) now = i;
-    if (now != shown && now >= 0) highlights.push_back(now);
-    shown = now;
-    return prepare.startBtn->interactable;
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        int now = -1;
+        for (int i = 0; i < 6; ++i)
+          if (prepare.sceneNode->GetChild(i)->GetComponent<ChooseSceneItem>()->chooseNode->activeSelf()) now = i;
+        if (now != shown && now >= 0) highlights.push_back(now);
+        shown = now;
+        return prepare.startBtn->interactable;
+      },
+      30));
   EXPECT_EQ(prepare.targetIndex, 2);
   EXPECT_EQ(prepare.totalSteps, 13);
   EXPECT_EQ(prepare.stepCount, 14);
@@ -158,7 +162,8 @@ TEST_F(PKTest, ReturningEarlyLeavesNoDelayBehind) {
   LaunchPk();
   OpenPrepare();
   int closes = 0;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnCanteenClose, engine::Delegate<>::Lambda(&Main(), [&closes] { ++closes; }));
+  KorvoSDK::EventCenter::AddListener(GameEvent::OnCanteenClose,
+                                     engine::Delegate<>::Lambda(&Main(), [&closes] { ++closes; }));
   TapIn("PKPreparePanel", "bg/returnBtn");
   EXPECT_FALSE(Panels().IsOpenPanel("PKPreparePanel"));
   EXPECT_EQ(closes, 1);
@@ -214,7 +219,8 @@ TEST_F(PKTest, TheScoreIsThePointsOfTheChosenItems) {
   EXPECT_EQ(match.myScore, expected);
   EXPECT_EQ(match.isWin, match.myScore >= match.otherLeft ? 1 : 0);
   auto level = Profile().GetPkConfig();
-  EXPECT_TRUE(match.otherLeft == match.myScore - 1 || (match.otherLeft >= level->LowerScore && match.otherLeft <= level->UpperScore));
+  EXPECT_TRUE(match.otherLeft == match.myScore - 1 ||
+              (match.otherLeft >= level->LowerScore && match.otherLeft <= level->UpperScore));
   EXPECT_EQ(PKPanel::PointsOf(0, level->PKLevel), 0);
   EXPECT_EQ(PKPanel::PointsOf(99999, level->PKLevel), 0);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "错误的食物id99999"));
@@ -247,7 +253,8 @@ TEST_P(PKOutcomeTest, TheRollAgainstTheScoreDecidesTheMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, PKOutcomeTest,
-                         testing::Values(RollCase{"Above", 1, 1, 0}, RollCase{"Tie", 0, -1, 1}, RollCase{"Below", -1, -1, 1}),
+                         testing::Values(RollCase{"Above", 1, 1, 0}, RollCase{"Tie", 0, -1, 1},
+                                         RollCase{"Below", -1, -1, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PKTest, TheRevealsShowTheChosenItemsInThreeGroupsAndEndOnTheRolledTotals) {
@@ -354,10 +361,11 @@ TEST_F(PKTest, BothCupsDrunkEachCatEatsItsDishesInTurnAndTheLastDishEndsTheMatch
     std::string animation;
   };
   std::vector<Bite> bites;
-  KorvoSDK::EventCenter::AddListener(GameEvent::OnPkEat, engine::Delegate<int, bool>::Lambda(this, [&](int id, bool mine) {
-    StreamerRole& eater = mine ? match.mySide : match.otherSide;
-    bites.push_back({id, mine, engine::Time::time(), eater.cat->GetCurrent(0).animationName});
-  }));
+  KorvoSDK::EventCenter::AddListener(
+      GameEvent::OnPkEat, engine::Delegate<int, bool>::Lambda(this, [&](int id, bool mine) {
+        StreamerRole& eater = mine ? match.mySide : match.otherSide;
+        bites.push_back({id, mine, engine::Time::time(), eater.cat->GetCurrent(0).animationName});
+      }));
   auto dishesOn = [&](const char* half) {
     std::vector<int> ids;
     engine::GameObject* row = In("PKPanel", std::string(half) + "/bg/deskNode/desk/foods");
@@ -419,14 +427,15 @@ TEST_F(PKTest, ADishThatCannotBeEatenOrIsStillBitingHoldsNoSideUp) {
   PKPanel& match = OpenMatch({1001}, {13, 7, 16});
   std::vector<std::pair<int, float>> tempura;
   KorvoSDK::EventCenter::AddListener(GameEvent::OnPkEat, engine::Delegate<int, bool>::Lambda(this, [&](int id, bool) {
-    if (id == 11) tempura.push_back({id, engine::Time::time()});
-  }));
+                                       if (id == 11) tempura.push_back({id, engine::Time::time()});
+                                     }));
   ASSERT_TRUE(RunUntil([&] { return match.isFinished; }, 90));
   EXPECT_TRUE(match.eatPhase.myEatDone && match.eatPhase.otherEatDone);
   for (auto* list : {&match.eatPhase.myFoods, &match.eatPhase.otherFoods})
     for (auto& food : *list) EXPECT_TRUE(food->IsEatEnd()) << food->id;
   ASSERT_EQ(tempura.size(), 2u);
-  EXPECT_GE(tempura[1].second - tempura[0].second, 0.5f * 8 + 0.5f) << "the second piece flies once the first is used up";
+  EXPECT_GE(tempura[1].second - tempura[0].second, 0.5f * 8 + 0.5f)
+      << "the second piece flies once the first is used up";
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "FoodType: dish 7 has no Foodrestaurant row; it cannot be eaten"));
   ASSERT_TRUE(WaitForPanel("PKEndPanel", 3.5));
 }
@@ -452,7 +461,12 @@ TEST_F(PKTest, TheAppGoingAwayWhileTheDishesAreEatenKeepsTheResult) {
   EXPECT_FALSE(Profile().isStartPk);
 
   engine().SetFocus(true);
-  ASSERT_TRUE(RunUntil([&] { return Panels().IsOpenPanel("PKEndGiftNode") && In("PKEndGiftNode", "bg/startBtn")->GetComponent<engine::Button>()->interactable; }, 4));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return Panels().IsOpenPanel("PKEndGiftNode") &&
+               In("PKEndGiftNode", "bg/startBtn")->GetComponent<engine::Button>()->interactable;
+      },
+      4));
   TapIn("PKEndGiftNode", "bg/startBtn");
   RunFor(4);
   EXPECT_EQ(Profile().CurrentExp(), exp + 100);
@@ -481,7 +495,8 @@ TEST_F(PKResultTest, AWinPaysTwoThousandAndMovesTheOpponentAndTheGiftOn) {
   EXPECT_EQ(Profile().OtherConfigId(), opponent + 1);
   EXPECT_EQ(Profile().PkGiftNum(), 1);
   EXPECT_EQ(result.endAnim->GetCurrent(0).animationName, "victory");
-  EXPECT_NE(result.panelTransform->gameObject()->Find("bg/food2")->ChildCount(), 0) << "the player's cup stands on the podium";
+  EXPECT_NE(result.panelTransform->gameObject()->Find("bg/food2")->ChildCount(), 0)
+      << "the player's cup stands on the podium";
   ASSERT_EQ(Events("game_complete").size(), 1u);
   EXPECT_EQ(Events("game_complete")[0]["mode_level_answer"], "win");
 }
@@ -556,7 +571,8 @@ TEST_F(PKResultTest, ALevelUpNoticeOverTheResultStandsClearOfItsButtons) {
   const auto line = box(In("LevelUpPanel", "bg/tap"));
   for (const char* button : {"bg/winNode/continueBtn", "bg/winNode/returnBtn"}) {
     const auto b = box(In("PKEndPanel", button));
-    const bool apart = line.second.y <= b.first.y || b.second.y <= line.first.y || line.second.x <= b.first.x || b.second.x <= line.first.x;
+    const bool apart = line.second.y <= b.first.y || b.second.y <= line.first.y || line.second.x <= b.first.x ||
+                       b.second.x <= line.first.x;
     EXPECT_TRUE(apart) << button;
   }
 }

@@ -1,8 +1,8 @@
 #include "Monkey.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "engine/Time.h"
@@ -25,8 +25,16 @@ constexpr float kFoodLift = 200;
 // What a finger types into a focused text field: names, markup, invisible and very wide
 // characters, a long line.
 constexpr const char* kTyped[] = {
-    "Mimi", "喵喵主播", "<color=red>", "<size=90>Cat", "\u200b\u00a0\u3000", "🐱🍵", "a b", "x",
-    "0123456789012345678901234567890123456789012345678901234567890123456789", "</b><i>",
+    "Mimi",
+    "喵喵主播",
+    "<color=red>",
+    "<size=90>Cat",
+    "\u200b\u00a0\u3000",
+    "🐱🍵",
+    "a b",
+    "x",
+    "0123456789012345678901234567890123456789012345678901234567890123456789",
+    "</b><i>",
 };
 constexpr const char* kDropPlaces[] = {
     "CanvasRoot/CanvasWindows/CreateQuobelPanelA/bg/endPos",
@@ -70,7 +78,9 @@ Monkey::Monkey(engine::Engine& engine, std::uint32_t seed) : engine_(engine), ra
 
 int Monkey::Uniform(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
-double Monkey::Real(double from, double to) { return from + (to - from) * (static_cast<double>(random_()) / 4294967296.0); }
+double Monkey::Real(double from, double to) {
+  return from + (to - from) * (static_cast<double>(random_()) / 4294967296.0);
+}
 
 void Monkey::Frames(int n) {
   for (int i = 0; i < n; ++i) engine_.Step(kFrame);
@@ -115,7 +125,8 @@ std::vector<Monkey::Target> Monkey::Targets() {
     for (int attempt = 0; attempt < 3; ++attempt) {
       const float u = attempt == 0 ? 0.5f : static_cast<float>(Real(0.1, 0.9));
       const float v = attempt == 0 ? 0.5f : static_cast<float>(Real(0.1, 0.9));
-      const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(rect->TransformPoint({r.x + r.width * u, r.y + r.height * v, 0}));
+      const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+          rect->TransformPoint({r.x + r.width * u, r.y + r.height * v, 0}));
       if (at.x < 0 || at.y < 0 || at.x >= engine::Screen::width() || at.y >= engine::Screen::height()) continue;
       engine::GameObject* hit = events.Raycast(at);
       if (!hit || Handler(hit) != handler) continue;
@@ -146,8 +157,10 @@ engine::Vector2 Monkey::DragEnd(const std::vector<Target>& targets) {
   const auto places = DropPlaces();
   const int pick = Uniform(4);
   const engine::Vector2 jitter{static_cast<float>(Real(-40, 40)), static_cast<float>(Real(-40, 40))};
-  if (pick <= 1 && !places.empty()) return places[static_cast<std::size_t>(Uniform(static_cast<int>(places.size())))] + jitter;
-  if (pick == 2 && !targets.empty()) return targets[static_cast<std::size_t>(Uniform(static_cast<int>(targets.size())))].at;
+  if (pick <= 1 && !places.empty())
+    return places[static_cast<std::size_t>(Uniform(static_cast<int>(places.size())))] + jitter;
+  if (pick == 2 && !targets.empty())
+    return targets[static_cast<std::size_t>(Uniform(static_cast<int>(targets.size())))].at;
   return RandomPoint();
 }
 
@@ -222,7 +235,8 @@ std::string Monkey::Act() {
   const int steps = 3 + Uniform(25);
   const int held = Chance(0.5) ? Uniform(180) : Uniform(10);
   Drag(target.at, to, steps, held);
-  return Record("drag " + name + " from " + Point(target.at) + " to " + Point(to) + " held " + std::to_string(held) + " frames");
+  return Record("drag " + name + " from " + Point(target.at) + " to " + Point(to) + " held " + std::to_string(held) +
+                " frames");
 }
 
 std::string Monkey::Record(std::string what) {

@@ -87,7 +87,8 @@ class MonkeyTest : public StreamRoomTest {
     Boot(monkey.Chance(0.3) ? "zh-Hans" : "en");
     for (int i = 0; i < 600 && !Panels().IsOpenPanel("MainPanel"); ++i) Frame();
     if (!Panels().IsOpenPanel("MainPanel")) return Report(monkey, "the game did not reach its main screen");
-    PlayChecks checks(engine(), log_, [this] { return AnalyticsLogFrom(logRead_); }, dataDir_.path() / "GlobleData/GlobleData.sav");
+    PlayChecks checks(
+        engine(), log_, [this] { return AnalyticsLogFrom(logRead_); }, dataDir_.path() / "GlobleData/GlobleData.sav");
     StreamDriver player(engine());
     for (int round = 0; round < rounds; ++round) {
       const double nudges = kNudges[monkey.Uniform(static_cast<int>(std::size(kNudges)))];
@@ -96,24 +97,29 @@ class MonkeyTest : public StreamRoomTest {
         // whole games and plays on in every state of them.
         if (monkey.Chance(nudges)) {
           const int choice = monkey.Uniform(kNudgeChoices);
-          monkey.Note("the scripted player takes a step (" + std::to_string(choice) + ") on " + StreamDriver::OpenScreens());
+          monkey.Note("the scripted player takes a step (" + std::to_string(choice) + ") on " +
+                      StreamDriver::OpenScreens());
           player.Nudge(choice);
           ++nudges_;
         } else {
           monkey.Act();
         }
         for (const std::string& screen : StreamDriver::OpenScreenNames()) screens_.insert(screen);
-        if (std::string problems = checks.Check(); !problems.empty()) return Report(monkey, "after the last action:\n" + problems);
+        if (std::string problems = checks.Check(); !problems.empty())
+          return Report(monkey, "after the last action:\n" + problems);
       }
       monkey.Note("-- the scripted player takes over");
       const long start = player.frames();
       if (!player.ReturnToMainScreen(kReturnSeconds)) return Report(monkey, "soft-lock: " + player.failure());
       const long back = player.frames();
-      if (!player.PlayNextStream()) return Report(monkey, "soft-lock: no whole stream from the main screen: " + player.failure());
+      if (!player.PlayNextStream())
+        return Report(monkey, "soft-lock: no whole stream from the main screen: " + player.failure());
       if (player.frames() - back > static_cast<long>(kStreamSeconds * 60))
         return Report(monkey, "the stream took " + std::to_string((player.frames() - back) / 60) + " s");
-      if (std::string problems = checks.Check(); !problems.empty()) return Report(monkey, "after the scripted player:\n" + problems);
-      monkey.Note("-- the monkey again, after " + std::to_string((player.frames() - start) / 60) + " s of the scripted player");
+      if (std::string problems = checks.Check(); !problems.empty())
+        return Report(monkey, "after the scripted player:\n" + problems);
+      monkey.Note("-- the monkey again, after " + std::to_string((player.frames() - start) / 60) +
+                  " s of the scripted player");
       liveness_ += player.frames() - start;
     }
     return {};
@@ -139,14 +145,22 @@ class MonkeyTest : public StreamRoomTest {
   void WriteAdScript(Monkey& monkey) {
     auto kind = [&monkey](bool rewarded) {
       nlohmann::json loads = nlohmann::json::array(), shows = nlohmann::json::array();
-      if (monkey.Chance(0.5)) loads.push_back({{"fill", false}, {"times", 1 + monkey.Uniform(4)}, {"delay", monkey.Real(0.1, 2)}});
+      if (monkey.Chance(0.5))
+        loads.push_back({{"fill", false}, {"times", 1 + monkey.Uniform(4)}, {"delay", monkey.Real(0.1, 2)}});
       if (monkey.Chance(0.2)) loads.push_back({{"ready", false}, {"times", 1}});
       loads.push_back({{"delay", monkey.Real(0.1, 3)}});
       for (int i = monkey.Uniform(4); i > 0; --i) {
         switch (monkey.Uniform(3)) {
-          case 0: shows.push_back({{"display", false}, {"times", 1}}); break;
-          case 1: shows.push_back({{"reward", !rewarded || monkey.Chance(0.5)}, {"times", 1}}); break;
-          default: shows.push_back({{"closeAfter", nullptr}, {"rewardAfter", monkey.Real(0.5, 3)}, {"times", 1 + monkey.Uniform(2)}}); break;
+          case 0:
+            shows.push_back({{"display", false}, {"times", 1}});
+            break;
+          case 1:
+            shows.push_back({{"reward", !rewarded || monkey.Chance(0.5)}, {"times", 1}});
+            break;
+          default:
+            shows.push_back(
+                {{"closeAfter", nullptr}, {"rewardAfter", monkey.Real(0.5, 3)}, {"times", 1 + monkey.Uniform(2)}});
+            break;
         }
       }
       nlohmann::json last = {{"rewardAfter", monkey.Real(0.5, 3)}};
@@ -154,16 +168,18 @@ class MonkeyTest : public StreamRoomTest {
       shows.push_back(last);
       return nlohmann::json{{"loads", loads}, {"shows", shows}};
     };
-    nlohmann::json script = {{"initDelay", monkey.Real(0.1, 2)}, {"rewarded", kind(true)}, {"interstitial", kind(false)}};
+    nlohmann::json script = {
+        {"initDelay", monkey.Real(0.1, 2)}, {"rewarded", kind(true)}, {"interstitial", kind(false)}};
     std::ofstream(dataDir_.path() / AdScript::kFileName) << script.dump(2);
   }
 
   std::string Report(const Monkey& monkey, const std::string& what) const {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", engine::Time::time());
-    return "monkey seed " + std::to_string(seed_) + ", action " + std::to_string(monkey.actions()) + ", game time " + time + " s: " + what +
-           "\non screen: " + StreamDriver::OpenScreens() + "\nthe last actions:\n" + monkey.History() +
-           "replay: cd build/bin && QUOBEL_MONKEY_SEED=" + std::to_string(seed_) + " ./monkey_tests --gtest_filter=MonkeyTest.SoakSeed\n";
+    return "monkey seed " + std::to_string(seed_) + ", action " + std::to_string(monkey.actions()) + ", game time " +
+           time + " s: " + what + "\non screen: " + StreamDriver::OpenScreens() + "\nthe last actions:\n" +
+           monkey.History() + "replay: cd build/bin && QUOBEL_MONKEY_SEED=" + std::to_string(seed_) +
+           " ./monkey_tests --gtest_filter=MonkeyTest.SoakSeed\n";
   }
 
   std::uint32_t seed_ = 0;
@@ -183,14 +199,16 @@ TEST_P(MonkeySeeds, PlaysWithoutStrandingCheatingOrLosingAnything) {
 }
 
 // A fixed set for every build; the seeds of faults it found stay in it.
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeeds, testing::Range(1u, 13u), [](const auto& seed) { return std::to_string(seed.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeeds, testing::Range(1u, 13u),
+                         [](const auto& seed) { return std::to_string(seed.param); });
 
 // What a run leaves: the player's state as the next launch reads it.
 std::string PlayerState() {
   auto& p = GameMainManager::Instance();
-  nlohmann::json state = {{"coins", p.PlayerMoney()},     {"flying", p.LateAddMoney()}, {"level", p.LiveLevel()},
-                          {"exp", p.CurrentExp()},        {"streams", p.LiveNum()},     {"unlocked", p.UnlockList()},
-                          {"dress", p.DressList()},       {"pk", p.PKNum()},            {"bakery", p.BakeryWorkNum()}};
+  nlohmann::json state = {
+      {"coins", p.PlayerMoney()},   {"flying", p.LateAddMoney()}, {"level", p.LiveLevel()}, {"exp", p.CurrentExp()},
+      {"streams", p.LiveNum()},     {"unlocked", p.UnlockList()}, {"dress", p.DressList()}, {"pk", p.PKNum()},
+      {"bakery", p.BakeryWorkNum()}};
   return state.dump();
 }
 
@@ -213,8 +231,11 @@ TEST_F(MonkeyTest, SoakSeed) {
   const std::string failure = Play(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
   std::string screens;
   for (const std::string& screen : screens_) screens += " " + screen;
-  std::printf("monkey seed %s: %s, %d actions and %d steps of the scripted player, %.0f s of game time, %.0f s of it the scripted player's after rounds; the monkey on:%s\n",
-              seed, failure.empty() ? "ok" : "FAILED", actions_, nudges_, gameSeconds_, static_cast<double>(liveness_) / 60, screens.c_str());
+  std::printf(
+      "monkey seed %s: %s, %d actions and %d steps of the scripted player, %.0f s of game time, %.0f s of it the "
+      "scripted player's after rounds; the monkey on:%s\n",
+      seed, failure.empty() ? "ok" : "FAILED", actions_, nudges_, gameSeconds_, static_cast<double>(liveness_) / 60,
+      screens.c_str());
   if (!failure.empty()) ADD_FAILURE() << failure;
 }
 

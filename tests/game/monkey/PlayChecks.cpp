@@ -44,14 +44,15 @@ template <class T>
 std::string Differs(const char* key, const T& onDisk, const T& inMemory) {
   if (onDisk == inMemory) return {};
   std::ostringstream out;
-  out << key << " reads back as " << nlohmann::json(onDisk).dump() << ", the profile holds " << nlohmann::json(inMemory).dump() << "\n";
+  out << key << " reads back as " << nlohmann::json(onDisk).dump() << ", the profile holds "
+      << nlohmann::json(inMemory).dump() << "\n";
   return out.str();
 }
 
 }  // namespace
 
-PlayChecks::PlayChecks(engine::Engine& engine, const LogCapture& log, std::function<std::vector<nlohmann::json>()> newEvents,
-                       std::filesystem::path saveFile)
+PlayChecks::PlayChecks(engine::Engine& engine, const LogCapture& log,
+                       std::function<std::vector<nlohmann::json>()> newEvents, std::filesystem::path saveFile)
     : engine_(engine), log_(log), newEvents_(std::move(newEvents)), saveFile_(std::move(saveFile)) {
   for (auto& record : newEvents_()) (void)record;  // what came before is the starting state
   logSeen_ = log_.records().size();
@@ -73,7 +74,8 @@ std::string PlayChecks::CheckProfile() const {
   auto& profile = GameMainManager::Instance();
   std::string out;
   if (profile.PlayerMoney() < 0) out += "the coins went negative: " + std::to_string(profile.PlayerMoney()) + "\n";
-  if (profile.LateAddMoney() < 0) out += "the coins in flight went negative: " + std::to_string(profile.LateAddMoney()) + "\n";
+  if (profile.LateAddMoney() < 0)
+    out += "the coins in flight went negative: " + std::to_string(profile.LateAddMoney()) + "\n";
   if (profile.CurrentExp() < 0) out += "the experience went negative: " + std::to_string(profile.CurrentExp()) + "\n";
   if (profile.LiveLevel() < 1) out += "the level fell below 1: " + std::to_string(profile.LiveLevel()) + "\n";
   return out;
@@ -85,8 +87,9 @@ std::string PlayChecks::CheckCoins() {
   for (auto& record : newEvents_()) expectedCoins_ += CoinChange(record);
   const long coins = Coins();
   if (coins == expectedCoins_) return {};
-  const std::string out = "the coins are " + std::to_string(coins) + " but the coin events account for " + std::to_string(expectedCoins_) +
-                          " (" + (coins > expectedCoins_ ? "paid without an event" : "taken without an event") + ")\n";
+  const std::string out = "the coins are " + std::to_string(coins) + " but the coin events account for " +
+                          std::to_string(expectedCoins_) + " (" +
+                          (coins > expectedCoins_ ? "paid without an event" : "taken without an event") + ")\n";
   // Once reported, the next action is judged on its own.
   expectedCoins_ = coins;
   return out;
@@ -98,7 +101,8 @@ std::string PlayChecks::CheckSave() {
   auto& store = KorvoSDK::SingleTon<KorvoSDK::LocalDataManager>::Instance();
   const engine::SaveFile disk = engine::SaveFile::Open(saveFile_);
   std::string out;
-  if (store.globleFile && disk.ToText() != store.globleFile->ToText()) out += "the save file on disk differs from the one in memory\n";
+  if (store.globleFile && disk.ToText() != store.globleFile->ToText())
+    out += "the save file on disk differs from the one in memory\n";
   // What the next launch would read (absent keys take the profile's defaults).
   using K = KorvoSDK::GameSaveClass;
   auto& p = GameMainManager::Instance();
@@ -120,7 +124,8 @@ std::string PlayChecks::CheckSave() {
   out += Differs(K::SaveKiromaSeeAdsNum, disk.Load(K::SaveKiromaSeeAdsNum, 0), p.KiromaSeeAdsNum());
   out += Differs(K::SavePkGiftNum, disk.Load(K::SavePkGiftNum, 0), p.PkGiftNum());
   out += Differs(K::SavePkGiftTimes, disk.Load(K::SavePkGiftTimes, 1), p.PkGiftTimes());
-  if (disk.KeyExists(K::SavePlayerName)) out += Differs(K::SavePlayerName, disk.Load(K::SavePlayerName, std::string()), p.PlayerName());
+  if (disk.KeyExists(K::SavePlayerName))
+    out += Differs(K::SavePlayerName, disk.Load(K::SavePlayerName, std::string()), p.PlayerName());
   return out;
 }
 

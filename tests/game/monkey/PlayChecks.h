@@ -4,8 +4,8 @@
 // coins (the balance plus the coins still flying to it) is one the analytics log reports as
 // a coin event, so nothing is paid twice or lost; and the save file that focus loss writes
 // reads back as the profile in memory.
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 

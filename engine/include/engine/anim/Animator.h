@@ -52,7 +52,7 @@ class Animator : public Component {
   struct LayerState {
     const AnimatorState* state = nullptr;
     double time = 0;
-    bool fresh = false;  // entered since the last advance: sample and fire at its start time
+    bool fresh = false;                       // entered since the last advance: sample and fire at its start time
     std::vector<Handle<GameObject>> targets;  // per curve
     std::uint64_t serial = 0;
   };

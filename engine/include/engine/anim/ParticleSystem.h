@@ -31,13 +31,13 @@ class ParticleSystem : public Component {
   Vector2 speed{0, 0};           // units a second
   Vector2 size{40, 40};
   Vector2 rotation{0, 0};
-  Vector2 spin{0, 0};            // degrees a second
-  float direction = 90;          // the middle of the directions it flies in (90: up)
-  float spread = 360;            // the width of that fan
-  float gravity = 0;             // units a second squared, downwards
-  float drag = 0;                // share of its speed lost a second
-  float endSize = 1;             // its size at the end of its life, times its size at birth
-  float fadeFrom = 1;            // share of its life after which it fades out
+  Vector2 spin{0, 0};    // degrees a second
+  float direction = 90;  // the middle of the directions it flies in (90: up)
+  float spread = 360;    // the width of that fan
+  float gravity = 0;     // units a second squared, downwards
+  float drag = 0;        // share of its speed lost a second
+  float endSize = 1;     // its size at the end of its life, times its size at birth
+  float fadeFrom = 1;    // share of its life after which it fades out
   Color color{1, 1, 1, 1};
   std::vector<Handle<Sprite>> sprites;  // one is picked per particle
 

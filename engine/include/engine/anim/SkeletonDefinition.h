@@ -16,7 +16,7 @@ namespace engine {
 
 struct SkeletonBone {
   std::string name;
-  int parent = -1;  // index of a bone before it; -1 for a root
+  int parent = -1;                                           // index of a bone before it; -1 for a root
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // setup pose, parent space
 };
 

@@ -60,10 +60,8 @@ class Asset : public Object {
 template <class T>
 constexpr AssetType AssetTypeOf() {
   static_assert(std::is_base_of_v<Asset, T>, "assets derive from engine::Asset");
-  if constexpr (std::is_same_v<T, Asset>)
-    return AssetType::Any;
-  else
-    return T::kType;
+  if constexpr (std::is_same_v<T, Asset>) return AssetType::Any;
+  else return T::kType;
 }
 
 // Unloads one asset that came from a bundle, at once (the engine's single-asset unload).

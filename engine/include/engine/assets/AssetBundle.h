@@ -24,7 +24,8 @@ class AssetBundle final : public Object {
   // the file when it is missing, shorter than the offset, truncated or corrupt.
   static std::unique_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path, std::uint64_t offset = 0);
   // The same, carried out by the engine; the request can be polled and forced.
-  static std::unique_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path, std::uint64_t offset = 0);
+  static std::unique_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path,
+                                                                     std::uint64_t offset = 0);
   // A bundle from bytes that start at the container; `source` names it in errors.
   static std::unique_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> data, std::string source);
   ~AssetBundle() override;
@@ -75,7 +76,8 @@ class AssetBundle final : public Object {
 
 class AssetBundleCreateRequest final : public AsyncOperation {
  public:
-  AssetBundleCreateRequest(std::filesystem::path path, std::uint64_t offset) : path_(std::move(path)), offset_(offset) {}
+  AssetBundleCreateRequest(std::filesystem::path path, std::uint64_t offset)
+      : path_(std::move(path)), offset_(offset) {}
   // Forces the open when it is still pending, then hands the bundle over (null when the
   // open failed, or when it was already taken).
   std::unique_ptr<AssetBundle> TakeAssetBundle();
@@ -95,7 +97,8 @@ class AssetBundleCreateRequest final : public AsyncOperation {
 
 class AssetBundleRequest final : public AsyncOperation {
  public:
-  AssetBundleRequest(AssetBundle* bundle, std::string name, AssetType type) : bundle_(bundle), name_(std::move(name)), type_(type) {}
+  AssetBundleRequest(AssetBundle* bundle, std::string name, AssetType type)
+      : bundle_(bundle), name_(std::move(name)), type_(type) {}
   // Forces the load when it is still pending. Null when the bundle closed first, has no
   // such asset, or the data was corrupt (that is logged as an error naming the file).
   Asset* asset();

@@ -21,7 +21,6 @@ class BuoyancyEffector2D : public Component {
   // The surface's world height (world units).
   float SurfaceWorldY() const;
 
-
  protected:
   void OnEnable() override;
   void OnDisable() override;

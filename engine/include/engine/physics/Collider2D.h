@@ -27,10 +27,10 @@ struct Bounds2D {
 
 class Collider2D : public Component {
  public:
-  Vector2 offset{};        // of the shape's centre, local units
+  Vector2 offset{};  // of the shape's centre, local units
   bool isTrigger = false;
   bool usedByEffector = false;  // the area of an effector on the same object
-  float density = 1;       // kg per square metre, for bodies that use automatic mass
+  float density = 1;            // kg per square metre, for bodies that use automatic mass
   float friction = 0.4f;
   float bounciness = 0;
 
@@ -55,9 +55,9 @@ class Collider2D : public Component {
 
   // Physics-side state, kept by the world while the collider is live.
   std::vector<b2Fixture*> fixtures_;
-  b2Body* ownBody_ = nullptr;          // the static body of a collider without a Rigidbody2D
-  Handle<Rigidbody2D> attached_;       // whose body fixtures_ are on (null: ownBody_)
-  std::vector<float> shapeKey_;        // what the fixtures were built from
+  b2Body* ownBody_ = nullptr;     // the static body of a collider without a Rigidbody2D
+  Handle<Rigidbody2D> attached_;  // whose body fixtures_ are on (null: ownBody_)
+  std::vector<float> shapeKey_;   // what the fixtures were built from
   int layer_ = -1;
   Affine2D lastPose_{};
   bool hasPose_ = false;

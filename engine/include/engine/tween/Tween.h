@@ -129,23 +129,62 @@ class Tween : public Object {
 template <class Self>
 class TweenOptions : public Tween {
  public:
-  Self* SetId(TweenId id) { SetIdValue(std::move(id)); return self(); }
-  Self* SetTarget(const Object* target) { SetTargetObject(target); return self(); }
+  Self* SetId(TweenId id) {
+    SetIdValue(std::move(id));
+    return self();
+  }
+  Self* SetTarget(const Object* target) {
+    SetTargetObject(target);
+    return self();
+  }
   // Killed silently once `owner` is destroyed (a panel that owns a countdown).
   template <class Owner>
-  Self* SetLink(Owner* owner) { SetOwnerValue(DelegateOwner::Of(owner)); return self(); }
-  Self* SetLink(DelegateOwner owner) { SetOwnerValue(std::move(owner)); return self(); }
-  Self* SetDelay(float seconds) { SetDelayValue(seconds); return self(); }
-  Self* SetEase(Ease ease) { SetEaseValue(ease); return self(); }
+  Self* SetLink(Owner* owner) {
+    SetOwnerValue(DelegateOwner::Of(owner));
+    return self();
+  }
+  Self* SetLink(DelegateOwner owner) {
+    SetOwnerValue(std::move(owner));
+    return self();
+  }
+  Self* SetDelay(float seconds) {
+    SetDelayValue(seconds);
+    return self();
+  }
+  Self* SetEase(Ease ease) {
+    SetEaseValue(ease);
+    return self();
+  }
   // 0 or 1 plays once, n plays n times, a negative count loops forever.
-  Self* SetLoops(int loops, LoopType type = LoopType::Restart) { SetLoopsValue(loops, type); return self(); }
+  Self* SetLoops(int loops, LoopType type = LoopType::Restart) {
+    SetLoopsValue(loops, type);
+    return self();
+  }
   // The end value is an offset from the start value.
-  Self* SetRelative(bool relative = true) { SetRelativeValue(relative); return self(); }
-  Self* SetUpdate(TweenClock clock) { SetClockValue(clock); return self(); }
-  Self* OnStart(Action callback) { onStart_ = std::move(callback); return self(); }
-  Self* OnUpdate(Action callback) { onUpdate_ = std::move(callback); return self(); }
-  Self* OnStepComplete(Action callback) { onStepComplete_ = std::move(callback); return self(); }
-  Self* OnComplete(Action callback) { onComplete_ = std::move(callback); return self(); }
+  Self* SetRelative(bool relative = true) {
+    SetRelativeValue(relative);
+    return self();
+  }
+  Self* SetUpdate(TweenClock clock) {
+    SetClockValue(clock);
+    return self();
+  }
+  Self* OnStart(Action callback) {
+    onStart_ = std::move(callback);
+    return self();
+  }
+  Self* OnUpdate(Action callback) {
+    onUpdate_ = std::move(callback);
+    return self();
+  }
+  Self* OnStepComplete(Action callback) {
+    onStepComplete_ = std::move(callback);
+    return self();
+  }
+  Self* OnComplete(Action callback) {
+    onComplete_ = std::move(callback);
+    return self();
+  }
 
  private:
   Self* self() { return static_cast<Self*>(this); }

@@ -31,8 +31,8 @@ class Tweens {
   }
   // A tween of `target`: it dies silently when the target is destroyed (or is null).
   template <class T>
-  static ValueTween<T>* On(const Object* target, std::function<T()> getter, std::function<void(const T&)> setter,
-                           T end, float duration) {
+  static ValueTween<T>* On(const Object* target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
+                           float duration) {
     auto* tween = Adopt(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
     tween->SetTarget(target);
     if (!target) tween->Kill();  // nothing to tween: chaining still works, nothing runs

@@ -10,16 +10,16 @@
 
 namespace engine {
 
-#define QUOBEL_WIDGET_PROPERTY(Type, field, Setter)                                   \
-  template <class W>                                                                  \
-  static Type Get_##field(const W* w) {                                               \
-    if constexpr (requires { w->field(); }) return w->field();                        \
-    else return w->field;                                                             \
-  }                                                                                   \
-  template <class W>                                                                  \
-  static void Set_##field(W* w, const Type& v) {                                      \
-    if constexpr (requires { w->Setter(v); }) w->Setter(v);                           \
-    else w->field = v;                                                                \
+#define QUOBEL_WIDGET_PROPERTY(Type, field, Setter)            \
+  template <class W>                                           \
+  static Type Get_##field(const W* w) {                        \
+    if constexpr (requires { w->field(); }) return w->field(); \
+    else return w->field;                                      \
+  }                                                            \
+  template <class W>                                           \
+  static void Set_##field(W* w, const Type& v) {               \
+    if constexpr (requires { w->Setter(v); }) w->Setter(v);    \
+    else w->field = v;                                         \
   }
 
 template <class Widget>
@@ -36,15 +36,18 @@ struct WidgetAccess {
 template <class W>
 ValueTween<Color>* DOColor(W* w, Color to, float duration) {
   using A = WidgetAccess<W>;
-  return Tweens::On<Color>(w, [w] { return A::Get_color(w); }, [w](const Color& c) { A::Set_color(w, c); }, to, duration);
+  return Tweens::On<Color>(
+      w, [w] { return A::Get_color(w); }, [w](const Color& c) { A::Set_color(w, c); }, to, duration);
 }
 
 // Alpha: of a canvas group (a widget with `alpha`), else of the widget's colour.
 template <class W>
 ValueTween<float>* DOFade(W* w, float to, float duration) {
   using A = WidgetAccess<W>;
-  if constexpr (requires { w->alpha(); } || requires { w->alpha; }) {
-    return Tweens::On<float>(w, [w] { return A::Get_alpha(w); }, [w](const float& a) { A::Set_alpha(w, a); }, to, duration);
+  if constexpr (
+      requires { w->alpha(); } || requires { w->alpha; }) {
+    return Tweens::On<float>(
+        w, [w] { return A::Get_alpha(w); }, [w](const float& a) { A::Set_alpha(w, a); }, to, duration);
   } else {
     return Tweens::On<float>(
         w, [w] { return A::Get_color(w).a; },
@@ -60,16 +63,17 @@ ValueTween<float>* DOFade(W* w, float to, float duration) {
 template <class W>
 ValueTween<float>* DOFillAmount(W* w, float to, float duration) {
   using A = WidgetAccess<W>;
-  return Tweens::On<float>(w, [w] { return A::Get_fillAmount(w); }, [w](const float& v) { A::Set_fillAmount(w, v); }, to,
-                           duration);
+  return Tweens::On<float>(
+      w, [w] { return A::Get_fillAmount(w); }, [w](const float& v) { A::Set_fillAmount(w, v); }, to, duration);
 }
 
 // Horizontal scroll position of a scroll view.
 template <class W>
 ValueTween<float>* DOHorizontalNormalizedPos(W* w, float to, float duration) {
   using A = WidgetAccess<W>;
-  return Tweens::On<float>(w, [w] { return A::Get_horizontalNormalizedPosition(w); },
-                           [w](const float& v) { A::Set_horizontalNormalizedPosition(w, v); }, to, duration);
+  return Tweens::On<float>(
+      w, [w] { return A::Get_horizontalNormalizedPosition(w); },
+      [w](const float& v) { A::Set_horizontalNormalizedPosition(w, v); }, to, duration);
 }
 
 }  // namespace engine

@@ -11,17 +11,17 @@ class GameObject;
 
 struct PointerEventData {
   int pointerId = 0;
-  Vector2 position;        // screen pixels, origin at the lower left
-  Vector2 delta;           // since the previous pointer event
-  Vector2 pressPosition;   // where the press began
+  Vector2 position;       // screen pixels, origin at the lower left
+  Vector2 delta;          // since the previous pointer event
+  Vector2 pressPosition;  // where the press began
   bool dragging = false;
   bool eligibleForClick = false;
   int clickCount = 0;
-  Handle<GameObject> pointerEnter;           // topmost hit under the pointer
-  Handle<GameObject> pointerPressRaycast;    // what was hit at the press
-  Handle<GameObject> pointerPress;           // the object that took the press (down or click handler)
-  Handle<GameObject> pointerDrag;            // the object that takes the drag
-  Handle<GameObject> pointerClick;           // the click handler found at the press
+  Handle<GameObject> pointerEnter;         // topmost hit under the pointer
+  Handle<GameObject> pointerPressRaycast;  // what was hit at the press
+  Handle<GameObject> pointerPress;         // the object that took the press (down or click handler)
+  Handle<GameObject> pointerDrag;          // the object that takes the drag
+  Handle<GameObject> pointerClick;         // the click handler found at the press
   // Set by a handler: the event goes no further (drags: the begin-drag handler refuses).
   bool used = false;
 };

@@ -38,7 +38,6 @@ class Graphic : public Component {
 
   // Immediate layout and mesh work is not needed without a renderer; sizes are computed.
   virtual Vector2 PreferredSize() const { return {-1, -1}; }
-
 };
 
 }  // namespace engine

@@ -85,7 +85,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) { LeaveOutOfFrameWalks(typeid(HorizontalLayoutGroup)); }
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {
+    LeaveOutOfFrameWalks(typeid(HorizontalLayoutGroup));
+  }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

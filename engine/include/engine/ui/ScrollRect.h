@@ -3,10 +3,10 @@
 // Normalised positions run from 0 (content's left or bottom edge at the viewport's) to 1
 // (right or top edge); they are 0 when the content fits the viewport. Movement is clamped
 // to the content's bounds (no elasticity or inertia).
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/UIEvent.h"
 #include "engine/Component.h"
 #include "engine/Transform.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 

@@ -48,8 +48,8 @@ class Spline {
   // Smooth handles for `point` between its neighbours: along the direction that halves the
   // turn there, each `scale` long (the right one towards `next`). With the neighbours in
   // one direction the handles lie across it, in the plane whose normal is `forward`.
-  static void CalculateTangents(Vector3 point, Vector3 prev, Vector3 next, Vector3 forward, float scale, Vector3& rightTangent,
-                                Vector3& leftTangent);
+  static void CalculateTangents(Vector3 point, Vector3 prev, Vector3 next, Vector3 forward, float scale,
+                                Vector3& rightTangent, Vector3& leftTangent);
 
   // The outline as drawn: straight edges, and curved ones cut into `steps` pieces.
   void Outline(std::vector<Vector2>& out, int steps = 8) const;

@@ -12,7 +12,15 @@
 namespace engine {
 
 enum class TextAnchor {
-  UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft = 0,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };

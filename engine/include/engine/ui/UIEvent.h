@@ -66,10 +66,12 @@ class UIEvent {
  private:
   void Settle() {
     if (clearFirst_ > 0) {
-      listeners_.erase(listeners_.begin(), listeners_.begin() + static_cast<std::ptrdiff_t>(std::min(clearFirst_, listeners_.size())));
+      listeners_.erase(listeners_.begin(),
+                       listeners_.begin() + static_cast<std::ptrdiff_t>(std::min(clearFirst_, listeners_.size())));
       clearFirst_ = 0;
     }
-    for (const auto& r : removals_) listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), r), listeners_.end());
+    for (const auto& r : removals_)
+      listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), r), listeners_.end());
     removals_.clear();
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.Alive(); }),
                      listeners_.end());
