@@ -19,14 +19,16 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Readers log what they refuse, at every input: nothing reaches the console.
-inline void QuietLog() {
-  static const bool quiet = [] {
-    engine::Log::SetConsole(false);
-    return true;
-  }();
-  (void)quiet;
+// Runs `SetUp` once a process, at the first call (a registration, a setting).
+template <auto SetUp>
+void Once() {
+  static const bool done = (SetUp(), true);
+  (void)done;
 }
+
+// Readers log what they refuse, at every input: nothing reaches the console.
+inline void SilenceConsole() { engine::Log::SetConsole(false); }
+inline void QuietLog() { Once<&SilenceConsole>(); }
 
 // Made on first use, removed when the process exits. Leaked on purpose: the exit handler
 // runs after the statics are gone.

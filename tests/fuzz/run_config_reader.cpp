@@ -15,11 +15,7 @@
 #include "services/config/GameConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool registered = [] {
-    GameConfig::RegisterComponent();
-    return true;
-  }();
-  (void)registered;
+  fuzzing::Once<&GameConfig::RegisterComponent>();
   auto engine = fuzzing::NewEngine();
   nlohmann::json entry;
   try {

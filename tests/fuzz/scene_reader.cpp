@@ -16,11 +16,7 @@ constexpr const char* kEmptyScene = R"({"roots": [{"name": "after"}]})";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool registered = [] {
-    GameConfig::RegisterComponent();
-    return true;
-  }();
-  (void)registered;
+  fuzzing::Once<&GameConfig::RegisterComponent>();
   auto engine = fuzzing::NewEngine();
   try {
     engine->scene().LoadFromText("Fuzz", fuzzing::Text(data, size));
