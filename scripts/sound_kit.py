@@ -138,9 +138,9 @@ def filtered(x, kind, f, q=1.0, order=2):
     """A static filter applied in the frequency domain (zero phase)."""
     n = len(x)
     size = _fft_size(n)
-    spec = np.fft.rfft(x, size)
+    spectrum = np.fft.rfft(x, size)
     freqs = np.fft.rfftfreq(size, 1 / SR)
-    return np.fft.irfft(spec * _gain_curve(freqs, kind, f, q, order), size)[:n]
+    return np.fft.irfft(spectrum * _gain_curve(freqs, kind, f, q, order), size)[:n]
 
 
 def sweep_filter(x, kind, f_curve, q=1.0, order=2, frame=1024):

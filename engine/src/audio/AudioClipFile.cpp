@@ -26,16 +26,16 @@ AudioClipFormat VorbisFormat(stb_vorbis* v) {
 
 // A WAV file in its own sample format, freed with SDL_FreeWAV.
 struct Wav {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audio{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  explicit Wav(const std::filesystem::path& file) { SDL_LoadWAV(file.c_str(), &spec, &data, &bytes); }
+  explicit Wav(const std::filesystem::path& file) { SDL_LoadWAV(file.c_str(), &audio, &data, &bytes); }
   ~Wav() { SDL_FreeWAV(data); }
   Wav(const Wav&) = delete;
   Wav& operator=(const Wav&) = delete;
   AudioClipFormat Format() const {
-    const std::size_t frame = static_cast<std::size_t>(spec.channels) * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    return {spec.freq, spec.channels, frame ? bytes / frame : 0};
+    const std::size_t frame = static_cast<std::size_t>(audio.channels) * (SDL_AUDIO_BITSIZE(audio.format) / 8);
+    return {audio.freq, audio.channels, frame ? bytes / frame : 0};
   }
 };
 
@@ -43,8 +43,8 @@ std::optional<AudioClipSamples> DecodeWav(const std::filesystem::path& file) {
   Wav wav(file);
   if (!wav.data) return std::nullopt;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_F32SYS, wav.spec.channels,
-                        wav.spec.freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, wav.audio.format, wav.audio.channels, wav.audio.freq, AUDIO_F32SYS, wav.audio.channels,
+                        wav.audio.freq) < 0)
     return std::nullopt;
   std::vector<Uint8> buffer(static_cast<std::size_t>(wav.bytes) * static_cast<std::size_t>(cvt.len_mult));
   SDL_memcpy(buffer.data(), wav.data, wav.bytes);
