@@ -19,15 +19,9 @@ void BM_FrameWith200Tweens(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) {
     engine::Transform* t = engine::GameObject::Create("t" + std::to_string(i))->transform();
     switch (i % 3) {
-      case 0:
-        engine::DOLocalMove(t, {100, 50, 0}, 1.0f)->SetLoops(-1, engine::LoopType::Yoyo);
-        break;
-      case 1:
-        engine::DOScale(t, 2.0f, 0.7f)->SetLoops(-1)->SetEase(engine::Ease::OutBack);
-        break;
-      default:
-        engine::DORotate(t, 180, 0.5f)->SetLoops(-1, engine::LoopType::Yoyo)->SetRelative();
-        break;
+      case 0: engine::DOLocalMove(t, {100, 50, 0}, 1.0f)->SetLoops(-1, engine::LoopType::Yoyo); break;
+      case 1: engine::DOScale(t, 2.0f, 0.7f)->SetLoops(-1)->SetEase(engine::Ease::OutBack); break;
+      default: engine::DORotate(t, 180, 0.5f)->SetLoops(-1, engine::LoopType::Yoyo)->SetRelative(); break;
     }
   }
   engine.Step(1.0 / 60);

@@ -62,8 +62,7 @@ bool IsInvisible(UChar32 c) {
     case U_UNASSIGNED:
     case U_SPACE_SEPARATOR:
     case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-      return true;
+    case U_PARAGRAPH_SEPARATOR: return true;
     default:
       // The braille blank is a letter-like symbol that draws an empty cell.
       return c == 0x2800;

@@ -73,14 +73,10 @@ std::size_t Log::CaptureCount() {
 
 std::string_view Log::LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
-    case LogLevel::Exception:
-      return "exception";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    case LogLevel::Exception: return "exception";
   }
   return "info";
 }

@@ -100,16 +100,11 @@ bool RoutineRunner::Ready(const Entry& e) const {
   const auto& w = e.frame.promise().wait;
   Engine& engine = Engine::Get();
   switch (w.kind) {
-    case detail::RoutineWait::Kind::Frames:
-      return engine.frameCount() >= w.frame;
-    case detail::RoutineWait::Kind::GameTime:
-      return engine.time() >= w.deadline;
-    case detail::RoutineWait::Kind::RealTime:
-      return engine.realtimeSinceStartup() >= w.deadline;
-    case detail::RoutineWait::Kind::Condition:
-      return !w.ready || w.ready();
-    case detail::RoutineWait::Kind::Instruction:
-      return !w.instruction || !w.instruction->KeepWaiting();
+    case detail::RoutineWait::Kind::Frames: return engine.frameCount() >= w.frame;
+    case detail::RoutineWait::Kind::GameTime: return engine.time() >= w.deadline;
+    case detail::RoutineWait::Kind::RealTime: return engine.realtimeSinceStartup() >= w.deadline;
+    case detail::RoutineWait::Kind::Condition: return !w.ready || w.ready();
+    case detail::RoutineWait::Kind::Instruction: return !w.instruction || !w.instruction->KeepWaiting();
   }
   return true;
 }

@@ -61,16 +61,12 @@ void PanelBase::DestroyThisPanelObj() {
   PanelBase* registered = controller.GetPanel(key);
   if (!registered) return;
   switch (registered->cacheType) {
-    case CacheType::RealTime:
-      registered->Destroy(registered, key);
-      break;
+    case CacheType::RealTime: registered->Destroy(registered, key); break;
     case CacheType::Cache:
       registered->isCaching = true;
       registered->StartRoutine(registered->WaitCachingAfter(kCacheSeconds));
       break;
-    case CacheType::Always:
-      registered->isCaching = true;
-      break;
+    case CacheType::Always: registered->isCaching = true; break;
   }
   EventCenter::Broadcast(PanelEventType::PanelClose, key);
 }

@@ -24,14 +24,10 @@ engine::Component* HostFor(PanelController& controller, engine::Component* fallb
 
 const char* PanelOrderName(PanelOrder order) {
   switch (order) {
-    case PanelOrder::CanvasUI:
-      return "CanvasUI";
-    case PanelOrder::CanvasWindows:
-      return "CanvasWindows";
-    case PanelOrder::CanvasTips:
-      return "CanvasTips";
-    case PanelOrder::CanvasEffect:
-      return "CanvasEffect";
+    case PanelOrder::CanvasUI: return "CanvasUI";
+    case PanelOrder::CanvasWindows: return "CanvasWindows";
+    case PanelOrder::CanvasTips: return "CanvasTips";
+    case PanelOrder::CanvasEffect: return "CanvasEffect";
   }
   return "";
 }

@@ -28,14 +28,10 @@ engine::Handle<engine::Button> ButtonAt(engine::Transform* root, const char* pat
 // The stream's second food, by its live type, is already made.
 bool SecondFoodMade(const GameMainManager& profile) {
   switch (profile.GetLiveType()) {
-    case kLiveTypePizza:
-      return static_cast<bool>(profile.createPizzaNode);
-    case kLiveTypeSkewer:
-      return static_cast<bool>(profile.createTHLNode);
-    case kLiveTypeHamburger:
-      return profile.createHam;
-    default:
-      return false;
+    case kLiveTypePizza: return static_cast<bool>(profile.createPizzaNode);
+    case kLiveTypeSkewer: return static_cast<bool>(profile.createTHLNode);
+    case kLiveTypeHamburger: return profile.createHam;
+    default: return false;
   }
 }
 

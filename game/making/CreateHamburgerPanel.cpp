@@ -93,29 +93,14 @@ void CreateHamburgerPanel::OnChooseItem(int id, int index) {
   HighlightEntry(index);
   if (Hamburger* ham = hamburger.Get()) {
     switch (static_cast<CreateHamStep>(step)) {
-      case CreateHamStep::ChooseBottom:
-        ham->ChooseBottom(id);
-        break;
-      case CreateHamStep::ChooseMeat:
-        ham->ChooseMeat(id);
-        break;
-      case CreateHamStep::ChooseCheese:
-        ham->ChooseCheese(id);
-        break;
-      case CreateHamStep::ChooseDishes:
-        ham->ChooseDishes(id);
-        break;
-      case CreateHamStep::ChooseSauce:
-        ham->ChooseSauce(id, index + 1);
-        break;
-      case CreateHamStep::ChooseBread:
-        ham->ChooseBread(id);
-        break;
-      case CreateHamStep::ChooseFlag:
-        ham->ChooseFlag(id);
-        break;
-      default:
-        break;
+      case CreateHamStep::ChooseBottom: ham->ChooseBottom(id); break;
+      case CreateHamStep::ChooseMeat: ham->ChooseMeat(id); break;
+      case CreateHamStep::ChooseCheese: ham->ChooseCheese(id); break;
+      case CreateHamStep::ChooseDishes: ham->ChooseDishes(id); break;
+      case CreateHamStep::ChooseSauce: ham->ChooseSauce(id, index + 1); break;
+      case CreateHamStep::ChooseBread: ham->ChooseBread(id); break;
+      case CreateHamStep::ChooseFlag: ham->ChooseFlag(id); break;
+      default: break;
     }
   }
   OfferNext();

@@ -98,9 +98,7 @@ void CreatePizzaPanel::NextStep() {
   RecordStepLeft();
   if (HasList(step)) ShowTips(kFirstListTips + step - static_cast<int>(CreatePizzaStep::Jiangliao));
   switch (static_cast<CreatePizzaStep>(step)) {
-    case CreatePizzaStep::Mianbing:
-      ShowTips(kDoughTips);
-      break;
+    case CreatePizzaStep::Mianbing: ShowTips(kDoughTips); break;
     case CreatePizzaStep::Kao:
       // Its prompt comes once the oven has closed.
       PlayTipsState(kAttentionCloseState);
@@ -111,8 +109,7 @@ void CreatePizzaPanel::NextStep() {
       AnalyticsController::PizzaProgressEvent(38, 0);
       if (auto* item = pizza.Get()) item->OnQiege(engine::Action::Lambda(this, [this] { OfferNext(); }));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -142,20 +139,11 @@ void CreatePizzaPanel::OnChooseItem(int id, int index) {
   CreatePizzaItem* item = pizza.Get();
   if (!item) return;
   switch (static_cast<CreatePizzaStep>(step)) {
-    case CreatePizzaStep::Jiangliao:
-      item->OnJiangliaoChoose(id);
-      break;
-    case CreatePizzaStep::Zhishi:
-      item->OnZhishiChoose(id);
-      break;
-    case CreatePizzaStep::Zhuliao:
-      item->OnZhuliaoChoose(id);
-      break;
-    case CreatePizzaStep::Tiaoliao:
-      item->OnTiaoliaoChoose(id);
-      break;
-    default:
-      break;
+    case CreatePizzaStep::Jiangliao: item->OnJiangliaoChoose(id); break;
+    case CreatePizzaStep::Zhishi: item->OnZhishiChoose(id); break;
+    case CreatePizzaStep::Zhuliao: item->OnZhuliaoChoose(id); break;
+    case CreatePizzaStep::Tiaoliao: item->OnTiaoliaoChoose(id); break;
+    default: break;
   }
 }
 

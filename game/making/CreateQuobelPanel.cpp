@@ -45,24 +45,15 @@ void SetPicture(engine::GameObject* go, const std::string& path) {
 // Tips shown on entering each step.
 int TipsOf(int step) {
   switch (static_cast<CreateStep>(step)) {
-    case CreateStep::ChooseCup:
-      return 655;
-    case CreateStep::ChooseBoba:
-      return 656;
-    case CreateStep::ChooseFruit:
-      return 657;
-    case CreateStep::ChooseTea:
-      return 658;
-    case CreateStep::ChooseLib:
-      return 660;
-    case CreateStep::ChooseTags:
-      return 661;
-    case CreateStep::Shake:
-      return 662;
-    case CreateStep::ChooseStraw:
-      return 663;
-    default:
-      return 0;
+    case CreateStep::ChooseCup: return 655;
+    case CreateStep::ChooseBoba: return 656;
+    case CreateStep::ChooseFruit: return 657;
+    case CreateStep::ChooseTea: return 658;
+    case CreateStep::ChooseLib: return 660;
+    case CreateStep::ChooseTags: return 661;
+    case CreateStep::Shake: return 662;
+    case CreateStep::ChooseStraw: return 663;
+    default: return 0;
   }
 }
 
@@ -173,8 +164,7 @@ void CreateQuobelPanel::NextStep() {
       }
       FinishMaking();
       return;
-    default:
-      break;
+    default: break;
   }
   SetTips(TipsOf(step));
   if (step == static_cast<int>(CreateStep::Shake)) {
@@ -238,12 +228,8 @@ void CreateQuobelPanel::OnChooseItem(int id, int index) {
   HideGuideHand();
   Cup* made = cup.Get();
   switch (static_cast<CreateStep>(step)) {
-    case CreateStep::ChooseCup:
-      ChooseCup(id, index);
-      break;
-    case CreateStep::ChooseTea:
-      Pour(id);
-      break;
+    case CreateStep::ChooseCup: ChooseCup(id, index); break;
+    case CreateStep::ChooseTea: Pour(id); break;
     case CreateStep::ChooseLib:
       HighlightEntry(index);
       if (made) made->ShowCupLid(id);
@@ -260,8 +246,7 @@ void CreateQuobelPanel::OnChooseItem(int id, int index) {
       if (made) made->ShowStraw(id);
       OfferNext();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

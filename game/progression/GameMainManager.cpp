@@ -218,18 +218,10 @@ void GameMainManager::ChangeDress(int id) {
   dressList[type] = id;
   switch (type) {
     case 0:
-    case 1:
-      SendGameEvent<GameEvent::OnChangeRole>();
-      break;
-    case 2:
-      SendGameEvent<GameEvent::OnChangeDesk>();
-      break;
-    case 3:
-      SendGameEvent<GameEvent::OnChangeBg>();
-      break;
-    default:
-      SendGameEvent<GameEvent::OnChangeDeskIcon>();
-      break;
+    case 1: SendGameEvent<GameEvent::OnChangeRole>(); break;
+    case 2: SendGameEvent<GameEvent::OnChangeDesk>(); break;
+    case 3: SendGameEvent<GameEvent::OnChangeBg>(); break;
+    default: SendGameEvent<GameEvent::OnChangeDeskIcon>(); break;
   }
   SendGameEvent<GameEvent::OnUpdateDressItem>();
   SaveDressList();

@@ -36,14 +36,10 @@ bool IsAlwaysDone(int request) {
 // Whether a food-kind code suits a stream of this live type (its second food).
 bool SuitsLiveType(int makefood, int liveType) {
   switch (liveType) {
-    case 0:
-      return makefood != kFoodBurger && makefood != kFoodSkewer;
-    case 1:
-      return makefood != kFoodBurger && makefood != kFoodPizza;
-    case 2:
-      return makefood != kFoodPizza && makefood != kFoodSkewer;
-    default:
-      return true;
+    case 0: return makefood != kFoodBurger && makefood != kFoodSkewer;
+    case 1: return makefood != kFoodBurger && makefood != kFoodPizza;
+    case 2: return makefood != kFoodPizza && makefood != kFoodSkewer;
+    default: return true;
   }
 }
 

@@ -12,14 +12,10 @@ std::string GlobalValues::Text(const std::string& id, int param) {
   auto row = tables.globalsConfig->GetGlobalsExcelItem(id);
   if (!row) return "";
   switch (param) {
-    case 1:
-      return row->param1;
-    case 2:
-      return row->param2;
-    case 3:
-      return row->param3;
-    default:
-      return "";
+    case 1: return row->param1;
+    case 2: return row->param2;
+    case 3: return row->param3;
+    default: return "";
   }
 }
 

@@ -25,24 +25,18 @@ void Gray(engine::Button* button) {
 // The workshop of the stream's second food, by live type: pizza, skewer, burger.
 const char* SecondWorkshop(int liveType) {
   switch (liveType) {
-    case 0:
-      return "CreatePizzaPanel";
-    case 1:
-      return "CreateTangHuLuPanel";
-    default:
-      return "CreateHamburgerPanel";
+    case 0: return "CreatePizzaPanel";
+    case 1: return "CreateTangHuLuPanel";
+    default: return "CreateHamburgerPanel";
   }
 }
 
 // The animation of the second food, by live type.
 const char* SecondFoodClip(int liveType) {
   switch (liveType) {
-    case 0:
-      return "pisha";
-    case 1:
-      return "tanghulu";
-    default:
-      return "hanbao";
+    case 0: return "pisha";
+    case 1: return "tanghulu";
+    default: return "hanbao";
   }
 }
 

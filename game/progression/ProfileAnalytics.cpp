@@ -9,16 +9,11 @@ GameMainManager& Profile() { return GameMainManager::Instance(); }
 float& Clock(PlayClock clock) {
   auto& p = Profile();
   switch (clock) {
-    case PlayClock::Main:
-      return p.mainTime;
-    case PlayClock::Work:
-      return p.workTime;
-    case PlayClock::Create:
-      return p.createTime;
-    case PlayClock::Drink:
-      return p.drinkTime;
-    case PlayClock::PK:
-      break;
+    case PlayClock::Main: return p.mainTime;
+    case PlayClock::Work: return p.workTime;
+    case PlayClock::Create: return p.createTime;
+    case PlayClock::Drink: return p.drinkTime;
+    case PlayClock::PK: break;
   }
   return p.pkTime;
 }

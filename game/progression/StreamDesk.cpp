@@ -77,8 +77,7 @@ void StreamDesk::PlaceItems() {
       if (profile.createHam)
         second = Place(SceneLookup::TryInstantiate(KorvoSDK::GameAssetPath::HamShowItem, table), "pos2", kDeskScale);
       break;
-    default:
-      break;
+    default: break;
   }
   if (!second) {
     PlaceCupCopy("pos2", 2);

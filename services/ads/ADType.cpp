@@ -5,24 +5,18 @@
 
 const char* ADTypeName(ADType type) {
   switch (type) {
-    case ADType::Reward:
-      return "Reward";
-    case ADType::Interstitial:
-      return "Interstitial";
+    case ADType::Reward: return "Reward";
+    case ADType::Interstitial: return "Interstitial";
   }
   return "";
 }
 
 const char* LoadTypeName(RewardLoadType state) {
   switch (state) {
-    case RewardLoadType::FirstLoad:
-      return "FirstLoad";
-    case RewardLoadType::UpwardPricing:
-      return "UpwardPricing";
-    case RewardLoadType::DownwardPricing:
-      return "DownwardPricing";
-    case RewardLoadType::StopLoad:
-      return "StopLoad";
+    case RewardLoadType::FirstLoad: return "FirstLoad";
+    case RewardLoadType::UpwardPricing: return "UpwardPricing";
+    case RewardLoadType::DownwardPricing: return "DownwardPricing";
+    case RewardLoadType::StopLoad: return "StopLoad";
   }
   return "";
 }

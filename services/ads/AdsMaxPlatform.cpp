@@ -61,16 +61,11 @@ AdsMaxPlatform::~AdsMaxPlatform() {
 
 const char* AdsMaxPlatform::RevenueTypeName(int kind) {
   switch (kind) {
-    case kRewardVideo:
-      return "RewardVideo";
-    case kInterstitial:
-      return "Interstitial";
-    case kBanner:
-      return "Banner";
-    case kSplash:
-      return "Splash";
-    default:
-      return "Null";
+    case kRewardVideo: return "RewardVideo";
+    case kInterstitial: return "Interstitial";
+    case kBanner: return "Banner";
+    case kSplash: return "Splash";
+    default: return "Null";
   }
 }
 

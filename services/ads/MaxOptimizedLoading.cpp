@@ -234,11 +234,8 @@ void MaxOptimizedLoading::OnLoadSuccess(Kind& k, std::optional<int> cachedIndex)
       k.state = RewardLoadType::UpwardPricing;
       UpwardPricing(k.type, cachedIndex);
       break;
-    case RewardLoadType::DownwardPricing:
-      k.state = RewardLoadType::StopLoad;
-      break;
-    case RewardLoadType::StopLoad:
-      break;
+    case RewardLoadType::DownwardPricing: k.state = RewardLoadType::StopLoad; break;
+    case RewardLoadType::StopLoad: break;
   }
 }
 
@@ -249,11 +246,8 @@ void MaxOptimizedLoading::OnLoadFail(Kind& k) {
       k.state = RewardLoadType::DownwardPricing;
       DownwardPricing(k.type);
       break;
-    case RewardLoadType::UpwardPricing:
-      k.state = RewardLoadType::StopLoad;
-      break;
-    case RewardLoadType::StopLoad:
-      break;
+    case RewardLoadType::UpwardPricing: k.state = RewardLoadType::StopLoad; break;
+    case RewardLoadType::StopLoad: break;
   }
 }
 

@@ -64,18 +64,10 @@ void SDKDebugManager::Start() {
 
 void SDKDebugManager::SetSDKState(SDKInitSuccessType kind) {
   switch (kind) {
-    case SDKInitSuccessType::AfInitSuccess:
-      afInited = true;
-      break;
-    case SDKInitSuccessType::RewardInitSuccess:
-      tpInited = rewardAdInited = true;
-      break;
-    case SDKInitSuccessType::InsertInitSuccess:
-      tpInited = insertAdInited = true;
-      break;
-    case SDKInitSuccessType::BannerInitSuccess:
-      tpInited = bannerInited = true;
-      break;
+    case SDKInitSuccessType::AfInitSuccess: afInited = true; break;
+    case SDKInitSuccessType::RewardInitSuccess: tpInited = rewardAdInited = true; break;
+    case SDKInitSuccessType::InsertInitSuccess: tpInited = insertAdInited = true; break;
+    case SDKInitSuccessType::BannerInitSuccess: tpInited = bannerInited = true; break;
   }
 }
 

@@ -14,12 +14,9 @@ constexpr int kDisplayFailed = -4205;
 
 const char* FormatName(MediationSdk::AdFormat format) {
   switch (format) {
-    case MediationSdk::AdFormat::Rewarded:
-      return "rewarded";
-    case MediationSdk::AdFormat::Interstitial:
-      return "interstitial";
-    case MediationSdk::AdFormat::AppOpen:
-      return "appOpen";
+    case MediationSdk::AdFormat::Rewarded: return "rewarded";
+    case MediationSdk::AdFormat::Interstitial: return "interstitial";
+    case MediationSdk::AdFormat::AppOpen: return "appOpen";
   }
   return "";
 }
@@ -47,12 +44,9 @@ MediationSdk::~MediationSdk() {
 
 MediationSdk::Format& MediationSdk::FormatOf(AdFormat format) {
   switch (format) {
-    case AdFormat::Rewarded:
-      return rewarded_;
-    case AdFormat::Interstitial:
-      return interstitial_;
-    case AdFormat::AppOpen:
-      break;
+    case AdFormat::Rewarded: return rewarded_;
+    case AdFormat::Interstitial: return interstitial_;
+    case AdFormat::AppOpen: break;
   }
   return appOpen_;
 }

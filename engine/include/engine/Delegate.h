@@ -48,12 +48,9 @@ class DelegateOwner {
 
   bool Alive() const {
     switch (kind_) {
-      case Kind::EngineObject:
-        return Object::Resolve(object_) != nullptr;
-      case Kind::Shared:
-        return !shared_.expired();
-      default:
-        return true;
+      case Kind::EngineObject: return Object::Resolve(object_) != nullptr;
+      case Kind::Shared: return !shared_.expired();
+      default: return true;
     }
   }
   bool HasTarget() const { return address_ != nullptr; }

@@ -108,24 +108,15 @@ std::unique_ptr<Asset> AssetBundle::Decode(const bundle_format::Entry& entry, As
   const std::string& name = entry.name;
   try {
     switch (as) {
-      case AssetType::Text:
-        return std::make_unique<TextAsset>(name, std::move(raw));
-      case AssetType::Texture:
-        return Texture2D::Decode(name, bytes, static_cast<std::size_t>(entry.size));
-      case AssetType::Material:
-        return ParseMaterial(name, text, source_);
-      case AssetType::ObjectTemplate:
-        return ObjectTemplate::Parse(name, text);
-      case AssetType::AudioClip:
-        return std::make_unique<AudioClip>(name, std::move(raw));
-      case AssetType::Animator:
-        return std::make_unique<AnimatorData>(name, std::move(raw));
-      case AssetType::Skeleton:
-        return std::make_unique<SkeletonData>(name, std::move(raw));
-      case AssetType::Manifest:
-        return AssetBundleManifest::Parse(text, source_ + ": " + name);
-      default:
-        return nullptr;
+      case AssetType::Text: return std::make_unique<TextAsset>(name, std::move(raw));
+      case AssetType::Texture: return Texture2D::Decode(name, bytes, static_cast<std::size_t>(entry.size));
+      case AssetType::Material: return ParseMaterial(name, text, source_);
+      case AssetType::ObjectTemplate: return ObjectTemplate::Parse(name, text);
+      case AssetType::AudioClip: return std::make_unique<AudioClip>(name, std::move(raw));
+      case AssetType::Animator: return std::make_unique<AnimatorData>(name, std::move(raw));
+      case AssetType::Skeleton: return std::make_unique<SkeletonData>(name, std::move(raw));
+      case AssetType::Manifest: return AssetBundleManifest::Parse(text, source_ + ": " + name);
+      default: return nullptr;
     }
   } catch (const AssetError& e) {
     throw AssetError(source_ + ": " + e.what());

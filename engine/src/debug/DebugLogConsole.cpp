@@ -14,12 +14,9 @@ namespace engine {
 namespace {
 Color ColorOf(LogLevel level) {
   switch (level) {
-    case LogLevel::Info:
-      return {1, 1, 1, 1};
-    case LogLevel::Warning:
-      return {1, 0.85f, 0.2f, 1};
-    default:
-      return {1, 0.3f, 0.3f, 1};
+    case LogLevel::Info: return {1, 1, 1, 1};
+    case LogLevel::Warning: return {1, 0.85f, 0.2f, 1};
+    default: return {1, 0.3f, 0.3f, 1};
   }
 }
 }  // namespace

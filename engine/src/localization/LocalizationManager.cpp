@@ -75,14 +75,9 @@ std::string LocalizationManager::DeviceLanguageColumn() const {
   SystemLanguage device = CurrentSystemLanguage();
   std::string wanted;
   switch (device) {
-    case SystemLanguage::ChineseSimplified:
-      wanted = "zh-Hans";
-      break;
-    case SystemLanguage::ChineseTraditional:
-      wanted = "zh-Hant";
-      break;
-    default:
-      break;
+    case SystemLanguage::ChineseSimplified: wanted = "zh-Hans"; break;
+    case SystemLanguage::ChineseTraditional: wanted = "zh-Hant"; break;
+    default: break;
   }
   if (!wanted.empty())
     for (auto& l : languages_)

@@ -11,12 +11,9 @@ namespace {
 
 std::string NetworkText(NetworkReachability r) {
   switch (r) {
-    case NetworkReachability::ReachableViaLocalAreaNetwork:
-      return "WIFI";
-    case NetworkReachability::ReachableViaCarrierDataNetwork:
-      return "MOBILE";
-    default:
-      return "notReachable";
+    case NetworkReachability::ReachableViaLocalAreaNetwork: return "WIFI";
+    case NetworkReachability::ReachableViaCarrierDataNetwork: return "MOBILE";
+    default: return "notReachable";
   }
 }
 

@@ -34,12 +34,9 @@ void Erase(std::vector<Handle<T>>& list, const T* item) {
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Kinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-      return b2_staticBody;
-    default:
-      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
   }
 }
 

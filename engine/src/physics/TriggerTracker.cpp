@@ -174,15 +174,9 @@ void TriggerTracker::SendTo(Kind kind, Collider2D& self, Collider2D& other) {
     auto* handler = dynamic_cast<ITriggerHandler2D*>(c);
     try {
       switch (kind) {
-        case Kind::Enter:
-          handler->OnTriggerEnter2D(other);
-          break;
-        case Kind::Stay:
-          handler->OnTriggerStay2D(other);
-          break;
-        case Kind::Exit:
-          handler->OnTriggerExit2D(other);
-          break;
+        case Kind::Enter: handler->OnTriggerEnter2D(other); break;
+        case Kind::Stay: handler->OnTriggerStay2D(other); break;
+        case Kind::Exit: handler->OnTriggerExit2D(other); break;
       }
     } catch (const std::exception& ex) {
       Log::Exception(std::string(NameOf(static_cast<int>(kind))) + ": " + ex.what());

@@ -344,9 +344,7 @@ void UiDrawer::DrawImage(Image& image, const Placement& at, const Clip& clip, SD
       if (image.fillOrigin == 0) mesh.Quad(lo, Lerp(lo, hi, 1, amount));
       else mesh.Quad(Lerp(lo, hi, 0, 1 - amount), hi);
       return;
-    default:
-      DrawRadial(mesh, image, amount, lo, hi);
-      return;
+    default: DrawRadial(mesh, image, amount, lo, hi); return;
   }
 }
 

@@ -164,9 +164,7 @@ bool Window::PumpEvents() {
     if (!engine) continue;
     InputState& input = engine->input();
     switch (event.type) {
-      case SDL_QUIT:
-        open = false;
-        break;
+      case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
@@ -203,8 +201,7 @@ bool Window::PumpEvents() {
       case SDL_FINGERUP:
         release(input, TouchPointer(event.tfinger.fingerId), touchToScreen(event.tfinger.x, event.tfinger.y));
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return open;

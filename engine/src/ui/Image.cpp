@@ -39,10 +39,8 @@ bool Image::InFilledPart(Vector2 local) const {
   if (r.width <= 0 || r.height <= 0) return false;
   float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;  // 0..1 in the rectangle
   switch (fillMethod) {
-    case FillMethod::Horizontal:
-      return fillOrigin == 0 ? u <= fillAmount_ : u >= 1 - fillAmount_;
-    case FillMethod::Vertical:
-      return fillOrigin == 0 ? v <= fillAmount_ : v >= 1 - fillAmount_;
+    case FillMethod::Horizontal: return fillOrigin == 0 ? u <= fillAmount_ : u >= 1 - fillAmount_;
+    case FillMethod::Vertical: return fillOrigin == 0 ? v <= fillAmount_ : v >= 1 - fillAmount_;
     default: {
       // Radial fills sweep an angle about the centre (360) from the bottom, counter-clockwise
       // unless clockwise; the 90 and 180 forms are treated alike about the centre.

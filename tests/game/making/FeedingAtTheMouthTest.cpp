@@ -36,14 +36,10 @@ struct Serving {
 
 std::string NameOf(Food food) {
   switch (food) {
-    case Food::Cup:
-      return "Cup";
-    case Food::Burger:
-      return "Burger";
-    case Food::PizzaSlice:
-      return "PizzaSlice";
-    default:
-      return "Skewer";
+    case Food::Cup: return "Cup";
+    case Food::Burger: return "Burger";
+    case Food::PizzaSlice: return "PizzaSlice";
+    default: return "Skewer";
   }
 }
 

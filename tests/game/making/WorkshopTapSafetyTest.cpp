@@ -19,14 +19,10 @@ enum class Kind { Tea, Hamburger, Pizza, Skewer };
 
 std::string NameOf(Kind kind) {
   switch (kind) {
-    case Kind::Tea:
-      return "Tea";
-    case Kind::Hamburger:
-      return "Hamburger";
-    case Kind::Pizza:
-      return "Pizza";
-    default:
-      return "Skewer";
+    case Kind::Tea: return "Tea";
+    case Kind::Hamburger: return "Hamburger";
+    case Kind::Pizza: return "Pizza";
+    default: return "Skewer";
   }
 }
 
@@ -79,12 +75,9 @@ class WorkshopTapSafetyTest : public FoodWorkshopTest, public testing::WithParam
         Cup* cup = dynamic_cast<CreateQuobelPanel*>(panel)->cup.Get();
         return cup ? cup->bobaNode->gameObject()->ChildCount() : 0;
       }
-      case Kind::Hamburger:
-        return dynamic_cast<CreateHamburgerPanel*>(panel)->hamburger->meatId;
-      case Kind::Pizza:
-        return dynamic_cast<CreatePizzaPanel*>(panel)->pizza->zhishiId;
-      default:
-        return 0;
+      case Kind::Hamburger: return dynamic_cast<CreateHamburgerPanel*>(panel)->hamburger->meatId;
+      case Kind::Pizza: return dynamic_cast<CreatePizzaPanel*>(panel)->pizza->zhishiId;
+      default: return 0;
     }
   }
   // The next step's choice made the way its list offers it.

@@ -35,14 +35,10 @@ class WorkshopTipsTest : public FoodWorkshopTest, public testing::WithParamInter
   WorkshopTipsTest() { StartStream(3); }
   MakingPanel* Open() {
     switch (GetParam().kind) {
-      case Kind::Tea:
-        return OpenTea();
-      case Kind::Hamburger:
-        return OpenHamburger();
-      case Kind::Pizza:
-        return OpenPizza();
-      default:
-        return OpenSkewer();
+      case Kind::Tea: return OpenTea();
+      case Kind::Hamburger: return OpenHamburger();
+      case Kind::Pizza: return OpenPizza();
+      default: return OpenSkewer();
     }
   }
   engine::Text* Tips() const { return Node("bg/tips")->GetComponent<engine::Text>(); }

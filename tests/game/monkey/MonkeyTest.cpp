@@ -151,12 +151,8 @@ class MonkeyTest : public StreamRoomTest {
       loads.push_back({{"delay", monkey.Real(0.1, 3)}});
       for (int i = monkey.Uniform(4); i > 0; --i) {
         switch (monkey.Uniform(3)) {
-          case 0:
-            shows.push_back({{"display", false}, {"times", 1}});
-            break;
-          case 1:
-            shows.push_back({{"reward", !rewarded || monkey.Chance(0.5)}, {"times", 1}});
-            break;
+          case 0: shows.push_back({{"display", false}, {"times", 1}}); break;
+          case 1: shows.push_back({{"reward", !rewarded || monkey.Chance(0.5)}, {"times", 1}}); break;
           default:
             shows.push_back(
                 {{"closeAfter", nullptr}, {"rewardAfter", monkey.Real(0.5, 3)}, {"times", 1 + monkey.Uniform(2)}});
